@@ -1,0 +1,25 @@
+// A fresh folder under the system's temporary folder, removed with its files
+// when the object goes away.
+#pragma once
+#include <string>
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return path_; }
+    // path() + "\\" + name
+    std::string file(const std::string& name) const;
+
+private:
+    std::string path_;
+};
+
+// Writes bytes to a file, replacing it; false when the file cannot be written.
+bool WriteWholeFile(const std::string& path, const void* data, size_t size);
+bool WriteWholeFile(const std::string& path, const std::string& bytes);
+// The file's bytes; empty when it cannot be read.
+std::string ReadWholeFile(const std::string& path);

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Configures and builds the given architectures (x86_64, i686) into build/<arch>.
+# BUILD_DIR_SUFFIX keeps separate trees side by side (build/<arch><suffix>).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+for arch in "$@"; do
+  dir="$top/build/$arch${BUILD_DIR_SUFFIX:-}"
+  extra=()
+  if [ "$arch" = x86_64 ]; then
+    extra+=(-DCMAKE_CROSSCOMPILING_EMULATOR="$top/tools/wine-run.sh")
+  else
+    # 32-bit code cannot run here: build and link only.
+    extra+=(-DCMAKE_CROSSCOMPILING_EMULATOR=)
+  fi
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$top" -B "$dir" -G Ninja \
+      -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-$arch-w64-mingw32.cmake" \
+      -DDEPS_PREFIX="$top/build/deps/$arch" "${extra[@]}"
+  fi
+  cmake --build "$dir" -j "$jobs"
+done

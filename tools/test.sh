@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds both architectures and runs every test under Wine.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+
+bash tools/setup.sh
+bash tools/build-deps.sh x86_64 i686
+bash tools/build.sh x86_64 i686
+
+source tools/wine-env.sh
+trap wine_env_cleanup EXIT
+
+ctest --test-dir build/x86_64 --output-on-failure -j "$(nproc)" --timeout 300

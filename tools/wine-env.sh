@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Sourced by the test and run scripts: a Wine prefix made once inside the build
+# tree, a persistent wineserver and one Xvfb display for the whole session.
+top=${top:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
+export WINEPREFIX="$top/build/wineprefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+wine=/usr/lib/wine/wine64
+
+if [ ! -f "$WINEPREFIX/.ready" ]; then
+  echo "wine-env: making the Wine prefix"
+  rm -rf "$WINEPREFIX"
+  "$wine" wineboot -i >/dev/null 2>&1 || true
+  /usr/lib/wine/wineserver -w
+  # No window manager here: do not wait for one, and never hang on a crash dialog.
+  "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  /usr/lib/wine/wineserver -w
+  touch "$WINEPREFIX/.ready"
+fi
+
+if [ -z "${DISPLAY:-}" ]; then
+  xvfb_fd=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$xvfb_fd" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 1 100); do [ -s "$xvfb_fd" ] && break; sleep 0.05; done
+  export DISPLAY=":$(head -n1 "$xvfb_fd")"
+  rm -f "$xvfb_fd"
+fi
+
+# A persistent server, its stdio away from the caller's pipes.
+/usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1 || true
+# Start Wine's own services now, so they do not hold a test's output pipe.
+"$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true
+
+wine_env_cleanup() {
+  # Other test runs on this machine may share the server; CI owns its own.
+  if [ -n "${CI:-}" ]; then /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true; fi
+  if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+}
