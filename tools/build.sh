@@ -3,7 +3,7 @@
 # BUILD_DIR_SUFFIX keeps separate trees side by side (build/<arch><suffix>).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 for arch in "$@"; do
   dir="$top/build/$arch${BUILD_DIR_SUFFIX:-}"
   extra=()
