@@ -1,0 +1,9 @@
+// Per-kind refresh hooks of the image view, called after an object of the
+// kind is read, transformed, pasted, dragged or loses points.
+#pragma once
+
+struct DesignObject;
+
+void RefreshWallObject(DesignObject* wall);
+// After a wall or one of its openings changes; 0.
+int RefreshWallOpenings(DesignObject* wall);

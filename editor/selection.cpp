@@ -1,0 +1,219 @@
+#include "editor/selection.h"
+
+#include "framework/design_settings.h"
+#include "framework/document.h"
+#include "model/design_object.h"
+#include "model/layers.h"
+#include "model/object_tree.h"
+
+const DesignObject* FoundSelectedPart = nullptr;
+
+namespace {
+
+bool ChildrenCountForSelection(const DesignObject* object)
+{
+    return object->kind != KindWall && object->kind != KindDeck;
+}
+
+template <typename PointAction>
+void ForEachTreePoint(DesignObject* object, PointAction&& action)
+{
+    for (PointRecord* p = object->firstPoint; p; p = p->next)
+        action(p);
+    for (DesignObject* c = object->firstChild; c; c = c->next)
+        ForEachTreePoint(c, action);
+}
+
+// Applies a selection mode to the object and its children; true when the
+// selection changed.
+bool ApplySelectionMode(DesignObject* object, int16_t mode)
+{
+    switch (mode) {
+    case kSelectOn:
+    case kSelectOff:
+    case kSelectToggle: {
+        const bool selected = IsObjectSelected(object);
+        const bool target = mode == kSelectOn ? true : mode == kSelectOff ? false : !selected;
+        if (target && HasUnselectablePoint(object))
+            return false;
+        if (target == selected)
+            return false;
+        ForEachTreePoint(object, [target](PointRecord* p) { p->selected = target ? 1 : 0; });
+        return true;
+    }
+    case kSelectMakeSelectable:
+        ForEachTreePoint(object, [](PointRecord* p) { p->selectable = 1; });
+        return false;
+    case kSelectLock:
+        if (!IsObjectSelected(object))
+            return false;
+        ForEachTreePoint(object, [](PointRecord* p) {
+            p->selected = 0;
+            p->selectable = 0;
+        });
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The handles of a changed object are drawn by the image view's drawing
+// code; until it exists the change shows at the next repaint.
+void RedrawSelectionMarks(DesignObject*) {}
+
+void ApplyModeToLayer(LayerRecord* layer, int16_t mode, uint8_t redraw, bool filtered,
+                      int32_t filter)
+{
+    if (!layer || !layer->visible || !layer->active)
+        return;
+    for (DesignObject* o = layer->firstObject; o; o = o->next) {
+        if (filtered && !PassesDisplayFilter(o, filter))
+            continue;
+        if (ApplySelectionMode(o, mode) && redraw)
+            RedrawSelectionMarks(o);
+    }
+}
+
+const DesignSettings* CurrentSettings()
+{
+    return CurrentDocument ? CurrentDocument->settings : nullptr;
+}
+
+bool IsPaintObjectSelected(int32_t paintKind, int32_t otherPaintKind)
+{
+    if (!CurrentDocument || !CurrentDocument->currentLayer)
+        return false;
+    for (const DesignObject* o = CurrentDocument->currentLayer->firstObject; o; o = o->next) {
+        if (o->kind == KindPicture || o->orientation == 2)
+            continue;
+        if ((o->paintKind == paintKind || o->paintKind == otherPaintKind) && IsObjectSelected(o))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool PassesDisplayFilter(const DesignObject* object, int32_t filter)
+{
+    if (!object)
+        return false;
+    if (object->categoryBits & static_cast<uint32_t>(filter))
+        return true;
+    const bool wallOrOpening =
+        object->kind == KindWall || object->kind == KindDoor || object->kind == KindWindow;
+    return wallOrOpening && (filter & (2 | 4 | 8 | 32)) != 0;
+}
+
+void SetSelectionOnLayer(LayerRecord* layer, int16_t mode, uint8_t redraw)
+{
+    ApplyModeToLayer(layer, mode, redraw, false, 0);
+}
+
+void SetSelectionOnAllLayers(LayerRecord* firstLayer, int16_t mode, uint8_t redraw)
+{
+    for (LayerRecord* layer = firstLayer; layer; layer = layer->next)
+        SetSelectionOnLayer(layer, mode, redraw);
+}
+
+void SetFilteredSelectionOnLayer(LayerRecord* layer, int16_t mode, uint8_t redraw)
+{
+    const DesignSettings* settings = CurrentSettings();
+    if (!settings)
+        return;
+    ApplyModeToLayer(layer, mode, redraw, true, settings->displayFilter);
+}
+
+void SetFilteredSelectionOnAllLayers(LayerRecord* firstLayer, int16_t mode, uint8_t redraw)
+{
+    for (LayerRecord* layer = firstLayer; layer; layer = layer->next)
+        SetFilteredSelectionOnLayer(layer, mode, redraw);
+}
+
+void SetObjectSelection(DesignObject* object, int16_t mode, uint8_t redraw)
+{
+    if (!object || !ActiveImageView)
+        return;
+    if (ApplySelectionMode(object, mode) && redraw)
+        RedrawSelectionMarks(object);
+}
+
+bool IsObjectSelected(const DesignObject* object)
+{
+    if (!object)
+        return false;
+    for (const PointRecord* p = object->firstPoint; p; p = p->next)
+        if (p->selected)
+            return true;
+    if (ChildrenCountForSelection(object))
+        for (const DesignObject* c = object->firstChild; c; c = c->next)
+            if (IsObjectSelected(c))
+                return true;
+    return false;
+}
+
+bool AreAllPointsSelected(const DesignObject* object)
+{
+    if (!object)
+        return false;
+    for (const PointRecord* p = object->firstPoint; p; p = p->next)
+        if (!p->selected)
+            return false;
+    if (ChildrenCountForSelection(object))
+        for (const DesignObject* c = object->firstChild; c; c = c->next)
+            if (!AreAllPointsSelected(c))
+                return false;
+    return true;
+}
+
+bool FindSelectedPart(const DesignObject* object)
+{
+    FoundSelectedPart = nullptr;
+    if (!object)
+        return false;
+    for (const PointRecord* p = object->firstPoint; p; p = p->next)
+        if (p->selected) {
+            FoundSelectedPart = object;
+            return true;
+        }
+    for (const DesignObject* c = object->firstChild; c; c = c->next)
+        if (IsObjectSelected(c)) {
+            FoundSelectedPart = c;
+            return true;
+        }
+    return false;
+}
+
+bool IsColorObjectSelected() { return IsPaintObjectSelected(PaintColor, PaintFill); }
+
+bool IsMaterialObjectSelected() { return IsPaintObjectSelected(PaintMaterial, PaintMaterial); }
+
+void ResetReadoutSummary(const DesignSettings* settings, ReadoutSummary* summary)
+{
+    if (!settings || !summary)
+        return;
+    summary->first = 1;
+    summary->common = 1;
+    summary->value = settings->readoutValue;
+}
+
+// The readout itself shows nothing yet.
+ReadoutSummary* ShowReadoutSummary(ReadoutSummary* summary) { return summary; }
+
+void ResetAttributeSummary(const DesignSettings* settings, AttributeSummary* summary)
+{
+    if (!settings || !summary)
+        return;
+    const uint32_t bits = settings->optionBits;
+    *summary = AttributeSummary{};
+    summary->fixedOne = {1, 1, 1};
+    summary->penColor = {1, 0, settings->penColor};
+    summary->penWidth = {1, 0, settings->penWidth};
+    summary->fillColor = {1, 0, settings->brushColor};
+    summary->penStyle = {1, 0, settings->penStyle};
+    summary->optionBit80 = {1, 0, static_cast<int16_t>((bits & kOptionBit80) ? 1 : 0)};
+    summary->primaryOptionCode = {1, 0, settings->primaryOptionCode};
+    summary->optionBit100 = {1, 0, static_cast<int16_t>((bits & kOptionBit100) ? 1 : 0)};
+    summary->toggleOptionCode = {1, 0, settings->toggleOptionCode};
+    summary->fixedFortyOne = {1, 0, 41};
+}

@@ -1,0 +1,36 @@
+// Selection of objects and points, and the summaries gathered over the
+// selection.
+#pragma once
+#include <cstdint>
+
+#include "editor/selection_summary.h"
+
+struct DesignObject;
+struct DesignSettings;
+struct LayerRecord;
+
+// Selection modes.
+constexpr int16_t kSelectOn = 1;
+constexpr int16_t kSelectOff = 2;
+constexpr int16_t kSelectToggle = 3;
+constexpr int16_t kSelectMakeSelectable = 4;
+constexpr int16_t kSelectLock = 5;
+
+void SetSelectionOnAllLayers(LayerRecord* firstLayer, int16_t mode, uint8_t redraw);
+void SetSelectionOnLayer(LayerRecord* layer, int16_t mode, uint8_t redraw);
+void SetFilteredSelectionOnAllLayers(LayerRecord* firstLayer, int16_t mode, uint8_t redraw);
+void SetFilteredSelectionOnLayer(LayerRecord* layer, int16_t mode, uint8_t redraw);
+void SetObjectSelection(DesignObject* object, int16_t mode, uint8_t redraw);
+
+// True when the object's category bits share a bit with the filter.
+bool PassesDisplayFilter(const DesignObject* object, int32_t filter);
+bool IsObjectSelected(const DesignObject* object);
+bool AreAllPointsSelected(const DesignObject* object);
+bool FindSelectedPart(const DesignObject* object);
+extern const DesignObject* FoundSelectedPart;   // kept by FindSelectedPart
+bool IsColorObjectSelected();
+bool IsMaterialObjectSelected();
+
+void ResetReadoutSummary(const DesignSettings* settings, ReadoutSummary* summary);
+ReadoutSummary* ShowReadoutSummary(ReadoutSummary* summary);
+void ResetAttributeSummary(const DesignSettings* settings, AttributeSummary* summary);

@@ -1,0 +1,34 @@
+// Language resources: the language chosen in the tool's local\lang.id, its
+// resource library and its string table of translations of the code's texts.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+// 0: built-in English; 1 to 8: en, de, fr, nl, it, es, pl, ru.
+extern int32_t LanguageId;
+extern int32_t TranslationEntryCount;
+
+struct TranslationEntry {
+    char* key;    // the English text, zero-terminated
+    char* value;  // its translation; empty keeps the English text
+    uint32_t keyLength;
+};
+// Bucket n (0 to 128) holds the keys n bytes long; bucket 129 the longer ones.
+constexpr int kTranslationBuckets = 130;
+extern std::vector<TranslationEntry> TranslationTable[kTranslationBuckets];
+
+// Returns the module to load every resource from (the caller keeps it as
+// ResourceInstance): the language's library, or the program instance when no
+// language is chosen or its files cannot be used. Null when an argument is null.
+HINSTANCE LoadLanguageResources(HINSTANCE programInstance, const char* toolFolder,
+                                const char* libraryBaseName, const char* stringTableBaseName);
+void UnloadLanguageResources();
+// The loaded language's translation of text, or text itself; never null.
+const char* TranslateText(const char* text);
+int32_t ReadLanguageId(const char* toolFolder);
+// Fills TranslationTable from an open string table; false when the handle is
+// invalid, the table is damaged or memory runs out. Entries read whole stay.
+bool ReadStringTable(HANDLE file);
+void UseProgramResources();

@@ -1,0 +1,290 @@
+#include "model/byte_stream.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+
+uint8_t StreamMemoryMode = 0;
+StreamHandle StreamFileHandle = kInvalidStreamHandle;
+uint8_t* CopyBuffer = nullptr;
+uint32_t CopyBufferSize = 0;
+uint32_t StreamPosition = 0;
+
+int32_t StreamReadVersion = 0;
+int32_t StreamWriteVersion = 0;
+int16_t StreamHeaderWord = 0;
+
+namespace {
+
+// Set when a memory write could not grow the buffer; the pass is lost.
+bool MemoryWriteFailed = false;
+
+int32_t WriteMemoryBytes(const void* data, uint32_t count) {
+    if (MemoryWriteFailed || (!data && count > 0)) {
+        return 0;
+    }
+    const uint64_t end = uint64_t{StreamPosition} + count;
+    if (end > UINT32_MAX) {
+        FreeCopyBuffer();
+        MemoryWriteFailed = true;
+        return 0;
+    }
+    if (end > CopyBufferSize) {
+        // Grows by exactly what is written; the new bytes start zeroed, so a
+        // gap left by a moved position never holds stale memory.
+        void* grown = std::realloc(CopyBuffer, static_cast<size_t>(end));
+        if (!grown) {
+            FreeCopyBuffer();
+            MemoryWriteFailed = true;
+            return 0;
+        }
+        CopyBuffer = static_cast<uint8_t*>(grown);
+        std::memset(CopyBuffer + CopyBufferSize, 0, static_cast<size_t>(end - CopyBufferSize));
+        CopyBufferSize = static_cast<uint32_t>(end);
+    }
+    if (count > 0) {
+        std::memcpy(CopyBuffer + StreamPosition, data, count);
+    }
+    StreamPosition = static_cast<uint32_t>(end);
+    return 1;
+}
+
+int32_t ReadMemoryBytes(void* destination, uint32_t count) {
+    if (!destination && count > 0) {
+        return 0;
+    }
+    const uint32_t left = StreamPosition < CopyBufferSize ? CopyBufferSize - StreamPosition : 0;
+    if (!CopyBuffer || count > left) {
+        std::memset(destination, 0, count);
+        if (StreamPosition < CopyBufferSize) {
+            StreamPosition = CopyBufferSize;
+        }
+        return 0;
+    }
+    if (count > 0) {
+        std::memcpy(destination, CopyBuffer + StreamPosition, count);
+    }
+    StreamPosition += count;
+    return 1;
+}
+
+// Reads exactly count bytes; on a short read the bytes are zeroed.
+bool ReadWhole(uint8_t* bytes, uint32_t count) {
+    const int32_t result = ReadStreamBytes(bytes, count);
+    const bool whole = StreamMemoryMode ? result != 0 : result == static_cast<int32_t>(count);
+    if (!whole) {
+        std::memset(bytes, 0, count);
+    }
+    return whole;
+}
+
+uint32_t FloatBits(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float BitsToFloat(uint32_t bits) {
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+int32_t WriteBigEndian32(uint32_t value) {
+    const uint8_t bytes[4] = {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
+                              static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
+    return WriteStreamBytes(bytes, 4);
+}
+
+int32_t WriteLittleEndian32(uint32_t value) {
+    const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                              static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+    return WriteStreamBytes(bytes, 4);
+}
+
+bool ReadBigEndian32(uint32_t* value) {
+    uint8_t bytes[4];
+    const bool whole = ReadWhole(bytes, 4);
+    *value = uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+    return whole;
+}
+
+bool ReadLittleEndian32(uint32_t* value) {
+    uint8_t bytes[4];
+    const bool whole = ReadWhole(bytes, 4);
+    *value = uint32_t{bytes[3]} << 24 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[1]} << 8 | bytes[0];
+    return whole;
+}
+
+}  // namespace
+
+int32_t WriteStreamBytes(const void* data, uint32_t count) {
+    if (StreamMemoryMode) {
+        return WriteMemoryBytes(data, count);
+    }
+    return static_cast<int32_t>(
+        _lwrite(static_cast<HFILE>(StreamFileHandle), static_cast<LPCCH>(data), count));
+}
+
+int32_t ReadStreamBytes(void* destination, uint32_t count) {
+    if (StreamMemoryMode) {
+        return ReadMemoryBytes(destination, count);
+    }
+    return static_cast<int32_t>(_lread(static_cast<HFILE>(StreamFileHandle), destination, count));
+}
+
+void FreeCopyBuffer() {
+    std::free(CopyBuffer);
+    CopyBuffer = nullptr;
+    CopyBufferSize = 0;
+    MemoryWriteFailed = false;
+}
+
+uint32_t StreamBytesRemaining() {
+    if (StreamMemoryMode) {
+        return CopyBuffer && StreamPosition < CopyBufferSize ? CopyBufferSize - StreamPosition : 0;
+    }
+    const int32_t length = GetFileLength(StreamFileHandle);
+    const int32_t position = GetFilePosition(StreamFileHandle);
+    if (length < 0 || position < 0 || position > length) {
+        return 0;
+    }
+    return static_cast<uint32_t>(length - position);
+}
+
+bool StreamHasBytes(int64_t count) {
+    return count >= 0 && count <= int64_t{StreamBytesRemaining()};
+}
+
+uint16_t SwapBytes16(uint32_t value) {
+    return static_cast<uint16_t>((value & 0xFF) << 8 | (value >> 8 & 0xFF));
+}
+
+uint32_t SwapBytes32(uint32_t value) {
+    return (value & 0xFF) << 24 | (value & 0xFF00) << 8 | (value >> 8 & 0xFF00) | value >> 24;
+}
+
+float SwapFloatBytes(float value) {
+    return BitsToFloat(SwapBytes32(FloatBits(value)));
+}
+
+int32_t WriteBigEndianShort(int16_t value) {
+    const auto bits = static_cast<uint16_t>(value);
+    const uint8_t bytes[2] = {static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits)};
+    return WriteStreamBytes(bytes, 2);
+}
+
+int32_t WriteBigEndianLong(int32_t value) {
+    return WriteBigEndian32(static_cast<uint32_t>(value));
+}
+
+int32_t WriteBigEndianLongCopy(int32_t value) {
+    return WriteBigEndianLong(value);
+}
+
+int32_t WriteBigEndianFloat(float value) {
+    return WriteBigEndian32(FloatBits(value));
+}
+
+int32_t ReadBigEndianShort(int16_t* destination) {
+    if (!destination) {
+        return 0;
+    }
+    uint8_t bytes[2];
+    const bool whole = ReadWhole(bytes, 2);
+    *destination = static_cast<int16_t>(uint16_t{bytes[0]} << 8 | bytes[1]);
+    return whole;
+}
+
+int32_t ReadBigEndianLong(int32_t* destination) {
+    if (!destination) {
+        return 0;
+    }
+    uint32_t bits;
+    const bool whole = ReadBigEndian32(&bits);
+    *destination = static_cast<int32_t>(bits);
+    return whole;
+}
+
+int32_t ReadBigEndianLongCopy(int32_t* destination) {
+    return ReadBigEndianLong(destination);
+}
+
+int32_t ReadBigEndianFloat(float* destination) {
+    if (!destination) {
+        return 0;
+    }
+    uint32_t bits;
+    const bool whole = ReadBigEndian32(&bits);
+    *destination = BitsToFloat(bits);
+    return whole;
+}
+
+int32_t WriteExchangeShort(int16_t value) {
+    const auto bits = static_cast<uint16_t>(value);
+    const uint8_t bytes[2] = {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8)};
+    return WriteStreamBytes(bytes, 2);
+}
+
+int32_t WriteExchangeLong(int32_t value) {
+    return WriteLittleEndian32(static_cast<uint32_t>(value));
+}
+
+int32_t WriteExchangeLongCopy(int32_t value) {
+    return WriteExchangeLong(value);
+}
+
+int32_t WriteExchangeFloat(float value) {
+    return WriteLittleEndian32(FloatBits(value));
+}
+
+int32_t ReadExchangeShort(int16_t* destination) {
+    if (!destination) {
+        return 0;
+    }
+    uint8_t bytes[2];
+    const bool whole = ReadWhole(bytes, 2);
+    *destination = static_cast<int16_t>(uint16_t{bytes[1]} << 8 | bytes[0]);
+    return whole;
+}
+
+int32_t ReadExchangeLong(int32_t* destination) {
+    if (!destination) {
+        return 0;
+    }
+    uint32_t bits;
+    const bool whole = ReadLittleEndian32(&bits);
+    *destination = static_cast<int32_t>(bits);
+    return whole;
+}
+
+int32_t ReadExchangeLongCopy(int32_t* destination) {
+    return ReadExchangeLong(destination);
+}
+
+int32_t ReadExchangeFloat(float* destination) {
+    if (!destination) {
+        return 0;
+    }
+    uint32_t bits;
+    const bool whole = ReadLittleEndian32(&bits);
+    *destination = BitsToFloat(bits);
+    return whole;
+}
+
+int32_t GetFileLength(StreamHandle handle) {
+    const auto file = static_cast<HFILE>(handle);
+    const LONG position = _llseek(file, 0, FILE_CURRENT);
+    if (position == HFILE_ERROR) {
+        return -1;
+    }
+    const LONG length = _llseek(file, 0, FILE_END);
+    _llseek(file, position, FILE_BEGIN);
+    return length == HFILE_ERROR ? -1 : static_cast<int32_t>(length);
+}
+
+int32_t GetFilePosition(StreamHandle handle) {
+    const LONG position = _llseek(static_cast<HFILE>(handle), 0, FILE_CURRENT);
+    return position == HFILE_ERROR ? -1 : static_cast<int32_t>(position);
+}

@@ -1,0 +1,79 @@
+// The one sequential reader and writer under every record file: the object
+// stream (undo states, copy buffer), the exchange file and the overlay masks.
+// It reads and writes either the open file of the current pass or a memory
+// buffer that grows with every write. One pass runs at a time.
+#pragma once
+#include <cstdint>
+
+// A file handle as the handle calls (_lopen, _lcreat, _lread, ...) take it.
+// A handle from CreateFileA goes in as HandleToLong(handle); -1 is invalid.
+using StreamHandle = int32_t;
+constexpr StreamHandle kInvalidStreamHandle = -1;
+
+// 0: read and write StreamFileHandle; 1: read and write CopyBuffer.
+extern uint8_t StreamMemoryMode;
+extern StreamHandle StreamFileHandle;
+// The memory buffer, null when empty; owned by the stream.
+extern uint8_t* CopyBuffer;
+// Bytes held by CopyBuffer: everything written since it was last freed.
+extern uint32_t CopyBufferSize;
+// Memory mode: the write position while writing, the read cursor while reading.
+// Callers set it to 0 before a memory pass and again when they leave memory mode.
+extern uint32_t StreamPosition;
+
+// Shared by the object stream and the exchange file.
+extern int32_t StreamReadVersion;
+extern int32_t StreamWriteVersion;
+extern int16_t StreamHeaderWord;
+
+// File mode: the result of _lwrite (the count written, or -1).
+// Memory mode: nonzero after the append, 0 when the buffer could not grow;
+// after such a failure the buffer is dropped and every later memory write
+// fails until FreeCopyBuffer starts a new one.
+int32_t WriteStreamBytes(const void* data, uint32_t count);
+// File mode: the result of _lread. Memory mode: nonzero after copying count
+// bytes; a read that the buffer cannot satisfy whole (no buffer, or fewer
+// bytes left than asked) zero-fills the destination, consumes the rest of
+// the buffer and returns 0.
+int32_t ReadStreamBytes(void* destination, uint32_t count);
+
+// Frees CopyBuffer and clears the failure left by a write that could not grow it.
+void FreeCopyBuffer();
+
+// Bytes that a reader can still take: memory mode, the written bytes beyond
+// the cursor; file mode, the file's length beyond its position (0 on error).
+uint32_t StreamBytesRemaining();
+// True when count is not negative and at most StreamBytesRemaining(): the
+// check every reader makes before it trusts a length or count from a file.
+bool StreamHasBytes(int64_t count);
+
+uint16_t SwapBytes16(uint32_t value);
+uint32_t SwapBytes32(uint32_t value);
+float SwapFloatBytes(float value);
+
+// Object-stream numbers, most significant byte first. Readers do nothing
+// with a null destination; they return 1 when all bytes were read, else 0
+// (the destination then holds 0).
+int32_t WriteBigEndianShort(int16_t value);
+int32_t WriteBigEndianLong(int32_t value);
+int32_t WriteBigEndianLongCopy(int32_t value);
+int32_t WriteBigEndianFloat(float value);
+int32_t ReadBigEndianShort(int16_t* destination);
+int32_t ReadBigEndianLong(int32_t* destination);
+int32_t ReadBigEndianLongCopy(int32_t* destination);
+int32_t ReadBigEndianFloat(float* destination);
+
+// Exchange-file and mask numbers, least significant byte first.
+int32_t WriteExchangeShort(int16_t value);
+int32_t WriteExchangeLong(int32_t value);
+int32_t WriteExchangeLongCopy(int32_t value);
+int32_t WriteExchangeFloat(float value);
+int32_t ReadExchangeShort(int16_t* destination);
+int32_t ReadExchangeLong(int32_t* destination);
+int32_t ReadExchangeLongCopy(int32_t* destination);
+int32_t ReadExchangeFloat(float* destination);
+
+// The length of an open file, leaving its position where it was; -1 on error.
+int32_t GetFileLength(StreamHandle handle);
+// The current position in an open file; -1 on error.
+int32_t GetFilePosition(StreamHandle handle);

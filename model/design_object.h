@@ -1,0 +1,254 @@
+// Design objects and the points of their outlines.
+//
+// Records are allocated zero-filled with std::calloc and released with
+// std::free, and so is every block an object owns (points, attachment blocks,
+// texts, font and drawing blocks): a reader that hands an object a block must
+// allocate it the same way.
+#pragma once
+#include <cstdint>
+
+#include "model/rgb16.h"
+
+struct LayerRecord;
+struct PointRecord;
+
+struct Vector3 {
+    float x;
+    float y;
+    float z;
+};
+
+// Cached 2D box of an object in view coordinates.
+struct ViewBounds {
+    float top;
+    float left;
+    float bottom;
+    float right;
+};
+
+// Cached 3D box of an object; y grows downward, so maxY is the bottom.
+struct ModelBox {
+    float minY;
+    float minX;
+    float minZ;
+    float maxY;
+    float maxX;
+    float maxZ;
+};
+
+// The 16-bit kind codes that the model code treats specially; every other
+// host code is carried unchanged.
+enum ObjectKind : int16_t {
+    KindRectangle = 1,
+    KindOval = 2,
+    KindMultigon = 4,
+    KindArc = 5,
+    KindLine = 6,
+    KindPolygon = 8,
+    KindPolyline = 9,
+    KindWall = 12,
+    KindFloor = 13,
+    KindRoof = 14,
+    KindCustomObject = 15,
+    KindDoor = 16,
+    KindWindow = 17,
+    KindPropertyLine = 21,
+    KindPathway = 22,
+    KindEdging = 24,
+    KindFence = 25,
+    KindFillRegion = 26,
+    KindFillRegion2 = 27,
+    KindPlant = 28,
+    KindPaintRegion = 29,
+    KindTerrainRegion = 30,
+    KindStaircase = 38,
+    KindRailing = 45,
+    KindFloor2 = 48,
+    KindDeck = 51,
+    KindOpening53 = 53,
+    KindWallFixture = 56,
+    KindRoofPanel = 57,
+    KindSlopeLine = 62,
+    KindLibraryOptionFirst = 100,
+    KindLibraryOptionLast = 108,
+    KindPostTension = 116,
+    KindDuct = 117,
+    KindSprinkler = 125,
+    KindPicture = 130,
+    KindPictureQuad = 131,
+    KindSlopeBand = 133,
+    KindFloor3 = 136,
+    KindText = 144,
+    KindText2 = 145,
+    KindWallAccessory = 157,
+    KindRoof2 = 160,
+    KindRoof3 = 166,
+    KindTextBox = 200,
+    KindLabel = 201,
+    KindOutdoorKitchen = 211,
+    KindOutdoorKitchen2 = 213,
+    KindFloorFraming = 220,
+    KindSupportBeam = 221,
+    KindSupportColumn = 222,
+    KindMetafileObject = 302,
+    KindLibraryObject = 1000,
+};
+
+// Sub-kind of a LibraryObject that carries an attached 158-byte group block.
+constexpr int32_t kSubKindGroupWithBlock = 136;
+
+enum PaintKind : int32_t {
+    PaintNone = 0,
+    PaintMaterial = 901,
+    PaintColor = 902,
+    PaintReplicate = 903,
+    PaintFill = 904,
+};
+
+struct DesignObject {
+    DesignObject* previous;
+    int16_t kind;                 // ObjectKind
+    uint8_t closed;
+    uint8_t objectFlag;           // stored and copied; no editing code tests it
+    Rgb16 penColor;               // paint objects keep their paint colour here
+    Rgb16 thirdColor;
+    Rgb16 brushColor;
+    float penWidth;               // drawing units; 0 or less draws no outline
+    int16_t penStyle;             // 6 solid, 7 to 11 dash patterns
+    int16_t fillMode;             // 0 no fill
+    ViewBounds viewBounds;
+    ModelBox modelBox;
+    PointRecord* firstPoint;
+    DesignObject* firstChild;
+    DesignObject* parent;
+    DesignObject* secondChild;    // further owned chain, deleted with the object
+    LayerRecord* layer;
+    void* attachment;             // kind-specific block (see below)
+    int16_t ringCount;
+    int32_t pointCount;
+    uint8_t horizontalFlip;       // Replicate: image flip; Material: custom-material flag
+    int16_t windingSign;          // 1 or -1
+    int32_t paintKind;            // PaintKind, 0 for other objects
+    float materialFrame[4];       // top, left, bottom, right of the first ring
+    float frameCopy[4];
+    int16_t planeCode;            // 1 x/y, 2 x/z, 3 z/y
+    uint8_t facesStale;
+    float plantSize;              // inches
+    char* text;                   // Picture: owned image path; others: drawing's second pointer
+    uint32_t spare[2];
+    void* plantRecord;
+    int32_t subKind;
+    int32_t texture1;
+    int32_t texture2;
+    Rgb16 slot1Color;
+    Rgb16 slot2Color;
+    float baseHeight;             // inches
+    uint8_t faceFlag;             // faces follow the terrain
+    int32_t texture3;
+    Rgb16 slot3Color;
+    int32_t texture4;
+    Rgb16 slot4Color;
+    int16_t scales[10];           // horizontal, vertical of slots 1 to 4, then two more
+    uint32_t categoryBits;
+    float shapeParams[5];
+    int32_t orientation;          // by paint kind: flip, orientation, colour mask; Text: alignment
+    void* fontBlock;              // Text: 65-byte block holding the 60-byte font description
+    void* drawingBlock;           // cached by the outline drawing
+    int32_t storedValue;          // kept in undo states
+    uint32_t serial;
+    DesignObject* next;
+};
+
+struct PointRecord {
+    PointRecord* previous;
+    int16_t kind;                 // 1 plain, 5 arc or oval, 4 pie centre; 2 and 4 straighten
+    uint8_t selected;
+    uint8_t selectable;
+    uint8_t locked;
+    Vector3 incoming;             // Hermite tangent arriving at the point
+    Vector3 position;
+    Vector3 outgoing;
+    Vector3 fourth;               // carried and copied
+    DesignObject* owner;
+    int32_t texture1;
+    int32_t texture2;
+    float textureU;
+    float textureV;
+    float ringDistance;
+    float ringLength;
+    Rgb16 slot1Color;
+    Rgb16 slot2Color;
+    float segmentHeight;
+    int32_t hostValue;            // host values, carried through the exchange file
+    int16_t hostShorts[2];
+    int32_t hostWords[3];
+    float hostFloats[5];
+    int16_t scales[4];            // horizontal, vertical of slots 1 and 2
+    uint32_t serial;
+    PointRecord* next;
+};
+
+// Attachment of a door, window or wall fixture (kinds 16, 17, 53, 56). On
+// file it is a 60-byte block whose words at 4 and 8 hold the indices of the
+// two wall points; in memory those are links.
+struct OpeningRecord {
+    int16_t field0;
+    int16_t styleCode;
+    PointRecord* segmentStart;
+    PointRecord* segmentEnd;
+    int32_t values[2];
+    float sizes[2];
+    float height;                 // drawing units
+    DesignObject* pieceList;
+    int32_t pieceValues[2];
+    uint8_t side;                 // wall fixtures
+    float swingAngle;             // radians, doors
+    int16_t handCode;             // doors: 4 or 0
+    int32_t tail[2];
+};
+
+constexpr int kOpeningBlockSize = 60;
+
+// Writes the opening as its 60-byte little-endian block, with the given
+// point indices in place of the two links.
+void PackOpeningRecord(const OpeningRecord& opening, uint32_t startIndex, uint32_t endIndex,
+                       uint8_t block[kOpeningBlockSize]);
+// Fills the opening from a 60-byte block; the two links are cleared and the
+// stored indices returned for the caller to resolve.
+void UnpackOpeningRecord(const uint8_t block[kOpeningBlockSize], OpeningRecord* opening,
+                         uint32_t* startIndex, uint32_t* endIndex);
+
+extern uint32_t ObjectSerialCounter;
+extern uint32_t PointSerialCounter;
+
+bool IsOpeningKind(int16_t kind);       // 16, 17, 53, 56
+bool IsTerrainKind(int16_t kind);       // 30, 62, 133
+
+DesignObject* NewDesignObject(int16_t kind, uint8_t closed, uint8_t objectFlag, Rgb16 penColor,
+                              Rgb16 brushColor, float penWidth, int16_t penStyle,
+                              int16_t fillMode, ViewBounds viewBounds, PointRecord* firstPoint,
+                              DesignObject* firstChild, DesignObject* parent, LayerRecord* layer,
+                              void* attachment);
+PointRecord* NewPointRecord(int16_t kind, uint8_t selected, uint8_t locked, Vector3 incoming,
+                            Vector3 position, Vector3 outgoing, Vector3 fourth,
+                            DesignObject* owner);
+void AppendPointRecord(PointRecord* point, DesignObject* object);
+void InsertPointRecord(PointRecord* point, DesignObject* object, PointRecord* after);
+void FreeObjectPoints(DesignObject* object);
+void CopyPointList(const DesignObject* source, DesignObject* target, float dx, float dz,
+                   uint8_t selected);
+
+DesignObject* UnlinkObject(DesignObject* object);
+void DeleteObject(DesignObject* object);
+void DeleteObjectOrSegment(DesignObject* object);
+void PruneWallOpenings(DesignObject* wall);
+bool AreAllWallPointsSelected(const DesignObject* object);
+bool FindSelectedWallSegment(const DesignObject* wall, PointRecord** first, PointRecord** second);
+bool IsWallSegmentOccupied(const DesignObject* wall, const PointRecord* first,
+                           const PointRecord* second);
+void DeleteOpeningsAtPoint(DesignObject* wall, const PointRecord* point);
+
+void GetObjectCentre(const DesignObject* object, float* horizontal, float* vertical);
+int32_t CountSelectedPoints(const DesignObject* object);
+int32_t CountSelectedPaintRegions();
+DesignObject* FindNthSelectedObject(int32_t n);

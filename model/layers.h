@@ -1,0 +1,54 @@
+// Layers of a design: the floors and the view layers, each owning a chain of
+// design objects. The operations work on the layer chain of CurrentDocument.
+#pragma once
+#include <cstdint>
+
+struct DesignObject;
+
+constexpr int kLayerNameSize = 256;   // 255 characters and the terminating zero
+constexpr float kDefaultLayerHeight = 96.0f;
+
+struct LayerRecord {
+    LayerRecord* previous;
+    char name[kLayerNameSize];
+    uint8_t visible;
+    uint8_t active;               // objects can be selected (with visible)
+    DesignObject* firstObject;
+    float height;                 // storey height in inches
+    LayerRecord* next;
+};
+
+// View codes of the frame's view commands.
+constexpr int16_t kViewPlan = 5149;
+constexpr int16_t kViewLeft = 5151;
+constexpr int16_t kViewRight = 5152;
+constexpr int16_t kViewFront = 5153;
+constexpr int16_t kViewBack = 5154;
+
+extern const char kFirstFloorName[];     // "First Floor"
+extern const char kSecondFloorName[];    // "Second Floor"
+extern const char kThirdFloorName[];     // "Third Floor"
+
+// Copies a name into a fixed field of the given size, cut to fit and always
+// terminated; a null name leaves the field empty.
+void CopyBoundedText(char* field, int fieldSize, const char* text);
+
+LayerRecord* CreateLayer(const char* name, uint8_t visible, uint8_t active,
+                         DesignObject* firstObject);
+void AppendLayerToDocument(LayerRecord* layer);
+LayerRecord* UnlinkLayer(LayerRecord* layer);
+void DeleteLayer(LayerRecord* layer);
+void DeleteLayerObjects(LayerRecord* layer);
+LayerRecord* FindLayer(const char* name);
+float GetLayerBaseElevation(const LayerRecord* layer);
+LayerRecord* GetLayerForView(int16_t viewCode);
+void ActivateLayer(LayerRecord* layer);
+
+void AddObjectToLayer(DesignObject* object, LayerRecord* layer);
+void MoveObjectToLayer(DesignObject* object, LayerRecord* layer);
+void SetObjectTreeLayer(DesignObject* object, LayerRecord* layer);
+void MoveObjectsToViewLayer(LayerRecord* layer, int16_t viewCode);
+
+// Switches the drawing of every text box's edit window to its layer's
+// visibility.
+void SyncTextWindowRedraw();

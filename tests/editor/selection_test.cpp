@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "editor/selection.h"
+#include "support/records_fixture.h"
+
+using SelectionTest = RecordsTest;
+
+TEST_F(SelectionTest, LayerSelectionActsOnlyOnVisibleActiveLayers)
+{
+    DesignObject* a = MakeObject(KindPolygon, first, {{0, 0}, {1, 0}});
+    DesignObject* b = MakeObject(KindPolygon, second, {{0, 0}});
+    second->active = 0;
+    SetSelectionOnAllLayers(first, kSelectOn, 0);
+    EXPECT_TRUE(AreAllPointsSelected(a));
+    EXPECT_FALSE(IsObjectSelected(b));
+    SetSelectionOnLayer(first, kSelectToggle, 0);
+    EXPECT_FALSE(IsObjectSelected(a));
+}
+
+TEST_F(SelectionTest, ObjectWithAnUnselectablePointCannotBeSelected)
+{
+    DesignObject* a = MakeObject(KindPolygon, first, {{0, 0}, {1, 0}});
+    PointAt(a, 1)->selectable = 0;
+    SetSelectionOnLayer(first, kSelectOn, 0);
+    EXPECT_FALSE(IsObjectSelected(a));
+    SetSelectionOnLayer(first, kSelectMakeSelectable, 0);
+    SetSelectionOnLayer(first, kSelectOn, 0);
+    EXPECT_TRUE(AreAllPointsSelected(a));
+    SetSelectionOnLayer(first, kSelectLock, 0);
+    EXPECT_FALSE(IsObjectSelected(a));
+    EXPECT_EQ(PointAt(a, 0)->selectable, 0);
+}
+
+TEST_F(SelectionTest, WallChildrenDoNotMakeTheWallSelected)
+{
+    DesignObject* wall = MakeObject(KindWall, first, {{0, 0}, {1, 0}});
+    DesignObject* group = MakeObject(KindLibraryObject, first, {});
+    for (DesignObject* parent : {wall, group}) {
+        DesignObject* child = MakeObject(KindPolygon, nullptr, {{0, 0}});
+        child->parent = parent;
+        parent->firstChild = child;
+        Select(child, {0});
+    }
+    EXPECT_FALSE(IsObjectSelected(wall));
+    EXPECT_TRUE(FindSelectedPart(wall));
+    EXPECT_EQ(FoundSelectedPart, wall->firstChild);
+    EXPECT_TRUE(IsObjectSelected(group));
+    EXPECT_TRUE(AreAllPointsSelected(group));
+    EXPECT_FALSE(IsObjectSelected(nullptr));
+    EXPECT_FALSE(AreAllPointsSelected(nullptr));
+}
+
+TEST_F(SelectionTest, FilteredSelectionSkipsObjectsOutsideTheFilter)
+{
+    DesignObject* shown = MakeObject(KindPolygon, first, {{0, 0}});
+    DesignObject* hidden = MakeObject(KindPolygon, first, {{0, 0}});
+    DesignObject* wall = MakeObject(KindWall, first, {{0, 0}, {1, 0}});
+    shown->categoryBits = 1;
+    hidden->categoryBits = 16;
+    document->settings->displayFilter = 1 | 2;
+    SetFilteredSelectionOnAllLayers(first, kSelectOn, 0);
+    EXPECT_TRUE(IsObjectSelected(shown));
+    EXPECT_FALSE(IsObjectSelected(hidden));
+    EXPECT_TRUE(IsObjectSelected(wall));
+}
+
+TEST_F(SelectionTest, PaintObjectQuestionsLookAtTheCurrentLayer)
+{
+    DesignObject* fill = MakeObject(KindPaintRegion, first, {{0, 0}});
+    fill->paintKind = PaintFill;
+    Select(fill, {0});
+    EXPECT_TRUE(IsColorObjectSelected());
+    EXPECT_FALSE(IsMaterialObjectSelected());
+    fill->orientation = 2;
+    EXPECT_FALSE(IsColorObjectSelected());
+}
