@@ -1,0 +1,3 @@
+#include "editor/view_drag.h"
+
+uint8_t ViewDragActive = 0;

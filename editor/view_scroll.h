@@ -1,0 +1,14 @@
+#pragma once
+// Scrolling of the image view through the document's scroll-bar controls.
+
+#include <cstdint>
+
+struct HWND__;
+
+// Scrolls the view by delta along one bar (vertical flag 0: horizontal), clamped to the
+// bar's range; ViewOrigin follows by the amount actually moved. The page size is unused.
+void ScrollImageView(HWND__* bar, HWND__* view, uint8_t vertical, int16_t delta, int16_t pageSize,
+                     uint8_t updateNow);
+// Sets both bars and the active view's window origin from the design extents at the
+// current zoom; an axis on which the design fits is centred.
+void UpdateScrollBars(HWND__* horizontalBar, HWND__* verticalBar);

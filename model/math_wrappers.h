@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+// Single-precision front ends of the standard maths routines. Every caller of the
+// geometry works in floats; these keep the double-precision library calls in one place.
+
+float AbsoluteValue(float x);
+// Fraction part of x; the whole part goes through the pointer when it is given.
+float SplitFraction(float x, float* whole);
+float SquareRoot(float x);
+float RaiseToPower(float x, float y);
+// 0..pi
+float ArcCosine(float x);
+float Sine(float radians);
+float Cosine(float radians);
+// -pi..pi
+float ArcTangent2(float y, float x);
+float RoundDown(float x);
+
+// Whole part of v + 0.5, cut toward zero as the drawing code rounds, kept in 32 bits.
+int32_t RoundHalfUp(double v);
+// The low 16 bits of v, sign-extended, as 16-bit coordinates take it.
+int16_t CutTo16(int32_t v);

@@ -1,0 +1,138 @@
+#include "model/object_tree.h"
+
+#include <windows.h>
+
+#include <utility>
+
+#include "editor/selection.h"
+#include "model/bounds.h"
+#include "model/design_object.h"
+#include "model/layers.h"
+
+namespace {
+
+// Children that belong to their parent's own structure, not to a group.
+bool IsPartKind(int16_t kind) {
+    return kind == KindDoor || kind == KindWindow || kind == KindWallFixture ||
+           kind == KindOpening53 || kind == 58;
+}
+
+// Parents whose children are their parts rather than group members.
+bool IsPartOwnerKind(int16_t kind) {
+    return kind == KindWall || kind == KindRoofPanel || kind == KindDeck;
+}
+
+template <typename Test>
+bool AnyPointInTree(const DesignObject* object, Test test) {
+    if (!object) {
+        return false;
+    }
+    for (const PointRecord* point = object->firstPoint; point; point = point->next) {
+        if (test(*point)) {
+            return true;
+        }
+    }
+    for (const DesignObject* child = object->firstChild; child; child = child->next) {
+        if (AnyPointInTree(child, test)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <typename Swap>
+void SwapEveryPoint(DesignObject* object, Swap swap) {
+    if (!object) {
+        return;
+    }
+    for (PointRecord* point = object->firstPoint; point; point = point->next) {
+        swap(point->incoming);
+        swap(point->position);
+        swap(point->outgoing);
+    }
+}
+
+}  // namespace
+
+DesignObject* FindOutermostGroup(DesignObject* object) {
+    if (!object) {
+        return nullptr;
+    }
+    while (object->parent) {
+        object = object->parent;
+    }
+    return object;
+}
+
+bool HasGroupLinks(const DesignObject* object) {
+    if (!object) {
+        return false;
+    }
+    if (object->parent && !IsPartKind(object->kind)) {
+        return true;
+    }
+    return object->firstChild && !IsPartOwnerKind(object->kind);
+}
+
+void RecomputeObjectBoundsWithOptions(DesignObject* object, uint8_t selectedOnly, uint8_t inflate) {
+    if (!object) {
+        return;
+    }
+    ViewBounds bounds = EmptyViewBounds();
+    AccumulateObjectBounds(object, selectedOnly, &bounds, 0, inflate);
+    object->viewBounds = bounds;
+    ModelBox box = EmptyModelBox();
+    AccumulateObjectBox(object, 0, &box, 0);
+    object->modelBox = box;
+}
+
+void RecomputeObjectBounds(DesignObject* object) { RecomputeObjectBoundsWithOptions(object, 0, 0); }
+
+void RenewLayerLibraryBounds(LayerRecord* layer, uint8_t selectedOnly, uint8_t inflate,
+                             uint8_t selectedObjectsOnly) {
+    if (!layer || !layer->visible) {
+        return;
+    }
+    for (DesignObject* object = layer->firstObject; object; object = object->next) {
+        if (object->kind == KindLibraryObject &&
+            (!selectedObjectsOnly || IsObjectSelected(object))) {
+            RecomputeObjectBoundsWithOptions(object, selectedOnly, inflate);
+        }
+    }
+}
+
+void RenewLayersLibraryBounds(LayerRecord* firstLayer, uint8_t selectedOnly, uint8_t inflate,
+                              uint8_t selectedObjectsOnly) {
+    for (LayerRecord* layer = firstLayer; layer; layer = layer->next) {
+        RenewLayerLibraryBounds(layer, selectedOnly, inflate, selectedObjectsOnly);
+    }
+}
+
+bool HasLockedPoint(const DesignObject* object) {
+    return AnyPointInTree(object, [](const PointRecord& p) { return p.locked != 0; });
+}
+
+bool HasUnselectablePoint(const DesignObject* object) {
+    return AnyPointInTree(object, [](const PointRecord& p) { return p.selectable == 0; });
+}
+
+void SwapPointsYZ(DesignObject* object) {
+    SwapEveryPoint(object, [](Vector3& v) { std::swap(v.y, v.z); });
+}
+
+void SwapPointsXZ(DesignObject* object) {
+    SwapEveryPoint(object, [](Vector3& v) { std::swap(v.x, v.z); });
+}
+
+void SyncObjectTextWindow(const DesignObject* object) {
+    if (!object || !object->layer) {
+        return;
+    }
+    if (object->kind == KindTextBox && object->attachment) {
+        SendMessageA(static_cast<HWND>(object->attachment), WM_SETREDRAW,
+                     object->layer->visible ? 1 : 0, 0);
+    }
+    for (const DesignObject* child = object->firstChild; child; child = child->next) {
+        SyncObjectTextWindow(child);
+    }
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The OpenGL view inside the live 3D preview window.
+
+#include <windows.h>
+
+// Null while the preview has no render view.
+extern HWND RenderWindow;
