@@ -1,0 +1,14 @@
+#include "framework/message_box.h"
+
+#include <windows.h>
+
+MessageBoxRecorderFn MessageBoxRecorder = nullptr;
+
+int ShowTaskModalBox(const char* text, const char* caption, uint32_t flags)
+{
+    if (MessageBoxRecorder) {
+        MessageBoxRecorder(text ? text : "", caption ? caption : "", flags);
+        return IDOK;
+    }
+    return MessageBoxA(nullptr, text, caption, flags | MB_TASKMODAL);
+}

@@ -1,0 +1,950 @@
+#include "model/exchange_read.h"
+
+#include "framework/app_globals.h"
+#include "framework/design_settings.h"
+#include "framework/document.h"
+#include "framework/language.h"
+#include "framework/measure_format.h"
+#include "framework/message_box.h"
+#include "framework/placeholders.h"
+#include "framework/startup.h"
+#include "framework/status_bar.h"
+#include "model/byte_stream.h"
+#include "model/design_object.h"
+#include "model/host_messages.h"
+#include "model/layers.h"
+#include "model/object_stream.h"
+#include "model/object_tree.h"
+#include "model/texture_paths.h"
+#include "model/view_projection.h"
+
+#include <windows.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+int32_t ExchangeVersion = 0;
+DesignObject* ChosenPicture = nullptr;
+LayerRecord* StartLayer = nullptr;
+// Picture textures are numbered above the library's ids (1 to 13999).
+int32_t PictureSerialCounter = 14000;
+char WorkingBitmapName[kSideFileNameSize] = {};
+char ColorListFileName[kSideFileNameSize] = {};
+char MaskFileName[kSideFileNameSize] = {};
+char ImageFileName[kSideFileNameSize] = {};
+bool ExchangeReadFailed = false;
+
+namespace {
+
+constexpr int kPointRecordBytes = 143;
+constexpr int kLayerNameLimit = kLayerNameSize;
+constexpr int kFaceNameSize = LF_FACESIZE;       // 31 characters and the zero
+
+// Objects read in this pass; all but ChosenPicture are freed when it ends.
+std::vector<DesignObject*>* PassObjects = nullptr;
+
+bool Fail()
+{
+    ExchangeReadFailed = true;
+    return false;
+}
+
+// Each Take* reads only when the file holds the bytes, and marks the pass
+// failed otherwise; after a failure nothing more is read.
+bool TakeBytes(void* destination, uint32_t count)
+{
+    if (ExchangeReadFailed || !StreamHasBytes(count))
+        return Fail();
+    if (count == 0)
+        return true;
+    if (ReadStreamBytes(destination, count) != static_cast<int32_t>(count))
+        return Fail();
+    return true;
+}
+
+bool TakeShort(int16_t* value)
+{
+    if (ExchangeReadFailed || !StreamHasBytes(2) || !ReadExchangeShort(value))
+        return Fail();
+    return true;
+}
+
+bool TakeLong(int32_t* value)
+{
+    if (ExchangeReadFailed || !StreamHasBytes(4) || !ReadExchangeLong(value))
+        return Fail();
+    return true;
+}
+
+bool TakeFloat(float* value)
+{
+    if (ExchangeReadFailed || !StreamHasBytes(4) || !ReadExchangeFloat(value))
+        return Fail();
+    return true;
+}
+
+bool TakeByte(uint8_t* value) { return TakeBytes(value, 1); }
+
+bool TakeColor(Rgb16* color)
+{
+    int16_t channels[3] = {};
+    if (!TakeShort(&channels[0]) || !TakeShort(&channels[1]) || !TakeShort(&channels[2]))
+        return false;
+    color->red = static_cast<uint16_t>(channels[0]);
+    color->green = static_cast<uint16_t>(channels[1]);
+    color->blue = static_cast<uint16_t>(channels[2]);
+    return true;
+}
+
+bool SkipBytes(int64_t count)
+{
+    if (ExchangeReadFailed || !StreamHasBytes(count))
+        return Fail();
+    uint8_t scratch[256];
+    while (count > 0) {
+        const uint32_t piece = count > 256 ? 256u : static_cast<uint32_t>(count);
+        if (!TakeBytes(scratch, piece))
+            return false;
+        count -= piece;
+    }
+    return true;
+}
+
+// A length from the file that must fit in what is left of it.
+bool TakeLength(int32_t* length)
+{
+    if (!TakeLong(length))
+        return false;
+    if (*length < 0 || !StreamHasBytes(*length))
+        return Fail();
+    return true;
+}
+
+// A text into a fixed field: cut to fieldSize - 1 characters, always terminated.
+bool TakeBoundedText(char* field, size_t fieldSize)
+{
+    int32_t length = 0;
+    if (!TakeLength(&length))
+        return false;
+    const uint32_t kept =
+        static_cast<uint32_t>(length) < fieldSize ? static_cast<uint32_t>(length)
+                                                  : static_cast<uint32_t>(fieldSize - 1);
+    if (!TakeBytes(field, kept))
+        return false;
+    field[kept] = '\0';
+    return SkipBytes(static_cast<int64_t>(length) - kept);
+}
+
+// An object's own text: null for a length of 0 or less (nothing more is read)
+// or when the block cannot be had (the bytes are passed over).
+char* TakeAllocatedText()
+{
+    int32_t length = 0;
+    if (!TakeLong(&length) || length <= 0)
+        return nullptr;
+    if (!StreamHasBytes(length)) {
+        Fail();
+        return nullptr;
+    }
+    char* text = static_cast<char*>(std::calloc(static_cast<size_t>(length) + 5, 1));
+    if (!text) {
+        SkipBytes(length);
+        return nullptr;
+    }
+    if (!TakeBytes(text, static_cast<uint32_t>(length))) {
+        std::free(text);
+        return nullptr;
+    }
+    return text;
+}
+
+// A whole number from a float, clamped to 16 bits so that a wild value cannot
+// overflow the conversion.
+int16_t RoundToShort(float value)
+{
+    const double v = std::floor(static_cast<double>(value) + 0.5);
+    if (!(v >= -32768.0))
+        return v != v ? 0 : -32768;
+    if (v > 32767.0)
+        return 32767;
+    return static_cast<int16_t>(v);
+}
+
+int32_t NegateClamped(int32_t value)
+{
+    return value == INT32_MIN ? INT32_MAX : -value;
+}
+
+bool TakeViewFont(LOGFONTA* font)
+{
+    int32_t height = 0;
+    int32_t weight = 0;
+    uint8_t italic = 0;
+    uint8_t underline = 0;
+    char face[kFaceNameSize] = {};
+    if (!TakeLong(&height) || !TakeLong(&weight) || !TakeByte(&italic) ||
+        !TakeByte(&underline) || !TakeBoundedText(face, sizeof face))
+        return false;
+    font->lfHeight = NegateClamped(height);
+    font->lfWeight = weight;
+    font->lfItalic = italic;
+    font->lfUnderline = underline;
+    std::memcpy(font->lfFaceName, face, sizeof face);
+    return true;
+}
+
+// count values one after the other.
+template <typename T>
+bool TakeEach(T* values, int count, bool (*take)(T*))
+{
+    for (int i = 0; i < count; ++i) {
+        if (!take(&values[i]))
+            return false;
+    }
+    return true;
+}
+
+bool TakeShorts(int16_t* values, int count) { return TakeEach(values, count, TakeShort); }
+bool TakeFloats(float* values, int count) { return TakeEach(values, count, TakeFloat); }
+bool TakeLongs(int32_t* values, int count) { return TakeEach(values, count, TakeLong); }
+
+// Fields 2 to 48 of the settings record.
+bool TakeSettingsFields(DesignSettings* s)
+{
+    float scratch[3];
+    int16_t shorts[30];
+    int32_t word = 0;
+    if (!TakeByte(&s->zoomDragFlag) || !TakeByte(&s->snapOn))
+        return false;
+    if (!TakeFloats(s->gridSpacing, 2) || !TakeFloats(s->snapSpacing, 2))
+        return false;
+    if (!TakeShort(&s->penStyle) || !TakeFloat(&scratch[0]))
+        return false;
+    s->penWidth = RoundToShort(scratch[0]);
+    if (!TakeFloat(&s->extentTop) || !TakeFloat(&s->extentLeft) ||
+        !TakeFloat(&s->extentBottom) || !TakeFloat(&s->extentRight))
+        return false;
+    if (!TakeShort(&s->primaryOptionCode) || !TakeShorts(shorts, 30))
+        return false;
+    s->penColor = {static_cast<uint16_t>(shorts[0]), static_cast<uint16_t>(shorts[1]),
+                   static_cast<uint16_t>(shorts[2])};
+    if (!TakeColor(&s->liveBackgroundColor) || !TakeColor(&s->viewLayerPenColor))
+        return false;
+    s->liveBackgroundColor = kUnsetColor;
+    s->viewLayerPenColor = kUnsetColor;
+    if (!TakeViewFont(&ViewFontA) || !TakeViewFont(&ViewFontB))
+        return false;
+    if (!TakeFloat(&s->drawingScale) || !TakeShort(&s->curveSteps) || !TakeFloat(&s->zoom) ||
+        !TakeShort(&s->renderMode) || !TakeShort(&s->carried334) || !TakeShort(&s->unitSystem))
+        return false;
+    if (!TakeFloat(&s->cameraHeading) || !TakeFloat(&s->cameraX) || !TakeFloat(&s->cameraZ) ||
+        !TakeFloat(&scratch[0]))
+        return false;
+    if (!TakeColor(&s->liveViewColor398) || !TakeLong(&s->liveTexture710) ||
+        !TakeShorts(&s->livePercentages[0], 2) || !TakeColor(&s->liveViewColor114))
+        return false;
+    if (!TakeLong(&word))
+        return false;
+    s->liveTexture786 = static_cast<int16_t>(static_cast<uint32_t>(word) & 0xFFFF);
+    if (!TakeShorts(&s->livePercentages[2], 2) || !TakeShort(&s->liveViewMode) ||
+        !TakeFloat(&s->orbitTilt) || !TakeFloat(&s->orbitHeading) || !TakeFloats(scratch, 3))
+        return false;
+    for (int i = 0; i < kCustomColorCount; ++i) {
+        Rgb16 c;
+        if (!TakeColor(&c))
+            return false;
+        s->customColors[i] = (c.red & 0xFFu) | (c.green & 0xFFu) << 8 | (c.blue & 0xFFu) << 16;
+    }
+    if (!TakeFloat(&s->defaultPlantSize) || !TakeShort(&s->carried792) ||
+        !TakeBoundedText(s->captionText, sizeof s->captionText) || !TakeByte(&s->drawCaption))
+        return false;
+    if (!TakeFloat(&s->drawScaleX) || !TakeFloat(&s->drawScaleY) ||
+        !TakeByte(&s->drawFlag1344) || !TakeByte(&s->carried1345) ||
+        !TakeByte(&s->progressFlag1360))
+        return false;
+    if (!TakeFloats(s->livePosition, 3) || !TakeLong(&s->live1378) || !TakeFloat(&s->live1382) ||
+        !TakeLongs(s->categoryWords, 10) || !TakeLong(&s->displayFilter) ||
+        !TakeByte(&s->live1490) || !TakeFloat(&s->readoutValue) ||
+        !TakeLongs(s->swatchFilter, 5) || !TakeByte(&s->swatchCategory))
+        return false;
+    if (!TakeLong(&word))
+        return false;
+    s->liveViewOptionFlags = static_cast<uint32_t>(word);
+    if (!TakeByte(&s->toolFlag1619) || !TakeFloat(&s->reserved1634[1]))
+        return false;
+    s->toolFlag1619 = 0;
+    return true;
+}
+
+// The editor's own starting values over what the host sent.
+void SetEditorStartingValues(DesignSettings* s)
+{
+    s->liveViewOptionFlags = 934;
+    s->liveAlpha = 255;
+    s->live1490 = 0;
+    s->viewPreset = 1;
+    s->orbitHeading = 0.0f;
+    s->readoutValue = 0.0f;
+    s->progressFlag1360 = 0;
+    s->renderMode = 5;
+    s->zoom = 0.5f;
+    s->zoomStep = 100;
+    s->snapOn = 0;
+    s->zoomDragFlag = 0;
+    if (!(s->paintFactor > 0.0f))
+        s->paintFactor = 1.0f;
+    const Rgb16 hostGreen = {0, 192, 0};
+    if (SameColor(s->liveViewColor114, hostGreen))
+        s->liveViewColor114 = {24415, 36751, 12079};
+}
+
+void SetTranslatedName(char* field, const char* english)
+{
+    CopyBoundedText(field, kSideFileNameSize, TranslateText(english));
+}
+
+// Gives a Text object its text and a 65-byte font block holding font; without
+// a text, "(empty)" and a copy of the second view font.
+void SetTextAndFont(DesignObject* object, char* text, const uint8_t* font)
+{
+    std::free(object->attachment);
+    std::free(object->fontBlock);
+    object->attachment = nullptr;
+    auto* fontBlock = static_cast<uint8_t*>(std::calloc(kFontBlockAllocation, 1));
+    object->fontBlock = fontBlock;
+    if (text) {
+        object->attachment = text;
+        if (fontBlock)
+            std::memcpy(fontBlock, font, kExchangeFontBlockSize);
+        return;
+    }
+    static const char kEmpty[] = "(empty)";
+    char* empty = static_cast<char*>(std::calloc(sizeof kEmpty, 1));
+    if (empty)
+        std::memcpy(empty, kEmpty, sizeof kEmpty);
+    object->attachment = empty;
+    if (fontBlock)
+        std::memcpy(fontBlock, &ViewFontB, kExchangeFontBlockSize);
+}
+
+// Puts an opening's size at 24 from its size at 20 by its style.
+void AdjustWindowBlock(uint8_t* block)
+{
+    int16_t style = 0;
+    float size20 = 0;
+    float size24 = 0;
+    std::memcpy(&style, block + 2, 2);
+    std::memcpy(&size20, block + 20, 4);
+    switch (style) {
+    case 601: case 618: case 624: case 625:
+        size24 = size20 / 2.0f;
+        break;
+    case 602:
+        size24 = size20 / 4.0f;
+        break;
+    case 609: case 610: case 616: case 617: case 620: case 621: case 622: case 623:
+        size24 = size20;
+        break;
+    default:
+        return;
+    }
+    std::memcpy(block + 24, &size24, 4);
+}
+
+void AppendChild(DesignObject* parent, DesignObject* child)
+{
+    child->parent = parent;
+    child->next = nullptr;
+    child->previous = nullptr;
+    child->firstChild = nullptr;
+    if (!parent->firstChild) {
+        parent->firstChild = child;
+        return;
+    }
+    DesignObject* last = parent->firstChild;
+    while (last->next)
+        last = last->next;
+    last->next = child;
+    child->previous = last;
+}
+
+DesignObject* NewReadObject(LayerRecord* layer)
+{
+    return NewDesignObject(0, 1, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0, ViewBounds{}, nullptr, nullptr,
+                           nullptr, layer, nullptr);
+}
+
+// Attribute block and point list; the point count becomes the number of
+// points the list actually brought.
+void TakeAttributesAndPoints(DesignObject* object)
+{
+    ReadExchangeObjectAttributes(object);
+    if (ExchangeReadFailed)
+        return;
+    const int16_t rings = object->ringCount;
+    object->ringCount = 0;
+    object->pointCount = 0;
+    ReadExchangePoints(object);
+    object->ringCount = rings;
+}
+
+// An entry of a Wall's or Deck's kind block that carries a child.
+void TakeChildEntry(DesignObject* parent)
+{
+    DesignObject* child = NewReadObject(parent->layer);
+    if (!child) {
+        Fail();
+        return;
+    }
+    AppendChild(parent, child);
+    TakeAttributesAndPoints(child);
+    uint8_t block[kExchangeOpeningBlockSize];
+    if (!TakeBytes(block, sizeof block))
+        return;
+    std::memset(block + 32, 0, 12);
+    if (child->kind == KindWindow)
+        AdjustWindowBlock(block);
+    // Only openings hold an opening record; any other child is dropped with
+    // the rest of the design, so its block is not kept.
+    if (IsOpeningKind(child->kind)) {
+        auto* opening = static_cast<OpeningRecord*>(std::calloc(1, sizeof(OpeningRecord)));
+        if (opening) {
+            uint32_t start = 0;
+            uint32_t end = 0;
+            UnpackOpeningRecord(block, opening, &start, &end);
+            child->attachment = opening;
+            RestoreChildPointLink(parent, child, start, end);
+        }
+    }
+    RecomputeObjectBounds(child);
+}
+
+void TakeChildEntries(DesignObject* parent, int16_t childTag)
+{
+    int32_t count = 0;
+    if (!TakeLong(&count))
+        return;
+    // Every entry holds at least its 16-bit tag.
+    if (count < 0 || !StreamHasBytes(int64_t{count} * 2)) {
+        Fail();
+        return;
+    }
+    for (int32_t i = 0; i < count && !ExchangeReadFailed; ++i) {
+        int16_t tag = 0;
+        if (!TakeShort(&tag))
+            return;
+        if (tag == childTag)
+            TakeChildEntry(parent);
+    }
+}
+
+void TakePicturePath(DesignObject* object)
+{
+    char* path = TakeAllocatedText();
+    if (!path)
+        return;
+    std::free(object->text);
+    object->text = path;
+    object->texture1 = object->texture2 = object->texture3 = PictureSerialCounter;
+    for (PointRecord* p = object->firstPoint; p; p = p->next)
+        p->texture1 = p->texture2 = PictureSerialCounter;
+    ++PictureSerialCounter;
+}
+
+void FreePassObjects()
+{
+    if (!PassObjects)
+        return;
+    for (DesignObject* object : *PassObjects) {
+        if (object != ChosenPicture)
+            DeleteObject(object);
+    }
+    PassObjects->clear();
+}
+
+void NoteChosenPicture(DesignObject* object, bool* chosenInPass)
+{
+    if (*chosenInPass || !object || object->kind != KindPicture)
+        return;
+    for (const PointRecord* p = object->firstPoint; p; p = p->next) {
+        if (p->selected) {
+            ChosenPicture = object;
+            *chosenInPass = true;
+            return;
+        }
+    }
+}
+
+void CloseGroup(DesignObject** group)
+{
+    if (*group)
+        RecomputeObjectBoundsWithOptions(*group, 0, 1);
+    *group = nullptr;
+}
+
+void AttachGroupBlock(DesignObject* group, uint8_t* block)
+{
+    // The block belongs to LibraryObject groups alone: another kind keeps the
+    // attachment its own kind gave it.
+    if (!group || group->kind != KindLibraryObject) {
+        std::free(block);
+        return;
+    }
+    std::free(group->attachment);
+    group->attachment = block;
+    if (block) {
+        group->subKind = kSubKindGroupWithBlock;
+        int32_t baseHeight = 0;
+        std::memcpy(&baseHeight, block + kAttachedGroupBaseHeightOffset, 4);
+        group->baseHeight = static_cast<float>(baseHeight);
+    }
+}
+
+void ShowDamagedFileBox()
+{
+    ShowTaskModalBox(TranslateText("The Gizmoplex Exchange file has been damaged, or was created "
+                                   "by a more recent version of Quarl! Habitry."),
+                     TranslateText("File Error - Unrecognized Format"), MB_OK | MB_ICONWARNING);
+}
+
+void CloseStreamFile()
+{
+    if (StreamFileHandle != kInvalidStreamHandle)
+        _lclose(static_cast<HFILE>(StreamFileHandle));
+    StreamFileHandle = kInvalidStreamHandle;
+}
+
+} // namespace
+
+void SetViewCameraByLayerName(const char* name)
+{
+    float tilt = 90.0f;
+    float heading = 0.0f;
+    int16_t viewKind = 2;
+    if (name) {
+        if (std::strcmp(name, "X_FRONT") == 0) {
+            tilt = 0.0f;
+            viewKind = 1;
+        } else if (std::strcmp(name, "X_BACK") == 0) {
+            tilt = 0.0f;
+            heading = 180.0f;
+            viewKind = 1;
+        } else if (std::strcmp(name, "X_LEFT") == 0) {
+            tilt = 0.0f;
+            heading = 270.0f;
+            viewKind = 3;
+        } else if (std::strcmp(name, "X_RIGHT") == 0) {
+            tilt = 0.0f;
+            heading = 90.0f;
+            viewKind = 3;
+        }
+    }
+    ViewTilt = tilt;
+    ViewHeading = heading;
+    PerspectiveOn = 0;
+    if (CurrentDocument && CurrentDocument->settings)
+        CurrentDocument->settings->viewKind = viewKind;
+    SetUpViewCamera(ViewTilt, ViewHeading, &ViewCosTilt, &ViewSinTilt, &ViewCosHeading,
+                    &ViewSinHeading, PerspectiveOn);
+}
+
+int ReadExchangeHeader()
+{
+    int32_t session = 0;
+    if (!TakeLong(&session))
+        return 0;
+    ExchangeSessionNumber = session;
+    RegisterHostMessages(session);
+    if (!TakeLong(&StreamReadVersion))
+        return 0;
+    ExchangeVersion = StreamReadVersion;
+    if (!TakeShort(&StreamHeaderWord))
+        return 0;
+    int32_t length = 0;
+    if (!TakeLength(&length) || !SkipBytes(length))
+        return 0;
+    return TakeBoundedText(HostTextureFolder, sizeof HostTextureFolder) ? 1 : 0;
+}
+
+int ReadExchangeSettings()
+{
+    DocumentRecord* document = CurrentDocument;
+    if (!document)
+        return 0;
+    DesignSettings* settings = NewDesignSettings();
+    if (!settings)
+        return Fail();
+    int16_t tag = 0;
+    if (!TakeShort(&tag)) {
+        FreeDesignSettings(settings);
+        return 0;
+    }
+    if (tag == TagSettings) {
+        int32_t objectSerial = 0;
+        int32_t pointSerial = 0;
+        if (!TakeSettingsFields(settings) || !TakeLong(&objectSerial) || !TakeLong(&pointSerial)) {
+            FreeDesignSettings(settings);
+            return 0;
+        }
+        ObjectSerialCounter = static_cast<uint32_t>(objectSerial);
+        PointSerialCounter = static_cast<uint32_t>(pointSerial);
+    }
+    // Without its tag the record is absent: the defaults stay, and the
+    // records begin with the next value.
+    FreeDesignSettings(document->settings);
+    document->settings = settings;
+    return 1;
+}
+
+LayerRecord* ReadExchangeLayer()
+{
+    LayerRecord* layer = CreateLayer("Untitled", 1, 1, nullptr);
+    if (!layer) {
+        Fail();
+        return nullptr;
+    }
+    if (!TakeBoundedText(layer->name, kLayerNameLimit) || !TakeByte(&layer->visible) ||
+        !TakeByte(&layer->active) || !TakeFloat(&layer->height)) {
+        DeleteLayer(layer);
+        return nullptr;
+    }
+    if (std::strcmp(layer->name, "X_TOP") == 0)
+        CopyBoundedText(layer->name, kLayerNameLimit, "X_TOP_FIRST_FLOOR");
+    AppendLayerToDocument(layer);
+    layer->visible = 1;
+    return layer;
+}
+
+void ReadExchangeObjectAttributes(DesignObject* o)
+{
+    if (!o)
+        return;
+    int32_t serial = 0;
+    if (!TakeLong(&serial))
+        return;
+    o->serial = static_cast<uint32_t>(serial);
+    --ObjectSerialCounter;
+    int32_t categoryBits = 0;
+    (void)(TakeShort(&o->kind) && TakeLong(&o->subKind) && TakeByte(&o->closed) &&
+        TakeColor(&o->penColor) && TakeColor(&o->thirdColor) && TakeColor(&o->brushColor) &&
+        TakeFloat(&o->penWidth) && TakeShort(&o->penStyle) && TakeShort(&o->fillMode) &&
+        TakeShort(&o->ringCount) && TakeLong(&o->pointCount) && TakeByte(&o->horizontalFlip) &&
+        TakeShort(&o->windingSign) && TakeLong(&o->paintKind) && TakeShorts(&o->scales[8], 2) &&
+        TakeFloats(o->materialFrame, 4) && TakeFloats(o->frameCopy, 4) &&
+        TakeShort(&o->planeCode) && TakeFloat(&o->plantSize) &&
+        TakeLong(&o->texture1) && TakeShorts(&o->scales[0], 2) && TakeColor(&o->slot1Color) &&
+        TakeLong(&o->texture2) && TakeShorts(&o->scales[2], 2) && TakeColor(&o->slot2Color) &&
+        TakeLong(&o->texture3) && TakeShorts(&o->scales[4], 2) && TakeColor(&o->slot3Color) &&
+        TakeLong(&o->texture4) && TakeShorts(&o->scales[6], 2) && TakeColor(&o->slot4Color) &&
+        TakeFloat(&o->baseHeight) && TakeByte(&o->faceFlag) && TakeLong(&categoryBits) &&
+        TakeFloats(o->shapeParams, 5) && TakeLong(&o->orientation) && SkipBytes(4));
+    o->categoryBits = static_cast<uint32_t>(categoryBits);
+}
+
+void ReadExchangePoints(DesignObject* object)
+{
+    if (!object)
+        return;
+    int32_t count = 0;
+    if (!TakeLong(&count))
+        return;
+    if (count < 0 || !StreamHasBytes(int64_t{count} * kPointRecordBytes)) {
+        Fail();
+        return;
+    }
+    for (int32_t i = 0; i < count && !ExchangeReadFailed; ++i) {
+        PointRecord* p = NewPointRecord(1, 0, 0, Vector3{}, Vector3{}, Vector3{}, Vector3{}, object);
+        if (!p) {
+            Fail();
+            return;
+        }
+        int32_t serial = 0;
+        const bool whole =
+            TakeLong(&serial) && TakeShort(&p->kind) && TakeLong(&p->hostValue) &&
+            TakeByte(&p->selected) && TakeFloat(&p->incoming.x) && TakeFloat(&p->incoming.y) &&
+            TakeFloat(&p->incoming.z) && TakeFloat(&p->position.x) &&
+            TakeFloat(&p->position.y) && TakeFloat(&p->position.z) &&
+            TakeFloat(&p->outgoing.x) && TakeFloat(&p->outgoing.y) &&
+            TakeFloat(&p->outgoing.z) && TakeFloat(&p->fourth.x) && TakeFloat(&p->fourth.y) &&
+            TakeFloat(&p->fourth.z) && TakeLong(&p->texture1) && TakeShorts(&p->scales[0], 2) &&
+            TakeColor(&p->slot1Color) && TakeLong(&p->texture2) &&
+            TakeShorts(&p->scales[2], 2) && TakeColor(&p->slot2Color) &&
+            TakeFloat(&p->textureU) && TakeFloat(&p->textureV) && TakeFloat(&p->ringDistance) &&
+            TakeFloat(&p->ringLength) && TakeFloat(&p->segmentHeight) &&
+            TakeShorts(p->hostShorts, 2) && TakeFloats(p->hostFloats, 5) &&
+            TakeLongs(p->hostWords, 3);
+        p->serial = static_cast<uint32_t>(serial);
+        --PointSerialCounter;
+        AppendPointRecord(p, object);
+        if (!whole)
+            return;
+    }
+}
+
+void ReadExchangeTextBlock(DesignObject* object)
+{
+    if (!object)
+        return;
+    char* text = TakeAllocatedText();
+    uint8_t font[kExchangeFontBlockSize];
+    if (!TakeBytes(font, sizeof font)) {
+        std::free(text);
+        return;
+    }
+    SetTextAndFont(object, text, font);
+}
+
+void ReadExchangeTextWindowBlock(DesignObject* object)
+{
+    if (!object)
+        return;
+    object->kind = KindText2;
+    object->shapeParams[0] = 0.0f;
+    if (!CurrentDocument || !CurrentDocument->settings)
+        return;
+    char* text = TakeAllocatedText();
+    int32_t skip = 0;
+    int16_t alignment = 0;
+    uint8_t font[kExchangeFontBlockSize];
+    if (!TakeLength(&skip) || !SkipBytes(skip) || !TakeShort(&alignment) ||
+        !TakeBytes(font, sizeof font)) {
+        std::free(text);
+        return;
+    }
+    object->orientation = alignment == 1 ? 1 : alignment == -1 ? 2 : 0;
+    SetTextAndFont(object, text, font);
+}
+
+void ReadExchangeObjectExtras(DesignObject* object, LayerRecord* layer)
+{
+    if (!object)
+        return;
+    switch (object->kind) {
+    case KindWall:
+        TakeChildEntries(object, TagOpening);
+        break;
+    case KindDeck:
+        TakeChildEntries(object, TagDeckPart);
+        break;
+    case KindText:
+    case KindText2:
+        ReadExchangeTextBlock(object);
+        break;
+    case KindTextBox:
+        ReadExchangeTextWindowBlock(object);
+        break;
+    case KindPicture:
+        TakePicturePath(object);
+        break;
+    default:
+        break;
+    }
+}
+
+DesignObject* ReadExchangeObject(LayerRecord* layer)
+{
+    if (!layer)
+        return nullptr;
+    DesignObject* object = NewReadObject(layer);
+    if (!object) {
+        Fail();
+        return nullptr;
+    }
+    if (PassObjects)
+        PassObjects->push_back(object);
+    TakeAttributesAndPoints(object);
+    if (ExchangeReadFailed)
+        return object;
+    if (object->kind == KindPlant && object->firstPoint)
+        object->plantRecord = FindPlantRecord(object->firstPoint->texture1);
+    RecomputeObjectBounds(object);
+    ReadExchangeObjectExtras(object, layer);
+    if (object->kind == KindWall) {
+        if (std::floor(static_cast<double>(object->shapeParams[0]) + 0.5) < 1.0)
+            object->shapeParams[0] = layer->height;
+        if (object->shapeParams[1] < 6.0f)
+            object->shapeParams[1] = 16.0f;
+    }
+    return object;
+}
+
+uint8_t* ReadExchangeAttachment()
+{
+    uint8_t* block = static_cast<uint8_t*>(std::calloc(kAttachedGroupBlockSize, 1));
+    if (!block)
+        return nullptr;
+    if (!SkipBytes(4) || !TakeBytes(block, kAttachedGroupBlockSize)) {
+        std::free(block);
+        return nullptr;
+    }
+    return block;
+}
+
+int ReadExchangeRecords()
+{
+    DocumentRecord* document = CurrentDocument;
+    if (!document || !document->settings)
+        return 0;
+    std::vector<DesignObject*> objects;
+    PassObjects = &objects;
+    LayerRecord* passLayer = nullptr;
+    DesignObject* group = nullptr;
+    DesignObject* lastObject = nullptr;
+    bool chosenInPass = false;
+
+    int16_t tag = 0;
+    TakeShort(&tag);
+    while (!ExchangeReadFailed && tag != TagEnd) {
+        switch (tag) {
+        case TagLayer:
+            passLayer = ReadExchangeLayer();
+            if (!passLayer)
+                break;
+            if (passLayer->active && !StartLayer)
+                StartLayer = passLayer;
+            SetViewCameraByLayerName(passLayer->name);
+            break;
+        case TagObject: {
+            DesignObject* object = ReadExchangeObject(passLayer);
+            if (object)
+                lastObject = object;
+            if (!ExchangeReadFailed)
+                NoteChosenPicture(object, &chosenInPass);
+            break;
+        }
+        case TagGroupBegin:
+            group = lastObject;
+            break;
+        case TagAttachedGroupBegin:
+            group = lastObject;
+            AttachGroupBlock(group, ReadExchangeAttachment());
+            break;
+        case TagGroupEnd:
+        case TagAttachedGroupEnd:
+            CloseGroup(&group);
+            break;
+        default:
+            break;
+        }
+        if (!ExchangeReadFailed)
+            TakeShort(&tag);
+    }
+    if (ExchangeReadFailed && ChosenPicture && chosenInPass)
+        ChosenPicture = nullptr;
+    FreePassObjects();
+    PassObjects = nullptr;
+    return ExchangeReadFailed ? 0 : 1;
+}
+
+void ReadExchangeColorRecords()
+{
+    DocumentRecord* document = CurrentDocument;
+    int16_t tag = 0;
+    while (!ExchangeReadFailed && StreamHasBytes(2) && TakeShort(&tag) && tag != TagColorListEnd) {
+        if (tag != TagColorListEntry)
+            continue;
+        FreeCopyBuffer();
+        for (int i = 0; i < kCustomColorCount; ++i) {
+            Rgb16 c;
+            if (!TakeColor(&c))
+                break;
+            if (document && document->settings)
+                document->settings->customColors[i] =
+                    (c.red & 0xFFu) | (c.green & 0xFFu) << 8 | (c.blue & 0xFFu) << 16;
+        }
+        FreeCopyBuffer();
+    }
+}
+
+bool SetObjectLinkInTree(DesignObject* object, uint32_t serial, int32_t value)
+{
+    for (DesignObject* o = object; o; o = o->next) {
+        if (o->serial == serial) {
+            o->storedValue = value;
+            return true;
+        }
+        if (SetObjectLinkInTree(o->firstChild, serial, value))
+            return true;
+    }
+    return false;
+}
+
+void SetObjectLinkBySerial(uint32_t serial, int32_t value)
+{
+    if (!CurrentDocument)
+        return;
+    for (LayerRecord* layer = CurrentDocument->firstLayer; layer; layer = layer->next) {
+        if (SetObjectLinkInTree(layer->firstObject, serial, value))
+            return;
+    }
+}
+
+void ReadExchangeObjectLink()
+{
+    int32_t serial = 0;
+    int32_t value = 0;
+    if (TakeLong(&serial) && TakeLong(&value))
+        SetObjectLinkBySerial(static_cast<uint32_t>(serial), value);
+}
+
+int ReadExchangeFile(const char* path)
+{
+    DocumentRecord* document = CurrentDocument;
+    if (!document || !ActiveImageView) {
+        ReadMeasureFormatIni();
+        return 0;
+    }
+    if (!path)
+        return 0;
+    const HFILE file = _lopen(path, OF_READ | OF_SHARE_DENY_WRITE);
+    if (file == HFILE_ERROR)
+        return 0;
+    StreamMemoryMode = 0;
+    StreamFileHandle = static_cast<StreamHandle>(file);
+    ExchangeReadFailed = false;
+    ClearStatusBar();
+
+    // A second document start must not keep the first one's floor or picture;
+    // the old picture may lie in a layer by now, so it is only forgotten.
+    ChosenPicture = nullptr;
+    StartLayer = nullptr;
+
+    LayerRecord* lastLayerBefore = document->firstLayer;
+    while (lastLayerBefore && lastLayerBefore->next)
+        lastLayerBefore = lastLayerBefore->next;
+
+    const bool headerRead = ReadExchangeHeader() == 1;
+    if (headerRead && StreamReadVersion != kExchangeVersion) {
+        ShowDamagedFileBox();
+        CloseStreamFile();
+        return 0;
+    }
+    bool ok = headerRead && ReadExchangeSettings() == 1;
+    if (ok) {
+        DesignSettings* settings = document->settings;
+        SetEditorStartingValues(settings);
+        SetTranslatedName(WorkingBitmapName, "Untitled.BMP");
+        SetTranslatedName(ColorListFileName, "Untitled.QCC");
+        SetTranslatedName(MaskFileName, "Untitled.QOM");
+        ImageFileName[0] = '\0';
+        ok = ReadExchangeRecords() == 1;
+    }
+    CloseStreamFile();
+    if (!ok) {
+        // No half-read design: the floors this read added go again.
+        LayerRecord* added = lastLayerBefore ? lastLayerBefore->next : document->firstLayer;
+        while (added) {
+            LayerRecord* next = added->next;
+            DeleteLayer(added);
+            added = next;
+        }
+        StartLayer = nullptr;
+        ChosenPicture = nullptr;
+        ShowDamagedFileBox();
+        return 0;
+    }
+    ReadMeasureFormatIni();
+    return 1;
+}

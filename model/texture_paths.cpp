@@ -1,0 +1,3 @@
+#include "model/texture_paths.h"
+
+char HostTextureFolder[HostTextureFolderSize] = {};

@@ -1,0 +1,533 @@
+#include "exchange_fixture.h"
+
+#include <cstring>
+
+#include "model/host_messages.h"
+#include "model/texture_paths.h"
+#include "model/view_projection.h"
+
+namespace {
+
+const char kDamaged[] = "File Error - Unrecognized Format";
+
+// A wall 0.3 high and 5.9 thick on points spaced along x.
+HandObject LowThinWall(int32_t serial, int points, float spacing)
+{
+    HandObject wall;
+    wall.serial = serial;
+    wall.kind = 12;
+    wall.shape[0] = 0.3f;
+    wall.shape[1] = 5.9f;
+    for (int i = 0; i < points; ++i) {
+        HandPoint p;
+        p.serial = serial * 10 + i;
+        p.x = spacing * i;
+        wall.points.push_back(p);
+    }
+    return wall;
+}
+
+// A design as the host writes it: two floors, a renamed plan layer, a wall
+// with a window, texts, a text box and two chosen-looking pictures.
+// boundaries, when given, gets the offset where each record (and each
+// field group of the header) ends.
+ExchangeBytes HostDesign(std::vector<size_t>* boundaries = nullptr)
+{
+    ExchangeBytes b;
+    auto mark = [&] {
+        if (boundaries)
+            boundaries->push_back(b.size());
+    };
+    b.i32(17);
+    mark();
+    b.i32(5000).i16(2);
+    mark();
+    b.text("C:\\Quarl");
+    mark();
+    b.text("C:\\Quarl\\TEXTURES");
+    mark();
+    AppendSettings(b);
+    mark();
+    AppendLayer(b, "First Floor", 0, 1, 108.0f);
+    mark();
+    AppendLayer(b, "Second Floor", 1, 1, 96.0f);
+    mark();
+
+    const HandObject wall = LowThinWall(70, 4, 100.0f);
+    b.i16(300);
+    AppendAttributes(b, wall);
+    mark();
+    AppendPointList(b, wall);
+    mark();
+    HandObject window;
+    window.serial = 71;
+    window.kind = 17;
+    HandPoint w;
+    w.serial = 710;
+    window.points = {w};
+    b.i32(2).i16(301);
+    AppendAttributes(b, window);
+    AppendPointList(b, window);
+    b.raw(OpeningBlock(602, 2, 9, 8.0f, 5.0f));
+    mark();
+    b.i16(999);                          // an entry without a child
+    mark();
+
+    HandObject text;
+    text.serial = 80;
+    text.kind = 144;
+    AppendObjectStart(b, text);
+    b.text("Hello");
+    mark();
+    b.raw(FontBlock(-40, "Verdana"));
+    mark();
+    b.i16(201).i16(205).i16(999);        // tags without data
+    mark();
+    AppendObjectStart(b, PictureObject(41, true));
+    mark();
+    b.text("C:\\photos\\house.jpg");
+    mark();
+    AppendObjectStart(b, PictureObject(42, true));
+    b.text("C:\\photos\\other.jpg");
+    mark();
+    AppendLayer(b, "X_TOP", 1, 0, 0.0f);
+    mark();
+    AppendLayer(b, "X_LEFT", 1, 1, 0.0f);
+    mark();
+    b.i16(500);
+    return b;
+}
+
+} // namespace
+
+TEST_F(ExchangeTest, HostDesignIsRead)
+{
+    ASSERT_EQ(ReadBytes(HostDesign().bytes()), 1);
+    EXPECT_TRUE(RecordedBoxes().empty());
+
+    EXPECT_EQ(ExchangeSessionNumber, 17);
+    EXPECT_EQ(ExchangeVersion, 5000);
+    EXPECT_TRUE(HostMessages.registered);
+    EXPECT_EQ(HostMessages.opened, RegisterWindowMessageA("PLUGIN NOTIFY OPEN #17"));
+    EXPECT_STREQ(HostTextureFolder, "C:\\Quarl\\TEXTURES");
+
+    // The file's floors come after the three the document had.
+    ASSERT_EQ(LayerCount(), 7);
+    EXPECT_STREQ(LayerAt(3)->name, "First Floor");
+    EXPECT_EQ(LayerAt(3)->visible, 1);           // stored hidden, arrives visible
+    EXPECT_FLOAT_EQ(LayerAt(3)->height, 108.0f);
+    EXPECT_STREQ(LayerAt(5)->name, "X_TOP_FIRST_FLOOR");
+    EXPECT_EQ(StartLayer, LayerAt(3));           // the later active layers do not replace it
+
+    // The last layer read sets the camera.
+    EXPECT_FLOAT_EQ(ViewTilt, 0.0f);
+    EXPECT_FLOAT_EQ(ViewHeading, 270.0f);
+    EXPECT_EQ(document->settings->viewKind, 3);
+
+    ASSERT_NE(ChosenPicture, nullptr);
+    EXPECT_EQ(ChosenPicture->serial, 41u);
+    ASSERT_NE(ChosenPicture->text, nullptr);
+    EXPECT_STREQ(ChosenPicture->text, "C:\\photos\\house.jpg");
+    EXPECT_EQ(ChosenPicture->pointCount, 2);
+    EXPECT_EQ(ChosenPicture->firstPoint->texture1, ChosenPicture->texture1);
+    EXPECT_FALSE(InSomeLayer(ChosenPicture));
+
+    // Reading stored records uses up no serials.
+    EXPECT_EQ(ObjectSerialCounter, 500u);
+    EXPECT_EQ(PointSerialCounter, 9000u);
+    EXPECT_STREQ(ColorListFileName, "Untitled.QCC");
+    EXPECT_STREQ(ImageFileName, "");
+}
+
+TEST_F(ExchangeTest, SettingsRecordFillsTheDesignSettings)
+{
+    ExchangeBytes b;
+    AppendHeader(b, 1);
+    AppendSettings(b);
+    b.i16(500);
+    ASSERT_EQ(ReadBytes(b.bytes()), 1);
+    const DesignSettings* s = document->settings;
+    EXPECT_FLOAT_EQ(s->gridSpacing[1], 30.0f);
+    EXPECT_FLOAT_EQ(s->snapSpacing[0], 2.0f);
+    EXPECT_EQ(s->penStyle, 7);
+    EXPECT_EQ(s->penWidth, 3);                    // 2.6 + 0.5, fraction dropped
+    EXPECT_FLOAT_EQ(s->extentLeft, -2000.0f);
+    EXPECT_FLOAT_EQ(s->extentRight, 2500.0f);
+    EXPECT_EQ(s->primaryOptionCode, 5090);
+    EXPECT_EQ(s->penColor.green, 0x2222);
+    EXPECT_TRUE(SameColor(s->liveBackgroundColor, kUnsetColor));
+    EXPECT_TRUE(SameColor(s->viewLayerPenColor, kUnsetColor));
+    EXPECT_FLOAT_EQ(s->drawingScale, 48.0f);
+    EXPECT_EQ(s->curveSteps, 12);
+    EXPECT_EQ(s->unitSystem, 4);
+    EXPECT_FLOAT_EQ(s->cameraX, 100.0f);
+    EXPECT_EQ(s->livePercentages[1], 92);
+    EXPECT_EQ(s->livePercentages[3], 94);
+    EXPECT_EQ(s->liveTexture786, 0x0786);
+    EXPECT_FLOAT_EQ(s->orbitTilt, 15.0f);
+    EXPECT_EQ(s->customColors[0], 0x0300ABu);     // low bytes, as a COLORREF
+    EXPECT_EQ(s->customColors[5], 0x030505u);
+    EXPECT_STREQ(s->captionText, "Front elevation");
+    EXPECT_EQ(s->categoryWords[9], 77);
+    EXPECT_EQ(s->swatchFilter[4], 1596);
+    EXPECT_EQ(s->toolFlag1619, 0);
+    EXPECT_FLOAT_EQ(s->reserved1634[1], 16.38f);
+    // The editor's own starting values win over the host's.
+    EXPECT_EQ(s->snapOn, 0);
+    EXPECT_FLOAT_EQ(s->zoom, 0.5f);
+    EXPECT_EQ(s->renderMode, 5);
+    EXPECT_EQ(s->liveViewOptionFlags, 934u);
+    EXPECT_FLOAT_EQ(s->orbitHeading, 0.0f);
+    EXPECT_EQ(s->liveViewColor114.red, 24415);
+    EXPECT_EQ(s->liveViewColor114.green, 36751);
+    EXPECT_EQ(s->liveViewColor114.blue, 12079);
+
+    EXPECT_EQ(ViewFontA.lfHeight, -20);
+    EXPECT_EQ(ViewFontA.lfWeight, 700);
+    EXPECT_STREQ(ViewFontA.lfFaceName, "Times New Roman");
+    EXPECT_EQ(ViewFontB.lfHeight, -30);
+    EXPECT_STREQ(ViewFontB.lfFaceName, "Courier New");
+}
+
+TEST_F(ExchangeTest, OnlyTheHostGreenIsReplaced)
+{
+    HandSettings settings;
+    settings.colour114[2] = 1;
+    ExchangeBytes b;
+    AppendHeader(b, 1);
+    AppendSettings(b, settings);
+    b.i16(500);
+    ASSERT_EQ(ReadBytes(b.bytes()), 1);
+    EXPECT_EQ(document->settings->liveViewColor114.green, 192);
+    EXPECT_EQ(document->settings->liveViewColor114.blue, 1);
+}
+
+TEST_F(ExchangeTest, SettingsWithoutTheirTagKeepTheDefaults)
+{
+    ExchangeBytes b;
+    AppendHeader(b, 3);
+    b.i16(99);                                    // no settings record
+    AppendLayer(b, "First Floor", 1, 1, 96.0f);   // the first record tag follows at once
+    b.i16(500);
+    ASSERT_EQ(ReadBytes(b.bytes()), 1);
+    EXPECT_FLOAT_EQ(document->settings->drawingScale, 36.0f);
+    ASSERT_EQ(LayerCount(), 4);
+    EXPECT_EQ(StartLayer, LayerAt(3));
+}
+
+TEST_F(ExchangeTest, OtherVersionsAreRefused)
+{
+    for (int32_t version : {4999, 5001}) {
+        RecordedBoxes().clear();
+        HostMessages = {};
+        ExchangeBytes b;
+        AppendHeader(b, 23, version);
+        AppendSettings(b);
+        AppendLayer(b, "First Floor", 1, 1, 96.0f);
+        b.i16(500);
+        EXPECT_EQ(ReadBytes(b.bytes()), 0) << version;
+        EXPECT_TRUE(SawBox(kDamaged)) << version;
+        EXPECT_EQ(LayerCount(), 3) << version;
+        // The names are registered before the version is looked at.
+        EXPECT_EQ(HostMessages.closeRequest, RegisterWindowMessageA("HUB REQUEST CLOSE #23"));
+    }
+}
+
+TEST_F(ExchangeTest, MissingFileFailsWithoutABox)
+{
+    EXPECT_EQ(ReadExchangeFile(dir.file("none.QXF").c_str()), 0);
+    EXPECT_TRUE(RecordedBoxes().empty());
+}
+
+TEST_F(ExchangeTest, NoDocumentOrViewReadsNothing)
+{
+    ActiveImageView = nullptr;
+    EXPECT_EQ(ReadBytes(HostDesign().bytes()), 0);
+    EXPECT_EQ(LayerCount(), 3);
+}
+
+TEST_F(ExchangeTest, APictureWithoutSelectedPointsIsNotChosen)
+{
+    ExchangeBytes b;
+    AppendHeader(b, 1);
+    AppendSettings(b);
+    AppendLayer(b, "First Floor", 1, 1, 96.0f);
+    AppendObjectStart(b, PictureObject(5, false));
+    b.text("a.jpg");
+    b.i16(500);
+    ASSERT_EQ(ReadBytes(b.bytes()), 1);
+    EXPECT_EQ(ChosenPicture, nullptr);
+}
+
+TEST_F(ExchangeTest, AnObjectBeforeAnyLayerIsNotRead)
+{
+    // Without a layer the record is not read: its bytes become tags, and this
+    // one reaches no End.
+    ExchangeBytes b;
+    AppendHeader(b, 1);
+    AppendSettings(b);
+    b.i16(300).i32(500);
+    b.i16(500);
+    // After the unread 300 the low half of the 32-bit 500 is End.
+    ASSERT_EQ(ReadBytes(b.bytes()), 1);
+    EXPECT_EQ(LayerCount(), 3);
+}
+
+// Record readers on their own: the design keeps none of these objects.
+TEST_F(ExchangeTest, WallWithWindowTakesItsFixUps)
+{
+    ExchangeBytes b;
+    const HandObject wall = LowThinWall(7, 5, 10.0f);
+    AppendAttributes(b, wall);
+    AppendPointList(b, wall);
+    HandObject window;
+    window.kind = 17;
+    HandObject other = window;
+    other.kind = 16;
+    b.i32(3);
+    b.i16(301);
+    AppendAttributes(b, window);
+    AppendPointList(b, window);
+    b.raw(OpeningBlock(602, 2, 4, 8.0f, 5.0f));
+    b.i16(301);
+    AppendAttributes(b, other);
+    AppendPointList(b, other);
+    b.raw(OpeningBlock(603, 9, 1, 8.0f, 5.0f));
+    b.i16(77);
+    b.i16(500);
+    OpenAsStream(b.bytes());
+    LayerRecord* layer = LayerAt(0);
+    layer->height = 110.0f;
+    const uint32_t serialsBefore = ObjectSerialCounter;
+    DesignObject* object = ReadExchangeObject(layer);
+    CloseStream();
+    ASSERT_NE(object, nullptr);
+    EXPECT_FALSE(ExchangeReadFailed);
+    EXPECT_EQ(ObjectSerialCounter, serialsBefore);
+    EXPECT_EQ(object->serial, 7u);
+    EXPECT_FLOAT_EQ(object->shapeParams[0], 110.0f);
+    EXPECT_FLOAT_EQ(object->shapeParams[1], 16.0f);
+    EXPECT_EQ(object->pointCount, 5);
+
+    DesignObject* first = object->firstChild;
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->next, nullptr);
+    EXPECT_EQ(first->next->next, nullptr);
+    EXPECT_EQ(first->parent, object);
+    const auto* a = static_cast<const OpeningRecord*>(first->attachment);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->styleCode, 602);
+    EXPECT_FLOAT_EQ(a->sizes[1], 2.0f);           // a quarter of 8.0 for style 602
+    EXPECT_EQ(a->segmentStart, object->firstPoint->next->next);
+    EXPECT_EQ(a->pieceList, nullptr);             // cleared on reading
+    EXPECT_EQ(a->pieceValues[0], 0);
+    const auto* d = static_cast<const OpeningRecord*>(first->next->attachment);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FLOAT_EQ(d->sizes[1], 5.0f);           // a door and another style keep it
+    EXPECT_EQ(d->segmentStart, object->firstPoint); // index 9 on five points
+    DeleteObject(object);
+}
+
+TEST_F(ExchangeTest, WallThicknessOfSixIsKept)
+{
+    ExchangeBytes b;
+    HandObject wall;
+    wall.kind = 12;
+    wall.shape[0] = 100.0f;
+    wall.shape[1] = 6.0f;
+    AppendAttributes(b, wall);
+    AppendPointList(b, wall);
+    b.i32(0);
+    OpenAsStream(b.bytes());
+    DesignObject* object = ReadExchangeObject(LayerAt(0));
+    CloseStream();
+    ASSERT_NE(object, nullptr);
+    EXPECT_FLOAT_EQ(object->shapeParams[0], 100.0f);
+    EXPECT_FLOAT_EQ(object->shapeParams[1], 6.0f);
+    DeleteObject(object);
+}
+
+TEST_F(ExchangeTest, TextObjectsAndTextBoxes)
+{
+    HandObject text;
+    text.kind = 145;
+    HandObject box;
+    box.kind = 200;
+    box.shape[0] = 9.0f;
+    ExchangeBytes b;
+    AppendAttributes(b, text);
+    AppendPointList(b, text);
+    b.text("Porch").raw(FontBlock(-40, "Verdana"));
+    AppendAttributes(b, text);
+    AppendPointList(b, text);
+    b.i32(0).raw(FontBlock(-40, "Verdana"));
+    AppendAttributes(b, box);
+    AppendPointList(b, box);
+    b.text("Note").i32(3).raw("xyz").i16(-1).raw(FontBlock(-12, "Tahoma"));
+    OpenAsStream(b.bytes());
+    DesignObject* porch = ReadExchangeObject(LayerAt(0));
+    DesignObject* empty = ReadExchangeObject(LayerAt(0));
+    DesignObject* note = ReadExchangeObject(LayerAt(0));
+    CloseStream();
+    ASSERT_TRUE(porch && empty && note);
+    EXPECT_FALSE(ExchangeReadFailed);
+    EXPECT_STREQ(static_cast<const char*>(porch->attachment), "Porch");
+    ASSERT_NE(porch->fontBlock, nullptr);
+    EXPECT_EQ(static_cast<const LOGFONTA*>(porch->fontBlock)->lfHeight, -40);
+    EXPECT_STREQ(static_cast<const char*>(empty->attachment), "(empty)");
+    EXPECT_EQ(static_cast<const LOGFONTA*>(empty->fontBlock)->lfHeight, ViewFontB.lfHeight);
+    EXPECT_EQ(note->kind, 145);
+    EXPECT_FLOAT_EQ(note->shapeParams[0], 0.0f);
+    EXPECT_EQ(note->orientation, 2);              // -1 on the file: right
+    EXPECT_STREQ(static_cast<const char*>(note->attachment), "Note");
+    EXPECT_STREQ(static_cast<const LOGFONTA*>(note->fontBlock)->lfFaceName, "Tahoma");
+    DeleteObject(porch);
+    DeleteObject(empty);
+    DeleteObject(note);
+}
+
+TEST_F(ExchangeTest, AttachedGroupIsReadThrough)
+{
+    HandObject group;
+    group.kind = 1000;
+    group.serial = 3;
+    ExchangeBytes b;
+    AppendHeader(b, 1);
+    AppendSettings(b);
+    AppendLayer(b, "First Floor", 1, 1, 96.0f);
+    AppendObjectStart(b, group);
+    std::string block(158, '\0');
+    const int32_t base = 48;
+    std::memcpy(&block[154], &base, 4);
+    b.i16(306).i32(158).raw(block);
+    AppendObjectStart(b, PictureObject(9, true));   // kept, so it can be looked at
+    b.text("p.jpg");
+    b.i16(307).i16(500);
+    ASSERT_EQ(ReadBytes(b.bytes()), 1);
+    ASSERT_NE(ChosenPicture, nullptr);
+}
+
+TEST_F(ExchangeTest, LongTextsAreCutToTheirFields)
+{
+    HandSettings settings;
+    settings.fontAFace = std::string(40, 'F');
+    settings.caption = std::string(600, 'c');
+    ExchangeBytes b;
+    AppendHeader(b, 1, 5000, "C:\\Quarl", std::string(400, 't'));
+    AppendSettings(b, settings);
+    AppendLayer(b, std::string(300, 'L'), 1, 1, 96.0f);
+    b.i16(500);
+    ASSERT_EQ(ReadBytes(b.bytes()), 1);
+    EXPECT_EQ(std::strlen(HostTextureFolder), HostTextureFolderSize - 1);
+    EXPECT_EQ(std::strlen(ViewFontA.lfFaceName), 31u);
+    EXPECT_EQ(std::strlen(document->settings->captionText), 511u);
+    EXPECT_EQ(std::strlen(LayerAt(3)->name), 255u);
+}
+
+TEST_F(ExchangeTest, FileEndingBeforeEndFails)
+{
+    std::string bytes = HostDesign().bytes();
+    bytes.resize(bytes.size() - 2);
+    EXPECT_EQ(ReadBytes(bytes), 0);
+    EXPECT_TRUE(SawBox(kDamaged));
+    EXPECT_EQ(LayerCount(), 3);                   // no half-read design stays
+    EXPECT_EQ(StartLayer, nullptr);
+    EXPECT_EQ(ChosenPicture, nullptr);
+}
+
+TEST_F(ExchangeTest, TruncationAtEveryRecordBoundaryFailsCleanly)
+{
+    std::vector<size_t> boundaries;
+    const std::string whole = HostDesign(&boundaries).bytes();
+    std::vector<size_t> cuts = {0, 1, 3, whole.size() - 1};
+    for (size_t at : boundaries) {
+        cuts.push_back(at);
+        cuts.push_back(at - 1);
+        cuts.push_back(at + 1);
+    }
+    for (size_t length : cuts) {
+        RecordedBoxes().clear();
+        const int result = ReadBytes(whole.substr(0, length));
+        ASSERT_EQ(result, 0) << "cut at " << length;
+        ASSERT_EQ(LayerCount(), 3) << "cut at " << length;
+        ASSERT_EQ(ChosenPicture, nullptr) << "cut at " << length;
+        ASSERT_NE(document->settings, nullptr);
+    }
+}
+
+TEST_F(ExchangeTest, ImpossibleLengthsAndCountsFail)
+{
+    struct Case {
+        const char* what;
+        ExchangeBytes body;
+    };
+    auto object = [](int16_t kind, int64_t pointCount) {
+        HandObject o;
+        o.kind = kind;
+        o.pointCountOnFile = pointCount;
+        ExchangeBytes b;
+        AppendLayer(b, "First Floor", 1, 1, 96.0f);
+        b.i16(300);
+        AppendAttributes(b, o);
+        b.i32(static_cast<int32_t>(pointCount));
+        return b;
+    };
+    std::vector<Case> cases;
+    {
+        ExchangeBytes b;
+        b.i16(200).i32(0x7FFFFFFF).raw("First");
+        cases.push_back({"huge layer name", b});
+    }
+    {
+        ExchangeBytes b;
+        b.i16(200).i32(-4).raw("abcd").u8(1).u8(1).f32(96.0f);
+        cases.push_back({"negative layer name", b});
+    }
+    cases.push_back({"huge point count", object(8, 100000000)});
+    cases.push_back({"negative point count", object(8, -1)});
+    {
+        ExchangeBytes b = object(12, 0);
+        b.i32(0x40000000);
+        cases.push_back({"huge child count", b});
+    }
+    {
+        ExchangeBytes b = object(144, 0);
+        b.i32(0x7FFFFFF0).raw("short");
+        cases.push_back({"huge text", b});
+    }
+    {
+        ExchangeBytes b = object(200, 0);
+        b.text("x").i32(-7).i16(0).zeros(60);
+        cases.push_back({"negative skip", b});
+    }
+    {
+        ExchangeBytes b = object(130, 0);
+        b.i32(1 << 30).raw("p");
+        cases.push_back({"huge path", b});
+    }
+    {
+        ExchangeBytes b = object(1000, 0);
+        b.i16(306).i32(158).zeros(20);
+        cases.push_back({"short attached block", b});
+    }
+    for (Case& c : cases) {
+        RecordedBoxes().clear();
+        ExchangeBytes file;
+        AppendHeader(file, 1);
+        AppendSettings(file);
+        file.append(c.body).i16(500);
+        EXPECT_EQ(ReadBytes(file.bytes()), 0) << c.what;
+        EXPECT_TRUE(SawBox(kDamaged)) << c.what;
+        EXPECT_EQ(LayerCount(), 3) << c.what;
+    }
+}
+
+TEST_F(ExchangeTest, HugeHeaderTextsFail)
+{
+    for (int32_t length : {0x7FFFFFFF, -1}) {
+        ExchangeBytes b;
+        b.i32(1).i32(5000).i16(2).i32(length).raw("C:\\");
+        EXPECT_EQ(ReadBytes(b.bytes()), 0);
+        EXPECT_TRUE(SawBox(kDamaged));
+    }
+}

@@ -1,0 +1,143 @@
+#include "standin_host.h"
+
+#include "temp_dir.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+struct SessionIds {
+    UINT closeRequest = 0;
+    UINT closingUpdate = 0;
+    UINT closingNoUpdate = 0;
+    UINT opened = 0;
+};
+
+SessionIds Ids;
+HostRunResult* Noting = nullptr;
+
+UINT RegisterForSession(const char* name, int32_t session)
+{
+    const std::string full = std::string(name) + std::to_string(session);
+    return RegisterWindowMessageA(full.c_str());
+}
+
+LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (Noting && message != 0) {
+        if (message == Ids.opened)
+            Noting->opened = true;
+        else if (message == Ids.closingUpdate)
+            Noting->closingUpdate = true;
+        else if (message == Ids.closingNoUpdate)
+            Noting->closingNoUpdate = true;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND CreateHostWindow()
+{
+    static bool registered = false;
+    const char* className = "StandinHostWindow";
+    if (!registered) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = HostWindowProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = className;
+        registered = RegisterClassA(&wc) != 0;
+    }
+    // A hidden top-level window: broadcasts reach it, message-only windows they do not.
+    return CreateWindowA(className, "Quarl! Habitry stand-in", WS_OVERLAPPED, 0, 0, 10, 10,
+                         nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+void PumpMessages()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+} // namespace
+
+bool LayOutProgramFolder(const std::string& programFolder, const std::string& toolName)
+{
+    CreateDirectoryA(programFolder.c_str(), nullptr);
+    CreateDirectoryA((programFolder + "\\PlugIns").c_str(), nullptr);
+    CreateDirectoryA((programFolder + "\\PlugIns\\" + toolName).c_str(), nullptr);
+    CreateDirectoryA((programFolder + "\\TEXTURES").c_str(), nullptr);
+    const DWORD a = GetFileAttributesA((programFolder + "\\PlugIns\\" + toolName).c_str());
+    const DWORD b = GetFileAttributesA((programFolder + "\\TEXTURES").c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) &&
+           b != INVALID_FILE_ATTRIBUTES && (b & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string ExchangeFilePathFor(const std::string& programFolder, const std::string& toolName)
+{
+    return programFolder + "\\PlugIns\\" + toolName + "\\Data.QXF";
+}
+
+HostRunResult RunStandinHost(const HostRunOptions& options)
+{
+    HostRunResult result;
+    if (!LayOutProgramFolder(options.programFolder, options.toolName))
+        return result;
+    const std::string exchangePath = ExchangeFilePathFor(options.programFolder, options.toolName);
+    if (!WriteWholeFile(exchangePath, options.exchangeFile))
+        return result;
+
+    Ids.closeRequest = RegisterForSession("HUB REQUEST CLOSE #", options.session);
+    Ids.closingUpdate = RegisterForSession("PLUGIN NOTIFY CLOSING UPDATE #", options.session);
+    Ids.closingNoUpdate = RegisterForSession("PLUGIN NOTIFY CLOSING NO UPDATE #", options.session);
+    Ids.opened = RegisterForSession("PLUGIN NOTIFY OPEN #", options.session);
+    HWND window = CreateHostWindow();
+    if (!window)
+        return result;
+    Noting = &result;
+
+    std::string commandLine = "\"" + options.toolExe + "\"";
+    if (!options.toolArguments.empty())
+        commandLine += " " + options.toolArguments;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    result.started = CreateProcessA(options.toolExe.c_str(), &commandLine[0], nullptr, nullptr,
+                                    FALSE, 0, nullptr, options.programFolder.c_str(), &startup,
+                                    &process) != 0;
+    if (result.started) {
+        const DWORD startTick = GetTickCount();
+        for (;;) {
+            PumpMessages();
+            if (options.sendCloseRequest && result.opened && !result.closeRequestSent) {
+                PostMessageA(HWND_BROADCAST, Ids.closeRequest, 0, 0);
+                result.closeRequestSent = true;
+            }
+            const DWORD waited = MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, 50,
+                                                           QS_ALLINPUT);
+            if (waited == WAIT_OBJECT_0) {
+                result.exited = true;
+                break;
+            }
+            if (GetTickCount() - startTick > options.waitLimitMs) {
+                TerminateProcess(process.hProcess, 99);
+                WaitForSingleObject(process.hProcess, 5000);
+                break;
+            }
+        }
+        // Messages the tool posted just before it ended are already queued.
+        PumpMessages();
+        DWORD code = 0;
+        GetExitCodeProcess(process.hProcess, &code);
+        result.exitCode = code;
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    Noting = nullptr;
+    DestroyWindow(window);
+    result.reply = ReadWholeFile(exchangePath);
+    return result;
+}
