@@ -74,11 +74,6 @@ void ApplyModeToLayer(LayerRecord* layer, int16_t mode, uint8_t redraw, bool fil
     }
 }
 
-const DesignSettings* CurrentSettings()
-{
-    return CurrentDocument ? CurrentDocument->settings : nullptr;
-}
-
 bool IsPaintObjectSelected(int32_t paintKind, int32_t otherPaintKind)
 {
     if (!CurrentDocument || !CurrentDocument->currentLayer)
@@ -118,7 +113,7 @@ void SetSelectionOnAllLayers(LayerRecord* firstLayer, int16_t mode, uint8_t redr
 
 void SetFilteredSelectionOnLayer(LayerRecord* layer, int16_t mode, uint8_t redraw)
 {
-    const DesignSettings* settings = CurrentSettings();
+    const DesignSettings* settings = CurrentDesignSettings();
     if (!settings)
         return;
     ApplyModeToLayer(layer, mode, redraw, true, settings->displayFilter);

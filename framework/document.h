@@ -29,6 +29,12 @@ struct DocumentRecord {
 extern DocumentRecord* CurrentDocument;
 extern HWND__* ActiveImageView;
 
+// The settings of the current document, null without one.
+inline DesignSettings* CurrentDesignSettings()
+{
+    return CurrentDocument ? CurrentDocument->settings : nullptr;
+}
+
 // A zero-filled record with the defaults of a new document, without layers,
 // settings or windows; null when memory runs out.
 DocumentRecord* NewDocumentRecord();

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr double DegreesToRadians = 0.017453292519943295;
 constexpr double HueUnitsPerDegree = 182.04166666666666; // 65535 / 360
 constexpr double DegreesPerHueUnit = 0.005493247882810712; // 360 / 65535
 
@@ -48,7 +47,7 @@ float LightDirection[3] = {0.0f, 0.0f, 0.0f};
 void UpdateLightDirection()
 {
     for (int i = 0; i < 3; ++i)
-        LightDirection[i] = Cosine(static_cast<float>(LightAngles[i] * DegreesToRadians));
+        LightDirection[i] = Cosine(static_cast<float>(LightAngles[i] * kRadiansPerDegree));
 }
 
 void ShadeColorComponent(float nx, float ny, float nz, int32_t* component)

@@ -20,7 +20,6 @@ float CopyRecordingScale[2] = {1.0f, 1.0f};
 
 namespace {
 
-constexpr double kDegreesToRadians = 0.017453292519943295;
 
 struct DashStyle {
     int16_t style;
@@ -253,8 +252,8 @@ void DrawArcInRect(const RECT* rectangle, int32_t start, int32_t sweep)
 {
     if (!rectangle)
         return;
-    const double a1 = (450 - start) * kDegreesToRadians;
-    const double a2 = a1 - sweep * kDegreesToRadians;
+    const double a1 = (450 - start) * kRadiansPerDegree;
+    const double a2 = a1 - sweep * kRadiansPerDegree;
     const float w = static_cast<float>(rectangle->right - rectangle->left);
     const float h = static_cast<float>(rectangle->bottom - rectangle->top);
     const float centreX = rectangle->left + w / 2.0f;

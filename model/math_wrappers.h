@@ -4,6 +4,10 @@
 // Single-precision front ends of the standard maths routines. Every caller of the
 // geometry works in floats; these keep the double-precision library calls in one place.
 
+// Angles are degrees in the settings and objects, radians inside the geometry.
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
 float AbsoluteValue(float x);
 // Fraction part of x; the whole part goes through the pointer when it is given.
 float SplitFraction(float x, float* whole);

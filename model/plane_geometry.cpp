@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.29577951308232;
 constexpr double TwoPi = 6.283185307179586;
 constexpr float ParallelTolerance = 0.001f;
 
@@ -99,7 +98,7 @@ void ConvertAngleToBearing(float angle, int16_t* bearing)
 {
     if (!bearing)
         return;
-    double d = angle * DegreesPerRadian;
+    double d = angle * kDegreesPerRadian;
     if (d < 0.0)
         d += 360.0;
     d = 90.0 - d;

@@ -1,3 +1,4 @@
+#include "model/math_wrappers.h"
 #include "model/shape_builders.h"
 
 #include <algorithm>
@@ -17,18 +18,12 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr float kTwoPiSingle = 6.2831855f;
 constexpr Vector3 kZero = {0.0f, 0.0f, 0.0f};
 constexpr int16_t kPlainPoint = 1;
 constexpr int16_t kPieCentrePoint = 4;
 constexpr int16_t kArcPoint = 5;
 constexpr float kMostArcSegments = 32767.0f;
-
-const DesignSettings* CurrentSettings()
-{
-    return CurrentDocument ? CurrentDocument->settings : nullptr;
-}
 
 DesignSettings* CurrentSettingsForChange()
 {
@@ -47,7 +42,7 @@ constexpr ObjectStyle kFixedStyle = {{0xFFFF, 0xFFFF, 0xFFFF}, {0, 0, 0}, 1.0f, 
 
 ObjectStyle StyleFor(uint8_t useSettings)
 {
-    const DesignSettings* settings = CurrentSettings();
+    const DesignSettings* settings = CurrentDesignSettings();
     if (!useSettings || !settings) {
         return kFixedStyle;
     }
@@ -218,7 +213,7 @@ DesignObject* ExtendOutline(DesignObject* object, float x, float y, float z, Lay
         AppendShapePoint(made, kPlainPoint, 0, position, kZero, kZero);
         AddObjectToLayer(made, layer);
         made->ringCount = 1;
-        const DesignSettings* settings = CurrentSettings();
+        const DesignSettings* settings = CurrentDesignSettings();
         if (!curve && settings) {
             made->categoryBits = static_cast<uint32_t>(settings->categoryWords[9]);
         }

@@ -1,3 +1,4 @@
+#include "model/math_wrappers.h"
 #include "model/transforms.h"
 
 #include <cmath>
@@ -12,15 +13,8 @@
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
-
-const DesignSettings* CurrentSettings()
-{
-    return CurrentDocument ? CurrentDocument->settings : nullptr;
-}
 
 bool IsFreePoint(const PointRecord* point)
 {
@@ -123,7 +117,7 @@ void RefreshAfterPlacement(const DesignObject* object)
 template <typename Change>
 bool ChangePoints(DesignObject* object, bool freePointsOnly, Change change)
 {
-    const DesignSettings* settings = CurrentSettings();
+    const DesignSettings* settings = CurrentDesignSettings();
     if (!object || !settings) {
         return false;
     }
@@ -191,7 +185,7 @@ bool PreviewApplies(const PointRecord* point, uint32_t flags, const DragState* s
     if (!point || !state) {
         return false;
     }
-    const DesignSettings* settings = CurrentSettings();
+    const DesignSettings* settings = CurrentDesignSettings();
     if (!settings) {
         return false;
     }
@@ -356,7 +350,7 @@ void FlipObject(DesignObject* object, int16_t command)
     if (!object) {
         return;
     }
-    const DesignSettings* settings = CurrentSettings();
+    const DesignSettings* settings = CurrentDesignSettings();
     if (!settings) {
         return;
     }

@@ -84,11 +84,6 @@ PlaneEquation ViewPlaneOf(Vector3 points[3], float cosTilt, float sinTilt, float
     return plane;
 }
 
-const DesignSettings* CurrentSettings()
-{
-    return CurrentDocument ? CurrentDocument->settings : nullptr;
-}
-
 } // namespace
 
 void ApplyViewRotation(float* x, float* y, float* z, float cosTilt, float sinTilt, float cosHeading,
@@ -228,7 +223,7 @@ void SetUpViewCamera(float tilt, float heading, float* cosTilt, float* sinTilt, 
     *sinTilt = Sine(tiltRadians);
     *cosHeading = Cosine(headingRadians);
     *sinHeading = Sine(headingRadians);
-    const DesignSettings* settings = CurrentSettings();
+    const DesignSettings* settings = CurrentDesignSettings();
     if (!settings)
         return;
     Vector3 points[3];
@@ -238,7 +233,7 @@ void SetUpViewCamera(float tilt, float heading, float* cosTilt, float* sinTilt, 
 
 float ComputeDepthOnPlane(float x, float y, float level)
 {
-    const DesignSettings* settings = CurrentSettings();
+    const DesignSettings* settings = CurrentDesignSettings();
     if (!settings)
         return 0.0f;
     Vector3 points[3];

@@ -1,3 +1,4 @@
+#include "model/math_wrappers.h"
 #include "model/outline/derived.h"
 
 #include <algorithm>
@@ -16,16 +17,10 @@
 namespace {
 
 constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 // Corners are accepted this far outside the design extents.
 constexpr float kCornerMargin = 100.0f;
 constexpr double kMostRevolveSteps = 32766.0;
 constexpr Vector3 kZero = {0.0f, 0.0f, 0.0f};
-
-const DesignSettings* CurrentSettings()
-{
-    return CurrentDocument ? CurrentDocument->settings : nullptr;
-}
 
 struct CornerLimits {
     float lowX, highX, lowZ, highZ;
@@ -111,7 +106,7 @@ PointRecord* DuplicatePoint(const PointRecord* source, DesignObject* owner)
 
 DesignObject* OffsetWhenClosedIs(DesignObject* source, float length, int16_t side, bool closed)
 {
-    const DesignSettings* settings = CurrentSettings();
+    const DesignSettings* settings = CurrentDesignSettings();
     if (!source || !settings || (source->closed != 0) != closed) {
         return nullptr;
     }
@@ -155,7 +150,7 @@ void OffsetSegment(const Vector3& a, const Vector3& b, float sideSign, float dis
 DesignObject* MakeOffsetOutline(DesignObject* source, int16_t side, float distance,
                                 uint8_t addToLayer)
 {
-    const DesignSettings* settings = CurrentSettings();
+    const DesignSettings* settings = CurrentDesignSettings();
     if (!source || !settings) {
         return nullptr;
     }
@@ -219,7 +214,7 @@ DesignObject* OffsetClosedOutline(DesignObject* source, float length, int16_t si
 
 DesignObject* BuildBandOutline(DesignObject* source, float width, uint8_t addToLayer)
 {
-    const DesignSettings* settings = CurrentSettings();
+    const DesignSettings* settings = CurrentDesignSettings();
     if (!source || !settings) {
         return nullptr;
     }
@@ -270,7 +265,7 @@ DesignObject* BuildBandOutline(DesignObject* source, float width, uint8_t addToL
 
 int16_t ExtrudeOutline(DesignObject* object, float depth)
 {
-    const DesignSettings* settings = CurrentSettings();
+    const DesignSettings* settings = CurrentDesignSettings();
     if (!object || !settings) {
         return 0;
     }
@@ -309,7 +304,7 @@ int16_t ExtrudeOutline(DesignObject* object, float depth)
 
 void RevolveOutline(DesignObject* object, DragState* record)
 {
-    if (!object || !record || !CurrentSettings() || object->ringCount != 1) {
+    if (!object || !record || !CurrentDesignSettings() || object->ringCount != 1) {
         return;
     }
     // Degrees in single precision, so that a half turn of pi counts as

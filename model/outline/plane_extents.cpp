@@ -10,11 +10,6 @@
 
 namespace {
 
-const DesignSettings* CurrentSettings()
-{
-    return CurrentDocument ? CurrentDocument->settings : nullptr;
-}
-
 struct Range {
     float low;
     float high;
@@ -126,7 +121,7 @@ float SumRingSegments(const Ring& ring, int32_t segments, bool closing)
 
 void ComputeOutlinePlaneExtents(DesignObject* object)
 {
-    if (!object || !CurrentSettings() || object->ringCount < 1 || !object->firstPoint) {
+    if (!object || !CurrentDesignSettings() || object->ringCount < 1 || !object->firstPoint) {
         return;
     }
     const int32_t n = object->pointCount / object->ringCount;
@@ -215,7 +210,7 @@ float MeasureRingDistance(const DesignObject* object, int32_t k, uint8_t thirdRi
 
 float MeasureCurveSegmentLength(const PointRecord* first, const PointRecord* second)
 {
-    const DesignSettings* settings = CurrentSettings();
+    const DesignSettings* settings = CurrentDesignSettings();
     if (!first || !second || !settings) {
         return 0.0f;
     }
