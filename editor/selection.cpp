@@ -32,14 +32,20 @@ bool ApplySelectionMode(DesignObject* object, int16_t mode)
     case kSelectOn:
     case kSelectOff:
     case kSelectToggle: {
-        const bool selected = IsObjectSelected(object);
-        const bool target = mode == kSelectOn ? true : mode == kSelectOff ? false : !selected;
+        const bool target = mode == kSelectOn    ? true
+                            : mode == kSelectOff ? false
+                                                 : !IsObjectSelected(object);
         if (target && HasUnselectablePoint(object))
             return false;
-        if (target == selected)
-            return false;
-        ForEachTreePoint(object, [target](PointRecord* p) { p->selected = target ? 1 : 0; });
-        return true;
+        // Every point of the tree takes the new state, also those of a wall's
+        // openings and the unselected rest of a partly selected object.
+        const uint8_t flag = target ? 1 : 0;
+        bool changed = false;
+        ForEachTreePoint(object, [flag, &changed](PointRecord* p) {
+            changed = changed || p->selected != flag;
+            p->selected = flag;
+        });
+        return changed;
     }
     case kSelectMakeSelectable:
         ForEachTreePoint(object, [](PointRecord* p) { p->selectable = 1; });

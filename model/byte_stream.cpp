@@ -56,7 +56,9 @@ int32_t ReadMemoryBytes(void* destination, uint32_t count) {
     }
     const uint32_t left = StreamPosition < CopyBufferSize ? CopyBufferSize - StreamPosition : 0;
     if (!CopyBuffer || count > left) {
-        std::memset(destination, 0, count);
+        if (count > 0) {
+            std::memset(destination, 0, count);
+        }
         if (StreamPosition < CopyBufferSize) {
             StreamPosition = CopyBufferSize;
         }
@@ -122,6 +124,10 @@ bool ReadLittleEndian32(uint32_t* value) {
 int32_t WriteStreamBytes(const void* data, uint32_t count) {
     if (StreamMemoryMode) {
         return WriteMemoryBytes(data, count);
+    }
+    // _lwrite of no bytes cuts the file at the position; writers never shorten.
+    if (count == 0) {
+        return 0;
     }
     return static_cast<int32_t>(
         _lwrite(static_cast<HFILE>(StreamFileHandle), static_cast<LPCCH>(data), count));

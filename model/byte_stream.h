@@ -26,7 +26,8 @@ extern int32_t StreamReadVersion;
 extern int32_t StreamWriteVersion;
 extern int16_t StreamHeaderWord;
 
-// File mode: the result of _lwrite (the count written, or -1).
+// File mode: the result of _lwrite (the count written, or -1); a write of no
+// bytes writes nothing and returns 0.
 // Memory mode: nonzero after the append, 0 when the buffer could not grow;
 // after such a failure the buffer is dropped and every later memory write
 // fails until FreeCopyBuffer starts a new one.

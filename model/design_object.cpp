@@ -150,10 +150,14 @@ void SplitOpenWall(DesignObject* wall, PointRecord* p, PointRecord* q)
 {
     const int32_t keep = PointPosition(wall, p) + 1;
     DesignObject* const copy = CopyObject(wall, nullptr, nullptr, 0.0f, 0.0f, 0, kWallSplitCommand);
+    // Without the copy the far part of the wall would be lost: keep it whole.
+    if (!copy || copy->pointCount != wall->pointCount) {
+        DeleteObject(copy);
+        RebuildObjectFaces(wall);
+        return;
+    }
     FreePointsFrom(wall, q);
     FinishChangedWall(wall);
-    if (!copy)
-        return;
     LinkAfter(copy, wall);
     FreeFirstPoints(copy, keep);
     FinishChangedWall(copy);
@@ -170,33 +174,26 @@ void DeleteWallSegment(DesignObject* wall)
     const bool pIsFirst = p == wall->firstPoint;
     const bool qIsLast = q->next == nullptr;
     const bool qFollowsP = p->next == q;
+    const bool closingSegment = wall->closed && pIsFirst && qIsLast;
 
-    if (!pIsFirst && !qIsLast && qFollowsP) {
-        if (wall->closed) {
-            OpenAtSegment(wall, q);
-            FinishChangedWall(wall);
-        } else {
-            SplitOpenWall(wall, p, q);
-        }
-    } else if (!pIsFirst && !qIsLast) {
+    // Two selected points that bound no segment leave the wall as it is.
+    if (!qFollowsP && !closingSegment) {
         RebuildObjectFaces(wall);
-    } else if (pIsFirst && qFollowsP) {
-        if (wall->closed) {
-            OpenAtSegment(wall, q);
-        } else {
-            FreeFirstPoints(wall, 1);
-        }
-        FinishChangedWall(wall);
-    } else if (!pIsFirst && qIsLast && qFollowsP && wall->closed) {
-        OpenAtSegment(wall, q);
-        FinishChangedWall(wall);
-    } else {
-        if (wall->closed)
-            wall->closed = 0;
-        else
-            FreePointsFrom(wall, q);
-        FinishChangedWall(wall);
+        return;
     }
+    if (!qFollowsP) {
+        wall->closed = 0;
+    } else if (wall->closed) {
+        OpenAtSegment(wall, q);
+    } else if (!pIsFirst && !qIsLast) {
+        SplitOpenWall(wall, p, q);
+        return;
+    } else if (pIsFirst) {
+        FreeFirstPoints(wall, 1);
+    } else {
+        FreePointsFrom(wall, q);
+    }
+    FinishChangedWall(wall);
 }
 
 // Deletes the object with everything it owns. Its children go whole, walls

@@ -160,11 +160,11 @@ char* TakeAllocatedText()
     return text;
 }
 
-// A whole number from a float, clamped to 16 bits so that a wild value cannot
-// overflow the conversion.
+// value plus 0.5 with its fraction dropped, clamped to 16 bits so that a wild
+// value cannot overflow the conversion.
 int16_t RoundToShort(float value)
 {
-    const double v = std::floor(static_cast<double>(value) + 0.5);
+    const double v = std::trunc(static_cast<double>(value) + 0.5);
     if (!(v >= -32768.0))
         return v != v ? 0 : -32768;
     if (v > 32767.0)

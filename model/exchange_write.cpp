@@ -65,10 +65,13 @@ bool PutColor(const Rgb16& c)
 }
 
 // A text: 32-bit length and the bytes without a terminating zero; an empty
-// text for none.
-bool PutText(const char* text)
+// text for none. A fixed field holds at most limit characters, with or
+// without its zero.
+bool PutText(const char* text, size_t limit = INT32_MAX)
 {
-    const size_t length = text ? std::strlen(text) : 0;
+    size_t length = 0;
+    while (text && length < limit && text[length] != '\0')
+        ++length;
     return PutLong(static_cast<int32_t>(length)) && PutBytes(text, static_cast<uint32_t>(length));
 }
 
@@ -98,7 +101,7 @@ bool PutViewFont(const LOGFONTA& font)
 {
     return PutLong(font.lfHeight == INT32_MIN ? INT32_MAX : -font.lfHeight) &&
            PutLong(font.lfWeight) && PutByte(font.lfItalic) && PutByte(font.lfUnderline) &&
-           PutText(font.lfFaceName);
+           PutText(font.lfFaceName, sizeof font.lfFaceName);
 }
 
 // A Windows colour as three 16-bit channels of the design data.
@@ -178,6 +181,19 @@ float PictureBaseHeightFor(const LayerRecord* layer)
     if (std::strcmp(layer->name, kSecondFloorName) == 0)
         return layer->height;
     return layer->height * 2.0f;
+}
+
+// The base height as the attached block's 32-bit word: the fraction dropped,
+// a value beyond 32 bits clamped, NaN 0.
+int32_t BaseHeightWord(float height)
+{
+    if (!(height == height))
+        return 0;
+    if (height >= 2147483647.0f)
+        return INT32_MAX;
+    if (height <= -2147483648.0f)
+        return INT32_MIN;
+    return static_cast<int32_t>(height);
 }
 
 bool WriteGroupChildren(DesignObject* object)
@@ -298,7 +314,7 @@ bool WriteExchangeObject(DesignObject* object)
     const bool attached = object->subKind == kSubKindGroupWithBlock;
     if (attached) {
         if (object->attachment) {
-            const int32_t baseHeight = static_cast<int32_t>(object->baseHeight);
+            const int32_t baseHeight = BaseHeightWord(object->baseHeight);
             std::memcpy(static_cast<uint8_t*>(object->attachment) + kAttachedGroupBaseHeightOffset,
                         &baseHeight, 4);
         }

@@ -473,8 +473,8 @@ DesignObject* BuildOvalObject(float x1, float y1, float x2, float y2, LayerRecor
         ScalePointAbout(&end.px, &end.py, 0.0f, 0.0f, fu, fv);
         ScalePointAbout(&end.tx, &end.ty, 0.0f, 0.0f, fu, fv);
         const Vector3 tangent = {end.tx, end.ty, 0.0f};
-        AppendShapePoint(made, kArcPoint, 1, {end.px + box.cx, end.py + box.cy, 0.0f}, tangent,
-                         tangent);
+        AppendShapePoint(made, kPlainPoint, 1, {end.px + box.cx, end.py + box.cy, 0.0f},
+                         tangent, tangent);
     }
     AddObjectToLayer(made, layer);
     made->ringCount = 1;

@@ -9,6 +9,7 @@
 #include "framework/status_bar.h"
 #include "model/design_object.h"
 #include "model/layers.h"
+#include "render/terrain_grid.h"
 
 SceneFaceList SceneList = {nullptr, nullptr};
 uint8_t SceneStale = 1;
@@ -138,7 +139,9 @@ void RemoveObjectFaces(const DesignObject* object)
     SceneFace* face = SceneList.head;
     while (face) {
         SceneFace* const next = face->next;
-        if (face->ownerObject == object) {
+        // No face may outlive an object it names.
+        if (face->sourceObject == object || face->ownerObject == object ||
+            face->partObject == object) {
             UnlinkSceneFace(face);
             FreeSceneFace(face);
         }
@@ -177,6 +180,7 @@ void RebuildScene()
     SceneNeverBuilt = 0;
     FreeScene();
     ClearStatusBar();
+    AllocateTerrainGrid();
     for (LayerRecord* layer = FindLayer(kFirstFloorName); layer; layer = layer->next)
         BuildLayerFaces(layer);
     ClearStatusBar();

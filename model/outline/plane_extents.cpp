@@ -210,12 +210,10 @@ float MeasureRingDistance(const DesignObject* object, int32_t k, uint8_t thirdRi
 
 float MeasureCurveSegmentLength(const PointRecord* first, const PointRecord* second)
 {
-    const DesignSettings* settings = CurrentDesignSettings();
-    if (!first || !second || !settings) {
+    if (!first || !second || !CurrentDesignSettings()) {
         return 0.0f;
     }
-    // A damaged design may carry 0 steps; one step still measures the chord.
-    const int32_t steps = settings->curveSteps < 1 ? 1 : settings->curveSteps;
+    const int32_t steps = CurveStepCount();
     PatchMatrices& w = PatchWorkMatrices;
     SetHermiteBasis(&w.basis);
     SetHermiteBasisTransposed(&w.basisTransposed);

@@ -74,3 +74,21 @@ TEST_F(SelectionTest, PaintObjectQuestionsLookAtTheCurrentLayer)
     fill->orientation = 2;
     EXPECT_FALSE(IsColorObjectSelected());
 }
+
+TEST_F(SelectionTest, DeselectingAWallDeselectsItsDoor)
+{
+    DesignObject* wall = MakeObject(KindWall, first, {{0, 0}, {1, 0}});
+    DesignObject* door = AddDoor(wall, 0);
+    AppendPointRecord(NewPointRecord(1, 1, 0, Vector3{}, Vector3{}, Vector3{}, Vector3{}, door),
+                      door);
+    SetSelectionOnLayer(first, kSelectOff, 0);
+    EXPECT_FALSE(IsObjectSelected(door));
+}
+
+TEST_F(SelectionTest, SelectingAPartlySelectedObjectSelectsAllItsPoints)
+{
+    DesignObject* a = MakeObject(KindPolygon, first, {{0, 0}, {1, 0}, {1, 1}});
+    Select(a, {1});
+    SetSelectionOnAllLayers(first, kSelectOn, 0);
+    EXPECT_TRUE(AreAllPointsSelected(a));
+}

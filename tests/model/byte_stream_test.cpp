@@ -266,6 +266,19 @@ TEST_F(ByteStreamFileTest, ShortReadAtTheEndGivesZero) {
     EXPECT_EQ(StreamBytesRemaining(), 0u);
 }
 
+TEST_F(ByteStreamFileTest, EmptyWriteLeavesTheRestOfAnExistingFile) {
+    Create();
+    WriteStreamBytes("0123456789", 10);
+    _lclose(static_cast<HFILE>(StreamFileHandle));
+    StreamFileHandle = _lopen(path.c_str(), OF_WRITE | OF_SHARE_EXCLUSIVE);
+    ASSERT_NE(StreamFileHandle, kInvalidStreamHandle);
+    WriteStreamBytes("ab", 2);
+    EXPECT_EQ(WriteStreamBytes("", 0), 0);
+    _lclose(static_cast<HFILE>(StreamFileHandle));
+    StreamFileHandle = kInvalidStreamHandle;
+    EXPECT_EQ(ReadWholeFile(path), "ab23456789");
+}
+
 TEST(ByteStreamFile, InvalidHandleHasNoLengthAndNothingToRead) {
     StreamFileHandle = kInvalidStreamHandle;
     EXPECT_EQ(GetFileLength(kInvalidStreamHandle), -1);

@@ -224,6 +224,23 @@ TEST_F(DesignObjectTest, DeletingTheMiddleSegmentOfAnOpenWallSplitsIt)
     EXPECT_EQ(OpeningOf(copiedDoor)->segmentEnd, PointAt(copy, 1));
 }
 
+TEST_F(DesignObjectTest, SplitThatCannotCopyTheWallKeepsItWhole)
+{
+    DesignObject* wall = MakeObject(KindWall, first, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    Select(wall, {1, 2});
+    // Without settings no copy can be made.
+    DesignSettings* settings = document->settings;
+    document->settings = nullptr;
+    MessageBoxRecorder = RecordBox;
+    DeleteObjectOrSegment(wall);
+    MessageBoxRecorder = nullptr;
+    document->settings = settings;
+
+    EXPECT_EQ(Objects(first), (std::vector<DesignObject*>{wall}));
+    EXPECT_EQ(Xs(wall), (Floats{0, 1, 2, 3}));
+    EXPECT_EQ(wall->pointCount, 4);
+}
+
 TEST_F(DesignObjectTest, DeletingTheClosingSegmentOfAClosedWallOpensIt)
 {
     DesignObject* wall = MakeObject(KindWall, first, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, 1);
@@ -304,6 +321,31 @@ TEST_F(DesignObjectTest, DeletingASegmentThatCarriesADoorChangesNothing)
     EXPECT_EQ(Xs(wall), (Floats{0, 1, 2, 3}));
     EXPECT_EQ(Objects(first).size(), 1u);
     EXPECT_EQ(Children(wall), (std::vector<DesignObject*>{door}));
+}
+
+TEST_F(DesignObjectTest, TwoSelectedPointsThatBoundNoSegmentKeepTheWall)
+{
+    // A B C D with two points selected that no segment joins.
+    const struct {
+        uint8_t closed;
+        size_t p;
+        size_t q;
+    } cases[] = {
+        {0, 0, 2},   // first and a middle point
+        {1, 0, 2},
+        {0, 0, 3},   // both ends of an open wall
+        {0, 1, 3},   // a middle point and the last
+        {1, 1, 3},
+    };
+    for (const auto& c : cases) {
+        DesignObject* wall = MakeObject(KindWall, first, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, c.closed);
+        Select(wall, {c.p, c.q});
+        DeleteObjectOrSegment(wall);
+        EXPECT_EQ(Xs(wall), (Floats{0, 1, 2, 3})) << int(c.closed) << " " << c.p << " " << c.q;
+        EXPECT_EQ(wall->closed, c.closed) << c.p << " " << c.q;
+        EXPECT_EQ(wall->pointCount, 4);
+        DeleteObject(wall);
+    }
 }
 
 TEST_F(DesignObjectTest, WallWithOtherThanTwoSelectedPointsKeepsItsPoints)

@@ -189,6 +189,27 @@ TEST_F(ExchangeTest, SettingsRecordFillsTheDesignSettings)
     EXPECT_STREQ(ViewFontB.lfFaceName, "Courier New");
 }
 
+TEST_F(ExchangeTest, PenWidthIsTheWidthPlusAHalfWithoutItsFraction)
+{
+    struct Case {
+        float onFile;
+        int16_t width;
+    };
+    const Case cases[] = {
+        {2.4f, 2}, {2.5f, 3}, {0.2f, 0}, {-0.7f, 0}, {-2.6f, -2}, {1.0e9f, 32767}, {-1.0e9f, -32768},
+    };
+    for (const Case& c : cases) {
+        HandSettings hand;
+        hand.penWidth = c.onFile;
+        ExchangeBytes b;
+        AppendHeader(b, 1);
+        AppendSettings(b, hand);
+        b.i16(500);
+        ASSERT_EQ(ReadBytes(b.bytes()), 1);
+        EXPECT_EQ(document->settings->penWidth, c.width) << c.onFile;
+    }
+}
+
 TEST_F(ExchangeTest, OnlyTheHostGreenIsReplaced)
 {
     HandSettings settings;

@@ -1,5 +1,6 @@
 #include "exchange_fixture.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "model/exchange_write.h"
@@ -59,6 +60,20 @@ protected:
         ExchangeTest::SetUp();
         ExchangeVersion = 5000;
         std::strcpy(ImageFileName, "C:\\work\\edited.bmp");
+    }
+
+    // What write leaves in a new file opened as the stream's.
+    std::string WrittenBy(bool (*write)(DesignObject*), DesignObject* object)
+    {
+        const std::string path = dir.file("written.bin");
+        EXPECT_TRUE(WriteWholeFile(path, ""));
+        StreamMemoryMode = 0;
+        StreamFileHandle = static_cast<StreamHandle>(_lopen(path.c_str(), OF_WRITE));
+        ExchangeWriteFailed = false;
+        EXPECT_TRUE(write(object));
+        _lclose(static_cast<HFILE>(StreamFileHandle));
+        StreamFileHandle = kInvalidStreamHandle;
+        return ReadWholeFile(path);
     }
 
     std::string Save(const std::string& hostFile = std::string())
@@ -226,14 +241,7 @@ TEST_F(ExchangeWriteTest, WallWithOpeningRoundTrips)
     door->attachment = opening;
     wall->firstChild = door;
 
-    const std::string path = dir.file("wall.bin");
-    ASSERT_TRUE(WriteWholeFile(path, ""));
-    StreamMemoryMode = 0;
-    StreamFileHandle = static_cast<StreamHandle>(_lopen(path.c_str(), OF_WRITE));
-    ExchangeWriteFailed = false;
-    EXPECT_TRUE(WriteExchangeObject(wall));
-    _lclose(static_cast<HFILE>(StreamFileHandle));
-    const std::string bytes = ReadWholeFile(path);
+    const std::string bytes = WrittenBy(WriteExchangeObject, wall);
     // Tag, attributes, points, child count, entry tag, attributes, points, block.
     const size_t block = 2 + 185 + 4 + 5 * 143 + 4 + 2 + 185 + 4;
     ASSERT_EQ(bytes.size(), block + 60);
@@ -254,6 +262,58 @@ TEST_F(ExchangeWriteTest, WallWithOpeningRoundTrips)
     EXPECT_EQ(o->segmentEnd, back->firstPoint->next->next->next->next);
     DeleteObject(back);
     DeleteObject(wall);
+}
+
+TEST_F(ExchangeWriteTest, AttachedGroupBlockTakesTheBaseHeightAsAWholeNumber)
+{
+    struct Case {
+        float baseHeight;
+        int32_t word;
+    };
+    const Case cases[] = {
+        {48.7f, 48},
+        {-3.5f, -3},
+        {1.0e20f, INT32_MAX},
+        {-1.0e20f, INT32_MIN},
+        {std::nanf(""), 0},
+    };
+    LayerRecord* layer = LayerAt(0);
+    for (const Case& c : cases) {
+        DesignObject* group = NewDesignObject(KindLibraryObject, 1, 1, Rgb16{}, Rgb16{}, 1.0f, 6,
+                                              0, ViewBounds{}, nullptr, nullptr, nullptr, layer,
+                                              nullptr);
+        group->subKind = kSubKindGroupWithBlock;
+        group->attachment = std::calloc(kAttachedGroupBlockSize, 1);
+        group->baseHeight = c.baseHeight;
+        group->firstChild = NewDesignObject(8, 1, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0, ViewBounds{},
+                                            nullptr, nullptr, group, layer, nullptr);
+        const std::string bytes = WrittenBy(WriteExchangeObject, group);
+        // Tag, attributes, no points; then 306, the length 158 and the block.
+        const size_t record = 2 + kAttributeBytes + 4;
+        ASSERT_GT(bytes.size(), record + 6 + kAttachedGroupBlockSize);
+        EXPECT_EQ(ShortAt(bytes, record), 306);
+        EXPECT_EQ(LongAt(bytes, record + 2), kAttachedGroupBlockSize);
+        EXPECT_EQ(LongAt(bytes, record + 6 + kAttachedGroupBaseHeightOffset), c.word)
+            << c.baseHeight;
+        EXPECT_EQ(ShortAt(bytes, bytes.size() - 2), 307);
+        DeleteObject(group);
+    }
+}
+
+// A view font whose face fills its field without a zero goes out cut to the
+// field, and the second font follows it at once.
+TEST_F(ExchangeWriteTest, FullViewFontFaceStaysInItsField)
+{
+    std::memset(ViewFontA.lfFaceName, 'A', sizeof ViewFontA.lfFaceName);
+    ViewFontB.lfHeight = -28;
+    const std::string bytes =
+        WrittenBy([](DesignObject*) { return WriteExchangeSettings(); }, nullptr);
+    // Tag 100 and fields 2 to 10 take 116 bytes; then height, weight, italic, underline.
+    constexpr size_t kFaceLength = 116 + 4 + 4 + 1 + 1;
+    ASSERT_GT(bytes.size(), kFaceLength + 4 + LF_FACESIZE + 4);
+    EXPECT_EQ(LongAt(bytes, kFaceLength), LF_FACESIZE);
+    EXPECT_EQ(bytes.substr(kFaceLength + 4, LF_FACESIZE), std::string(LF_FACESIZE, 'A'));
+    EXPECT_EQ(LongAt(bytes, kFaceLength + 4 + LF_FACESIZE), 28);   // the second font's height
 }
 
 // A full exchange file made by the writers reads back into another document.

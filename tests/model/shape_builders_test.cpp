@@ -202,6 +202,8 @@ TEST_F(ShapeBuildersTest, OvalRunsTopRightBottomLeft)
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_NEAR(points[i]->position.x, expected[i][0], kTolerance) << i;
         EXPECT_NEAR(points[i]->position.y, expected[i][1], kTolerance) << i;
+        // Plain points: only the arc builders make arc points.
+        EXPECT_EQ(points[i]->kind, 1) << i;
         EXPECT_VEC_NEAR(points[i]->incoming, points[i]->outgoing.x, points[i]->outgoing.y,
                         points[i]->outgoing.z, 0);
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "render/scene.h"
+#include "render/terrain_grid.h"
 #include "support/records_fixture.h"
 
 namespace {
@@ -81,4 +82,32 @@ TEST_F(SceneTest, FacesNeedADocumentWithSettings)
     EXPECT_EQ(AppendSceneFace(face, a), nullptr);
     FreeSceneFace(face);
     CurrentDocument = document;
+}
+
+TEST_F(SceneTest, DeletingADoorTakesTheFacesBuiltFromIt)
+{
+    DesignObject* wall = MakeObject(KindWall, first, {{0, 0}, {1, 0}});
+    DesignObject* door = AddDoor(wall, 0);
+    SceneFace* wallFace = AddFace(wall);
+    // A face of the wall's build whose source is the door.
+    FaceOwnerObject = wall;
+    FacePartObject = wall;
+    AppendSceneFace(NewSceneFace(), door);
+    FaceOwnerObject = FacePartObject = nullptr;
+
+    DeleteObject(door);
+
+    EXPECT_EQ(SceneList.head, wallFace);
+    EXPECT_EQ(SceneList.tail, wallFace);
+}
+
+TEST_F(SceneTest, RebuildingMakesTheTerrainGridFromTheExtents)
+{
+    FreeTerrainGrid();
+    // 4800 drawing units across at 72 a cell: 66 cells each way.
+    RebuildScene();
+    EXPECT_EQ(TerrainGridRows, 66);
+    EXPECT_EQ(TerrainGridColumns, 66);
+    EXPECT_NE(TerrainGridHeights, nullptr);
+    FreeTerrainGrid();
 }

@@ -14,6 +14,7 @@
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "render/scene.h"
+#include "render/terrain_grid.h"
 
 class RecordsTest : public ::testing::Test {
 protected:
@@ -31,6 +32,7 @@ protected:
     void TearDown() override
     {
         FreeScene();
+        FreeTerrainGrid();
         FreeDocumentRecord(document);
         CurrentDocument = nullptr;
     }
