@@ -400,7 +400,7 @@ void TakeChildEntry(DesignObject* parent)
     }
     AppendChild(parent, child);
     TakeAttributesAndPoints(child);
-    uint8_t block[kExchangeOpeningBlockSize];
+    uint8_t block[kOpeningBlockSize];
     if (!TakeBytes(block, sizeof block))
         return;
     std::memset(block + 32, 0, 12);

@@ -31,7 +31,6 @@ enum ExchangeRecordTag : int16_t {
 };
 
 // Sizes of the fixed blocks on the file.
-constexpr int kExchangeOpeningBlockSize = 60;
 constexpr int kExchangeFontBlockSize = 60;     // a LOGFONTA
 constexpr int kFontBlockAllocation = 65;
 constexpr int kAttachedGroupBlockSize = 158;
