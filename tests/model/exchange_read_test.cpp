@@ -1,6 +1,7 @@
 #include "exchange_fixture.h"
 
 #include <cstring>
+#include <random>
 
 #include "model/host_messages.h"
 #include "model/texture_paths.h"
@@ -550,5 +551,36 @@ TEST_F(ExchangeTest, HugeHeaderTextsFail)
         b.i32(1).i32(5000).i16(2).i32(length).raw("C:\\");
         EXPECT_EQ(ReadBytes(b.bytes()), 0);
         EXPECT_TRUE(SawBox(kDamaged));
+    }
+}
+
+// Damage anywhere, not only at record boundaries: bytes of the host's design
+// replaced by random and extreme values. Every read either succeeds or fails
+// cleanly with the document as it was.
+TEST_F(ExchangeTest, RandomlyDamagedFilesNeverCrash)
+{
+    const std::string whole = HostDesign().bytes();
+    std::mt19937 random(20261215);
+    const uint8_t extremes[] = {0x00, 0x7F, 0x80, 0xFF};
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes = whole;
+        const int changes = 1 + static_cast<int>(random() % 4);
+        for (int i = 0; i < changes; ++i) {
+            const size_t at = random() % bytes.size();
+            bytes[at] = static_cast<char>(random() % 2 ? extremes[random() % 4] : random() & 0xFF);
+        }
+        if (random() % 4 == 0)
+            bytes.resize(random() % bytes.size());
+
+        const int result = ReadBytes(bytes);
+        ASSERT_TRUE(result == 0 || result == 1) << "round " << round;
+        ASSERT_NE(document->settings, nullptr) << "round " << round;
+        if (result == 0) {
+            ASSERT_EQ(LayerCount(), 3) << "round " << round;
+            ASSERT_EQ(ChosenPicture, nullptr) << "round " << round;
+        }
+        // A fresh document for the next round.
+        TearDown();
+        SetUp();
     }
 }
