@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-char* ProgramFolder = nullptr;
 HINSTANCE ResourceInstance = nullptr;
 
 void SplitFilterString(char* text) {

@@ -2,9 +2,8 @@
 #pragma once
 #include <windows.h>
 
-// The current directory at start-up, without a trailing backslash: the host's
-// program folder, root of \PlugIns and of the texture library. Null until set.
-extern char* ProgramFolder;
+#include "framework/program_folder.h"
+
 // The module every menu, accelerator, cursor, icon, bitmap, dialog and string
 // resource is loaded from: the language resource library, or the program itself.
 extern HINSTANCE ResourceInstance;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/translate.h"
+
 // 0: built-in English; 1 to 8: en, de, fr, nl, it, es, pl, ru.
 extern int32_t LanguageId;
 extern int32_t TranslationEntryCount;
@@ -25,8 +27,6 @@ extern std::vector<TranslationEntry> TranslationTable[kTranslationBuckets];
 HINSTANCE LoadLanguageResources(HINSTANCE programInstance, const char* toolFolder,
                                 const char* libraryBaseName, const char* stringTableBaseName);
 void UnloadLanguageResources();
-// The loaded language's translation of text, or text itself; never null.
-const char* TranslateText(const char* text);
 int32_t ReadLanguageId(const char* toolFolder);
 // Fills TranslationTable from an open string table; false when the handle is
 // invalid, the table is damaged or memory runs out. Entries read whole stay.

@@ -1,0 +1,43 @@
+// Bounded reads of little-endian exchange-file values from the byte stream.
+// Each Take* first checks that the stream still holds the bytes; a short or
+// damaged file sets ExchangeReadFailed and every later Take* fails at once,
+// so a reader can chain them and test the flag once at the end.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "model/rgb16.h"
+
+// Set by a read that met a damaged or short file; cleared by each reader of
+// a whole file at its start.
+extern bool ExchangeReadFailed;
+
+// Marks the pass failed; returns false for chaining.
+bool FailExchangeRead();
+
+bool TakeBytes(void* destination, uint32_t count);
+bool TakeShort(int16_t* value);
+bool TakeLong(int32_t* value);
+bool TakeFloat(float* value);
+bool TakeByte(uint8_t* value);
+bool TakeColor(Rgb16* color);
+bool TakeShorts(int16_t* values, int count);
+bool TakeFloats(float* values, int count);
+bool TakeLongs(int32_t* values, int count);
+// Two bytes, most significant first.
+bool TakeBigEndianShort(int16_t* value);
+bool SkipBytes(int64_t count);
+// A length from the file that must fit in what is left of it.
+bool TakeLength(int32_t* length);
+// A text into a fixed field: cut to fieldSize - 1 characters, always terminated.
+bool TakeBoundedText(char* field, size_t fieldSize);
+// An owned text (std::calloc, zero-terminated): null for a length of 0 or less
+// (nothing more is read) or when the block cannot be had (the bytes are
+// passed over). When length is given it receives the length read.
+char* TakeAllocatedText(int32_t* length = nullptr);
+
+// value plus 0.5 with its fraction dropped, clamped to 16 bits so that a wild
+// value cannot overflow the conversion; not-a-number gives 0.
+int16_t RoundToShort(float value);
+// -value, with INT32_MIN kept in range.
+int32_t NegateClamped(int32_t value);
