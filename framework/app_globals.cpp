@@ -3,6 +3,12 @@
 #include <cstring>
 
 HINSTANCE ResourceInstance = nullptr;
+HINSTANCE ProgramInstance = nullptr;
+HWND FrameWindow = nullptr;
+HMENU MainMenu = nullptr;
+HACCEL MdiAccel = nullptr;
+int16_t ScreenWidth = 0;
+int16_t ScreenHeight = 0;
 
 void SplitFilterString(char* text) {
     if (!text) {

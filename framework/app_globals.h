@@ -2,7 +2,17 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 #include "framework/program_folder.h"
+
+// Set by each program's entry and kept for the whole run.
+extern HINSTANCE ProgramInstance;
+extern HWND FrameWindow;
+extern HMENU MainMenu;
+extern HACCEL MdiAccel;
+extern int16_t ScreenWidth;
+extern int16_t ScreenHeight;
 
 // The module every menu, accelerator, cursor, icon, bitmap, dialog and string
 // resource is loaded from: the language resource library, or the program itself.

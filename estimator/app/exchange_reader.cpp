@@ -396,7 +396,7 @@ void ReadExchangeSettingsRecord()
     }
 }
 
-void ReadExchangeRecords()
+void ReadEstimatorExchangeRecords()
 {
     EstimateDocument* document = CurrentEstimate;
     if (!document || !document->settings)
@@ -495,7 +495,7 @@ bool ReadEstimatorExchangeBytes(const uint8_t* data, uint32_t size)
         SkipHostBlockA();
         SkipHostGrid();
     }
-    ReadExchangeRecords();
+    ReadEstimatorExchangeRecords();
     if (!ExchangeReadFailed)
         ReadEstimatorSection();
     CurrentEstimate = document;

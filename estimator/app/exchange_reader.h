@@ -43,7 +43,7 @@ bool ReadEstimatorExchangeBytes(const uint8_t* data, uint32_t size);
 // The steps, on the stream; each sets ExchangeReadFailed on a short file.
 bool ReadEstimatorExchangeHeader();
 void ReadExchangeSettingsRecord();
-void ReadExchangeRecords();
+void ReadEstimatorExchangeRecords();
 
 // The platform's part: the whole file (others denied write access), owned by
 // the caller (std::free); false when it cannot be opened or read.

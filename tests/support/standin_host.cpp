@@ -62,7 +62,56 @@ void PumpMessages()
     }
 }
 
+// Presses a button of the tool's start-up dialog as a user's click would.
+bool PressStartupButton(int32_t button)
+{
+    HWND dialog = FindWindowA("#32770", "Setup Options");
+    if (!dialog || !IsWindowVisible(dialog))
+        return false;
+    HWND control = GetDlgItem(dialog, button);
+    if (!control)
+        return false;
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+    return true;
+}
+
 } // namespace
+
+bool SaveScreenshot(const std::string& path)
+{
+    const int w = GetSystemMetrics(SM_CXSCREEN);
+    const int h = GetSystemMetrics(SM_CYSCREEN);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bool saved = false;
+    if (bitmap && bits) {
+        HGDIOBJ previous = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, w, h, screen, 0, 0, SRCCOPY);
+        SelectObject(memory, previous);
+        const DWORD rowBytes = static_cast<DWORD>((w * 3 + 3) & ~3);
+        BITMAPFILEHEADER file = {};
+        file.bfType = 0x4D42;
+        file.bfOffBits = sizeof file + sizeof info.bmiHeader;
+        file.bfSize = file.bfOffBits + rowBytes * static_cast<DWORD>(h);
+        std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
+        bytes.append(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
+        bytes.append(static_cast<const char*>(bits), rowBytes * static_cast<size_t>(h));
+        saved = WriteWholeFile(path, bytes);
+    }
+    if (bitmap)
+        DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return saved;
+}
 
 bool LayOutProgramFolder(const std::string& programFolder, const std::string& toolName)
 {
@@ -100,6 +149,8 @@ HostRunResult RunStandinHost(const HostRunOptions& options)
     Noting = &result;
 
     std::string commandLine = "\"" + options.toolExe + "\"";
+    if (options.exchangePathArgument)
+        commandLine += " \"" + exchangePath + "\"";
     if (!options.toolArguments.empty())
         commandLine += " " + options.toolArguments;
     STARTUPINFOA startup = {};
@@ -110,9 +161,21 @@ HostRunResult RunStandinHost(const HostRunOptions& options)
                                     &process) != 0;
     if (result.started) {
         const DWORD startTick = GetTickCount();
+        DWORD pressTick = startTick - 10000;
         for (;;) {
             PumpMessages();
-            if (options.sendCloseRequest && result.opened && !result.closeRequestSent) {
+            if (options.startupButton && result.opened && !result.startupButtonPressed) {
+                result.startupButtonPressed = PressStartupButton(options.startupButton);
+                pressTick = GetTickCount();
+            }
+            const bool pressed = !options.startupButton || result.startupButtonPressed;
+            // Give the tool a moment to finish its start-up and draw.
+            const bool settled = pressed && GetTickCount() - pressTick > 1500;
+            if (!options.screenshotPath.empty() && settled && !result.screenshotSaved && !result.exited)
+                result.screenshotSaved = SaveScreenshot(options.screenshotPath);
+            const bool shot = options.screenshotPath.empty() || result.screenshotSaved;
+            if (options.sendCloseRequest && result.opened && settled && shot &&
+                !result.closeRequestSent) {
                 PostMessageA(HWND_BROADCAST, Ids.closeRequest, 0, 0);
                 result.closeRequestSent = true;
             }

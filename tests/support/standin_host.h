@@ -19,6 +19,15 @@ struct HostRunOptions {
     int32_t session = 1;
     std::string exchangeFile;       // written as Data.QXF before the start
     bool sendCloseRequest = false;  // broadcast the close request once the tool is open
+    // The button to press in the tool's start-up "Setup Options" dialog once
+    // the tool is open (1 OK, 2 the second button; 0 none). The close
+    // request then waits for the press.
+    int32_t startupButton = 0;
+    // Saved (as a BMP of the whole screen) once the start-up dialog is gone
+    // and the tool has drawn its window, before the close request.
+    std::string screenshotPath;
+    // Passes the exchange file's path on the tool's command line, in quotes.
+    bool exchangePathArgument = false;
     uint32_t waitLimitMs = 60000;   // the tool is stopped when it runs longer
 };
 
@@ -28,9 +37,14 @@ struct HostRunResult {
     bool closingUpdate = false;     // "PLUGIN NOTIFY CLOSING UPDATE #"
     bool closingNoUpdate = false;   // "PLUGIN NOTIFY CLOSING NO UPDATE #"
     bool closeRequestSent = false;
+    bool startupButtonPressed = false;
+    bool screenshotSaved = false;
     bool exited = false;            // false: it had to be stopped
     uint32_t exitCode = 0;
     std::string reply;              // Data.QXF after the tool ended
 };
 
 HostRunResult RunStandinHost(const HostRunOptions& options);
+
+// The whole screen into a 24-bit BMP file.
+bool SaveScreenshot(const std::string& path);
