@@ -1,14 +1,31 @@
 #include "framework/app_globals.h"
 
+#include <cstdlib>
 #include <cstring>
 
-HINSTANCE ResourceInstance = nullptr;
-HINSTANCE ProgramInstance = nullptr;
-HWND FrameWindow = nullptr;
-HMENU MainMenu = nullptr;
-HACCEL MdiAccel = nullptr;
+char* ProgramFolder = nullptr;
+HINSTANCE__* ResourceInstance = nullptr;
+HINSTANCE__* ProgramInstance = nullptr;
+HWND__* FrameWindow = nullptr;
+HMENU__* MainMenu = nullptr;
+HACCEL__* MdiAccel = nullptr;
 int16_t ScreenWidth = 0;
 int16_t ScreenHeight = 0;
+
+bool SetProgramFolder(const char* folder) {
+    const size_t n = folder ? std::strlen(folder) : 0;
+    char* copy = static_cast<char*>(std::malloc(n + 1));
+    if (!copy) {
+        return false;
+    }
+    if (n) {
+        std::memcpy(copy, folder, n);
+    }
+    copy[n] = '\0';
+    std::free(ProgramFolder);
+    ProgramFolder = copy;
+    return true;
+}
 
 void SplitFilterString(char* text) {
     if (!text) {

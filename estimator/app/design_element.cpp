@@ -5,7 +5,7 @@
 #include "estimator/app/exchange_blocks.h"
 #include "estimator/app/catalogues.h"
 #include "framework/message_box.h"
-#include "framework/translate.h"
+#include "framework/language.h"
 #include "model/curve_math.h"
 #include "model/flatten.h"
 
@@ -15,8 +15,6 @@
 #include <initializer_list>
 
 namespace {
-
-constexpr uint32_t kBoxOk = 0x0;
 
 void Unlink(DesignElement* e)
 {

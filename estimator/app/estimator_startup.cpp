@@ -5,6 +5,7 @@
 #include "estimator/app/cost_list.h"
 #include "estimator/app/document_window.h"
 #include "estimator/app/estimate_document.h"
+#include "estimator/app/estimator_units.h"
 #include "estimator/app/estimate_commands.h"
 #include "estimator/app/exchange_reader.h"
 #include "estimator/app/exchange_section.h"
@@ -13,6 +14,7 @@
 #include "estimator/app/worksheet_grids.h"
 #include "framework/app_globals.h"
 #include "framework/language.h"
+#include "framework/measure_format.h"
 #include "model/host_messages.h"
 
 #include <commctrl.h>
@@ -217,6 +219,7 @@ int RunEstimator(HINSTANCE instance, HINSTANCE, const char* commandLine, int)
                                              kLastEstimatorLanguage);
     if (!ResourceInstance)
         ResourceInstance = ProgramInstance;
+    LengthFormatSource = EstimateLengthFormatCodes;
     SetSheetFont();
     std::snprintf(EstimatorTitle, sizeof EstimatorTitle, "%s", TranslateText("Quarl! Estimator"));
     FormatUnderFolder(SavedCostListPath, "\\PlugIns\\Estimator\\Info\\Q!Plist.temp");

@@ -8,10 +8,11 @@
 #include "estimator/app/texture_registry.h"
 #include "estimator/assembly/floor_plan.h"
 #include "framework/message_box.h"
-#include "framework/program_folder.h"
-#include "framework/translate.h"
+#include "framework/app_globals.h"
+#include "framework/language.h"
 #include "model/bounded_read.h"
 #include "model/byte_stream.h"
+#include "model/file_access.h"
 #include "model/host_messages.h"
 
 #include <cstdlib>
@@ -25,7 +26,6 @@ uint8_t DefaultTextFont[kFontBlockSize] = {};
 
 namespace {
 
-constexpr uint32_t kWarningBox = 0x30;  // MB_OK | MB_ICONWARNING
 // A host folder must leave room for the longest path built under it.
 constexpr size_t kHostFolderLimit = 400;
 constexpr int kTextFieldSize = 512;
@@ -278,7 +278,7 @@ void ShowDamagedFileBox()
 {
     ShowTaskModalBox(TranslateText("The Plug-In Exchange file has been damaged, or was created by "
                                    "a more recent version of Quarl! Habitry."),
-                     TranslateText("File Error - Unrecognized Format"), kWarningBox);
+                     TranslateText("File Error - Unrecognized Format"), kBoxOk | kBoxIconWarning);
 }
 
 int16_t ViewKindOfName(const char* name)
@@ -542,4 +542,27 @@ bool ReadEstimatorExchangeFile(const char* path)
     const bool read = ReadEstimatorExchangeBytes(data, size);
     std::free(data);
     return read;
+}
+
+bool LoadExchangeFileBytes(const char* path, uint8_t** data, uint32_t* size)
+{
+    if (!path || !data || !size)
+        return false;
+    *data = nullptr;
+    *size = 0;
+    const StreamHandle file = OpenFileToRead(path);
+    if (file == kInvalidStreamHandle)
+        return false;
+    const int32_t length = SeekStreamFile(file, 0, kSeekFromEnd);
+    bool read = length >= 0 && SeekStreamFile(file, 0, kSeekFromStart) == 0;
+    uint8_t* bytes = read ? static_cast<uint8_t*>(std::malloc(length ? static_cast<size_t>(length) : 1)) : nullptr;
+    read = bytes && (length == 0 || ReadFileBytes(file, bytes, static_cast<uint32_t>(length)) == length);
+    CloseStreamFileHandle(file);
+    if (!read) {
+        std::free(bytes);
+        return false;
+    }
+    *data = bytes;
+    *size = static_cast<uint32_t>(length);
+    return true;
 }

@@ -1,7 +1,7 @@
 #include "estimator/app/texture_registry.h"
 
 #include "estimator/app/catalogues.h"
-#include "framework/program_folder.h"
+#include "framework/app_globals.h"
 #include "model/bounded_read.h"
 
 #include <cstdio>
