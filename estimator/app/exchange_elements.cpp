@@ -238,6 +238,8 @@ void TakeOpeningRecord(DesignElement* owner, bool isOpening)
     }
     AppendChildElement(owner, child);
     ReadElementBody(child);
+    // The count is that of the points the list brings.
+    child->pointCount = 0;
     ReadElementPoints(child, floor);
     auto* block = static_cast<OpeningBlock*>(std::calloc(1, sizeof(OpeningBlock)));
     if (!block) {
