@@ -31,8 +31,10 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             Noting->opened = true;
         else if (message == Ids.closingUpdate)
             Noting->closingUpdate = true;
-        else if (message == Ids.closingNoUpdate)
+        else if (message == Ids.closingNoUpdate) {
             Noting->closingNoUpdate = true;
+            ++Noting->closingNoUpdateCount;
+        }
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -73,6 +75,40 @@ bool PressStartupButton(int32_t button)
         return false;
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(control));
     return true;
+}
+
+struct FrameSearch {
+    DWORD process;
+    HWND frame;
+};
+
+BOOL CALLBACK FindToolFrame(HWND window, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<FrameSearch*>(lParam);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    char type[32] = {};
+    GetClassNameA(window, type, sizeof type);
+    if (process != search->process || std::string(type) != "FrameClass")
+        return TRUE;
+    search->frame = window;
+    return FALSE;
+}
+
+void NoteToolFrame(DWORD process, HostRunResult* result)
+{
+    FrameSearch search = {process, nullptr};
+    EnumWindows(FindToolFrame, reinterpret_cast<LPARAM>(&search));
+    if (!search.frame)
+        return;
+    result->frameFound = true;
+    result->frameMaximised = IsZoomed(search.frame) != 0;
+    RECT r = {};
+    GetWindowRect(search.frame, &r);
+    result->frameRect[0] = r.left;
+    result->frameRect[1] = r.top;
+    result->frameRect[2] = r.right;
+    result->frameRect[3] = r.bottom;
 }
 
 } // namespace
@@ -171,6 +207,8 @@ HostRunResult RunStandinHost(const HostRunOptions& options)
             const bool pressed = !options.startupButton || result.startupButtonPressed;
             // Give the tool a moment to finish its start-up and draw.
             const bool settled = pressed && GetTickCount() - pressTick > 1500;
+            if (settled && result.opened && !result.frameFound)
+                NoteToolFrame(process.dwProcessId, &result);
             if (!options.screenshotPath.empty() && settled && !result.screenshotSaved && !result.exited)
                 result.screenshotSaved = SaveScreenshot(options.screenshotPath);
             const bool shot = options.screenshotPath.empty() || result.screenshotSaved;

@@ -39,6 +39,11 @@ struct HostRunResult {
     bool closeRequestSent = false;
     bool startupButtonPressed = false;
     bool screenshotSaved = false;
+    int32_t closingNoUpdateCount = 0;
+    // The tool's frame ("FrameClass") once the start-up has settled.
+    bool frameFound = false;
+    bool frameMaximised = false;
+    int32_t frameRect[4] = {};  // left, top, right, bottom
     bool exited = false;            // false: it had to be stopped
     uint32_t exitCode = 0;
     std::string reply;              // Data.QXF after the tool ended
