@@ -63,23 +63,23 @@ int Listener::noUpdate = 0;
 int AnswerWith = IDCANCEL;
 std::string BoxText;
 
-// This process's message box: tests of other processes may show theirs.
+BOOL CALLBACK NoteMessageBox(HWND w, LPARAM out)
+{
+    char title[64] = {};
+    char type[16] = {};
+    GetWindowTextA(w, title, sizeof title);
+    GetClassNameA(w, type, sizeof type);
+    if (std::strcmp(title, "Quarl! Estimator") || std::strcmp(type, "#32770"))
+        return TRUE;
+    *reinterpret_cast<HWND*>(out) = w;
+    return FALSE;
+}
+
+// This thread's message box: tests of other processes may show theirs.
 HWND OwnMessageBox()
 {
     HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND w, LPARAM out) -> BOOL {
-            char title[64] = {};
-            char type[16] = {};
-            GetWindowTextA(w, title, sizeof title);
-            GetClassNameA(w, type, sizeof type);
-            if (std::strcmp(title, "Quarl! Estimator") || std::strcmp(type, "#32770"))
-                return TRUE;
-            *reinterpret_cast<HWND*>(out) = w;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumThreadWindows(GetCurrentThreadId(), NoteMessageBox, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 
@@ -324,6 +324,18 @@ TEST_F(FrameWindowTest, HostCloseRequestCountsOnceRegistered)
     Pump();
     EXPECT_FALSE(IsWindow(FrameWindow));
     EXPECT_TRUE(HostCloseRequested);
+    EXPECT_EQ(Listener::noUpdate, 1);
+    EXPECT_EQ(Listener::update, 0);
+}
+
+// Nothing was read at start-up: closing must not offer to write the file.
+TEST_F(FrameWindowTest, AfterAFailedStartupReadClosingAsksNothing)
+{
+    RegisterHostMessages(Session());
+    StartupReadFailed = true;
+    SendMessageA(FrameWindow, WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_FALSE(IsWindow(FrameWindow));
     EXPECT_EQ(Listener::noUpdate, 1);
     EXPECT_EQ(Listener::update, 0);
 }
