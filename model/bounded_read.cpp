@@ -99,6 +99,15 @@ bool SkipBytes(int64_t count)
     return true;
 }
 
+bool TakeEntryCount(int32_t* count, int64_t entryBytes)
+{
+    if (!TakeLong(count))
+        return false;
+    if (*count < 0 || !StreamHasBytes(int64_t{*count} * entryBytes))
+        return FailExchangeRead();
+    return true;
+}
+
 bool TakeLength(int32_t* length)
 {
     if (!TakeLong(length))

@@ -27,6 +27,9 @@ bool TakeLongs(int32_t* values, int count);
 // Two bytes, most significant first.
 bool TakeBigEndianShort(int16_t* value);
 bool SkipBytes(int64_t count);
+// A count of entries of at least entryBytes each that must fit in what is
+// left of the file.
+bool TakeEntryCount(int32_t* count, int64_t entryBytes);
 // A length from the file that must fit in what is left of it.
 bool TakeLength(int32_t* length);
 // A text into a fixed field: cut to fieldSize - 1 characters, always terminated.

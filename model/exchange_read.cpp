@@ -275,13 +275,9 @@ void TakeChildEntry(DesignObject* parent)
 void TakeChildEntries(DesignObject* parent, int16_t childTag)
 {
     int32_t count = 0;
-    if (!TakeLong(&count))
-        return;
     // Every entry holds at least its 16-bit tag.
-    if (count < 0 || !StreamHasBytes(int64_t{count} * 2)) {
-        FailExchangeRead();
+    if (!TakeEntryCount(&count, 2))
         return;
-    }
     for (int32_t i = 0; i < count && !ExchangeReadFailed; ++i) {
         int16_t tag = 0;
         if (!TakeShort(&tag))

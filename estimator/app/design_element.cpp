@@ -306,17 +306,24 @@ void AppendChildElement(DesignElement* parent, DesignElement* child)
     if (!parent || !child)
         return;
     child->parent = parent;
-    child->next = nullptr;
-    if (!parent->firstChild) {
-        child->prev = nullptr;
-        parent->firstChild = child;
+    AppendElementToList(&parent->firstChild, child);
+}
+
+void AppendElementToList(DesignElement** head, DesignElement* element)
+{
+    if (!head || !element)
+        return;
+    element->next = nullptr;
+    if (!*head) {
+        element->prev = nullptr;
+        *head = element;
         return;
     }
-    DesignElement* last = parent->firstChild;
+    DesignElement* last = *head;
     while (last->next)
         last = last->next;
-    last->next = child;
-    child->prev = last;
+    last->next = element;
+    element->prev = last;
 }
 
 void CopyElementPoints(const DesignElement* source, DesignElement* target, float offsetX,

@@ -159,6 +159,8 @@ void AppendElementPoint(ElementPoint* point, DesignElement* element);
 void FreeElementPoints(DesignElement* element);
 void CopyElementPoints(const DesignElement* source, DesignElement* target, float offsetX,
                        float offsetZ, uint8_t selected);
+// Appends element at the end of the list that starts at head.
+void AppendElementToList(DesignElement** head, DesignElement* element);
 // Appends child at the end of parent's child list with parent as its parent.
 void AppendChildElement(DesignElement* parent, DesignElement* child);
 // The list's point at index (from 0), or its first point when there is none.

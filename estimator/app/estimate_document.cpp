@@ -3,6 +3,7 @@
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_settings.h"
 #include "estimator/assembly/floor_plan.h"
+#include "model/layers.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -13,24 +14,12 @@ const char kFirstFloor[] = "First Floor";
 const char kSecondFloor[] = "Second Floor";
 const char kThirdFloor[] = "Third Floor";
 
-void CopyFieldText(char* field, int fieldSize, const char* text)
-{
-    if (!field || fieldSize <= 0)
-        return;
-    size_t n = text ? std::strlen(text) : 0;
-    if (n > static_cast<size_t>(fieldSize - 1))
-        n = static_cast<size_t>(fieldSize - 1);
-    if (n)
-        std::memcpy(field, text, n);
-    field[n] = '\0';
-}
-
 EstimateFloor* CreateEstimateFloor(const char* name, uint8_t visible, uint8_t active)
 {
     auto* floor = static_cast<EstimateFloor*>(std::calloc(1, sizeof(EstimateFloor)));
     if (!floor)
         return nullptr;
-    CopyFieldText(floor->name, kFloorNameSize, name);
+    CopyBoundedText(floor->name, kFloorNameSize, name);
     floor->visible = visible;
     floor->active = active;
     floor->elevation = 96.0f;
@@ -96,17 +85,7 @@ void AddElementToFloor(DesignElement* element, EstimateFloor* floor)
         return;
     element->floor = floor;
     element->parent = nullptr;
-    element->next = nullptr;
-    if (!floor->firstElement) {
-        element->prev = nullptr;
-        floor->firstElement = element;
-        return;
-    }
-    DesignElement* last = floor->firstElement;
-    while (last->next)
-        last = last->next;
-    last->next = element;
-    element->prev = last;
+    AppendElementToList(&floor->firstElement, element);
 }
 
 EstimateDocument* NewEstimateDocument(bool* noFloor)

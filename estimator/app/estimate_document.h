@@ -56,6 +56,3 @@ void DeleteEstimateFloors(EstimateDocument* document);
 EstimateFloor* FindEstimateFloor(const EstimateDocument* document, const char* name);
 // Appends a top-level element at the end of the floor's list.
 void AddElementToFloor(DesignElement* element, EstimateFloor* floor);
-
-// Copies text into a fixed field, cut to fit and always terminated.
-void CopyFieldText(char* field, int fieldSize, const char* text);

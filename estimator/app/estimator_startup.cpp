@@ -16,6 +16,7 @@
 #include "framework/language.h"
 #include "framework/measure_format.h"
 #include "model/host_messages.h"
+#include "model/layers.h"
 
 #include <commctrl.h>
 
@@ -170,7 +171,7 @@ void RunStartupCommand()
         FormatUnderFolder(path, "\\Plugins\\Estimator\\Data.QXF");
         ReplaceOwnedText(&ExchangeFilePath, path);
     }
-    CopyFieldText(DocumentPath, kPathBufferSize, ExchangeFilePath);
+    CopyBoundedText(DocumentPath, kPathBufferSize, ExchangeFilePath);
     if (!ReadEstimatorExchangeFile(ExchangeFilePath)) {
         DocumentPath[0] = '\0';
         DocumentTitle[0] = '\0';

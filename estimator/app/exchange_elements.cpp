@@ -58,21 +58,6 @@ bool TakeMaterialSlot(MaterialSlot* slot)
     return TakeTexture(&slot->material) && TakeShorts(slot->words, 5);
 }
 
-void AppendToList(DesignElement** head, DesignElement* element)
-{
-    element->next = nullptr;
-    if (!*head) {
-        element->prev = nullptr;
-        *head = element;
-        return;
-    }
-    DesignElement* last = *head;
-    while (last->next)
-        last = last->next;
-    last->next = element;
-    element->prev = last;
-}
-
 // A whole element record inside another's data: never added to a floor, and
 // its floor link cleared.
 DesignElement* TakeEmbeddedElement(EstimateFloor* floor)
@@ -129,19 +114,19 @@ void KeepOpeningListElement(OpeningBlock* block, DesignElement* opening, DesignE
     switch (e->kind) {
     case 61:
         e->parent = opening;
-        AppendToList(&block->listA, e);
+        AppendElementToList(&block->listA, e);
         break;
     case 128:
         e->parent = opening;
-        AppendToList(&block->listC, e);
+        AppendElementToList(&block->listC, e);
         break;
     case KindCustomObject:
         e->parent = nullptr;
-        AppendToList(&block->listD, e);
+        AppendElementToList(&block->listD, e);
         break;
     default:
         e->parent = opening;
-        AppendToList(&block->listB, e);
+        AppendElementToList(&block->listB, e);
         break;
     }
 }
@@ -224,6 +209,23 @@ void TakeKitchenInto(DesignElement* e, EstimateFloor* floor)
     TakeShort(&dropped);
 }
 
+// A count of entries, each a tag, and for childTag a record that take reads.
+template <typename Take>
+void ForEachTaggedEntry(int16_t childTag, Take take)
+{
+    int32_t count = 0;
+    // Every entry holds at least its tag.
+    if (!TakeEntryCount(&count, 2))
+        return;
+    for (int32_t i = 0; i < count && !ExchangeReadFailed; ++i) {
+        int16_t tag = 0;
+        if (!TakeShort(&tag))
+            return;
+        if (tag == childTag)
+            take();
+    }
+}
+
 // The wall's or deck's entries: a tag each, and for childTag a child record.
 void TakeChildEntries(DesignElement* owner, EstimateFloor* floor, int16_t childTag, bool opening);
 void TakeRoofPieces(DesignElement* roof);
@@ -262,21 +264,7 @@ void TakeOpeningRecord(DesignElement* owner, bool isOpening)
 
 void TakeChildEntries(DesignElement* owner, EstimateFloor* floor, int16_t childTag, bool opening)
 {
-    int32_t count = 0;
-    if (!TakeLong(&count))
-        return;
-    // Every entry holds at least its tag.
-    if (count < 0 || !StreamHasBytes(int64_t{count} * 2)) {
-        FailExchangeRead();
-        return;
-    }
-    for (int32_t i = 0; i < count && !ExchangeReadFailed; ++i) {
-        int16_t tag = 0;
-        if (!TakeShort(&tag))
-            return;
-        if (tag == childTag)
-            TakeOpeningRecord(owner, opening);
-    }
+    ForEachTaggedEntry(childTag, [&] { TakeOpeningRecord(owner, opening); });
 }
 
 void TakeRoofPiece(DesignElement* roof)
@@ -306,20 +294,7 @@ void TakeRoofPiece(DesignElement* roof)
 
 void TakeRoofPieces(DesignElement* roof)
 {
-    int32_t count = 0;
-    if (!TakeLong(&count))
-        return;
-    if (count < 0 || !StreamHasBytes(int64_t{count} * 2)) {
-        FailExchangeRead();
-        return;
-    }
-    for (int32_t i = 0; i < count && !ExchangeReadFailed; ++i) {
-        int16_t tag = 0;
-        if (!TakeShort(&tag))
-            return;
-        if (tag == kTagRoofPiece)
-            TakeRoofPiece(roof);
-    }
+    ForEachTaggedEntry(kTagRoofPiece, [&] { TakeRoofPiece(roof); });
 }
 
 DesignElement* NewKitchenContainer(EstimateFloor* floor, uint32_t subType)
@@ -392,7 +367,7 @@ void AppendExtraChild(DesignElement* element, DesignElement* owner)
     if (!element || !owner || element->kind == KindLibraryObject)
         return;
     element->parent = nullptr;
-    AppendToList(&owner->firstExtraChild, element);
+    AppendElementToList(&owner->firstExtraChild, element);
 }
 
 void AppendPartChild(DesignElement* element, DesignElement* owner)
@@ -400,14 +375,14 @@ void AppendPartChild(DesignElement* element, DesignElement* owner)
     if (!element || !owner || element->kind == KindLibraryObject)
         return;
     element->parent = owner;
-    AppendToList(&owner->partChildren, element);
+    AppendElementToList(&owner->partChildren, element);
 }
 
 void AppendChildUnparented(DesignElement* element, DesignElement* owner)
 {
     if (!element || !owner || element->kind == KindLibraryObject)
         return;
-    AppendToList(&owner->firstChild, element);
+    AppendElementToList(&owner->firstChild, element);
 }
 
 void ResolveChildPointLinks(DesignElement* owner)
@@ -656,7 +631,7 @@ void ReadRoofPieceBlock(RoofPieceBlock* block, DesignElement* piece, EstimateFlo
             default: FreeDesignElement(e); return;
             }
             e->parent = piece;
-            AppendToList(&block->lists[list], e);
+            AppendElementToList(&block->lists[list], e);
         });
     }
     if (!ExchangeReadFailed && TakeMaterialSlot(&block->materials[0]))

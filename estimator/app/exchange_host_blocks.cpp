@@ -9,27 +9,22 @@ namespace {
 constexpr int kHostBlockASize = 234;
 constexpr int kHostGridHeadSize = 30;
 
+// A list's count: nothing follows an empty one; one with entries cannot be
+// kept yet and fails the read.
+void TakeEmptyList()
+{
+    if (!CurrentEstimateSettings())
+        return;
+    int32_t count = 0;
+    if (TakeLong(&count) && count > 0)
+        FailExchangeRead();
+}
+
 } // namespace
 
-void ReadOptionSnapshots()
-{
-    if (!CurrentEstimateSettings())
-        return;
-    int32_t count = 0;
-    if (!TakeLong(&count) || count <= 0)
-        return;
-    FailExchangeRead();
-}
+void ReadOptionSnapshots() { TakeEmptyList(); }
 
-void ReadPaletteGroups()
-{
-    if (!CurrentEstimateSettings())
-        return;
-    int32_t count = 0;
-    if (!TakeLong(&count) || count <= 0)
-        return;
-    FailExchangeRead();
-}
+void ReadPaletteGroups() { TakeEmptyList(); }
 
 void SkipHostBlockA()
 {

@@ -14,6 +14,7 @@
 #include "model/byte_stream.h"
 #include "model/file_access.h"
 #include "model/host_messages.h"
+#include "model/layers.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -303,7 +304,7 @@ EstimateFloor* TakeLayer(EstimateDocument* document)
         return nullptr;
     }
     if (std::strcmp(floor->name, "X_TOP") == 0)
-        CopyFieldText(floor->name, kFloorNameSize, "X_TOP_FIRST_FLOOR");
+        CopyBoundedText(floor->name, kFloorNameSize, "X_TOP_FIRST_FLOOR");
     AppendEstimateFloor(document, floor);
     floor->visible = 1;
     return floor;

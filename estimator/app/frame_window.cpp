@@ -188,21 +188,7 @@ bool ShowWorksheet(HWND grid)
 
 void DrawBitmapStretched(HDC dc, HBITMAP bitmap, int16_t x, int16_t y, int32_t width, int32_t height)
 {
-    if (!dc || !bitmap)
-        return;
-    HDC memory = CreateCompatibleDC(dc);
-    if (!memory)
-        return;
-    SetMapMode(memory, GetMapMode(dc));
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BITMAP info = {};
-    GetObjectA(bitmap, sizeof info, &info);
-    POINT size = {info.bmWidth, info.bmHeight};
-    DPtoLP(dc, &size, 1);
-    SetStretchBltMode(dc, HALFTONE);
-    StretchBlt(dc, x, y, width, height, memory, 0, 0, size.x, size.y, SRCCOPY);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
+    DrawBitmapStretchedTo(dc, bitmap, x, y, width, height);
 }
 
 void CloseEstimatorFrame(HWND frame, bool updated)

@@ -161,6 +161,18 @@ bool LayOutProgramFolder(const std::string& programFolder, const std::string& to
            b != INVALID_FILE_ATTRIBUTES && (b & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+std::string WindowsPathOf(const std::string& given)
+{
+    std::string path = given;
+    if (!path.empty() && path[0] == '/') {
+        for (char& c : path)
+            if (c == '/')
+                c = '\\';
+        path = "Z:" + path;
+    }
+    return path;
+}
+
 std::string ExchangeFilePathFor(const std::string& programFolder, const std::string& toolName)
 {
     return programFolder + "\\PlugIns\\" + toolName + "\\Data.QXF";

@@ -8,6 +8,8 @@
 
 // Makes programFolder\PlugIns\<toolName>\ and programFolder\TEXTURES\.
 bool LayOutProgramFolder(const std::string& programFolder, const std::string& toolName);
+// A build path as Windows sees it: a Unix path under Z:, with backslashes.
+std::string WindowsPathOf(const std::string& path);
 // programFolder\PlugIns\<toolName>\Data.QXF
 std::string ExchangeFilePathFor(const std::string& programFolder, const std::string& toolName);
 
