@@ -495,12 +495,8 @@ void ReadExchangePoints(DesignObject* object)
     if (!object)
         return;
     int32_t count = 0;
-    if (!TakeLong(&count))
+    if (!TakeEntryCount(&count, kPointRecordBytes))
         return;
-    if (count < 0 || !StreamHasBytes(int64_t{count} * kPointRecordBytes)) {
-        FailExchangeRead();
-        return;
-    }
     for (int32_t i = 0; i < count && !ExchangeReadFailed; ++i) {
         PointRecord* p = NewPointRecord(1, 0, 0, Vector3{}, Vector3{}, Vector3{}, Vector3{}, object);
         if (!p) {

@@ -498,12 +498,8 @@ void ReadElementPoints(DesignElement* e, EstimateFloor* floor)
     if (!e || !CurrentEstimateSettings())
         return;
     int32_t count = 0;
-    if (!TakeLong(&count))
+    if (!TakeEntryCount(&count, kMinimumPointRecordBytes))
         return;
-    if (count < 0 || !StreamHasBytes(int64_t{count} * kMinimumPointRecordBytes)) {
-        FailExchangeRead();
-        return;
-    }
     for (int32_t i = 0; i < count && !ExchangeReadFailed; ++i) {
         ElementPoint* p = NewElementPoint(1, 1, 0, Vector3{}, Vector3{}, Vector3{}, Vector3{}, e);
         if (!p) {
