@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <cstdint>
 #include <cstring>
@@ -199,17 +198,17 @@ class ByteStreamFileTest : public ::testing::Test {
 protected:
     void TearDown() override {
         if (StreamFileHandle != kInvalidStreamHandle) {
-            _lclose(static_cast<HFILE>(StreamFileHandle));
+            CloseStreamFileHandle(StreamFileHandle);
         }
         StreamFileHandle = kInvalidStreamHandle;
     }
     void Create() {
-        StreamFileHandle = _lcreat(path.c_str(), 0);
+        StreamFileHandle = CreateFileToWrite(path.c_str());
         ASSERT_NE(StreamFileHandle, kInvalidStreamHandle);
     }
     void OpenForReading() {
-        _lclose(static_cast<HFILE>(StreamFileHandle));
-        StreamFileHandle = _lopen(path.c_str(), OF_READ | OF_SHARE_DENY_WRITE);
+        CloseStreamFileHandle(StreamFileHandle);
+        StreamFileHandle = OpenFileToRead(path.c_str());
         ASSERT_NE(StreamFileHandle, kInvalidStreamHandle);
     }
 
@@ -269,12 +268,12 @@ TEST_F(ByteStreamFileTest, ShortReadAtTheEndGivesZero) {
 TEST_F(ByteStreamFileTest, EmptyWriteLeavesTheRestOfAnExistingFile) {
     Create();
     WriteStreamBytes("0123456789", 10);
-    _lclose(static_cast<HFILE>(StreamFileHandle));
-    StreamFileHandle = _lopen(path.c_str(), OF_WRITE | OF_SHARE_EXCLUSIVE);
+    CloseStreamFileHandle(StreamFileHandle);
+    StreamFileHandle = OpenFileToWrite(path.c_str());
     ASSERT_NE(StreamFileHandle, kInvalidStreamHandle);
     WriteStreamBytes("ab", 2);
     EXPECT_EQ(WriteStreamBytes("", 0), 0);
-    _lclose(static_cast<HFILE>(StreamFileHandle));
+    CloseStreamFileHandle(StreamFileHandle);
     StreamFileHandle = kInvalidStreamHandle;
     EXPECT_EQ(ReadWholeFile(path), "ab23456789");
 }
