@@ -38,6 +38,15 @@ int32_t WriteStreamBytes(const void* data, uint32_t count);
 // the buffer and returns 0.
 int32_t ReadStreamBytes(void* destination, uint32_t count);
 
+// File mode at the speed of memory: reads the rest of the open file once, so
+// that until EndStreamFileRead every read of StreamFileHandle, and
+// StreamBytesRemaining, comes from memory with the results the file calls
+// would give. False (the reads then go to the file) when the file cannot be
+// measured or read whole, or memory runs out.
+bool BeginStreamFileRead();
+// Leaves the file's position where the reads ended and drops the bytes.
+void EndStreamFileRead();
+
 // Frees CopyBuffer and clears the failure left by a write that could not grow it.
 void FreeCopyBuffer();
 

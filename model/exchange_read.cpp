@@ -351,7 +351,8 @@ void AdjustWindowBlock(uint8_t* block)
     std::memcpy(block + 24, &size24, 4);
 }
 
-void AppendChild(DesignObject* parent, DesignObject* child)
+// last: the parent's last child, which the caller keeps as it appends.
+void AppendChild(DesignObject* parent, DesignObject* child, DesignObject** last)
 {
     child->parent = parent;
     child->next = nullptr;
@@ -359,13 +360,11 @@ void AppendChild(DesignObject* parent, DesignObject* child)
     child->firstChild = nullptr;
     if (!parent->firstChild) {
         parent->firstChild = child;
-        return;
+    } else {
+        (*last)->next = child;
+        child->previous = *last;
     }
-    DesignObject* last = parent->firstChild;
-    while (last->next)
-        last = last->next;
-    last->next = child;
-    child->previous = last;
+    *last = child;
 }
 
 DesignObject* NewReadObject(LayerRecord* layer)
@@ -389,14 +388,14 @@ void TakeAttributesAndPoints(DesignObject* object)
 }
 
 // An entry of a Wall's or Deck's kind block that carries a child.
-void TakeChildEntry(DesignObject* parent)
+void TakeChildEntry(DesignObject* parent, DesignObject** lastChild)
 {
     DesignObject* child = NewReadObject(parent->layer);
     if (!child) {
         Fail();
         return;
     }
-    AppendChild(parent, child);
+    AppendChild(parent, child, lastChild);
     TakeAttributesAndPoints(child);
     uint8_t block[kOpeningBlockSize];
     if (!TakeBytes(block, sizeof block))
@@ -429,12 +428,15 @@ void TakeChildEntries(DesignObject* parent, int16_t childTag)
         Fail();
         return;
     }
+    DesignObject* lastChild = parent->firstChild;
+    while (lastChild && lastChild->next)
+        lastChild = lastChild->next;
     for (int32_t i = 0; i < count && !ExchangeReadFailed; ++i) {
         int16_t tag = 0;
         if (!TakeShort(&tag))
             return;
         if (tag == childTag)
-            TakeChildEntry(parent);
+            TakeChildEntry(parent, &lastChild);
     }
 }
 
@@ -509,6 +511,7 @@ void ShowDamagedFileBox()
 
 void CloseStreamFile()
 {
+    EndStreamFileRead();
     if (StreamFileHandle != kInvalidStreamHandle)
         CloseStreamFileHandle(StreamFileHandle);
     StreamFileHandle = kInvalidStreamHandle;
@@ -901,6 +904,8 @@ int ReadExchangeFile(const char* path)
         return 0;
     StreamMemoryMode = 0;
     StreamFileHandle = file;
+    // One read of the whole file; should it fail, the fields come from the file.
+    BeginStreamFileRead();
     ExchangeReadFailed = false;
     ClearStatusBar();
 
