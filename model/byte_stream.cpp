@@ -5,6 +5,7 @@
 
 uint8_t StreamMemoryMode = 0;
 StreamHandle StreamFileHandle = kInvalidStreamHandle;
+LoadedStreamFile StreamLoadedFile;
 uint8_t* CopyBuffer = nullptr;
 uint32_t CopyBufferSize = 0;
 uint32_t StreamPosition = 0;
@@ -18,15 +19,7 @@ namespace {
 // Set when a memory write could not grow the buffer; the pass is lost.
 bool MemoryWriteFailed = false;
 
-// The rest of the file BeginStreamFileRead read, and the cursor in it.
-struct LoadedFile {
-    StreamHandle handle = kInvalidStreamHandle;
-    uint8_t* bytes = nullptr;
-    uint32_t size = 0;
-    uint32_t cursor = 0;
-    int32_t start = 0;   // the file's position when it was read
-};
-LoadedFile Loaded;
+LoadedStreamFile& Loaded = StreamLoadedFile;
 
 bool ReadsLoadedFile()
 {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "fuzz_design.h"
+#include "support/start_design.h"
 #include "model/exchange_read.h"
 #include "model/exchange_write.h"
 
@@ -33,12 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const std::string reply = FuzzFile("Reply.QXF");
     if (!WriteFile(input, data, size))
         return 0;
-    BeginFuzzDesign();
+    BeginStartDesign();
     if (ReadExchangeFile(input.c_str()) == 1 && SaveExchangeFile(reply.c_str())) {
-        EndFuzzDesign();
-        BeginFuzzDesign();
+        EndStartDesign();
+        BeginStartDesign();
         ReadExchangeFile(reply.c_str());
     }
-    EndFuzzDesign();
+    EndStartDesign();
     return 0;
 }

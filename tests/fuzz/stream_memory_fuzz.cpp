@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "fuzz_design.h"
+#include "support/start_design.h"
 #include "model/byte_stream.h"
 #include "model/exchange_read.h"
 
@@ -60,14 +60,14 @@ void RunNumberReads()
 
 void RunRecordReaders()
 {
-    BeginFuzzDesign();
+    BeginStartDesign();
     ExchangeReadFailed = false;
     if (ReadExchangeHeader() == 1 && ReadExchangeSettings() == 1)
         ReadExchangeRecords();
     ExchangeReadFailed = false;
     ReadExchangeObjectLink();
     ReadExchangeColorRecords();
-    EndFuzzDesign();
+    EndStartDesign();
 }
 
 } // namespace

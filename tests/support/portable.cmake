@@ -2,5 +2,6 @@
 # its own TempDir, plain window and platform stand-ins.
 portable_test_files(
   exchange_bytes.cpp
+  start_design.cpp
   whole_file.cpp
 )

@@ -1,4 +1,4 @@
-#include "fuzz_design.h"
+#include "start_design.h"
 
 #include <initializer_list>
 
@@ -26,7 +26,7 @@ bool InSomeLayer(const DesignObject* object)
 
 } // namespace
 
-void BeginFuzzDesign()
+void BeginStartDesign()
 {
     MessageBoxRecorder = IgnoreBox;
     SetViewFontDefaults();
@@ -39,7 +39,7 @@ void BeginFuzzDesign()
     StartLayer = nullptr;
 }
 
-void EndFuzzDesign()
+void EndStartDesign()
 {
     // A picture the reader kept outside the layers is the caller's to free.
     if (ChosenPicture && !InSomeLayer(ChosenPicture))
