@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 bool ExchangeReadFailed = false;
 
@@ -13,9 +14,27 @@ bool FailExchangeRead()
     return false;
 }
 
+namespace {
+
+uint32_t LittleEndian32(const uint8_t* bytes)
+{
+    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
+}
+
+} // namespace
+
+// Fields come straight from the loaded file when there is one, else through
+// the stream (its file or its memory).
 bool TakeBytes(void* destination, uint32_t count)
 {
-    if (ExchangeReadFailed || !StreamHasBytes(count))
+    if (ExchangeReadFailed)
+        return false;
+    if (const uint8_t* bytes = TakeLoadedStreamBytes(count)) {
+        if (count > 0)
+            std::memcpy(destination, bytes, count);
+        return true;
+    }
+    if (!StreamHasBytes(count))
         return FailExchangeRead();
     if (count == 0)
         return true;
@@ -26,21 +45,40 @@ bool TakeBytes(void* destination, uint32_t count)
 
 bool TakeShort(int16_t* value)
 {
-    if (ExchangeReadFailed || !StreamHasBytes(2) || !ReadExchangeShort(value))
+    if (ExchangeReadFailed)
+        return false;
+    if (const uint8_t* bytes = TakeLoadedStreamBytes(2)) {
+        *value = static_cast<int16_t>(uint16_t{bytes[0]} | uint16_t{bytes[1]} << 8);
+        return true;
+    }
+    if (!StreamHasBytes(2) || !ReadExchangeShort(value))
         return FailExchangeRead();
     return true;
 }
 
 bool TakeLong(int32_t* value)
 {
-    if (ExchangeReadFailed || !StreamHasBytes(4) || !ReadExchangeLong(value))
+    if (ExchangeReadFailed)
+        return false;
+    if (const uint8_t* bytes = TakeLoadedStreamBytes(4)) {
+        *value = static_cast<int32_t>(LittleEndian32(bytes));
+        return true;
+    }
+    if (!StreamHasBytes(4) || !ReadExchangeLong(value))
         return FailExchangeRead();
     return true;
 }
 
 bool TakeFloat(float* value)
 {
-    if (ExchangeReadFailed || !StreamHasBytes(4) || !ReadExchangeFloat(value))
+    if (ExchangeReadFailed)
+        return false;
+    if (const uint8_t* bytes = TakeLoadedStreamBytes(4)) {
+        const uint32_t bits = LittleEndian32(bytes);
+        std::memcpy(value, &bits, sizeof bits);
+        return true;
+    }
+    if (!StreamHasBytes(4) || !ReadExchangeFloat(value))
         return FailExchangeRead();
     return true;
 }
@@ -87,7 +125,11 @@ bool TakeLongs(int32_t* values, int count) { return TakeEach(values, count, Take
 
 bool SkipBytes(int64_t count)
 {
-    if (ExchangeReadFailed || !StreamHasBytes(count))
+    if (ExchangeReadFailed)
+        return false;
+    if (count >= 0 && count <= UINT32_MAX && TakeLoadedStreamBytes(static_cast<uint32_t>(count)))
+        return true;
+    if (!StreamHasBytes(count))
         return FailExchangeRead();
     uint8_t scratch[256];
     while (count > 0) {
