@@ -267,6 +267,8 @@ TEST_F(ExchangeReaderTest, NonEmptySnapshotsPalettesAndFloorPlansFailTheRead)
     }
 }
 
+#ifdef _WIN32
+// Drive paths: under Windows only.
 TEST_F(ExchangeReaderTest, HostFolderReplacesTheProgramFolderOnlyWhenItIsOne)
 {
     SetProgramFolder("C:\\windows");
@@ -290,5 +292,6 @@ TEST_F(ExchangeReaderTest, HostFolderReplacesTheProgramFolderOnlyWhenItIsOne)
         EXPECT_STREQ(ProgramFolder, c.after) << c.folder;
     }
 }
+#endif
 
 } // namespace
