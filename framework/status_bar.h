@@ -11,3 +11,5 @@ void FillStatusBar();
 void ShowStatusText(const char* text);
 // The same as FillStatusBar; called before long work.
 void ClearStatusBar();
+
+LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

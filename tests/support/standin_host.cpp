@@ -110,9 +110,18 @@ HostRunResult RunStandinHost(const HostRunOptions& options)
                                     &process) != 0;
     if (result.started) {
         const DWORD startTick = GetTickCount();
+        bool openedNoted = false;
         for (;;) {
             PumpMessages();
-            if (options.sendCloseRequest && result.opened && !result.closeRequestSent) {
+            if (result.opened && !openedNoted) {
+                openedNoted = true;
+                if (!options.openedMarkerFile.empty())
+                    WriteWholeFile(options.openedMarkerFile, std::string());
+            }
+            const bool triggered = options.closeTriggerFile.empty() ||
+                                   GetFileAttributesA(options.closeTriggerFile.c_str()) !=
+                                       INVALID_FILE_ATTRIBUTES;
+            if (options.sendCloseRequest && result.opened && !result.closeRequestSent && triggered) {
                 PostMessageA(HWND_BROADCAST, Ids.closeRequest, 0, 0);
                 result.closeRequestSent = true;
             }

@@ -20,6 +20,10 @@ struct HostRunOptions {
     std::string exchangeFile;       // written as Data.QXF before the start
     bool sendCloseRequest = false;  // broadcast the close request once the tool is open
     uint32_t waitLimitMs = 60000;   // the tool is stopped when it runs longer
+    // Written (empty) once the tool has said it is open.
+    std::string openedMarkerFile;
+    // With sendCloseRequest: the request waits until this file exists.
+    std::string closeTriggerFile;
 };
 
 struct HostRunResult {

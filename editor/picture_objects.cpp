@@ -1,0 +1,109 @@
+#include "editor/picture_objects.h"
+
+#include <windows.h>
+
+#include "framework/design_settings.h"
+#include "framework/document.h"
+#include "framework/units_zoom.h"
+#include "model/design_object.h"
+#include "model/exchange_read.h"
+#include "model/layers.h"
+#include "model/shape_builders.h"
+#include "render/scene.h"
+
+namespace {
+
+constexpr float kNewPictureHalfWidth = 720.0f;
+constexpr float kNewPictureHeight = 360.0f;
+
+// The model point under the view's top left corner, zoom removed, in the plan.
+Vector3 ModelPointAtViewCorner()
+{
+    Vector3 p = {};
+    if (!ActiveImageView)
+        return p;
+    HDC dc = GetDC(ActiveImageView);
+    if (!dc)
+        return p;
+    POINT corner = {0, 0};
+    DPtoLP(dc, &corner, 1);
+    ReleaseDC(ActiveImageView, dc);
+    p.x = RemoveZoom(static_cast<float>(corner.x));
+    p.z = RemoveZoom(static_cast<float>(corner.y));
+    return p;
+}
+
+void GivePictureId(DesignObject* picture, int32_t id)
+{
+    picture->texture1 = picture->texture2 = picture->texture3 = id;
+    for (PointRecord* p = picture->firstPoint; p; p = p->next)
+        p->texture1 = p->texture2 = id;
+}
+
+} // namespace
+
+DesignObject* CreatePictureObject()
+{
+    DocumentRecord* document = CurrentDocument;
+    if (!document || !document->settings || !document->currentLayer)
+        return nullptr;
+    const Vector3 p = ModelPointAtViewCorner();
+    const Vector3 positions[2] = {{p.x - kNewPictureHalfWidth, p.y, p.z},
+                                  {p.x + kNewPictureHalfWidth, p.y, p.z}};
+    const Vector3 zero[2] = {};
+    DesignObject* picture = BuildPolylineObject(positions, nullptr, zero, zero, nullptr, nullptr, 2,
+                                                document->currentLayer, 1);
+    if (!picture)
+        return nullptr;
+    picture->kind = KindPicture;
+    picture->categoryBits = static_cast<uint32_t>(document->settings->categoryWords[9]);
+    picture->shapeParams[0] = ConvertLengthToDrawingUnits(kNewPictureHeight, document->settings, 0);
+    GivePictureId(picture, PictureSerialCounter++);
+    RebuildPictureQuad(picture);
+    return picture;
+}
+
+DesignObject* RebuildPictureQuad(DesignObject* picture)
+{
+    DocumentRecord* document = CurrentDocument;
+    if (!picture || !document || !document->settings)
+        return nullptr;
+    RemoveObjectFaces(picture);
+    while (picture->firstChild)
+        DeleteObject(picture->firstChild);
+    const PointRecord* a = picture->firstPoint;
+    const PointRecord* b = a ? a->next : nullptr;
+    if (!b)
+        return nullptr;
+    const float h = picture->shapeParams[0];
+    const Vector3 base[2] = {a->position, b->position};
+    const Vector3 raised[2] = {{a->position.x, a->position.y - h, a->position.z},
+                               {b->position.x, b->position.y - h, b->position.z}};
+    const Vector3 zero[2] = {};
+    DesignObject* quad = BuildPolylineObject(base, raised, zero, zero, zero, zero, 2,
+                                             picture->layer ? picture->layer : document->currentLayer, 1);
+    if (!quad)
+        return nullptr;
+    UnlinkObject(quad);
+    quad->kind = KindPictureQuad;
+    quad->closed = 0;
+    quad->layer = nullptr;
+    for (PointRecord* q = quad->firstPoint; q; q = q->next) {
+        q->texture1 = a->texture1;
+        q->texture2 = a->texture2;
+        q->scales[0] = a->scales[0];
+        q->scales[1] = a->scales[1];
+        q->scales[2] = a->scales[2];
+        q->scales[3] = a->scales[3];
+    }
+    quad->parent = picture;
+    DesignObject* last = picture->firstChild;
+    while (last && last->next)
+        last = last->next;
+    quad->previous = last;
+    if (last)
+        last->next = quad;
+    else
+        picture->firstChild = quad;
+    return quad;
+}

@@ -1,0 +1,13 @@
+// The Picture object (kind 130) the editor paints over and its PictureQuad
+// child (kind 131) that the rendering textures with the picture's bitmap.
+#pragma once
+
+struct DesignObject;
+
+// A new Picture on the current layer, 1440 drawing units wide and 360 length
+// units high, centred on the model point under the view's top left corner;
+// null without a document, settings or current layer, or without memory.
+DesignObject* CreatePictureObject();
+// Replaces the picture's quad from its base line and height; the new quad,
+// or null without a picture of two base points, a document or settings.
+DesignObject* RebuildPictureQuad(DesignObject* picture);
