@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/app_globals.h"
+#include "framework/program_handles.h"
 #include "framework/bitmap_header.h"
 #include "framework/language.h"
 

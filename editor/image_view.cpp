@@ -5,11 +5,12 @@
 #include <string>
 
 #include "framework/app_globals.h"
+#include "framework/program_handles.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/document_window.h"
 #include "framework/editing_keys.h"
-#include "framework/startup.h"
+#include "framework/window_classes.h"
 #include "framework/tool_palettes.h"
 #include "framework/units_zoom.h"
 #include "model/design_object.h"

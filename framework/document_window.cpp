@@ -10,6 +10,7 @@
 #include "editor/temporary_object.h"
 #include "editor/view_scroll.h"
 #include "framework/app_globals.h"
+#include "framework/program_handles.h"
 #include "framework/bitmap_header.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"

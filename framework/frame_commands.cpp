@@ -9,6 +9,7 @@
 #include "editor/picture_objects.h"
 #include "editor/selection.h"
 #include "framework/app_globals.h"
+#include "framework/program_handles.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/document_window.h"

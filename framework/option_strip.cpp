@@ -1,6 +1,7 @@
 #include "framework/option_strip.h"
 
 #include "framework/app_globals.h"
+#include "framework/program_handles.h"
 #include "framework/frame_window.h"
 
 LRESULT CALLBACK PopListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,26 +1,38 @@
-// Start-up of the photo editor: the design's default fonts, the window
-// classes, the help path, the colour dialog's start colours and the status
-// bar's help texts.
+// The design's two default view fonts, set at start-up; the exchange file's
+// settings replace them.
 #pragma once
-#include <windows.h>
-
+#include <cstddef>
 #include <cstdint>
 
-extern LOGFONTA ViewFontA;
-extern LOGFONTA ViewFontB;
+// A LOGFONTA, field for field and byte for byte, so the fonts can be read,
+// written and copied as the exchange file's 60-byte font blocks without the
+// platform header; framework/view_fonts.cpp checks the layout against it.
+struct ViewFontRecord {
+    int32_t lfHeight;
+    int32_t lfWidth;
+    int32_t lfEscapement;
+    int32_t lfOrientation;
+    int32_t lfWeight;
+    uint8_t lfItalic;
+    uint8_t lfUnderline;
+    uint8_t lfStrikeOut;
+    uint8_t lfCharSet;
+    uint8_t lfOutPrecision;
+    uint8_t lfClipPrecision;
+    uint8_t lfQuality;
+    uint8_t lfPitchAndFamily;
+    char lfFaceName[32];
+};
+static_assert(sizeof(ViewFontRecord) == 60);
+
+extern ViewFontRecord ViewFontA;
+extern ViewFontRecord ViewFontB;
 
 // Arial, italic, heights -16 and -28.
 void SetViewFontDefaults();
 
-// The 22 window classes in order; false at the first that fails.
-bool RegisterWindowClasses(HINSTANCE instance);
-// ProgramFolder (when known) followed by the help file's place in the tool folder.
+// ProgramFolder (when known) followed by the help file's place in the tool
+// folder; just that place when the folder is unknown or too long.
 void BuildHelpPath(char* buffer, size_t size);
+// Fills CustomColorTable with the colour dialog's 16 start colours.
 void SetDefaultCustomColors();
-// Loads every CursorTable entry from ResourceInstance; DestroyCursorTable
-// destroys those loaded and clears the table.
-void LoadCursorTable();
-void DestroyCursorTable();
-LRESULT CALLBACK MiscWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// -1 the idle text, -4 the swatch under the mouse, else a string resource.
-void ShowStatusHelp(int32_t id);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/app_globals.h"
+#include "framework/program_handles.h"
 #include "framework/document.h"
 #include "framework/frame_commands.h"
 #include "framework/frame_window.h"
@@ -17,6 +18,7 @@
 #include "framework/placeholders.h"
 #include "framework/program_paths.h"
 #include "framework/startup.h"
+#include "framework/window_classes.h"
 #include "render/preview_window.h"
 
 namespace {
