@@ -108,3 +108,5 @@ std::string FontBlock(int32_t height, const std::string& face);
 // A whole exchange file: header, settings, an active "First Floor" and one
 // Picture object (serial 41, first point selected) with the image path.
 std::string DesignWithChosenPicture(int32_t session, const std::string& imagePath);
+// The same picture, chosen by the host (its first point selected) or not.
+std::string DesignWithPicture(int32_t session, const std::string& imagePath, bool chosen);

@@ -1,0 +1,17 @@
+// Finding and driving the windows of a tool that runs in its own process,
+// as a user at the screen would.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+// The first visible top-level window of the process with the class (and,
+// when given, the title); null when there is none.
+HWND FindProcessWindow(uint32_t processId, const char* className, const char* title = nullptr);
+// The text of a dialog's control.
+std::string DialogItemText(HWND dialog, int id);
+// Presses a dialog button by its command id, as a click would.
+void PressDialogButton(HWND dialog, int id);
+// Broadcasts "HUB REQUEST CLOSE #" of the session, as the host does.
+void PostHostCloseRequest(int32_t session);
