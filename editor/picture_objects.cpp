@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/units_zoom.h"
@@ -33,14 +37,31 @@ Vector3 ModelPointAtViewCorner()
     return p;
 }
 
-void GivePictureId(DesignObject* picture, int32_t id)
+} // namespace
+
+bool SetPictureImagePath(DesignObject* picture, const char* path, size_t minimumSize)
 {
+    if (!picture || !path)
+        return false;
+    const size_t length = std::strlen(path);
+    char* copy = static_cast<char*>(std::calloc(std::max(length + 1, minimumSize), 1));
+    if (!copy)
+        return false;
+    std::memcpy(copy, path, length);
+    std::free(picture->text);
+    picture->text = copy;
+    return true;
+}
+
+void GiveNextPictureId(DesignObject* picture)
+{
+    if (!picture)
+        return;
+    const int32_t id = PictureSerialCounter++;
     picture->texture1 = picture->texture2 = picture->texture3 = id;
     for (PointRecord* p = picture->firstPoint; p; p = p->next)
         p->texture1 = p->texture2 = id;
 }
-
-} // namespace
 
 DesignObject* CreatePictureObject()
 {
@@ -58,7 +79,7 @@ DesignObject* CreatePictureObject()
     picture->kind = KindPicture;
     picture->categoryBits = static_cast<uint32_t>(document->settings->categoryWords[9]);
     picture->shapeParams[0] = ConvertLengthToDrawingUnits(kNewPictureHeight, document->settings, 0);
-    GivePictureId(picture, PictureSerialCounter++);
+    GiveNextPictureId(picture);
     RebuildPictureQuad(picture);
     return picture;
 }

@@ -50,6 +50,26 @@ namespace {
 constexpr int32_t kGatherReadoutCommand = 8007;
 constexpr float kDegreesToRadians = 0.017453292f;
 
+// The scroll-bar thicknesses and the client area the children are laid out in.
+struct ChildLayout {
+    int cx;
+    int cy;
+    RECT r;
+    int w;
+    int h;
+};
+
+ChildLayout LayoutOf(HWND window)
+{
+    ChildLayout l;
+    l.cx = GetSystemMetrics(SM_CXVSCROLL);
+    l.cy = GetSystemMetrics(SM_CYHSCROLL);
+    GetClientRect(window, &l.r);
+    l.w = l.r.right - l.r.left;
+    l.h = l.r.bottom - l.r.top;
+    return l;
+}
+
 HWND ImageViewOf(HWND window)
 {
     return reinterpret_cast<HWND>(GetWindowLongPtrA(window, 0));
@@ -92,12 +112,9 @@ bool CreateFloors(DocumentRecord* document)
 
 LRESULT OnCreate(HWND window)
 {
-    const int cx = GetSystemMetrics(SM_CXVSCROLL);
-    const int cy = GetSystemMetrics(SM_CYHSCROLL);
-    RECT r;
-    GetClientRect(window, &r);
-    const int w = r.right - r.left;
-    const int h = r.bottom - r.top;
+    const ChildLayout l = LayoutOf(window);
+    const int cx = l.cx, cy = l.cy, w = l.w, h = l.h;
+    const RECT r = l.r;
     HWND view = MakeChild("MainClass", WS_CHILD | WS_VISIBLE | WS_BORDER, WS_EX_CLIENTEDGE, -1, -1,
                           w + 2 - cx, h + 1 - cy, window, 1);
     if (view) {
@@ -147,12 +164,9 @@ LRESULT OnCreate(HWND window)
 void OnSize(HWND window, WPARAM kind)
 {
     HWND view = ImageViewOf(window);
-    const int cx = GetSystemMetrics(SM_CXVSCROLL);
-    const int cy = GetSystemMetrics(SM_CYHSCROLL);
-    RECT r;
-    GetClientRect(window, &r);
-    const int w = r.right - r.left;
-    const int h = r.bottom - r.top;
+    const ChildLayout l = LayoutOf(window);
+    const int cx = l.cx, cy = l.cy, w = l.w, h = l.h;
+    const RECT r = l.r;
     if (view) {
         if (kind == SIZE_MINIMIZED && FrameWindow)
             SendMessageA(FrameWindow, WM_COMMAND, IDM_PLAN_VIEW_COMMAND, 0);
@@ -185,13 +199,11 @@ void OnPaint(HWND window)
         LoadImageA(ResourceInstance, MAKEINTRESOURCEA(17000), IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
     if (!glyph)
         return;
-    const int cx = GetSystemMetrics(SM_CXVSCROLL);
-    const int cy = GetSystemMetrics(SM_CYHSCROLL);
-    RECT r;
-    GetClientRect(window, &r);
+    const ChildLayout l = LayoutOf(window);
     HDC dc = GetDC(window);
     if (dc) {
-        DrawBitmapAt(dc, glyph, r.right + (cx - 15) / 2 - cx + 1, r.bottom + (cy - 11) / 2 - cy + 1);
+        DrawBitmapAt(dc, glyph, l.r.right + (l.cx - 15) / 2 - l.cx + 1,
+                     l.r.bottom + (l.cy - 11) / 2 - l.cy + 1);
         ReleaseDC(window, dc);
     }
     DeleteObject(glyph);

@@ -223,14 +223,10 @@ void OpenChosenPicture(DocumentRecord* document)
         return;
     DesignObject* picture = CreatePictureObject();
     if (picture) {
-        const size_t length = std::strlen(working);
-        char* path = static_cast<char*>(std::calloc(std::max<size_t>(length + 5, 265), 1));
-        if (path) {
-            std::free(picture->text);
-            picture->text = path;
+        // Room for any working path the program folder gives.
+        if (SetPictureImagePath(picture, working, 265)) {
             CopyBoundedPath(OriginalImagePath, sizeof OriginalImagePath, DialogFileName);
             CopyBoundedPath(PictureBitmapPath, sizeof PictureBitmapPath, working);
-            std::memcpy(path, working, length);
             SetFrameTitle(DialogFileName);
         }
         LoadPictureFile(picture, document->settings);
@@ -269,12 +265,7 @@ void ChoosePicture(DocumentRecord* document)
         SendFrameCommand(IDM_RESET_VIEW_COMMAND);
         DesignObject* picture = CreatePictureObject();
         if (picture && working[0]) {
-            const size_t length = std::strlen(working);
-            char* path = static_cast<char*>(std::calloc(length + 5, 1));
-            if (path) {
-                std::memcpy(path, working, length);
-                std::free(picture->text);
-                picture->text = path;
+            if (SetPictureImagePath(picture, working, std::strlen(working) + 5)) {
                 CopyBoundedPath(PictureBitmapPath, sizeof PictureBitmapPath, working);
                 SetFrameTitle(DialogFileName);
                 CutTitleExtension(DialogFileTitle);

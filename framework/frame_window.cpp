@@ -9,6 +9,7 @@
 
 #include "editor/image_files.h"
 #include "editor/image_view.h"
+#include "editor/picture_objects.h"
 #include "editor/view_scroll.h"
 #include "framework/app_globals.h"
 #include "framework/program_handles.h"
@@ -505,19 +506,9 @@ void SetPictureFile(const char* path)
     if (path && ChosenPicture) {
         SendMessageA(FrameWindow, WM_COMMAND, IDM_RESET_VIEW_COMMAND, 0);
         if (path[0]) {
-            const size_t length = std::strlen(path);
-            char* copy = static_cast<char*>(std::calloc(length + 1, 1));
-            if (copy) {
-                std::memcpy(copy, path, length);
-                std::free(ChosenPicture->text);
-                ChosenPicture->text = copy;
-            }
+            SetPictureImagePath(ChosenPicture, path, 0);
             CopyBoundedPath(PictureBitmapPath, sizeof PictureBitmapPath, path);
-            ChosenPicture->texture1 = ChosenPicture->texture2 = ChosenPicture->texture3 =
-                PictureSerialCounter;
-            for (PointRecord* p = ChosenPicture->firstPoint; p; p = p->next)
-                p->texture1 = p->texture2 = PictureSerialCounter;
-            ++PictureSerialCounter;
+            GiveNextPictureId(ChosenPicture);
             LoadPictureFile(ChosenPicture, document->settings);
         }
     }

@@ -249,3 +249,11 @@ std::string DesignWithPicture(int32_t session, const std::string& imagePath, boo
     b.i16(500);
     return b.bytes();
 }
+
+std::string ReplyStartForChosenPicture()
+{
+    return ExchangeBytes()
+        .i32(112).i32(5000).i16(2).i16(310).i32(41)
+        .i16(308).text("First Floor").i16(300).i32(41)
+        .bytes();
+}

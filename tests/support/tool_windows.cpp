@@ -34,6 +34,17 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM data)
 
 } // namespace
 
+std::string WindowsPathOf(std::string path)
+{
+    if (!path.empty() && path[0] == '/') {
+        for (char& c : path)
+            if (c == '/')
+                c = '\\';
+        path = "Z:" + path;
+    }
+    return path;
+}
+
 HWND FindProcessWindow(uint32_t processId, const char* className, const char* title)
 {
     WindowSearch search = {processId, className, title, nullptr};

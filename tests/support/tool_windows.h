@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+// A path of this machine (as the build names its programs) as Windows sees
+// it, on drive Z:; a path that is already a Windows one is kept.
+std::string WindowsPathOf(std::string path);
 // The first visible top-level window of the process with the class (and,
 // when given, the title); null when there is none.
 HWND FindProcessWindow(uint32_t processId, const char* className, const char* title = nullptr);
