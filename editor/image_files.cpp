@@ -99,7 +99,6 @@ bool ConvertImageToBitmap(const char* imagePath, const char* bitmapPath)
 
 void ReleaseImageKit() {}
 
-void ExportRenderedImage(const char* path, DesignObject* picture) {}
 
 void InitOpenImageDialog(HWND owner)
 {

@@ -17,8 +17,6 @@ extern int32_t ConvertedImageHeight;
 bool ConvertImageToBitmap(const char* imagePath, const char* bitmapPath);
 // Frees what the image routines keep between calls.
 void ReleaseImageKit();
-// Renders the picture with its paint objects into a bitmap file at path.
-void ExportRenderedImage(const char* path, DesignObject* picture);
 
 void InitOpenImageDialog(HWND owner);
 // Non-zero when the user chose a file; file and title hold 512 bytes each.

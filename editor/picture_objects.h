@@ -15,6 +15,3 @@ bool SetPictureImagePath(DesignObject* picture, const char* path, size_t minimum
 // Gives the picture and its points the next picture id, so its texture is
 // loaded again.
 void GiveNextPictureId(DesignObject* picture);
-// Replaces the picture's quad from its base line and height; the new quad,
-// or null without a picture of two base points, a document or settings.
-DesignObject* RebuildPictureQuad(DesignObject* picture);

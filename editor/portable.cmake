@@ -4,5 +4,6 @@ portable_files(
   refresh_hooks.cpp
   selection.cpp
   temporary_object.cpp
+  picture_quad.cpp
   view_drag.cpp
 )

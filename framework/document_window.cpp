@@ -5,7 +5,9 @@
 
 #include "editor/image_files.h"
 #include "editor/image_view.h"
+#include "editor/tiled_export.h"
 #include "editor/picture_objects.h"
+#include "editor/refresh_hooks.h"
 #include "editor/selection.h"
 #include "editor/temporary_object.h"
 #include "editor/view_scroll.h"
@@ -30,7 +32,9 @@
 #include "model/gdi_wrappers.h"
 #include "model/host_messages.h"
 #include "model/layers.h"
-#include "model/pending_edit_routines.h"
+#include "model/list_commands.h"
+#include "model/object_commands.h"
+#include "model/undo_ring.h"
 #include "model/plane_geometry.h"
 #include "model/view_projection.h"
 #include "render/preview_window.h"
@@ -47,7 +51,6 @@ float SavedViewOrigin[2] = {};
 
 namespace {
 
-constexpr int32_t kGatherReadoutCommand = 8007;
 constexpr float kDegreesToRadians = 0.017453292f;
 
 // The scroll-bar thicknesses and the client area the children are laid out in.
@@ -79,7 +82,7 @@ void GatherReadoutSummary(DocumentRecord* document)
 {
     DesignSettings* settings = document->settings;
     ResetReadoutSummary(settings, &settings->readoutSummary);
-    ApplyListCommandToLayers(document->firstLayer, kGatherReadoutCommand, settings);
+    ApplyListCommandToLayers(document->firstLayer, CommandGatherReadouts, PointerArgument(settings));
     ShowReadoutSummary(&settings->readoutSummary);
 }
 

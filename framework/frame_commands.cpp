@@ -6,6 +6,7 @@
 
 #include "editor/image_files.h"
 #include "editor/image_view.h"
+#include "editor/tiled_export.h"
 #include "editor/picture_objects.h"
 #include "editor/selection.h"
 #include "framework/app_globals.h"
@@ -27,7 +28,9 @@
 #include "model/file_dialog.h"
 #include "model/host_messages.h"
 #include "model/layers.h"
-#include "model/pending_edit_routines.h"
+#include "model/list_commands.h"
+#include "model/object_commands.h"
+#include "model/undo_ring.h"
 #include "model/pending_side_files.h"
 #include "model/plane_geometry.h"
 #include "model/view_projection.h"
@@ -42,7 +45,6 @@ char DialogFileTitle[kDialogNameSize] = {};
 
 namespace {
 
-constexpr int32_t kRelayoutCommand = 7001;
 
 // Ids that do nothing and never reach a document window.
 constexpr uint16_t SwallowedIds[] = {
@@ -129,7 +131,7 @@ void EndTextTool(LayerRecord* firstLayer)
         SetClassLongPtrA(ActiveImageView, GCLP_HCURSOR,
                          reinterpret_cast<LONG_PTR>(LoadCursorA(nullptr, IDC_ARROW)));
     RefreshTextWindows();
-    ApplyCommandToLayers(firstLayer, 0, kRelayoutCommand, nullptr);
+    ApplyCommandToLayers(firstLayer, 0, CommandRelayout, NoArgument());
 }
 
 void NewDocument()

@@ -32,7 +32,9 @@
 #include "model/design_object.h"
 #include "model/exchange_read.h"
 #include "model/host_messages.h"
-#include "model/pending_edit_routines.h"
+#include "model/list_commands.h"
+#include "model/object_commands.h"
+#include "model/undo_ring.h"
 #include "model/view_projection.h"
 #include "render/render_window.h"
 
@@ -441,17 +443,17 @@ void UpdateUndoMenu()
     if (GetMenuState(MainMenu, IDM_UNDO_COMMAND, MF_BYCOMMAND) == static_cast<UINT>(-1) ||
         GetMenuState(MainMenu, IDM_REDO_COMMAND, MF_BYCOMMAND) == static_cast<UINT>(-1))
         return;
-    if (CountUndoSteps(UndoFirstSlot, UndoCurrentSlot) >= 3) {
-        const int32_t before = UndoCurrentSlot <= 1 ? UndoRingSize : UndoCurrentSlot - 1;
+    if (CountUndoSteps(UndoFirst, UndoCurrent) >= 3) {
+        const int32_t before = UndoCurrent <= 1 ? UndoRingSize : UndoCurrent - 1;
         SetMenuItem(IDM_UNDO_COMMAND,
                     std::string(TranslateText("&Undo ")) + UndoLabel[before] + TranslateText("\tCtrl+Z"),
                     true);
     } else {
         SetMenuItem(IDM_UNDO_COMMAND, TranslateText("&Undo\tCtrl+Z"), false);
     }
-    if (CountUndoSteps(UndoCurrentSlot, UndoLastSlot) >= 2 && UndoCurrentSlot > 0) {
+    if (CountUndoSteps(UndoCurrent, UndoLast) >= 2 && UndoCurrent > 0) {
         SetMenuItem(IDM_REDO_COMMAND,
-                    std::string(TranslateText("&Redo ")) + UndoLabel[UndoCurrentSlot] +
+                    std::string(TranslateText("&Redo ")) + UndoLabel[UndoCurrent] +
                         TranslateText("\tCtrl+Y"),
                     true);
     } else {

@@ -17,6 +17,7 @@
 #include "framework/tool_palettes.h"
 #include "framework/toolbar.h"
 #include "render/preview_window.h"
+#include "render/render_window.h"
 
 namespace {
 

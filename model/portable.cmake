@@ -25,5 +25,7 @@ portable_files(
   outline/derived.cpp
   outline/plane_extents.cpp
   outline/smoothing.cpp
-  pending_edit_routines.cpp
+  undo_ring.cpp
+  object_commands.cpp
+  list_commands.cpp
 )

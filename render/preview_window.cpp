@@ -4,13 +4,6 @@
 #include "render/render_window.h"
 
 uint8_t SkyBackdropOn = 1;
-HDC AreaMaskContext = nullptr;
-
-namespace {
-constexpr int kAreaMaskSide = 1000;
-HBITMAP AreaMaskBitmap = nullptr;
-HGDIOBJ AreaMaskOriginalBitmap = nullptr;
-} // namespace
 
 LRESULT CALLBACK LookspanWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -34,46 +27,9 @@ LRESULT CALLBACK LookspanWindowProc(HWND window, UINT message, WPARAM wParam, LP
     }
 }
 
-LRESULT CALLBACK RenderViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
 LRESULT CALLBACK PatternPaneWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return 0;
-}
-
-void CreateAreaMask()
-{
-    if (AreaMaskContext)
-        return;
-    HDC screen = GetDC(nullptr);
-    AreaMaskContext = CreateCompatibleDC(screen);
-    if (AreaMaskContext) {
-        AreaMaskBitmap = CreateCompatibleBitmap(screen, kAreaMaskSide, kAreaMaskSide);
-        if (AreaMaskBitmap)
-            AreaMaskOriginalBitmap = SelectObject(AreaMaskContext, AreaMaskBitmap);
-        SetWindowOrgEx(AreaMaskContext, -kAreaMaskSide / 2, -kAreaMaskSide / 2, nullptr);
-        SetPolyFillMode(AreaMaskContext, WINDING);
-        SelectObject(AreaMaskContext, GetStockObject(BLACK_BRUSH));
-        SelectObject(AreaMaskContext, GetStockObject(NULL_PEN));
-    }
-    ReleaseDC(nullptr, screen);
-}
-
-void DeleteAreaMask()
-{
-    if (!AreaMaskContext)
-        return;
-    if (AreaMaskOriginalBitmap)
-        SelectObject(AreaMaskContext, AreaMaskOriginalBitmap);
-    if (AreaMaskBitmap)
-        DeleteObject(AreaMaskBitmap);
-    DeleteDC(AreaMaskContext);
-    AreaMaskContext = nullptr;
-    AreaMaskBitmap = nullptr;
-    AreaMaskOriginalBitmap = nullptr;
 }
 
 void SetCameraTarget(float x, float y, float z)

@@ -19,6 +19,7 @@
 #include "framework/program_paths.h"
 #include "framework/startup.h"
 #include "framework/window_classes.h"
+#include "render/offscreen_render.h"
 #include "render/preview_window.h"
 
 namespace {
