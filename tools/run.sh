@@ -52,6 +52,7 @@ winpath() { printf 'Z:%s' "${1//\//\\}"; }
 # The host program's folder: PlugIns\Vistrella (the stand-in host lays it out
 # and writes Data.QXF there), the texture library and the sample photo.
 program_folder="$run_dir/Habitry"
+case "$run_dir" in /|"") echo "run: refusing the run folder '$run_dir'" >&2; exit 64 ;; esac
 rm -rf "$run_dir"
 mkdir -p "$program_folder/TEXTURES" "$program_folder/Photos"
 python3 tools/make-sample-photo.py "$program_folder/Photos/house.bmp"
