@@ -11,6 +11,7 @@ packages=(
   libgl1-mesa-dri libglx-mesa0 libosmesa6
   googletest
   imagemagick xdotool python3
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -113,3 +113,9 @@ std::string DesignWithChosenPicture(int32_t session, const std::string& imagePat
 std::string ReplyStartForChosenPicture();
 // The same picture, chosen by the host (its first point selected) or not.
 std::string DesignWithPicture(int32_t session, const std::string& imagePath, bool chosen);
+
+// A host design of the given number of top-level objects on "First Floor":
+// mostly four-point walls with a window each, every tenth a text, every
+// fiftieth a picture and every hundredth an attached group. Used where size
+// matters: benchmarks and fuzz seeds.
+std::string SampleDesign(int32_t objects);
