@@ -256,6 +256,8 @@ std::string ReplyStartForChosenPicture()
         .i32(112).i32(5000).i16(2).i16(310).i32(41)
         .i16(308).text("First Floor").i16(300).i32(41)
         .bytes();
+}
+
 std::string SampleDesign(int32_t objects)
 {
     ExchangeBytes b;

@@ -65,6 +65,29 @@ void PressDialogButton(HWND dialog, int id)
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
+HWND FindChildOfClass(HWND parent, const char* className)
+{
+    return parent ? FindWindowExA(parent, nullptr, className, nullptr) : nullptr;
+}
+
+HWND FindEditorImageView(HWND frame)
+{
+    return FindChildOfClass(
+        FindChildOfClass(FindChildOfClass(frame, "MDICLIENT"), "DocumentClass"), "MainClass");
+}
+
+COLORREF ScreenPixelAtCentre(HWND window)
+{
+    RECT r;
+    GetClientRect(window, &r);
+    POINT centre = {r.right / 2, r.bottom / 2};
+    ClientToScreen(window, &centre);
+    HDC screen = GetDC(nullptr);
+    const COLORREF pixel = GetPixel(screen, centre.x, centre.y);
+    ReleaseDC(nullptr, screen);
+    return pixel;
+}
+
 void PostHostCloseRequest(int32_t session)
 {
     const std::string name = "HUB REQUEST CLOSE #" + std::to_string(session);

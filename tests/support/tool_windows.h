@@ -16,5 +16,12 @@ HWND FindProcessWindow(uint32_t processId, const char* className, const char* ti
 std::string DialogItemText(HWND dialog, int id);
 // Presses a dialog button by its command id, as a click would.
 void PressDialogButton(HWND dialog, int id);
+// The first child of parent with the class, null without one.
+HWND FindChildOfClass(HWND parent, const char* className);
+// The image view inside the photo editor's frame: frame, MDI client,
+// document window, view.
+HWND FindEditorImageView(HWND frame);
+// The screen's pixel under the centre of the window's client area.
+COLORREF ScreenPixelAtCentre(HWND window);
 // Broadcasts "HUB REQUEST CLOSE #" of the session, as the host does.
 void PostHostCloseRequest(int32_t session);
