@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <limits>
+#include <vector>
+
 #include "model/draw_utils.h"
 #include "support/current_design.h"
 
@@ -95,15 +98,69 @@ TEST_F(DrawUtils, EmptyOrUnusablePatternsEnd)
     DrawDashedLine(context_, 10, 0, 10, 0, &p, 0);
     EXPECT_EQ(p.current, 0);
     EXPECT_FLOAT_EQ(p.used, 3);
-    // A zoom of 0 makes every entry 0: the line is drawn whole instead of looping forever.
+    // A pattern set at zoom 0 has every entry 0: a line drawn with it later is drawn
+    // whole instead of looping forever, and the pattern stays as it was.
     Settings()->zoom = 0;
     SetDashPattern(10, &p);
-    DrawDashedLine(context_, 0, 0, 50, 0, &p, 0);
     Settings()->zoom = 1;
-    EXPECT_FALSE(Inked(60));
+    DrawDashedLine(context_, 0, 0, 50, 0, &p, 0);
+    for (int x : {0, 10, 25, 40, 49})
+        EXPECT_TRUE(Inked(x)) << x;
+    EXPECT_FALSE(Inked(50));
+    EXPECT_EQ(p.current, 0);
+    EXPECT_EQ(p.used, 0.0f);
     DashPattern never{};
     DrawDashedLine(context_, 0, 0, 10, 0, &never, 0);
     DrawDashedLine(nullptr, 0, 0, 10, 0, &p, 0);
+}
+
+// Lengths that single precision cannot count down (a far end from damaged coordinates or
+// a perspective divide near zero) end: only the part in the view is cut into pieces, and
+// the rhythm runs on as if the whole line had been drawn. Style 9: dash 20, gap 6.
+TEST_F(DrawUtils, FarEndsDrawTheVisiblePartInRhythm)
+{
+    struct Case {
+        float from, to;
+        std::vector<int> inked, blank;
+        float used;   // of the dash, entry 0, after the line
+    };
+    const Case cases[] = {
+        // 1e9 = 26 x 38461538 + 12: the line ends 12 into a dash.
+        {0, 1e9f, {0, 10, 19, 26, 45, 52, 71, 78, 97}, {21, 24, 47, 50, 73, 76, 99}, 12},
+        // The line is 12 into a dash at x = 0: gaps 8 to 14 and 34 to 40, its end at 50.
+        {-1e9f, 50, {0, 4, 7, 15, 30, 41, 49}, {9, 12, 35, 38, 51, 60}, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        RECT all{0, 0, 100, 20};
+        FillRect(context_, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        DashPattern p{};
+        SetDashPattern(9, &p);
+        DrawDashedLine(context_, c.from, 0, c.to, 0, &p, 0);
+        for (int x : c.inked)
+            EXPECT_TRUE(Inked(x)) << x;
+        for (int x : c.blank)
+            EXPECT_FALSE(Inked(x)) << x;
+        EXPECT_EQ(p.current, 0);
+        EXPECT_FLOAT_EQ(p.used, c.used);
+    }
+}
+
+TEST_F(DrawUtils, EndlessLengthsDrawNothing)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const float ends[][2] = {{0, infinity}, {-infinity, 50}, {0, nan}, {nan, 50}};
+    for (const auto& end : ends) {
+        DashPattern p{};
+        SetDashPattern(9, &p);
+        p.used = 3;
+        DrawDashedLine(context_, end[0], 0, end[1], 0, &p, 0);
+        EXPECT_EQ(p.current, 0);
+        EXPECT_FLOAT_EQ(p.used, 3);
+    }
+    for (int x = 0; x < 100; x += 7)
+        EXPECT_FALSE(Inked(x)) << x;
 }
 
 TEST_F(DrawUtils, Rectangles)
