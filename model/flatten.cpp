@@ -9,6 +9,8 @@
 #include "model/design_object.h"
 #include "model/view_projection.h"
 
+void* (*OutlineVertexRealloc)(void* block, size_t bytes) = std::realloc;
+
 namespace {
 
 constexpr int32_t kMinimumVertexCapacity = 16;
@@ -142,7 +144,12 @@ void FlattenOutlineSegment(OutlineVertex** array, const PointRecord* p0, const P
         const float y = EvaluateCubic(ay, by, cy, dy, t, t2, t3);
         const float z = EvaluateCubic(az, bz, cz, dz, t, t2, t3);
         TextureAtPoint(owner, x, y, z, du, dv, &u, &v);
-        *added += AppendOutlineVertex(array, x, y, z, size, 0, u, v);
+        // Once the array is dropped the outline is lost: appending on would
+        // start a fresh block with nothing before the new vertex.
+        if (!AppendOutlineVertex(array, x, y, z, size, 0, u, v)) {
+            return;
+        }
+        ++*added;
     }
 }
 
@@ -154,7 +161,7 @@ int32_t AppendOutlineVertex(OutlineVertex** array, float x, float y, float z, in
     const int32_t count = *size;
     if (!*array || CapacityFor(count + 1) != CapacityFor(count)) {
         const size_t capacity = static_cast<size_t>(CapacityFor(count + 1));
-        void* grown = std::realloc(*array, capacity * sizeof(OutlineVertex));
+        void* grown = OutlineVertexRealloc(*array, capacity * sizeof(OutlineVertex));
         if (!grown) {
             std::free(*array);
             *array = nullptr;

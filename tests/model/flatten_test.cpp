@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "editor/view_drag.h"
 #include "outline_fixture.h"
 
@@ -122,6 +124,28 @@ TEST_F(FlattenRingTest, ReversedWalkStartsAtTheLastPoint) {
     EXPECT_EQ(vertices[0].x, 0);
     EXPECT_EQ(vertices[3].x, 0);
     EXPECT_EQ(vertices[3].z, 0);
+    FreeIfSet(vertices);
+}
+
+// Memory that runs out once, at the first growth of a vertex block: later
+// requests would be granted again.
+int growthCalls = 0;
+void* FailFirstGrowth(void* block, size_t bytes) {
+    return ++growthCalls == 1 ? nullptr : std::realloc(block, bytes);
+}
+
+TEST_F(FlattenRingTest, RunningOutOfMemoryGivesNoArray) {
+    // The first block holds 16 vertices; the 17th, in the second curved segment, fails
+    // to grow it. The flattening ends there instead of appending to a fresh block.
+    const DesignObject* square = Square(true);
+    auto* const previous = OutlineVertexRealloc;
+    growthCalls = 0;
+    OutlineVertexRealloc = FailFirstGrowth;
+    int32_t count = square->pointCount;
+    OutlineVertex* vertices = FlattenOutline(square->firstPoint, &count);
+    OutlineVertexRealloc = previous;
+    EXPECT_EQ(vertices, nullptr);
+    EXPECT_EQ(count, 16);   // the vertices made until then
     FreeIfSet(vertices);
 }
 
