@@ -133,11 +133,12 @@ void FlattenOutlineSegment(OutlineVertex** array, const PointRecord* p0, const P
                                &ay, &by, &cy, &dy);
     ComputeHermiteCoefficients(p0->position.z, p0->outgoing.z, p1->position.z, p1->incoming.z,
                                &az, &bz, &cz, &dz);
-    const float dt = 1.0f / static_cast<float>(CurveStepCount());
+    const int32_t steps = CurveStepCount();
     float u = 0.0f;
     float v = 0.0f;
-    // Stops short of t = 1: the segment's end point starts the next segment.
-    for (float t = 0.0f; t <= 1.01f - dt; t += dt) {
+    // t = 0 to (steps - 1) / steps: the segment's end point starts the next segment.
+    for (int32_t i = 0; i < steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
         const float t2 = t * t;
         const float t3 = t2 * t;
         const float x = EvaluateCubic(ax, bx, cx, dx, t, t2, t3);

@@ -29,8 +29,11 @@ TEST_F(BoundsTest, ArchHeightDependsOnTheCurveStepCount) {
         int16_t steps;
         float height;
     };
-    const Case cases[] = {{10, 10.0f}, {2, 10.0f}, {4, 10.0f}, {3, 80.0f / 9.0f},
-                          {1, 0.0f},   {0, 0.0f},  {-5, 0.0f}};
+    // From 100 steps on the samples must stop at the end too: one past it would dip
+    // below the ends (y(1.005) = -0.2).
+    const Case cases[] = {{10, 10.0f}, {2, 10.0f},   {4, 10.0f},   {3, 80.0f / 9.0f},
+                          {1, 0.0f},   {0, 0.0f},    {-5, 0.0f},   {99, 40.0f * 49 * 50 / (99 * 99)},
+                          {100, 10.0f}, {200, 10.0f}, {1000, 10.0f}};
     DesignObject* object = MakeObject(KindPolyline, 0, {ArchStart(), ArchEnd()});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);
