@@ -2,6 +2,7 @@
 
 #include "editor/pen_width.h"
 #include "editor/selection.h"
+#include "framework/document.h"
 #include "model/curve_math.h"
 #include "model/layers.h"
 #include "model/view_projection.h"
@@ -424,8 +425,12 @@ void AccumulateLayersCornerBox(const LayerRecord* firstLayer, uint8_t selectedOn
 
 void CollectLayerBounds(const LayerRecord* layer, uint8_t selectedOnly, ViewBounds* box,
                         uint8_t pointsOnly, uint8_t widenByPen) {
-    // The per-object step adds nothing, so the walk over the layer's objects
-    // leaves the box as the caller passed it.
+    if (!CurrentDocument || !CurrentDocument->settings) {
+        return;
+    }
+    ForEachObjectOfVisibleLayer(layer, [&](const DesignObject* object) {
+        AccumulateObjectBounds(object, selectedOnly, box, pointsOnly, widenByPen);
+    });
 }
 
 void CollectLayersBounds(const LayerRecord* firstLayer, uint8_t selectedOnly, ViewBounds* box,
