@@ -158,6 +158,31 @@ TEST_F(DesignObjectTest, UnlinkingTheFirstObjectOfALayerMovesTheLayersFirstObjec
     DeleteObject(a);
 }
 
+// A group child moved to a layer keeps its parent link; freeing it must not leave the
+// layer's first-object link on the freed object.
+TEST_F(DesignObjectTest, UnlinkingAMovedChildMovesTheLayersFirstObject)
+{
+    DesignObject* group = MakeObject(KindLibraryObject, first, {});
+    DesignObject* a = MakeObject(KindPolygon, nullptr, {});
+    DesignObject* b = MakeObject(KindPolygon, nullptr, {});
+    a->parent = b->parent = group;
+    a->layer = b->layer = first;
+    group->firstChild = a;
+    a->next = b;
+    b->previous = a;
+    MoveObjectToLayer(a, second);
+    ASSERT_EQ(second->firstObject, a);
+    ASSERT_EQ(a->parent, group);
+    EXPECT_EQ(group->firstChild, b);
+    DesignObject* c = MakeObject(KindPolygon, second, {});
+
+    DeleteObject(a);
+
+    EXPECT_EQ(Objects(second), (std::vector<DesignObject*>{c}));
+    EXPECT_EQ(c->previous, nullptr);
+    EXPECT_EQ(group->firstChild, b);
+}
+
 TEST_F(DesignObjectTest, DeletingAnObjectFreesItsTreeAndUnlinksIt)
 {
     DesignObject* a = MakeObject(KindPolygon, first, {});
