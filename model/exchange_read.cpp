@@ -507,6 +507,77 @@ void ShowDamagedFileBox()
                      TranslateText("File Error - Unrecognized Format"), kBoxOk | kBoxIconWarning);
 }
 
+// What a read sets outside the document's layers, taken before it starts so
+// that a failed read can put every value back. The session number and the
+// host messages it names stay: the host must still hear the tool close.
+struct ExchangeGlobals {
+    int32_t version;
+    int32_t readVersion;
+    int16_t headerWord;
+    char textureFolder[HostTextureFolderSize];
+    ViewFontRecord fontA;
+    ViewFontRecord fontB;
+    uint32_t objectSerial;
+    uint32_t pointSerial;
+    int32_t pictureSerial;
+    char sideFiles[4][kSideFileNameSize];
+    float tilt, heading, cosTilt, sinTilt, cosHeading, sinHeading;
+    uint8_t perspective;
+    LayerRecord* startLayer;
+    DesignObject* chosenPicture;
+};
+
+char* const kSideFileNames[4] = {WorkingBitmapName, ColorListFileName, MaskFileName,
+                                 ImageFileName};
+
+void TakeExchangeGlobals(ExchangeGlobals* g)
+{
+    g->version = ExchangeVersion;
+    g->readVersion = StreamReadVersion;
+    g->headerWord = StreamHeaderWord;
+    std::memcpy(g->textureFolder, HostTextureFolder, sizeof g->textureFolder);
+    g->fontA = ViewFontA;
+    g->fontB = ViewFontB;
+    g->objectSerial = ObjectSerialCounter;
+    g->pointSerial = PointSerialCounter;
+    g->pictureSerial = PictureSerialCounter;
+    for (int i = 0; i < 4; ++i)
+        std::memcpy(g->sideFiles[i], kSideFileNames[i], kSideFileNameSize);
+    g->tilt = ViewTilt;
+    g->heading = ViewHeading;
+    g->cosTilt = ViewCosTilt;
+    g->sinTilt = ViewSinTilt;
+    g->cosHeading = ViewCosHeading;
+    g->sinHeading = ViewSinHeading;
+    g->perspective = PerspectiveOn;
+    g->startLayer = StartLayer;
+    g->chosenPicture = ChosenPicture;
+}
+
+void RestoreExchangeGlobals(const ExchangeGlobals& g)
+{
+    ExchangeVersion = g.version;
+    StreamReadVersion = g.readVersion;
+    StreamHeaderWord = g.headerWord;
+    std::memcpy(HostTextureFolder, g.textureFolder, sizeof g.textureFolder);
+    ViewFontA = g.fontA;
+    ViewFontB = g.fontB;
+    ObjectSerialCounter = g.objectSerial;
+    PointSerialCounter = g.pointSerial;
+    PictureSerialCounter = g.pictureSerial;
+    for (int i = 0; i < 4; ++i)
+        std::memcpy(kSideFileNames[i], g.sideFiles[i], kSideFileNameSize);
+    ViewTilt = g.tilt;
+    ViewHeading = g.heading;
+    ViewCosTilt = g.cosTilt;
+    ViewSinTilt = g.sinTilt;
+    ViewCosHeading = g.cosHeading;
+    ViewSinHeading = g.sinHeading;
+    PerspectiveOn = g.perspective;
+    StartLayer = g.startLayer;
+    ChosenPicture = g.chosenPicture;
+}
+
 void CloseStreamFile()
 {
     if (StreamFileHandle != kInvalidStreamHandle)
@@ -904,6 +975,11 @@ int ReadExchangeFile(const char* path)
     ExchangeReadFailed = false;
     ClearStatusBar();
 
+    ExchangeGlobals before;
+    TakeExchangeGlobals(&before);
+    // The settings the read replaces are kept until it has succeeded.
+    DesignSettings* const settingsBefore = document->settings;
+
     // A second document start must not keep the first one's floor or picture;
     // the old picture may lie in a layer by now, so it is only forgotten.
     ChosenPicture = nullptr;
@@ -915,10 +991,12 @@ int ReadExchangeFile(const char* path)
 
     const bool headerRead = ReadExchangeHeader() == 1;
     if (headerRead && StreamReadVersion != kExchangeVersion) {
+        RestoreExchangeGlobals(before);
         ShowDamagedFileBox();
         CloseStreamFile();
         return 0;
     }
+    document->settings = nullptr;
     bool ok = headerRead && ReadExchangeSettings() == 1;
     if (ok) {
         DesignSettings* settings = document->settings;
@@ -938,11 +1016,13 @@ int ReadExchangeFile(const char* path)
             DeleteLayer(added);
             added = next;
         }
-        StartLayer = nullptr;
-        ChosenPicture = nullptr;
+        FreeDesignSettings(document->settings);
+        document->settings = settingsBefore;
+        RestoreExchangeGlobals(before);
         ShowDamagedFileBox();
         return 0;
     }
+    FreeDesignSettings(settingsBefore);
     ReadMeasureFormatIni();
     return 1;
 }
