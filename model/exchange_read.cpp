@@ -482,23 +482,6 @@ void CloseGroup(DesignObject** group)
     *group = nullptr;
 }
 
-void AttachGroupBlock(DesignObject* group, uint8_t* block)
-{
-    // The block belongs to LibraryObject groups alone: another kind keeps the
-    // attachment its own kind gave it.
-    if (!group || group->kind != KindLibraryObject) {
-        std::free(block);
-        return;
-    }
-    std::free(group->attachment);
-    group->attachment = block;
-    if (block) {
-        group->subKind = kSubKindGroupWithBlock;
-        int32_t baseHeight = 0;
-        std::memcpy(&baseHeight, block + kAttachedGroupBaseHeightOffset, 4);
-        group->baseHeight = static_cast<float>(baseHeight);
-    }
-}
 
 void ShowDamagedFileBox()
 {
@@ -849,6 +832,26 @@ uint8_t* ReadExchangeAttachment()
         return nullptr;
     }
     return block;
+}
+
+void AttachGroupBlock(DesignObject* group, uint8_t* block)
+{
+    // The block belongs to LibraryObject groups alone: another kind keeps the
+    // attachment its own kind gave it.
+    if (!group || group->kind != KindLibraryObject) {
+        std::free(block);
+        return;
+    }
+    std::free(group->attachment);
+    group->attachment = block;
+    if (block) {
+        group->subKind = kSubKindGroupWithBlock;
+        // The float's 4 bytes, little-endian, as the estimator reads them too.
+        uint32_t bits = 0;
+        for (int i = 0; i < 4; ++i)
+            bits |= uint32_t{block[kAttachedGroupBaseHeightOffset + i]} << (8 * i);
+        std::memcpy(&group->baseHeight, &bits, 4);
+    }
 }
 
 int ReadExchangeRecords()

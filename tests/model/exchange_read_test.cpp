@@ -469,7 +469,7 @@ TEST_F(ExchangeTest, AttachedGroupIsReadThrough)
     AppendLayer(b, "First Floor", 1, 1, 96.0f);
     AppendObjectStart(b, group);
     std::string block(158, '\0');
-    const int32_t base = 48;
+    const float base = 48.0f;   // the base height, as the float's bytes
     std::memcpy(&block[154], &base, 4);
     b.i16(306).i32(158).raw(block);
     AppendObjectStart(b, PictureObject(9, true));   // kept, so it can be looked at
@@ -477,6 +477,28 @@ TEST_F(ExchangeTest, AttachedGroupIsReadThrough)
     b.i16(307).i16(500);
     ASSERT_EQ(ReadBytes(b.bytes()), 1);
     ASSERT_NE(ChosenPicture, nullptr);
+}
+
+TEST_F(ExchangeTest, AttachedGroupTakesItsBaseHeightAsTheBlocksFloat)
+{
+    struct Case {
+        uint32_t word;   // little-endian at offset 154
+        float baseHeight;
+    };
+    const Case cases[] = {{0x422A0000u, 42.5f}, {0xC0600000u, -3.5f}, {0u, 0.0f}};
+    for (const Case& c : cases) {
+        DesignObject* group = NewDesignObject(KindLibraryObject, 1, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0,
+                                              ViewBounds{}, nullptr, nullptr, nullptr, nullptr,
+                                              nullptr);
+        auto* block = static_cast<uint8_t*>(std::calloc(kAttachedGroupBlockSize, 1));
+        for (int i = 0; i < 4; ++i)
+            block[kAttachedGroupBaseHeightOffset + i] = static_cast<uint8_t>(c.word >> (8 * i));
+        AttachGroupBlock(group, block);
+        EXPECT_EQ(group->attachment, block);
+        EXPECT_EQ(group->subKind, kSubKindGroupWithBlock);
+        EXPECT_EQ(group->baseHeight, c.baseHeight) << std::hex << c.word;
+        DeleteObject(group);
+    }
 }
 
 TEST_F(ExchangeTest, LongTextsAreCutToTheirFields)
