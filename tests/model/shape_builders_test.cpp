@@ -245,7 +245,8 @@ TEST_F(ShapeBuildersTest, PolygonWithASecondRing)
     EXPECT_FLOAT_EQ(points[3]->position.y, 5.0f);
     EXPECT_FLOAT_EQ(points[0]->position.y, 0.0f);
     EXPECT_EQ(polygon->planeCode, 2);
-    EXPECT_GT(points[4]->ringLength, 1.0f);
+    // The second ring closed: 10 + 10 + 10 sqrt 2.
+    EXPECT_NEAR(points[4]->ringLength, 34.142136f, 1e-4f);
 
     // Second-ring positions without their tangents make one ring.
     DesignObject* single = BuildPolygonObject(ring, lifted, zeros, zeros, nullptr, nullptr, 3, layer_, 0);
