@@ -117,7 +117,9 @@ struct ClipBox {
 
 // Where a dash piece can show: the context's clip box widened by the pen. A
 // copy being recorded keeps what lies outside the window, so there it is
-// the range of the 16-bit pen positions the recording is cut to.
+// the range of the 16-bit pen positions the recording is cut to, kept a
+// little inside it: a piece ending past 32767 would wrap round and draw a
+// line across the whole copy.
 ClipBox DashClipBox(HDC context)
 {
     RECT clip{};
@@ -127,7 +129,7 @@ ClipBox DashClipBox(HDC context)
     }
     const auto range = [](float scale) {
         const double s = std::fabs(static_cast<double>(scale));
-        return s > 1e-3 ? 32768.0 / s : 32768.0 / 1e-3;
+        return s > 1e-3 ? 32000.0 / s : 32000.0 / 1e-3;
     };
     const double across = range(CopyRecordingScale[0]);
     const double down = range(CopyRecordingScale[1]);

@@ -146,6 +146,41 @@ TEST_F(DrawUtils, FarEndsDrawTheVisiblePartInRhythm)
     }
 }
 
+// A copy of the selection keeps what lies outside the window: recorded dashes are not cut
+// to the view's context, only to the 16-bit range of the recording.
+TEST_F(DrawUtils, RecordedDashesReachBeyondTheWindow)
+{
+    HDC copy = CreateCompatibleDC(nullptr);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = 300;
+    info.bmiHeader.biHeight = 20;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP wide = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(copy, wide);
+    RECT all{0, 0, 300, 20};
+    FillRect(copy, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SelectObject(copy, GetStockObject(BLACK_PEN));
+    CopyRecording = 1;
+    CopyRecordingContext = copy;
+    DashPattern p{};
+    SetDashPattern(9, &p);
+    DrawDashedLine(context_, 0, 0, 1e9f, 0, &p, 0);
+    CopyRecording = 0;
+    CopyRecordingContext = nullptr;
+    // Dashes from 26 k to 26 k + 20: 208 to 228 is the ninth, 228 to 234 a gap.
+    EXPECT_EQ(GetPixel(copy, 210, 0), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(copy, 230, 0), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(copy, 290, 0), RGB(0, 0, 0));
+    EXPECT_FLOAT_EQ(p.used, 12);
+    EXPECT_FALSE(Inked(10));   // nothing on the window itself
+    SelectObject(copy, previous);
+    DeleteObject(wide);
+    DeleteDC(copy);
+}
+
 TEST_F(DrawUtils, EndlessLengthsDrawNothing)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
