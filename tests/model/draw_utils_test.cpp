@@ -19,27 +19,39 @@ protected:
         CurrentDesignTest::SetUp();
         Settings()->zoom = 1.0f;
         SetCamera(0, 0, {0, 0, 0}, 0);
-        context_ = CreateCompatibleDC(nullptr);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = 100;
-        info.bmiHeader.biHeight = 20;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        bitmap_ = CreateDIBSection(context_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        previous_ = SelectObject(context_, bitmap_);
-        RECT all{0, 0, 100, 20};
-        FillRect(context_, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        SelectObject(context_, GetStockObject(BLACK_PEN));
+        context_ = NewWhiteBitmap(100, 20, &bitmap_, &previous_);
     }
 
     void TearDown() override
     {
-        SelectObject(context_, previous_);
-        DeleteObject(bitmap_);
-        DeleteDC(context_);
+        FreeBitmap(context_, bitmap_, previous_);
         CurrentDesignTest::TearDown();
+    }
+
+    // A memory context on a white 32-bit bitmap, with a black pen.
+    static HDC NewWhiteBitmap(int width, int height, HBITMAP* bitmap, HGDIOBJ* previous)
+    {
+        HDC context = CreateCompatibleDC(nullptr);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        *bitmap = CreateDIBSection(context, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        *previous = SelectObject(context, *bitmap);
+        RECT all{0, 0, width, height};
+        FillRect(context, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SelectObject(context, GetStockObject(BLACK_PEN));
+        return context;
+    }
+
+    static void FreeBitmap(HDC context, HBITMAP bitmap, HGDIOBJ previous)
+    {
+        SelectObject(context, previous);
+        DeleteObject(bitmap);
+        DeleteDC(context);
     }
 
     bool Inked(int x, int y = 0) { return GetPixel(context_, x, y) == RGB(0, 0, 0); }
@@ -150,19 +162,9 @@ TEST_F(DrawUtils, FarEndsDrawTheVisiblePartInRhythm)
 // to the view's context, only to the 16-bit range of the recording.
 TEST_F(DrawUtils, RecordedDashesReachBeyondTheWindow)
 {
-    HDC copy = CreateCompatibleDC(nullptr);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = 300;
-    info.bmiHeader.biHeight = 20;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP wide = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ previous = SelectObject(copy, wide);
-    RECT all{0, 0, 300, 20};
-    FillRect(copy, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    SelectObject(copy, GetStockObject(BLACK_PEN));
+    HBITMAP wide = nullptr;
+    HGDIOBJ previous = nullptr;
+    HDC copy = NewWhiteBitmap(300, 20, &wide, &previous);
     CopyRecording = 1;
     CopyRecordingContext = copy;
     DashPattern p{};
@@ -176,9 +178,7 @@ TEST_F(DrawUtils, RecordedDashesReachBeyondTheWindow)
     EXPECT_EQ(GetPixel(copy, 290, 0), RGB(0, 0, 0));
     EXPECT_FLOAT_EQ(p.used, 12);
     EXPECT_FALSE(Inked(10));   // nothing on the window itself
-    SelectObject(copy, previous);
-    DeleteObject(wide);
-    DeleteDC(copy);
+    FreeBitmap(copy, wide, previous);
 }
 
 TEST_F(DrawUtils, EndlessLengthsDrawNothing)
