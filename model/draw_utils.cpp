@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <initializer_list>
 #include <vector>
@@ -100,8 +101,9 @@ double PenReach(HDC context)
         LOGPEN logical{};
         if (GetObjectA(pen, sizeof logical, &logical))
             return std::abs(logical.lopnWidth.x) / 2.0 + 2.0;
-    } else if (size >= static_cast<int>(sizeof(EXTLOGPEN))) {
-        std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    } else if (size >= static_cast<int>(offsetof(EXTLOGPEN, elpNumEntries))) {
+        // An extended pen: its style entries follow the fixed part.
+        std::vector<uint8_t> bytes(std::max(static_cast<size_t>(size), sizeof(EXTLOGPEN)));
         if (GetObjectA(pen, size, bytes.data())) {
             EXTLOGPEN extended{};
             std::memcpy(&extended, bytes.data(), sizeof extended);

@@ -482,7 +482,6 @@ void CloseGroup(DesignObject** group)
     *group = nullptr;
 }
 
-
 void ShowDamagedFileBox()
 {
     ShowTaskModalBox(TranslateText("The Gizmoplex Exchange file has been damaged, or was created "
@@ -506,6 +505,7 @@ struct ExchangeGlobals {
     char sideFiles[4][kSideFileNameSize];
     float tilt, heading, cosTilt, sinTilt, cosHeading, sinHeading;
     uint8_t perspective;
+    PlaneEquation picturePlane;
     LayerRecord* startLayer;
     DesignObject* chosenPicture;
 };
@@ -533,6 +533,7 @@ void TakeExchangeGlobals(ExchangeGlobals* g)
     g->cosHeading = ViewCosHeading;
     g->sinHeading = ViewSinHeading;
     g->perspective = PerspectiveOn;
+    g->picturePlane = PicturePlane;
     g->startLayer = StartLayer;
     g->chosenPicture = ChosenPicture;
 }
@@ -557,6 +558,7 @@ void RestoreExchangeGlobals(const ExchangeGlobals& g)
     ViewCosHeading = g.cosHeading;
     ViewSinHeading = g.sinHeading;
     PerspectiveOn = g.perspective;
+    PicturePlane = g.picturePlane;
     StartLayer = g.startLayer;
     ChosenPicture = g.chosenPicture;
 }

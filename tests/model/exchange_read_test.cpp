@@ -106,7 +106,7 @@ std::string GlobalsOfARead(const DocumentRecord* document)
     char text[4096];
     std::snprintf(text, sizeof text,
                   "fontA %s %ld %ld; fontB %s %ld; serials %lu %lu %ld; names %s %s %s %s; "
-                  "textures %s; camera %g %g %g %g %g %g %d; versions %ld %ld %d; settings %p "
+                  "textures %s; camera %g %g %g %g %g %g %d, plane %g %g %g %g; versions %ld %ld %d; settings %p "
                   "%g; start %p; chosen %p",
                   ViewFontA.lfFaceName, long(ViewFontA.lfHeight), long(ViewFontA.lfWeight),
                   ViewFontB.lfFaceName, long(ViewFontB.lfHeight),
@@ -114,7 +114,8 @@ std::string GlobalsOfARead(const DocumentRecord* document)
                   static_cast<unsigned long>(PointSerialCounter), long(PictureSerialCounter),
                   WorkingBitmapName, ColorListFileName, MaskFileName, ImageFileName,
                   HostTextureFolder, ViewTilt, ViewHeading, ViewCosTilt, ViewSinTilt,
-                  ViewCosHeading, ViewSinHeading, PerspectiveOn, long(ExchangeVersion),
+                  ViewCosHeading, ViewSinHeading, PerspectiveOn, PicturePlane.a, PicturePlane.b,
+                  PicturePlane.c, PicturePlane.d, long(ExchangeVersion),
                   long(StreamReadVersion), StreamHeaderWord,
                   static_cast<const void*>(document->settings),
                   document->settings ? document->settings->zoom : 0.0f,
