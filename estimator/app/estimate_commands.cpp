@@ -7,6 +7,7 @@
 #include "estimator/app/worksheet_grids.h"
 #include "estimator/assembly/schedules.h"
 #include "framework/app_globals.h"
+#include "framework/program_handles.h"
 
 namespace {
 
