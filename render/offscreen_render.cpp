@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/language.h"
@@ -170,7 +172,13 @@ void SetUpPaintProjection()
     glEnable(GL_DITHER);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(-(width / 2), width / 2, -(height / 2), height / 2, -kDepthRange, kDepthRange);
+    // Integer halves of a side of 1 (or 0) coincide, and GL refuses a volume
+    // of no size: such a side spans one unit instead.
+    const int left = -(width / 2);
+    const int right = width / 2 == left ? left + 1 : width / 2;
+    const int bottom = -(height / 2);
+    const int top = height / 2 == bottom ? bottom + 1 : height / 2;
+    glOrtho(left, right, bottom, top, -kDepthRange, kDepthRange);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     // The scroll origin's horizontal and vertical parts.
@@ -220,8 +228,17 @@ void BlitOffscreenToImageView()
     GetWindowOrgEx(viewDC, &origin);
     RECT client{};
     GetClientRect(ActiveImageView, &client);
-    BitBlt(viewDC, origin.x, origin.y, client.right - client.left, client.bottom - client.top,
-           OffscreenRenderTarget.memoryDC, 0, 0, SRCCOPY);
+    const int height = client.bottom - client.top;
+    // The frame is the bitmap's lower-left w x h, where the viewport put it;
+    // the rows above it (the bitmap is 4 taller than the view) hold only the
+    // clear colour and would show as a strip along the view's top.
+    BITMAP bitmap{};
+    int top = 0;
+    if (OffscreenRenderTarget.bitmap &&
+        GetObject(OffscreenRenderTarget.bitmap, sizeof bitmap, &bitmap))
+        top = std::max(0, static_cast<int>(bitmap.bmHeight) - height);
+    BitBlt(viewDC, origin.x, origin.y, client.right - client.left, height,
+           OffscreenRenderTarget.memoryDC, 0, top, SRCCOPY);
     ReleaseDC(ActiveImageView, viewDC);
 }
 
