@@ -3,10 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-char HostTextureFolder[HostTextureFolderSize] = {};
+#include "framework/app_globals.h"
 
-// Set at start-up (framework/app_globals.h, which carries the window types).
-extern char* ProgramFolder;
+char HostTextureFolder[HostTextureFolderSize] = {};
 
 namespace {
 

@@ -147,9 +147,10 @@ void BuildCurvedLoftFaces(const PointRecord* prevK, const PointRecord* prevK1,
     SetHermiteBasisTransposed(&m.basisTransposed);
     ComputeHermitePatchMatrices(&m.gx, &m.gy, &m.gz, &m.basis, &m.basisTransposed, &m.scratch,
                                 &m.cx, &m.cy, &m.cz, prevK, prevK1, curK, curK1, 1);
-    const auto at = [&m](float s, float t) {
+    const auto at = [](float s, float t) {
+        PatchMatrices& w = PatchWorkMatrices;
         Vector3 p{};
-        EvaluateHermitePatch(&m.cx, &m.cy, &m.cz, &m.u, &m.v, s, t, &p.x, &p.y, &p.z);
+        EvaluateHermitePatch(&w.cx, &w.cy, &w.cz, &w.u, &w.v, s, t, &p.x, &p.y, &p.z);
         return p;
     };
     float dk = prevK->ringDistance;

@@ -15,11 +15,6 @@ void RestoreCursor(void* previous)
     SetCursor(static_cast<HCURSOR>(previous));
 }
 
-uint32_t ReadIniInteger(const char* section, const char* key, int32_t fallback, const char* path)
-{
-    return GetPrivateProfileIntA(section, key, fallback, path);
-}
-
 void DeleteSceneDisplayList()
 {
     // The list only exists while a rendering context is current.

@@ -1,9 +1,9 @@
 #include "render/texture_scale.h"
 
 #include "framework/document.h"
+#include "framework/platform_services.h"
 #include "framework/units_zoom.h"
 #include "model/texture_paths.h"
-#include "render/platform_calls.h"
 
 namespace {
 
@@ -28,9 +28,10 @@ void ReadTextureSize(int32_t id, int32_t* width, int32_t* height)
     GetTextureInfoPath(id, path);
     if (!path[0])
         return;
-    // The platform answers unsigned; its 32 bits are the signed value written.
-    *width = static_cast<int32_t>(ReadIniInteger("Size", "Width", kDefaultTextureSize, path));
-    *height = static_cast<int32_t>(ReadIniInteger("Size", "Height", kDefaultTextureSize, path));
+    // The platform answers unsigned; its 32 bits are the signed value written,
+    // so a size of -1 comes back as -1.
+    *width = ReadProfileInt("Size", "Width", kDefaultTextureSize, path);
+    *height = ReadProfileInt("Size", "Height", kDefaultTextureSize, path);
 }
 
 void GetTextureScale(int32_t id, float faceWidth, float faceHeight, float* scaleU, float* scaleV)
