@@ -5,6 +5,7 @@
 portable_files(
   cap_loft.cpp
   concave_split.cpp
+  opening_roof_faces.cpp
   scene.cpp
   scene_build.cpp
   terrain_grid.cpp
