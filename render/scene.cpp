@@ -5,6 +5,7 @@
 
 #include "framework/design_settings.h"
 #include "framework/document.h"
+#include "framework/platform_services.h"
 #include "framework/units_zoom.h"
 #include "model/design_object.h"
 #include "model/flatten.h"
@@ -12,7 +13,6 @@
 #include "model/object_tree.h"
 #include "model/view_projection.h"
 #include "render/concave_split.h"
-#include "render/platform_calls.h"
 #include "render/scene_build.h"
 #include "render/terrain_grid.h"
 
@@ -204,6 +204,13 @@ void FreeSceneFace(SceneFace* face)
     FreeFaceChain(face->firstChildList);
     FreeFaceChain(face->secondChildList);
     std::free(face);
+}
+
+void DeleteSceneDisplayList()
+{
+    if (SceneDisplayList)
+        DeleteCurrentDisplayList(SceneDisplayList);
+    SceneDisplayList = 0;
 }
 
 void FreeScene()

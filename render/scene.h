@@ -90,6 +90,5 @@ void RebuildObjectFaces(DesignObject* object);
 void LiftSceneFace(SceneFace* face, DesignObject* object);
 void LiftFaceOntoSlopeLine(SceneFace* face);
 
-// Deletes the preview's display list of the scene (a GL call, so it lives
-// with the platform code); the name becomes 0.
+// Deletes the preview's display list of the scene; the name becomes 0.
 void DeleteSceneDisplayList();
