@@ -24,11 +24,6 @@ namespace {
 
 constexpr double kDepthRange = 30000.0;
 
-void ShowOpenGLError(const char* text)
-{
-    ShowTaskModalBox(TranslateText(text), TranslateText("OpenGL Error"), MB_OK);
-}
-
 int ColorBitsOfFormat(HDC dc, int format)
 {
     PIXELFORMATDESCRIPTOR described{};
@@ -80,17 +75,9 @@ int ChooseTargetFormat(HDC memoryDC, PIXELFORMATDESCRIPTOR* descriptor)
     return format;
 }
 
-void MakeTargetContext(HDC memoryDC)
+void ShowOpenGLError(const char* text)
 {
-    PIXELFORMATDESCRIPTOR descriptor = OffscreenPixelFormat();
-    const int format = ChooseTargetFormat(memoryDC, &descriptor);
-    if (!format)
-        ShowOpenGLError("ChoosePixelFormat failed");
-    SetPixelFormat(memoryDC, format, &descriptor);
-    CurrentRenderContext = wglCreateContext(memoryDC);
-    if (!CurrentRenderContext)
-        ShowOpenGLError("OpenGL failed to create the rendering context");
-    wglMakeCurrent(memoryDC, CurrentRenderContext);
+    ShowTaskModalBox(TranslateText(text), TranslateText("OpenGL Error"), MB_OK);
 }
 
 void ViewClientSize(int* width, int* height)
@@ -103,6 +90,17 @@ void ViewClientSize(int* width, int* height)
 }
 
 } // namespace
+
+void MakeContextInSlot(HDC dc, const PIXELFORMATDESCRIPTOR& descriptor, int format)
+{
+    if (!format)
+        ShowOpenGLError("ChoosePixelFormat failed");
+    SetPixelFormat(dc, format, &descriptor);
+    CurrentRenderContext = wglCreateContext(dc);
+    if (!CurrentRenderContext)
+        ShowOpenGLError("OpenGL failed to create the rendering context");
+    wglMakeCurrent(dc, CurrentRenderContext);
+}
 
 PIXELFORMATDESCRIPTOR OffscreenPixelFormat()
 {
@@ -132,8 +130,11 @@ void RenderViewOffscreen()
             if (selected != target.previousBitmap)
                 target.bitmap = static_cast<HBITMAP>(selected);
         }
-        if (target.memoryDC && target.bitmap)
-            MakeTargetContext(target.memoryDC);
+        if (target.memoryDC && target.bitmap) {
+            PIXELFORMATDESCRIPTOR descriptor = OffscreenPixelFormat();
+            const int format = ChooseTargetFormat(target.memoryDC, &descriptor);
+            MakeContextInSlot(target.memoryDC, descriptor, format);
+        }
     }
     DrawPaintObjects();
     CompositeColorObjects();

@@ -32,6 +32,11 @@ extern uint8_t ExportInProgress;
 // The target's pixel format; the render window's differs only in its flags.
 PIXELFORMATDESCRIPTOR OffscreenPixelFormat();
 
+// Sets the format on the device context (also when none was chosen) and
+// makes a context of it current in CurrentRenderContext; each failure shows
+// its "OpenGL Error" box, and the work goes on with what is current.
+void MakeContextInSlot(HDC dc, const PIXELFORMATDESCRIPTOR& descriptor, int format);
+
 void RenderViewOffscreen();
 void DrawPaintObjects();
 void SetUpPaintProjection();

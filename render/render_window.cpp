@@ -1,7 +1,5 @@
 #include "render/render_window.h"
 
-#include "framework/language.h"
-#include "framework/message_box.h"
 #include "model/colour_math.h"
 #include "render/offscreen_render.h"
 #include "render/terrain_grid.h"
@@ -10,11 +8,6 @@ HWND RenderWindow = nullptr;
 HFONT RenderWindowFont = nullptr;
 
 namespace {
-
-void ShowOpenGLError(const char* text)
-{
-    ShowTaskModalBox(TranslateText(text), TranslateText("OpenGL Error"), MB_OK);
-}
 
 void MakeRenderWindowFont(HDC dc)
 {
@@ -38,14 +31,7 @@ LRESULT OnCreate(HWND window)
     AllocateTerrainGrid();
     UpdateLightDirection();
     PIXELFORMATDESCRIPTOR descriptor = RenderWindowPixelFormat();
-    const int format = ChoosePixelFormat(dc, &descriptor);
-    if (!format)
-        ShowOpenGLError("ChoosePixelFormat failed");
-    SetPixelFormat(dc, format, &descriptor);
-    CurrentRenderContext = wglCreateContext(dc);
-    if (!CurrentRenderContext)
-        ShowOpenGLError("OpenGL failed to create the rendering context");
-    wglMakeCurrent(dc, CurrentRenderContext);
+    MakeContextInSlot(dc, descriptor, ChoosePixelFormat(dc, &descriptor));
     ReleaseDC(window, dc);
     return 0;
 }

@@ -5,24 +5,12 @@
 
 #include "framework/app_globals.h"
 #include "model/texture_paths.h"
+#include "support/texture_folders.h"
 
 namespace {
 
 class TexturePathsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        savedProgram_ = ProgramFolder;
-        std::memcpy(savedFolder_, HostTextureFolder, sizeof savedFolder_);
-        ProgramFolder = program_;
-        std::strcpy(HostTextureFolder, "C:\\Host\\Textures");
-    }
-    void TearDown() override
-    {
-        ProgramFolder = savedProgram_;
-        std::memcpy(HostTextureFolder, savedFolder_, sizeof savedFolder_);
-    }
-
     static std::string Image(int32_t id)
     {
         char buffer[HostTextureFolderSize] = "untouched";
@@ -36,9 +24,7 @@ protected:
         return buffer;
     }
 
-    char program_[16] = "C:\\Host";
-    char* savedProgram_ = nullptr;
-    char savedFolder_[HostTextureFolderSize] = {};
+    TextureFolders folders_{"C:\\Host\\Textures"};
 };
 
 } // namespace
@@ -73,7 +59,7 @@ TEST_F(TexturePathsTest, DescriptionPathNeedsBothFolders)
 {
     ProgramFolder = nullptr;
     EXPECT_EQ(Info(1), "untouched");
-    ProgramFolder = program_;
+    ProgramFolder = folders_.program();
     HostTextureFolder[0] = '\0';
     EXPECT_EQ(Info(1), "untouched");
     EXPECT_EQ(Image(1), "SKY\\SKY1.QTX");

@@ -439,3 +439,26 @@ TEST(AreaMaskLifetimeTest, RoutinesWithoutAMaskDoNothing)
     DeleteAreaMask();
     EXPECT_EQ(AreaMask.memoryDC, nullptr);
 }
+
+TEST_F(OffscreenRenderTest, PixelFormatFailureIsReportedAndTheWorkGoesOn)
+{
+    // A bitmap context for which no format was chosen.
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    const HGLRC windowContext = CurrentRenderContext;
+    MakeContextInSlot(dc, OffscreenPixelFormat(), 0);
+    ASSERT_FALSE(RecordedBoxes.empty());
+    EXPECT_EQ(RecordedBoxes.front(), "OpenGL Error: ChoosePixelFormat failed");
+    // Wine still makes a context there; a platform that cannot says so too.
+    if (CurrentRenderContext) {
+        EXPECT_EQ(RecordedBoxes.size(), 1u);
+        wglMakeCurrent(nullptr, nullptr);
+        wglDeleteContext(CurrentRenderContext);
+    } else {
+        EXPECT_EQ(RecordedBoxes.back(),
+                  "OpenGL Error: OpenGL failed to create the rendering context");
+    }
+    CurrentRenderContext = windowContext;
+    DeleteDC(dc);
+}

@@ -10,6 +10,7 @@
 #include "render/texture_scale.h"
 #include "support/current_design.h"
 #include "support/temp_dir.h"
+#include "support/texture_folders.h"
 
 namespace {
 
@@ -21,10 +22,6 @@ protected:
     void SetUp() override
     {
         CurrentDesignTest::SetUp();
-        savedProgram_ = ProgramFolder;
-        std::memcpy(savedFolder_, HostTextureFolder, sizeof savedFolder_);
-        ProgramFolder = program_;
-        std::strcpy(HostTextureFolder, library_.path().c_str());
         CreateDirectoryA(library_.file("WOOD").c_str(), nullptr);
         // One inch of the design is one drawing unit.
         Settings()->lengthUnit = 1;
@@ -34,8 +31,6 @@ protected:
     {
         DeleteFileA(DescriptionPath().c_str());
         RemoveDirectoryA(library_.file("WOOD").c_str());
-        ProgramFolder = savedProgram_;
-        std::memcpy(HostTextureFolder, savedFolder_, sizeof savedFolder_);
         CurrentDesignTest::TearDown();
     }
 
@@ -48,9 +43,7 @@ protected:
     }
 
     TempDir library_;
-    char program_[16] = "C:\\Host";
-    char* savedProgram_ = nullptr;
-    char savedFolder_[HostTextureFolderSize] = {};
+    TextureFolders folders_{library_.path()};
 };
 
 } // namespace
