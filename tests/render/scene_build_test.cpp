@@ -203,6 +203,10 @@ TEST_F(SceneBuildTest, ClosedTwoRingObjectHasSidesAndTwoCaps)
     EXPECT_FLOAT_EQ(v[0].v, 1.0f);
     EXPECT_FLOAT_EQ(v[1].v, 0.0f);
     EXPECT_FLOAT_EQ(v[2].u, 0.25f);
+    // The first side stands upright along x: its normal is along z.
+    EXPECT_EQ(faces[0]->firstNode->normal[1], 0.0f);
+    EXPECT_NE(faces[0]->firstNode->normal[2], 0.0f);
+    EXPECT_EQ(faces[0]->firstNode->normal[0], 0.0f);
     // The closing side runs to the end of the ring.
     EXPECT_FLOAT_EQ(faces[3]->firstNode->vertices[2].u, 1.0f);
     EXPECT_FLOAT_EQ(faces[3]->firstNode->vertices[0].u, 0.75f);
