@@ -208,6 +208,7 @@ void FreeSceneFace(SceneFace* face)
 
 void DeleteSceneDisplayList()
 {
+    // The list only exists while a rendering context is current.
     if (SceneDisplayList)
         DeleteCurrentDisplayList(SceneDisplayList);
     SceneDisplayList = 0;
