@@ -9,13 +9,19 @@ HFONT RenderWindowFont = nullptr;
 
 namespace {
 
-void MakeRenderWindowFont(HDC dc)
+void MakeRenderWindowFont()
 {
     LOGFONTA font{};
     font.lfHeight = -12;
     font.lfPitchAndFamily = 0x34;
     lstrcpynA(font.lfFaceName, "Arial", LF_FACESIZE);
     RenderWindowFont = CreateFontIndirectA(&font);
+}
+
+// The window's class keeps its own device context, so what is selected here
+// stays for the orbit drag's readout.
+void SetUpRenderWindowText(HDC dc)
+{
     if (RenderWindowFont)
         SelectObject(dc, RenderWindowFont);
     SetBkMode(dc, TRANSPARENT);
@@ -24,12 +30,13 @@ void MakeRenderWindowFont(HDC dc)
 
 LRESULT OnCreate(HWND window)
 {
+    MakeRenderWindowFont();
+    AllocateTerrainGrid();
+    UpdateLightDirection();
     HDC dc = GetDC(window);
     if (!dc)
         return 0;
-    MakeRenderWindowFont(dc);
-    AllocateTerrainGrid();
-    UpdateLightDirection();
+    SetUpRenderWindowText(dc);
     PIXELFORMATDESCRIPTOR descriptor = RenderWindowPixelFormat();
     MakeContextInSlot(dc, descriptor, ChoosePixelFormat(dc, &descriptor));
     ReleaseDC(window, dc);

@@ -10,6 +10,7 @@
 #include "model/view_projection.h"
 #include "render/offscreen_render.h"
 #include "render/render_window.h"
+#include "render/terrain_grid.h"
 #include "support/current_design.h"
 
 namespace {
@@ -136,6 +137,7 @@ protected:
         ExportInProgress = 0;
         MessageBoxRecorder = nullptr;
         ViewOrigin = savedOrigin_;
+        FreeTerrainGrid();
         CurrentDesignTest::TearDown();
     }
 
@@ -461,4 +463,23 @@ TEST_F(OffscreenRenderTest, PixelFormatFailureIsReportedAndTheWorkGoesOn)
     }
     CurrentRenderContext = windowContext;
     DeleteDC(dc);
+}
+
+TEST_F(OffscreenRenderTest, RenderWindowCreationMakesItsContextGridAndFont)
+{
+    // Made by the render window's creation in SetUp.
+    EXPECT_NE(CurrentRenderContext, nullptr);
+    EXPECT_EQ(TerrainGridRows, 66);
+    ASSERT_NE(RenderWindowFont, nullptr);
+    LOGFONTA font{};
+    GetObjectA(RenderWindowFont, sizeof font, &font);
+    EXPECT_STREQ(font.lfFaceName, "Arial");
+    EXPECT_EQ(font.lfHeight, -12);
+    HDC dc = GetDC(RenderWindow);
+    PIXELFORMATDESCRIPTOR chosen{};
+    DescribePixelFormat(dc, GetPixelFormat(dc), sizeof chosen, &chosen);
+    ReleaseDC(RenderWindow, dc);
+    EXPECT_TRUE(chosen.dwFlags & PFD_DRAW_TO_WINDOW);
+    EXPECT_TRUE(chosen.dwFlags & PFD_DOUBLEBUFFER);
+    EXPECT_TRUE(RecordedBoxes.empty());
 }
