@@ -147,6 +147,20 @@ TEST_F(TerrainGridTest, TheExtraRowAndColumnTakeTheirNodesValue)
     EXPECT_FLOAT_EQ(TerrainHeightAt(72, 72), 0.0f);
 }
 
+TEST_F(TerrainGridTest, OnTheLastRowLineTheExtraRowWins)
+{
+    Settings()->extentTop = 0;
+    Settings()->extentLeft = 0;
+    Settings()->extentBottom = 144;
+    Settings()->extentRight = 144;
+    AddRegion(72, 144, 5, 30);   // node (2, 1) only
+    MakeGrid();
+    // Inside the last cell the interpolation gives half the node's height ...
+    EXPECT_NEAR(TerrainHeightAt(108, 143.9f), -15.0f * (143.9f - 72.0f) / 72.0f, 1e-3f);
+    // ... on its far line the later, extra row takes the larger node value.
+    EXPECT_FLOAT_EQ(TerrainHeightAt(108, 144), -30.0f);
+}
+
 TEST_F(TerrainGridTest, WithoutTerrainObjectsEveryPointIsAtZero)
 {
     MakeGrid();
