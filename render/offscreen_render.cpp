@@ -300,6 +300,8 @@ void DeleteOffscreenDC(HDC memoryDC, HBITMAP previousBitmap)
 
 void CreateAreaMask()
 {
+    if (AreaMask.memoryDC)
+        return;
     HDC screen = GetDC(nullptr);
     if (!screen)
         return;

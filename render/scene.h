@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "model/rgb16.h"
+// The rebuild and the builders that fill the list come with it.
+#include "render/scene_build.h"
 
 struct DesignObject;
 struct OutlineVertex;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
 #include <windows.h>
+#endif
 
 #include <cmath>
 #include <cstdlib>
@@ -164,7 +166,7 @@ TEST_F(CurveMath, CurvedSegmentIsSampledByTheCurveSteps)
     const PointRecord a = MakePoint({0, 0, 0}, {}, {0, 50, 100});
     const PointRecord b = MakePoint({100, 7, 0}, {0, 0, -100});
     Outline holder(KindFence, 0, {});
-    for (int steps : {10, 3, 1, 25}) {
+    for (int steps : {10, 3, 1, 25, 99, 100, 200, 1000}) {
         Settings()->curveSteps = static_cast<int16_t>(steps);
         EXPECT_NEAR(MeasureSegmentLength(&holder.object, &a, &b), ChordSum(a, b, steps), 1e-2) << steps;
     }
@@ -202,6 +204,8 @@ TEST_F(CurveMath, OutlineLengthByKindAndClosure)
     EXPECT_EQ(MeasureOutlineLength(nullptr), 0);
 }
 
+#ifdef _WIN32
+// The bounds come back as a GDI rectangle.
 TEST_F(CurveMath, SegmentScreenBoundsHoldTheHandles)
 {
     Settings()->zoom = 1.0f;
@@ -225,6 +229,7 @@ TEST_F(CurveMath, SegmentScreenBoundsHoldTheHandles)
     EXPECT_EQ(r.left, -2);
     EXPECT_EQ(r.right, 11);
 }
+#endif
 
 TEST(HermitePatch, BasisAndProducts)
 {
