@@ -16,6 +16,7 @@
 #include "render/render_window.h"
 #include "render/scene.h"
 #include "render/scene_build.h"
+#include "support/render_windows.h"
 
 namespace {
 
@@ -72,10 +73,7 @@ struct PaintScene {
         SelectObject(photoDC, previousPhoto);
         DeleteObject(photo);
         DeleteDC(photoDC);
-        DestroyWindow(view);
-        DestroyWindow(preview);
-        RenderWindow = nullptr;
-        ActiveImageView = nullptr;
+        DestroyRenderTestWindows({preview, view});
         FreeScene();
         FreeDocumentRecord(document);
         CurrentDocument = nullptr;
@@ -84,28 +82,9 @@ struct PaintScene {
 
     void MakeWindows(int width, int height)
     {
-        WNDCLASSA wc{};
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.lpszClassName = "PaintBenchPreview";
-        RegisterClassA(&wc);
-        wc.style = CS_OWNDC;
-        wc.lpszClassName = "PaintBenchView";
-        RegisterClassA(&wc);
-        wc.lpfnWndProc = RenderViewProc;
-        wc.lpszClassName = "PaintBenchRender";
-        RegisterClassA(&wc);
-        preview = CreateWindowA("PaintBenchPreview", "", WS_POPUP | WS_VISIBLE, 10000, 10000, 100,
-                                100, nullptr, nullptr, wc.hInstance, nullptr);
-        RenderWindow = CreateWindowA("PaintBenchRender", "", WS_CHILD | WS_VISIBLE, 0, 0,
-                                     width + 4, height + 4, preview, nullptr, wc.hInstance,
-                                     nullptr);
-        view = CreateWindowA("PaintBenchView", "", WS_POPUP | WS_VISIBLE, 0, 0, width, height,
-                             nullptr, nullptr, wc.hInstance, nullptr);
-        ActiveImageView = view;
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&msg);
+        const RenderTestWindows windows = MakeRenderTestWindows(width, height);
+        preview = windows.preview;
+        view = windows.view;
     }
 
     // A 24-bit photo with something in every pixel.

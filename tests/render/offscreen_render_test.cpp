@@ -12,6 +12,7 @@
 #include "render/render_window.h"
 #include "render/terrain_grid.h"
 #include "support/current_design.h"
+#include "support/render_windows.h"
 
 namespace {
 
@@ -114,55 +115,20 @@ protected:
         savedOrigin_ = ViewOrigin;
         ViewOrigin = Vector3{};
         Settings()->zoom = 1.0f;
-        RegisterClasses();
-        // The preview lies off the desktop; the view is on it, so it can be read back.
-        preview_ = CreateWindowA("OffscreenTestPreview", "", WS_POPUP | WS_VISIBLE, 10000, 10000,
-                                 400, 400, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-        RenderWindow = CreateWindowA("OffscreenTestRender", "", WS_CHILD | WS_VISIBLE, 0, 0,
-                                     kViewWidth + 4, kViewHeight + 4, preview_, nullptr,
-                                     GetModuleHandleA(nullptr), nullptr);
-        view_ = CreateWindowA("OffscreenTestView", "", WS_POPUP | WS_VISIBLE, 0, 0, kViewWidth,
-                              kViewHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-        ActiveImageView = view_;
-        Pump();
+        const RenderTestWindows windows = MakeRenderTestWindows(kViewWidth, kViewHeight);
+        preview_ = windows.preview;
+        view_ = windows.view;
     }
 
     void TearDown() override
     {
         ReleaseOffscreenTarget();
-        DestroyWindow(view_);
-        DestroyWindow(preview_);   // with the render window and its context
-        RenderWindow = nullptr;
-        ActiveImageView = nullptr;
+        DestroyRenderTestWindows({preview_, view_});   // the render window takes its context
         ExportInProgress = 0;
         MessageBoxRecorder = nullptr;
         ViewOrigin = savedOrigin_;
         FreeTerrainGrid();
         CurrentDesignTest::TearDown();
-    }
-
-    static void RegisterClasses()
-    {
-        WNDCLASSA wc{};
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.lpszClassName = "OffscreenTestPreview";
-        RegisterClassA(&wc);
-        wc.style = CS_OWNDC;
-        wc.lpszClassName = "OffscreenTestView";
-        RegisterClassA(&wc);
-        wc.hbrBackground = nullptr;
-        wc.lpfnWndProc = RenderViewProc;
-        wc.lpszClassName = "OffscreenTestRender";
-        RegisterClassA(&wc);
-    }
-
-    static void Pump()
-    {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&msg);
     }
 
     void SizeView(int width, int height)
