@@ -1,6 +1,5 @@
 #include "estimator/app/estimator_startup.h"
 
-#include "estimator/app/area_mask_placeholder.h"
 #include "estimator/app/command_line.h"
 #include "estimator/app/cost_list.h"
 #include "estimator/app/document_window.h"
@@ -13,11 +12,12 @@
 #include "estimator/app/setup_options.h"
 #include "estimator/app/worksheet_grids.h"
 #include "framework/app_globals.h"
-#include "framework/program_handles.h"
 #include "framework/language.h"
 #include "framework/measure_format.h"
+#include "framework/program_handles.h"
 #include "model/host_messages.h"
 #include "model/layers.h"
+#include "render/offscreen_render.h"
 
 #include <commctrl.h>
 
