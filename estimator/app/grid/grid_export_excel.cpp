@@ -16,7 +16,6 @@ constexpr uint32_t kNoStream = 0xFFFFFFFF;
 constexpr uint32_t kSectorSize = 512;
 // Streams below this size would belong in the mini stream.
 constexpr size_t kMiniStreamCutoff = 4096;
-constexpr uint16_t kWhite = 9;
 constexpr uint16_t kBlack = 8;
 
 void Record(GridByteWriter& out, uint16_t id, const std::vector<uint8_t>& body) {

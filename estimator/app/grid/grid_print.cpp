@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "estimator/app/grid/grid_text.h"
 #include "estimator/app/grid/grid_window_state.h"
@@ -58,45 +59,44 @@ bool GridDrawPageOf(HWND grid, HDC context, const RECT& area, int32_t dpiX, int3
     const int saved = SaveDC(context);
     IntersectClipRect(context, area.left, area.top, area.right, area.bottom);
 
-    const int32_t numbersWidth = options.rowHeaders ? Scaled(GridColumnWidth(sheet, 0), dpiX) : 0;
-    const int32_t headerHeight = options.columnHeaders ? Scaled(GridRowHeight(sheet, kGridHeaderRow), dpiY) : 0;
-    int32_t right = area.left + numbersWidth;
-    int32_t bottom = area.top + headerHeight;
-    int32_t y = area.top + headerHeight;
+    // Edges come from the sheet's running offsets, so rounding never adds up.
+    const int32_t numbers96 = options.rowHeaders ? GridColumnWidth(sheet, 0) : 0;
+    const int32_t header96 = options.columnHeaders ? GridRowHeight(sheet, kGridHeaderRow) : 0;
+    std::vector<int32_t> columnEdges{area.left + Scaled(numbers96, dpiX)};
+    std::vector<int32_t> shownColumns;
+    int32_t x96 = numbers96;
+    for (int32_t c = columns.first; c <= columns.last; ++c) {
+        if (GridColumnHidden(sheet, c) || GridColumnWidth(sheet, c) <= 0) continue;
+        x96 += GridColumnWidth(sheet, c);
+        shownColumns.push_back(c);
+        columnEdges.push_back(area.left + Scaled(x96, dpiX));
+    }
+    const int32_t top = area.top + Scaled(header96, dpiY);
+    int32_t y96 = header96;
+    int32_t y = top;
     for (int32_t r = rows.first; r <= rows.last; ++r) {
-        const int32_t h = Scaled(GridRowHeight(sheet, r), dpiY);
-        int32_t x = area.left + numbersWidth;
-        for (int32_t c = columns.first; c <= columns.last; ++c) {
-            if (GridColumnHidden(sheet, c)) continue;
-            const int32_t w = Scaled(GridColumnWidth(sheet, c), dpiX);
-            if (w <= 0) continue;
-            GridDrawCell(draw, sheet, c, r, RECT{x, y, x + w, y + h});
-            x += w;
+        y96 += GridRowHeight(sheet, r);
+        const int32_t next = area.top + Scaled(y96, dpiY);
+        for (size_t i = 0; i < shownColumns.size(); ++i) {
+            GridDrawCell(draw, sheet, shownColumns[i], r, RECT{columnEdges[i], y, columnEdges[i + 1], next});
         }
-        right = std::max(right, x);
-        if (numbersWidth > 0) {
-            GridDrawHeaderCell(draw, sheet, RECT{area.left, y, area.left + numbersWidth, y + h}, std::to_string(r));
+        if (numbers96 > 0) {
+            GridDrawHeaderCell(draw, sheet, RECT{area.left, y, columnEdges[0], next}, std::to_string(r));
         }
-        y += h;
+        y = next;
     }
-    bottom = std::max(bottom, y);
-    if (headerHeight > 0) {
-        int32_t x = area.left + numbersWidth;
-        for (int32_t c = columns.first; c <= columns.last; ++c) {
-            if (GridColumnHidden(sheet, c)) continue;
-            const int32_t w = Scaled(GridColumnWidth(sheet, c), dpiX);
-            if (w <= 0) continue;
-            const std::string header = GridGetText(sheet, c, kGridHeaderRow);
-            GridDrawHeaderCell(draw, sheet, RECT{x, area.top, x + w, area.top + headerHeight},
-                               header.empty() ? GridColumnLetters(c) : header);
-            x += w;
+    if (header96 > 0) {
+        for (size_t i = 0; i < shownColumns.size(); ++i) {
+            const std::string header = GridGetText(sheet, shownColumns[i], kGridHeaderRow);
+            GridDrawHeaderCell(draw, sheet, RECT{columnEdges[i], area.top, columnEdges[i + 1], top},
+                               header.empty() ? GridColumnLetters(shownColumns[i]) : header);
         }
-        if (numbersWidth > 0) {
-            GridDrawHeaderCell(draw, sheet, RECT{area.left, area.top, area.left + numbersWidth, area.top + headerHeight},
-                               std::string());
+        if (numbers96 > 0) {
+            GridDrawHeaderCell(draw, sheet, RECT{area.left, area.top, columnEdges[0], top}, std::string());
         }
-        right = std::max(right, x);
     }
+    const int32_t right = columnEdges.back();
+    const int32_t bottom = y;
     if (options.border) {
         HPEN pen = CreatePen(PS_SOLID, std::max(1, Scaled(1, dpiX)), RGB(0, 0, 0));
         HGDIOBJ oldPen = SelectObject(context, pen);

@@ -163,11 +163,12 @@ POINT GridWindowTest::CellCentre(int32_t column, int32_t row) {
     return POINT{x + GridColumnWidth(s->sheet, column) / 2, y + GridRowHeight(s->sheet, row) / 2};
 }
 
-std::vector<uint32_t> GridWindowTest::Capture(int32_t* width, int32_t* height) {
-    UpdateWindow(grid_);
+std::vector<uint32_t> GridWindowTest::Capture(int32_t* width, int32_t* height, HWND target) {
+    if (!target) target = grid_;
+    UpdateWindow(target);
     Pump(20);
     RECT client;
-    GetClientRect(grid_, &client);
+    GetClientRect(target, &client);
     *width = client.right;
     *height = client.bottom;
     BITMAPINFO info{};
@@ -180,9 +181,9 @@ std::vector<uint32_t> GridWindowTest::Capture(int32_t* width, int32_t* height) {
     HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HDC memory = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(memory, dib);
-    HDC window = GetDC(grid_);
+    HDC window = GetDC(target);
     BitBlt(memory, 0, 0, *width, *height, window, 0, 0, SRCCOPY);
-    ReleaseDC(grid_, window);
+    ReleaseDC(target, window);
     GdiFlush();
     std::vector<uint32_t> pixels(static_cast<const uint32_t*>(bits),
                                  static_cast<const uint32_t*>(bits) + size_t(*width) * *height);
@@ -199,9 +200,9 @@ COLORREF GridWindowTest::PixelAt(int32_t x, int32_t y) {
     return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
 }
 
-void GridWindowTest::SaveScreenshot(const char* name) {
+void GridWindowTest::SaveScreenshot(const char* name, HWND window) {
     int32_t w, h;
-    const std::vector<uint32_t> pixels = Capture(&w, &h);
+    const std::vector<uint32_t> pixels = Capture(&w, &h, window);
     WriteBitmapFile(name, pixels, w, h);
 }
 

@@ -36,10 +36,10 @@ public:
     // The centre of a cell on screen, in grid client coordinates.
     POINT CellCentre(int32_t column, int32_t row);
     // The grid's client area as 32-bit pixels, read from the window.
-    std::vector<uint32_t> Capture(int32_t* width, int32_t* height);
+    std::vector<uint32_t> Capture(int32_t* width, int32_t* height, HWND window = nullptr);
     COLORREF PixelAt(int32_t x, int32_t y);
-    // Writes the grid's client area into the test folder as a BMP.
-    void SaveScreenshot(const char* name);
+    // Writes the grid's (or another window's) client area into the test folder as a BMP.
+    void SaveScreenshot(const char* name, HWND window = nullptr);
 
     GridWindowState* State() { return GridStateOf(grid_); }
 
