@@ -10,6 +10,7 @@ packages=(
   wine64 xvfb
   libgl1-mesa-dri libglx-mesa0 libosmesa6
   googletest
+  python3 python3-xlrd tidy xdotool
 )
 
 missing=()

@@ -332,7 +332,8 @@ public:
         for (const FontKey& font : fonts_) {
             GridByteWriter body;
             body.U16(static_cast<uint32_t>(std::clamp(font.facts.heightTwips, 20, 8191)));
-            body.U16(font.facts.italic ? 0x0002 : 0);
+            // Bit 0 repeats the weight for older readers.
+            body.U16((font.facts.italic ? 0x0002 : 0) | (font.facts.bold ? 0x0001 : 0));
             body.U16(font.colour);
             body.U16(font.facts.bold ? 700 : 400);
             body.U16(0);
