@@ -41,6 +41,16 @@ void DrawPicture(const GridDrawContext& draw, HBITMAP bitmap, uint32_t style, co
     const int32_t h = std::max(1, static_cast<int32_t>(height));
     const int32_t x = (style & kGridPictureCentre) ? rect.left + (cellWidth - w) / 2 : rect.left;
     const int32_t y = (style & kGridPictureMiddle) ? rect.top + (cellHeight - h) / 2 : rect.top;
+    if (draw.pictureSource) {
+        HGDIOBJ old = SelectObject(draw.pictureSource, bitmap);
+        const int saved = SaveDC(draw.dc);
+        IntersectClipRect(draw.dc, rect.left, rect.top, rect.right, rect.bottom);
+        SetStretchBltMode(draw.dc, COLORONCOLOR);
+        StretchBlt(draw.dc, x, y, w, h, draw.pictureSource, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+        RestoreDC(draw.dc, saved);
+        SelectObject(draw.pictureSource, old);
+        return;
+    }
     // Through device-independent bits: any device context takes them.
     BITMAPINFO header{};
     header.bmiHeader.biSize = sizeof header.bmiHeader;
@@ -98,7 +108,7 @@ HFONT GridDrawFont(const GridDrawContext& draw, uint64_t font) {
 
 void GridDeleteScaledFonts(std::map<HFONT, HFONT>& fonts) {
     for (const auto& [base, scaled] : fonts) {
-        if (scaled != base) {
+        if (scaled && scaled != base) {
             DeleteObject(scaled);
         }
     }
@@ -133,11 +143,17 @@ void GridDrawCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t c
                 }
                 HFONT font = GridDrawFont(draw, GridEffectiveFont(sheet, column, row));
                 HFONT boldFont = nullptr;
-                if (bold) {
-                    LOGFONTW logFont{};
-                    if (GetObjectW(font, sizeof logFont, &logFont)) {
-                        logFont.lfWeight = FW_BOLD;
-                        boldFont = CreateFontIndirectW(&logFont);
+                if (bold && draw.boldFonts) {
+                    auto it = draw.boldFonts->find(font);
+                    if (it != draw.boldFonts->end()) {
+                        boldFont = it->second;
+                    } else {
+                        LOGFONTW logFont{};
+                        if (GetObjectW(font, sizeof logFont, &logFont)) {
+                            logFont.lfWeight = FW_BOLD;
+                            boldFont = CreateFontIndirectW(&logFont);
+                        }
+                        (*draw.boldFonts)[font] = boldFont;
                     }
                 }
                 HGDIOBJ old = SelectObject(draw.dc, boldFont ? boldFont : font);
@@ -145,20 +161,15 @@ void GridDrawCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t c
                 SetTextColor(draw.dc, Ink(draw, GridEffectiveFore(sheet, column, row)));
                 DrawText1252(draw.dc, text, inner, format);
                 SelectObject(draw.dc, old);
-                if (boldFont) {
-                    DeleteObject(boldFont);
-                }
             }
         }
     }
     if (draw.gridLines) {
-        HPEN pen = CreatePen(PS_SOLID, std::max(1, static_cast<int>(draw.scale)), RGB(192, 192, 192));
-        HGDIOBJ old = SelectObject(draw.dc, pen);
-        MoveToEx(draw.dc, rect.right - 1, rect.top, nullptr);
-        LineTo(draw.dc, rect.right - 1, rect.bottom - 1);
-        LineTo(draw.dc, rect.left - 1, rect.bottom - 1);
-        SelectObject(draw.dc, old);
-        DeleteObject(pen);
+        // Right and bottom edges as thin fills: no pen per cell.
+        const int32_t line = std::max(1, static_cast<int32_t>(draw.scale));
+        const COLORREF grey = RGB(192, 192, 192);
+        FillSolid(draw.dc, RECT{rect.right - line, rect.top, rect.right, rect.bottom}, grey);
+        FillSolid(draw.dc, RECT{rect.left, rect.bottom - line, rect.right, rect.bottom}, grey);
     }
 }
 

@@ -48,6 +48,7 @@ bool GridDrawPageOf(HWND grid, HDC context, const RECT& area, int32_t dpiX, int3
     if (!GridPageBands(plan, page, &columns, &rows)) return false;
     const GridSheet& sheet = s->sheet;
     std::map<HFONT, HFONT> fonts;
+    std::map<HFONT, HFONT> boldFonts;
     GridDrawContext draw;
     draw.dc = context;
     draw.scale = dpiY / 96.0;
@@ -56,6 +57,7 @@ bool GridDrawPageOf(HWND grid, HDC context, const RECT& area, int32_t dpiX, int3
     draw.shadows = options.shadows != 0;
     draw.raisedHeaders = false;
     draw.scaledFonts = &fonts;
+    draw.boldFonts = &boldFonts;
     const int saved = SaveDC(context);
     IntersectClipRect(context, area.left, area.top, area.right, area.bottom);
 
@@ -108,6 +110,7 @@ bool GridDrawPageOf(HWND grid, HDC context, const RECT& area, int32_t dpiX, int3
     }
     RestoreDC(context, saved);
     GridDeleteScaledFonts(fonts);
+    GridDeleteScaledFonts(boldFonts);
     return true;
 }
 

@@ -371,9 +371,17 @@ void Paint(GridWindowState* s) {
     HBITMAP bitmap = CreateCompatibleBitmap(target, std::max<LONG>(1, client.right), std::max<LONG>(1, client.bottom));
     HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
     const GridSheet& sheet = s->sheet;
+    std::map<HFONT, HFONT> boldFonts;
     GridDrawContext draw;
     draw.dc = dc;
     draw.raisedHeaders = sheet.appearance != 0;
+    draw.boldFonts = &boldFonts;
+    draw.pictureSource = CreateCompatibleDC(dc);
+    // One pixel of the highlight colour, blended over selected cells.
+    HDC wash = CreateCompatibleDC(dc);
+    HBITMAP washPixel = CreateCompatibleBitmap(dc, 1, 1);
+    HGDIOBJ oldWash = SelectObject(wash, washPixel);
+    SetPixel(wash, 0, 0, GetSysColor(COLOR_HIGHLIGHT));
     SetBkColor(dc, GetSysColor(COLOR_APPWORKSPACE));
     ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &client, nullptr, 0, nullptr);
 
@@ -395,16 +403,8 @@ void Paint(GridWindowState* s) {
             GridDrawCell(draw, sheet, c, r, rect);
             const bool selected = c >= c1 && c <= c2 && r >= r1 && r <= r2 && (c1 != c2 || r1 != r2);
             if (selected && !(c == sheet.activeColumn && r == sheet.activeRow)) {
-                // A light wash over the selected block.
-                HDC wash = CreateCompatibleDC(dc);
-                HBITMAP pixel = CreateCompatibleBitmap(dc, 1, 1);
-                HGDIOBJ oldPixel = SelectObject(wash, pixel);
-                SetPixel(wash, 0, 0, GetSysColor(COLOR_HIGHLIGHT));
                 BLENDFUNCTION blend{AC_SRC_OVER, 0, 80, 0};
                 GdiAlphaBlend(dc, rect.left, rect.top, w - 1, h - 1, wash, 0, 0, 1, 1, blend);
-                SelectObject(wash, oldPixel);
-                DeleteObject(pixel);
-                DeleteDC(wash);
             }
             x += w;
         }
@@ -459,6 +459,11 @@ void Paint(GridWindowState* s) {
         DeleteObject(frame);
     }
     BitBlt(target, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    SelectObject(wash, oldWash);
+    DeleteObject(washPixel);
+    DeleteDC(wash);
+    DeleteDC(draw.pictureSource);
+    GridDeleteScaledFonts(boldFonts);
     SelectObject(dc, oldBitmap);
     DeleteObject(bitmap);
     DeleteDC(dc);

@@ -65,6 +65,12 @@ struct GridDrawContext {
     bool shadows = true;
     bool raisedHeaders = true;
     std::map<HFONT, HFONT>* scaledFonts = nullptr;
+    // Bold forms of the fonts, made once per drawing; the caller deletes them.
+    std::map<HFONT, HFONT>* boldFonts = nullptr;
+    // On screen: a memory context pictures are selected into and copied
+    // from. Null: pictures go through device-independent bits, which any
+    // device takes.
+    HDC pictureSource = nullptr;
 };
 HFONT GridDrawFont(const GridDrawContext& draw, uint64_t font);
 void GridDrawCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t column, int32_t row,

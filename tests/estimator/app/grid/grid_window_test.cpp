@@ -130,6 +130,34 @@ TEST_F(GridWindow, PaintShowsHeadersColoursAndText)
     EXPECT_GT(dark, 10);
 }
 
+// A bitmap of one colour, as the tool pictures are loaded.
+HBITMAP SolidBitmap(int32_t size, COLORREF colour) {
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    RECT all{0, 0, size, size};
+    SetBkColor(dc, colour);
+    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &all, nullptr, 0, nullptr);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return bitmap;
+}
+
+TEST_F(GridWindow, PictureCellsShowTheirBitmapCentred)
+{
+    SetUpWorksheet();
+    GridSetRowHeightOf(grid_, 3, 25);
+    GridCellType type;
+    GridMakePictureType(&type, 0x220020, SolidBitmap(16, RGB(200, 0, 0)), 0, 1);
+    GridSetCellTypeOf(grid_, 1, 3, &type);
+    const POINT centre = CellCentre(1, 3);
+    EXPECT_EQ(PixelAt(centre.x, centre.y), RGB(200, 0, 0));
+    EXPECT_EQ(PixelAt(centre.x - 12, centre.y), RGB(255, 255, 255));
+    EXPECT_EQ(PixelAt(centre.x, centre.y - 11), RGB(255, 255, 255));
+}
+
 TEST_F(GridWindow, ScrollingKeepsTheHeaderRowAndRowNumbers)
 {
     SetUpWorksheet(300);
