@@ -17,12 +17,6 @@ void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
     ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
 }
 
-void DrawText1252(HDC dc, const std::string& text, RECT rect, UINT format) {
-    const std::u16string wide = Cp1252ToUtf16(text);
-    DrawTextW(dc, reinterpret_cast<LPCWSTR>(wide.c_str()), static_cast<int>(wide.size()), &rect,
-              format | DT_NOPREFIX);
-}
-
 void DrawPicture(const GridDrawContext& draw, HBITMAP bitmap, uint32_t style, const RECT& rect) {
     BITMAP info{};
     if (!bitmap || !GetObject(bitmap, sizeof info, &info) || info.bmWidth <= 0 || info.bmHeight <= 0) {
@@ -115,88 +109,133 @@ void GridDeleteScaledFonts(std::map<HFONT, HFONT>& fonts) {
     fonts.clear();
 }
 
-void GridDrawCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t column, int32_t row,
-                  const RECT& rect) {
-    FillSolid(draw.dc, rect, Paper(draw, GridEffectiveBack(sheet, column, row)));
-    const GridCell* cell = GridFindCell(sheet, column, row);
-    if (cell) {
-        const GridCellType& type = cell->hasType ? cell->type : GridCellType{};
-        if (type.kind == GridCellKind::Picture) {
-            DrawPicture(draw, reinterpret_cast<HBITMAP>(static_cast<uintptr_t>(type.picture)),
-                        type.style, rect);
-        } else {
-            const std::string text = GridDisplayText(sheet, column, row);
-            if (!text.empty()) {
-                const int32_t pad = std::max(1, static_cast<int32_t>(std::lround(2 * draw.scale)));
-                RECT inner{rect.left + pad, rect.top, rect.right - pad, rect.bottom};
-                UINT format = DT_SINGLELINE | DT_VCENTER;
-                bool bold = false;
-                if (type.kind == GridCellKind::StaticText) {
-                    const uint32_t align = type.style & 3;
-                    format |= align == kGridTextRight ? DT_RIGHT : (align == kGridTextCentre ? DT_CENTER : DT_LEFT);
-                    if (type.style & kGridTextEllipsis) {
-                        format |= DT_END_ELLIPSIS;
-                    }
-                    bold = (type.style & kGridTextBold) != 0;
-                } else if (type.kind == GridCellKind::Number || cell->value == GridValueKind::Number) {
-                    format |= DT_RIGHT;
-                }
-                HFONT font = GridDrawFont(draw, GridEffectiveFont(sheet, column, row));
-                HFONT boldFont = nullptr;
-                if (bold && draw.boldFonts) {
-                    auto it = draw.boldFonts->find(font);
-                    if (it != draw.boldFonts->end()) {
-                        boldFont = it->second;
-                    } else {
-                        LOGFONTW logFont{};
-                        if (GetObjectW(font, sizeof logFont, &logFont)) {
-                            logFont.lfWeight = FW_BOLD;
-                            boldFont = CreateFontIndirectW(&logFont);
-                        }
-                        (*draw.boldFonts)[font] = boldFont;
-                    }
-                }
-                HGDIOBJ old = SelectObject(draw.dc, boldFont ? boldFont : font);
-                SetBkMode(draw.dc, TRANSPARENT);
-                SetTextColor(draw.dc, Ink(draw, GridEffectiveFore(sheet, column, row)));
-                DrawText1252(draw.dc, text, inner, format);
-                SelectObject(draw.dc, old);
-            }
+namespace {
+
+int32_t LineWidth(const GridDrawContext& draw) { return std::max(1, static_cast<int32_t>(draw.scale)); }
+
+int32_t FontHeight(const GridDrawContext& draw, HFONT font) {
+    if (draw.fontHeights) {
+        auto it = draw.fontHeights->find(font);
+        if (it != draw.fontHeights->end()) return it->second;
+    }
+    TEXTMETRICW metrics{};
+    const int32_t height = GetTextMetricsW(draw.dc, &metrics) ? metrics.tmHeight : 0;
+    if (draw.fontHeights) (*draw.fontHeights)[font] = height;
+    return height;
+}
+
+HFONT BoldForm(const GridDrawContext& draw, HFONT font) {
+    if (!draw.boldFonts) return font;
+    auto it = draw.boldFonts->find(font);
+    if (it != draw.boldFonts->end()) return it->second ? it->second : font;
+    HFONT bold = nullptr;
+    LOGFONTW logFont{};
+    if (GetObjectW(font, sizeof logFont, &logFont)) {
+        logFont.lfWeight = FW_BOLD;
+        bold = CreateFontIndirectW(&logFont);
+    }
+    (*draw.boldFonts)[font] = bold;
+    return bold ? bold : font;
+}
+
+enum class Align { Left, Centre, Right };
+
+// Fills box with back and writes one line of text in it, vertically
+// centred: one output call, the cost of every cell.
+void OpaqueText(const GridDrawContext& draw, const RECT& box, COLORREF back, COLORREF ink, HFONT font,
+                const std::string& text, Align align, bool ellipsis) {
+    const std::u16string wide = Cp1252ToUtf16(text);
+    const auto* chars = reinterpret_cast<LPCWSTR>(wide.c_str());
+    const int count = static_cast<int>(wide.size());
+    HGDIOBJ old = SelectObject(draw.dc, font);
+    SetBkColor(draw.dc, back);
+    SetTextColor(draw.dc, ink);
+    const int32_t pad = std::max(1, static_cast<int32_t>(std::lround(2 * draw.scale)));
+    if (ellipsis) {
+        SIZE size{};
+        GetTextExtentPoint32W(draw.dc, chars, count, &size);
+        if (size.cx > box.right - box.left - 2 * pad) {
+            FillSolid(draw.dc, box, back);
+            RECT inner{box.left + pad, box.top, box.right - pad, box.bottom};
+            SetBkMode(draw.dc, TRANSPARENT);
+            DrawTextW(draw.dc, chars, count, &inner, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+            SetBkMode(draw.dc, OPAQUE);
+            SelectObject(draw.dc, old);
+            return;
         }
     }
-    if (draw.gridLines) {
-        // Right and bottom edges as thin fills: no pen per cell.
-        const int32_t line = std::max(1, static_cast<int32_t>(draw.scale));
-        const COLORREF grey = RGB(192, 192, 192);
-        FillSolid(draw.dc, RECT{rect.right - line, rect.top, rect.right, rect.bottom}, grey);
-        FillSolid(draw.dc, RECT{rect.left, rect.bottom - line, rect.right, rect.bottom}, grey);
+    int32_t x = box.left + pad;
+    UINT textAlign = TA_LEFT | TA_TOP;
+    if (align == Align::Right) {
+        x = box.right - pad;
+        textAlign = TA_RIGHT | TA_TOP;
+    } else if (align == Align::Centre) {
+        x = (box.left + box.right) / 2;
+        textAlign = TA_CENTER | TA_TOP;
     }
+    SetTextAlign(draw.dc, textAlign);
+    const int32_t y = box.top + (box.bottom - box.top - FontHeight(draw, font)) / 2;
+    ExtTextOutW(draw.dc, x, y, ETO_OPAQUE | ETO_CLIPPED, &box, chars, static_cast<UINT>(count), nullptr);
+    SetTextAlign(draw.dc, TA_LEFT | TA_TOP);
+    SelectObject(draw.dc, old);
+}
+
+}  // namespace
+
+void GridFillGridLines(const GridDrawContext& draw, const RECT& area) {
+    if (draw.gridLines) FillSolid(draw.dc, area, RGB(192, 192, 192));
+}
+
+void GridFillHeaderLines(const GridDrawContext& draw, const GridSheet& sheet, const RECT& area) {
+    FillSolid(draw.dc, area, Ink(draw, sheet.headerColors[2]));
+}
+
+void GridDrawCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t column, int32_t row,
+                  const RECT& rect) {
+    RECT box = rect;
+    if (draw.gridLines) {
+        box.right -= LineWidth(draw);
+        box.bottom -= LineWidth(draw);
+    }
+    const COLORREF back = Paper(draw, GridEffectiveBack(sheet, column, row));
+    const GridCell* cell = GridFindCell(sheet, column, row);
+    const GridCellType type = cell && cell->hasType ? cell->type : GridCellType{};
+    if (type.kind == GridCellKind::Picture) {
+        FillSolid(draw.dc, box, back);
+        DrawPicture(draw, reinterpret_cast<HBITMAP>(static_cast<uintptr_t>(type.picture)), type.style, box);
+        return;
+    }
+    const std::string text = cell ? GridDisplayText(sheet, column, row) : std::string();
+    if (text.empty()) {
+        FillSolid(draw.dc, box, back);
+        return;
+    }
+    Align align = Align::Left;
+    bool ellipsis = false;
+    HFONT font = GridDrawFont(draw, GridEffectiveFont(sheet, column, row));
+    if (type.kind == GridCellKind::StaticText) {
+        const uint32_t bits = type.style & 3;
+        align = bits == kGridTextRight ? Align::Right : (bits == kGridTextCentre ? Align::Centre : Align::Left);
+        ellipsis = (type.style & kGridTextEllipsis) != 0;
+        if (type.style & kGridTextBold) font = BoldForm(draw, font);
+    } else if (type.kind == GridCellKind::Number || cell->value == GridValueKind::Number) {
+        align = Align::Right;
+    }
+    OpaqueText(draw, box, back, Ink(draw, GridEffectiveFore(sheet, column, row)), font, text, align, ellipsis);
 }
 
 void GridDrawHeaderCell(const GridDrawContext& draw, const GridSheet& sheet, const RECT& rect,
                         const std::string& text) {
-    const uint32_t back = draw.shadows ? sheet.headerColors[0] : GridRgb(255, 255, 255);
-    FillSolid(draw.dc, rect, Paper(draw, back));
-    const int width = std::max(1, static_cast<int>(draw.scale));
-    HPEN dark = CreatePen(PS_SOLID, width, Ink(draw, sheet.headerColors[2]));
-    HGDIOBJ old = SelectObject(draw.dc, dark);
-    MoveToEx(draw.dc, rect.right - 1, rect.top, nullptr);
-    LineTo(draw.dc, rect.right - 1, rect.bottom - 1);
-    LineTo(draw.dc, rect.left - 1, rect.bottom - 1);
+    const int32_t line = LineWidth(draw);
+    RECT box{rect.left, rect.top, rect.right - line, rect.bottom - line};
+    const COLORREF back = Paper(draw, draw.shadows ? sheet.headerColors[0] : GridRgb(255, 255, 255));
+    const COLORREF ink = Ink(draw, sheet.headerColors[1]);
     if (draw.raisedHeaders && draw.shadows) {
-        HPEN light = CreatePen(PS_SOLID, width, Paper(draw, sheet.headerColors[3]));
-        SelectObject(draw.dc, light);
-        MoveToEx(draw.dc, rect.left, rect.bottom - 2, nullptr);
-        LineTo(draw.dc, rect.left, rect.top);
-        LineTo(draw.dc, rect.right - 1, rect.top);
-        SelectObject(draw.dc, dark);
-        DeleteObject(light);
+        const COLORREF light = Paper(draw, sheet.headerColors[3]);
+        FillSolid(draw.dc, RECT{box.left, box.top, box.right, box.top + line}, light);
+        FillSolid(draw.dc, RECT{box.left, box.top, box.left + line, box.bottom}, light);
+        box.left += line;
+        box.top += line;
     }
-    SelectObject(draw.dc, old);
-    DeleteObject(dark);
-    HGDIOBJ oldFont = SelectObject(draw.dc, GridDrawFont(draw, sheet.defaultFont));
-    SetBkMode(draw.dc, TRANSPARENT);
-    SetTextColor(draw.dc, Ink(draw, sheet.headerColors[1]));
-    DrawText1252(draw.dc, text, rect, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_END_ELLIPSIS);
-    SelectObject(draw.dc, oldFont);
+    OpaqueText(draw, box, back, ink, GridDrawFont(draw, sheet.defaultFont), text, Align::Centre, true);
 }

@@ -49,6 +49,7 @@ bool GridDrawPageOf(HWND grid, HDC context, const RECT& area, int32_t dpiX, int3
     const GridSheet& sheet = s->sheet;
     std::map<HFONT, HFONT> fonts;
     std::map<HFONT, HFONT> boldFonts;
+    std::map<HFONT, int32_t> fontHeights;
     GridDrawContext draw;
     draw.dc = context;
     draw.scale = dpiY / 96.0;
@@ -58,6 +59,7 @@ bool GridDrawPageOf(HWND grid, HDC context, const RECT& area, int32_t dpiX, int3
     draw.raisedHeaders = false;
     draw.scaledFonts = &fonts;
     draw.boldFonts = &boldFonts;
+    draw.fontHeights = &fontHeights;
     const int saved = SaveDC(context);
     IntersectClipRect(context, area.left, area.top, area.right, area.bottom);
 
@@ -74,6 +76,12 @@ bool GridDrawPageOf(HWND grid, HDC context, const RECT& area, int32_t dpiX, int3
         columnEdges.push_back(area.left + Scaled(x96, dpiX));
     }
     const int32_t top = area.top + Scaled(header96, dpiY);
+    int32_t bottom96 = header96;
+    for (int32_t r = rows.first; r <= rows.last; ++r) bottom96 += GridRowHeight(sheet, r);
+    const int32_t cellsBottom = area.top + Scaled(bottom96, dpiY);
+    GridFillGridLines(draw, RECT{columnEdges[0], top, columnEdges.back(), cellsBottom});
+    if (header96 > 0) GridFillHeaderLines(draw, sheet, RECT{area.left, area.top, columnEdges.back(), top});
+    if (numbers96 > 0) GridFillHeaderLines(draw, sheet, RECT{area.left, top, columnEdges[0], cellsBottom});
     int32_t y96 = header96;
     int32_t y = top;
     for (int32_t r = rows.first; r <= rows.last; ++r) {

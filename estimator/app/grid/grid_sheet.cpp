@@ -35,22 +35,20 @@ void DropCellPicture(GridSheet& sheet, GridCell& cell) {
 // kept, whichever reaches further.
 void ResolveRange(const GridSheet& sheet, int32_t column, int32_t row, int32_t column2,
                   int32_t row2, int32_t* c1, int32_t* r1, int32_t* c2, int32_t* r2) {
-    int32_t keptColumns = 0;
-    for (const auto& cells : sheet.rows) {
-        keptColumns = std::max(keptColumns, static_cast<int32_t>(cells.size()) - 1);
-    }
-    const int32_t lastColumn = std::max(sheet.columnCount, keptColumns);
-    const int32_t lastRow = std::max(sheet.rowCount, static_cast<int32_t>(sheet.rows.size()) - 1);
     if (column == kGridEvery || column2 == kGridEvery) {
+        int32_t keptColumns = 0;
+        for (const auto& cells : sheet.rows) {
+            keptColumns = std::max(keptColumns, static_cast<int32_t>(cells.size()) - 1);
+        }
         *c1 = 1;
-        *c2 = lastColumn;
+        *c2 = std::max(sheet.columnCount, keptColumns);
     } else {
         *c1 = std::max(1, std::min(column, column2));
         *c2 = std::min(kGridMaxColumns, std::max(column, column2));
     }
     if (row == kGridEvery || row2 == kGridEvery) {
         *r1 = 1;
-        *r2 = lastRow;
+        *r2 = std::max(sheet.rowCount, static_cast<int32_t>(sheet.rows.size()) - 1);
     } else {
         *r1 = std::max(1, std::min(row, row2));
         *r2 = std::min(kGridMaxRows, std::max(row, row2));

@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "estimator/app/grid/grid_number_format.h"
 #include "estimator/app/grid/grid_text.h"
@@ -15,6 +16,10 @@ namespace {
 const wchar_t kGridClassW[] = L"fpSpread35";
 const wchar_t kTipClassW[] = L"fpSpread35Tip";
 ATOM GridAtom = 0;
+// The grids of this process by handle: every operation finds its window here
+// without a window-system call, and a handle that is no grid (or no longer
+// one) is not found.
+std::unordered_map<HWND, GridWindowState*> GridWindows;
 constexpr int32_t kBorderSlop = 3;
 constexpr UINT_PTR kTipTimer = 1;
 
@@ -146,10 +151,10 @@ void ScrollTo(GridWindowState* s, int32_t topRow, int32_t leftColumn) {
     topRow = std::clamp(topRow, 1, std::max(1, s->sheet.rowCount));
     leftColumn = std::clamp(leftColumn, 1, std::max(1, s->sheet.columnCount));
     if (topRow == s->topRow && leftColumn == s->leftColumn) return;
+    if (topRow != s->topRow) SetScrollPos(s->window, SB_VERT, topRow, TRUE);
+    if (leftColumn != s->leftColumn) SetScrollPos(s->window, SB_HORZ, leftColumn, TRUE);
     s->topRow = topRow;
     s->leftColumn = leftColumn;
-    SetScrollPos(s->window, SB_VERT, topRow, TRUE);
-    SetScrollPos(s->window, SB_HORZ, leftColumn, TRUE);
     GridModelChanged(s);
 }
 
@@ -367,23 +372,37 @@ void Paint(GridWindowState* s) {
     HDC target = BeginPaint(s->window, &ps);
     s->invalidatePending = false;
     const RECT client = ClientRect(s->window);
+    // Drawn in a bitmap kept while the size stays, then copied at once: each
+    // drawing call on the window itself would cost far more.
     HDC dc = CreateCompatibleDC(target);
-    HBITMAP bitmap = CreateCompatibleBitmap(target, std::max<LONG>(1, client.right), std::max<LONG>(1, client.bottom));
-    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    const SIZE size{std::max<LONG>(1, client.right), std::max<LONG>(1, client.bottom)};
+    if (!s->backBuffer || size.cx != s->backBufferSize.cx || size.cy != s->backBufferSize.cy) {
+        if (s->backBuffer) DeleteObject(s->backBuffer);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = size.cx;
+        info.bmiHeader.biHeight = -size.cy;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        s->backBuffer = CreateDIBSection(target, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        s->backBufferSize = size;
+    }
+    HGDIOBJ oldBitmap = SelectObject(dc, s->backBuffer);
     const GridSheet& sheet = s->sheet;
     std::map<HFONT, HFONT> boldFonts;
+    std::map<HFONT, int32_t> fontHeights;
     GridDrawContext draw;
     draw.dc = dc;
     draw.raisedHeaders = sheet.appearance != 0;
     draw.boldFonts = &boldFonts;
+    draw.fontHeights = &fontHeights;
     draw.pictureSource = CreateCompatibleDC(dc);
     // One pixel of the highlight colour, blended over selected cells.
     HDC wash = CreateCompatibleDC(dc);
     HBITMAP washPixel = CreateCompatibleBitmap(dc, 1, 1);
     HGDIOBJ oldWash = SelectObject(wash, washPixel);
     SetPixel(wash, 0, 0, GetSysColor(COLOR_HIGHLIGHT));
-    SetBkColor(dc, GetSysColor(COLOR_APPWORKSPACE));
-    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &client, nullptr, 0, nullptr);
 
     const int32_t headerHeight = HeaderHeight(sheet);
     const int32_t numbersWidth = RowNumberWidth(sheet);
@@ -391,6 +410,23 @@ void Paint(GridWindowState* s) {
     const int32_t c2 = std::max(s->sheet.activeColumn, s->anchorColumn);
     const int32_t r1 = std::min(s->sheet.activeRow, s->anchorRow);
     const int32_t r2 = std::max(s->sheet.activeRow, s->anchorRow);
+    // The lines under the cells and the headers, filled once.
+    int32_t cellsRight = numbersWidth;
+    for (int32_t c = s->leftColumn; c <= sheet.columnCount && cellsRight < client.right; ++c) {
+        if (Visible(sheet, c)) cellsRight += GridColumnWidth(sheet, c);
+    }
+    int32_t cellsBottom = headerHeight;
+    for (int32_t r = s->topRow; r <= sheet.rowCount && cellsBottom < client.bottom; ++r) {
+        cellsBottom += GridRowHeight(sheet, r);
+    }
+    SetBkColor(dc, GetSysColor(COLOR_APPWORKSPACE));
+    const RECT besideCells{cellsRight, 0, client.right, client.bottom};
+    const RECT belowCells{0, cellsBottom, cellsRight, client.bottom};
+    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &besideCells, nullptr, 0, nullptr);
+    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &belowCells, nullptr, 0, nullptr);
+    GridFillGridLines(draw, RECT{numbersWidth, headerHeight, cellsRight, cellsBottom});
+    GridFillHeaderLines(draw, sheet, RECT{0, 0, cellsRight, headerHeight});
+    GridFillHeaderLines(draw, sheet, RECT{0, headerHeight, numbersWidth, cellsBottom});
     int32_t y = headerHeight;
     int32_t lastX = numbersWidth;
     for (int32_t r = s->topRow; r <= sheet.rowCount && y < client.bottom; ++r) {
@@ -458,14 +494,14 @@ void Paint(GridWindowState* s) {
         FrameRect(dc, &outer, frame);
         DeleteObject(frame);
     }
-    BitBlt(target, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    BitBlt(target, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+           ps.rcPaint.bottom - ps.rcPaint.top, dc, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
     SelectObject(wash, oldWash);
     DeleteObject(washPixel);
     DeleteDC(wash);
     DeleteDC(draw.pictureSource);
     GridDeleteScaledFonts(boldFonts);
     SelectObject(dc, oldBitmap);
-    DeleteObject(bitmap);
     DeleteDC(dc);
     EndPaint(s->window, &ps);
 }
@@ -711,6 +747,7 @@ LRESULT CALLBACK GridProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         if (!state) return FALSE;
         state->window = window;
         SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(state));
+        GridWindows[window] = state;
         SetWindowLongW(window, GWL_STYLE, GetWindowLongW(window, GWL_STYLE) | WS_VSCROLL | WS_HSCROLL);
         return DefWindowProcW(window, message, wParam, lParam);
     }
@@ -721,9 +758,11 @@ LRESULT CALLBACK GridProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_NCDESTROY:
         if (s) {
             if (s->tipWindow) DestroyWindow(s->tipWindow);
+            if (s->backBuffer) DeleteObject(s->backBuffer);
             GridReleaseAll(s->sheet);
             GridModelChanged(s);
             SetWindowLongPtrW(window, 0, 0);
+            GridWindows.erase(window);
             delete s;
         }
         return DefWindowProcW(window, message, wParam, lParam);
@@ -840,12 +879,9 @@ bool RegisterGridControlClasses(HINSTANCE instance) {
 }
 
 GridWindowState* GridStateOf(HWND grid) {
-    if (!grid || !GridAtom || !IsWindow(grid)) return nullptr;
-    DWORD process = 0;
-    GetWindowThreadProcessId(grid, &process);
-    if (process != GetCurrentProcessId()) return nullptr;
-    if (static_cast<ATOM>(GetClassLongPtrW(grid, GCW_ATOM)) != GridAtom) return nullptr;
-    return reinterpret_cast<GridWindowState*>(GetWindowLongPtrW(grid, 0));
+    if (!grid) return nullptr;
+    auto it = GridWindows.find(grid);
+    return it == GridWindows.end() ? nullptr : it->second;
 }
 
 void GridModelChanged(GridWindowState* state) {

@@ -37,6 +37,9 @@ struct GridWindowState {
     bool tracking = false;
     GridPrintOptions printOptions = GridDefaultPrintOptions();
     bool invalidatePending = false;
+    // Painting goes through this bitmap, kept while the size stays.
+    HBITMAP backBuffer = nullptr;
+    SIZE backBufferSize{};
     int32_t lastLoadError = 0;
 };
 
@@ -71,7 +74,13 @@ struct GridDrawContext {
     // from. Null: pictures go through device-independent bits, which any
     // device takes.
     HDC pictureSource = nullptr;
+    // Text heights of the fonts, measured once per drawing.
+    std::map<HFONT, int32_t>* fontHeights = nullptr;
 };
+// Cells paint inside their grid lines, header cells inside their shadow
+// lines: callers fill the area of the cells, and of the headers, first.
+void GridFillGridLines(const GridDrawContext& draw, const RECT& area);
+void GridFillHeaderLines(const GridDrawContext& draw, const GridSheet& sheet, const RECT& area);
 HFONT GridDrawFont(const GridDrawContext& draw, uint64_t font);
 void GridDrawCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t column, int32_t row,
                   const RECT& rect);
