@@ -12,9 +12,12 @@ COLORREF Paper(const GridDrawContext& draw, uint32_t rgb) {
     return draw.colour ? rgb : RGB(255, 255, 255);
 }
 
-void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
-    SetBkColor(dc, colour);
-    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+void FillSolid(const GridDrawContext& draw, const RECT& rect, COLORREF colour) {
+    if (draw.currentBack != colour) {
+        SetBkColor(draw.dc, colour);
+        draw.currentBack = colour;
+    }
+    ExtTextOutW(draw.dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
 }
 
 void DrawPicture(const GridDrawContext& draw, HBITMAP bitmap, uint32_t style, const RECT& rect) {
@@ -147,20 +150,28 @@ void OpaqueText(const GridDrawContext& draw, const RECT& box, COLORREF back, COL
     const std::u16string wide = Cp1252ToUtf16(text);
     const auto* chars = reinterpret_cast<LPCWSTR>(wide.c_str());
     const int count = static_cast<int>(wide.size());
-    HGDIOBJ old = SelectObject(draw.dc, font);
-    SetBkColor(draw.dc, back);
-    SetTextColor(draw.dc, ink);
+    if (draw.currentFont != font) {
+        SelectObject(draw.dc, font);
+        draw.currentFont = font;
+    }
+    if (draw.currentBack != back) {
+        SetBkColor(draw.dc, back);
+        draw.currentBack = back;
+    }
+    if (draw.currentInk != ink) {
+        SetTextColor(draw.dc, ink);
+        draw.currentInk = ink;
+    }
     const int32_t pad = std::max(1, static_cast<int32_t>(std::lround(2 * draw.scale)));
     if (ellipsis) {
         SIZE size{};
         GetTextExtentPoint32W(draw.dc, chars, count, &size);
         if (size.cx > box.right - box.left - 2 * pad) {
-            FillSolid(draw.dc, box, back);
+            FillSolid(draw, box, back);
             RECT inner{box.left + pad, box.top, box.right - pad, box.bottom};
             SetBkMode(draw.dc, TRANSPARENT);
             DrawTextW(draw.dc, chars, count, &inner, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
             SetBkMode(draw.dc, OPAQUE);
-            SelectObject(draw.dc, old);
             return;
         }
     }
@@ -173,21 +184,22 @@ void OpaqueText(const GridDrawContext& draw, const RECT& box, COLORREF back, COL
         x = (box.left + box.right) / 2;
         textAlign = TA_CENTER | TA_TOP;
     }
-    SetTextAlign(draw.dc, textAlign);
+    if (draw.currentAlign != textAlign) {
+        SetTextAlign(draw.dc, textAlign);
+        draw.currentAlign = textAlign;
+    }
     const int32_t y = box.top + (box.bottom - box.top - FontHeight(draw, font)) / 2;
     ExtTextOutW(draw.dc, x, y, ETO_OPAQUE | ETO_CLIPPED, &box, chars, static_cast<UINT>(count), nullptr);
-    SetTextAlign(draw.dc, TA_LEFT | TA_TOP);
-    SelectObject(draw.dc, old);
 }
 
 }  // namespace
 
 void GridFillGridLines(const GridDrawContext& draw, const RECT& area) {
-    if (draw.gridLines) FillSolid(draw.dc, area, RGB(192, 192, 192));
+    if (draw.gridLines) FillSolid(draw, area, RGB(192, 192, 192));
 }
 
 void GridFillHeaderLines(const GridDrawContext& draw, const GridSheet& sheet, const RECT& area) {
-    FillSolid(draw.dc, area, Ink(draw, sheet.headerColors[2]));
+    FillSolid(draw, area, Ink(draw, sheet.headerColors[2]));
 }
 
 void GridDrawCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t column, int32_t row,
@@ -201,13 +213,13 @@ void GridDrawCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t c
     const GridCell* cell = GridFindCell(sheet, column, row);
     const GridCellType type = cell && cell->hasType ? cell->type : GridCellType{};
     if (type.kind == GridCellKind::Picture) {
-        FillSolid(draw.dc, box, back);
+        FillSolid(draw, box, back);
         DrawPicture(draw, reinterpret_cast<HBITMAP>(static_cast<uintptr_t>(type.picture)), type.style, box);
         return;
     }
     const std::string text = cell ? GridDisplayText(sheet, column, row) : std::string();
     if (text.empty()) {
-        FillSolid(draw.dc, box, back);
+        FillSolid(draw, box, back);
         return;
     }
     Align align = Align::Left;
@@ -232,10 +244,11 @@ void GridDrawHeaderCell(const GridDrawContext& draw, const GridSheet& sheet, con
     const COLORREF ink = Ink(draw, sheet.headerColors[1]);
     if (draw.raisedHeaders && draw.shadows) {
         const COLORREF light = Paper(draw, sheet.headerColors[3]);
-        FillSolid(draw.dc, RECT{box.left, box.top, box.right, box.top + line}, light);
-        FillSolid(draw.dc, RECT{box.left, box.top, box.left + line, box.bottom}, light);
+        FillSolid(draw, RECT{box.left, box.top, box.right, box.top + line}, light);
+        FillSolid(draw, RECT{box.left, box.top, box.left + line, box.bottom}, light);
         box.left += line;
         box.top += line;
     }
-    OpaqueText(draw, box, back, ink, GridDrawFont(draw, sheet.defaultFont), text, Align::Centre, true);
+    // Row numbers always fit: only longer headers are measured for an ellipsis.
+    OpaqueText(draw, box, back, ink, GridDrawFont(draw, sheet.defaultFont), text, Align::Centre, text.size() > 6);
 }

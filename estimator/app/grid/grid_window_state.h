@@ -76,6 +76,11 @@ struct GridDrawContext {
     HDC pictureSource = nullptr;
     // Text heights of the fonts, measured once per drawing.
     std::map<HFONT, int32_t>* fontHeights = nullptr;
+    // What the context holds now, so unchanged settings are not set again.
+    mutable HFONT currentFont = nullptr;
+    mutable COLORREF currentBack = CLR_INVALID;
+    mutable COLORREF currentInk = CLR_INVALID;
+    mutable UINT currentAlign = TA_LEFT | TA_TOP;
 };
 // Cells paint inside their grid lines, header cells inside their shadow
 // lines: callers fill the area of the cells, and of the headers, first.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 #include "estimator/app/grid/grid_sheet_file.h"
 
@@ -173,6 +174,36 @@ TEST(GridSheetFile, CellsFarApartCannotReserveUnboundedMemory)
     }
     GridSheet loaded;
     EXPECT_EQ(ReadGridSheetFile(bytes.data(), bytes.size(), &loaded), GridFileResult::Damaged);
+}
+
+TEST(GridSheetFile, RandomlyDamagedFilesAreReadOrRefusedNeverTrusted)
+{
+    const std::vector<uint8_t> original = WriteGridSheetFile(RichSheet());
+    std::mt19937 random(20261216);
+    int loaded = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<uint8_t> bytes = original;
+        const int changes = 1 + static_cast<int>(random() % 4);
+        for (int i = 0; i < changes; ++i) {
+            const size_t at = 8 + random() % (bytes.size() - 8);
+            bytes[at] = static_cast<uint8_t>(random() % 3 == 0 ? 0xFF : random());
+        }
+        GridSheet sheet;
+        const GridFileResult result = ReadGridSheetFile(bytes.data(), bytes.size(), &sheet);
+        if (result == GridFileResult::Ok) {
+            ++loaded;
+            // Whatever loaded can be shown, read and written again.
+            for (int32_t row = 1; row <= 12; ++row) {
+                for (int32_t column = 1; column <= 5; ++column) {
+                    GridDisplayText(sheet, column, row);
+                }
+            }
+            WriteGridSheetFile(sheet);
+        } else {
+            EXPECT_EQ(result, GridFileResult::Damaged);
+        }
+    }
+    EXPECT_GT(loaded, 0);
 }
 
 }  // namespace
