@@ -49,13 +49,7 @@ void DrawPicture(const GridDrawContext& draw, HBITMAP bitmap, uint32_t style, co
         return;
     }
     // Through device-independent bits: any device context takes them.
-    BITMAPINFO header{};
-    header.bmiHeader.biSize = sizeof header.bmiHeader;
-    header.bmiHeader.biWidth = info.bmWidth;
-    header.bmiHeader.biHeight = -info.bmHeight;
-    header.bmiHeader.biPlanes = 1;
-    header.bmiHeader.biBitCount = 32;
-    header.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO header = GridTopDownBitmapInfo(info.bmWidth, info.bmHeight);
     std::vector<uint8_t> bits(size_t(info.bmWidth) * info.bmHeight * 4);
     HDC screen = GetDC(nullptr);
     const int got = GetDIBits(screen, bitmap, 0, info.bmHeight, bits.data(), &header, DIB_RGB_COLORS);
@@ -72,6 +66,17 @@ void DrawPicture(const GridDrawContext& draw, HBITMAP bitmap, uint32_t style, co
 }
 
 }  // namespace
+
+BITMAPINFO GridTopDownBitmapInfo(int32_t width, int32_t height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
 
 HFONT GridFontOrDefault(uint64_t font) {
     return font ? reinterpret_cast<HFONT>(static_cast<uintptr_t>(font))

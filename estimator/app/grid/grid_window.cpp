@@ -378,12 +378,7 @@ void Paint(GridWindowState* s) {
     const SIZE size{std::max<LONG>(1, client.right), std::max<LONG>(1, client.bottom)};
     if (!s->backBuffer || size.cx != s->backBufferSize.cx || size.cy != s->backBufferSize.cy) {
         if (s->backBuffer) DeleteObject(s->backBuffer);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = size.cx;
-        info.bmiHeader.biHeight = -size.cy;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
+        const BITMAPINFO info = GridTopDownBitmapInfo(size.cx, size.cy);
         void* bits = nullptr;
         s->backBuffer = CreateDIBSection(target, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         s->backBufferSize = size;

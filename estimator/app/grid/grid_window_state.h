@@ -55,6 +55,8 @@ void GridFitDefaultRowHeight(GridWindowState* state);
 // The width of "0" in the sheet's font, in pixels; 8 without one.
 int32_t GridWidthUnitPixels(GridWindowState* state);
 HFONT GridFontOrDefault(uint64_t font);
+// A 32-bit top-down device-independent bitmap of the given size.
+BITMAPINFO GridTopDownBitmapInfo(int32_t width, int32_t height);
 bool RegisterGridPreviewClass(HINSTANCE instance);
 
 // Drawing shared by the window and the printed pages. scale turns the

@@ -3,15 +3,9 @@
 #include <cstring>
 
 #include "estimator/app/grid/grid_exports.h"
+#include "grid_test_types.h"
 
 namespace {
-
-GridCellType Money() {
-    GridCellType type;
-    type.kind = GridCellKind::Number;
-    type.style = 12290;
-    return type;
-}
 
 // Two item-list-like rows: texts that need quoting, money and a formula.
 GridSheet ItemSheet() {
@@ -21,7 +15,7 @@ GridSheet ItemSheet() {
     GridSetText(sheet, 1, kGridHeaderRow, "Name");
     GridSetText(sheet, 1, 1, "36\" Door");
     GridSetText(sheet, 2, 1, "Studs, 2x4");
-    GridSetType(sheet, 3, 1, 3, 3, Money());
+    GridSetType(sheet, 3, 1, 3, 3, MoneyType());
     GridSetNumber(sheet, 3, 1, 1234.5);
     GridSetText(sheet, 1, 2, "\"Quoted\" start");
     GridSetText(sheet, 2, 2, "two\r\nlines");
@@ -64,7 +58,7 @@ TEST(GridHtmlExport, APageOfTheCellsAsShown)
     GridSetRowCount(sheet, 1);
     GridSetText(sheet, 1, kGridHeaderRow, "Description");
     GridSetText(sheet, 1, 1, "Tom & Jerry <\x80\x93>");
-    GridSetType(sheet, 2, 1, 2, 1, Money());
+    GridSetType(sheet, 2, 1, 2, 1, MoneyType());
     GridSetNumber(sheet, 2, 1, 1234.5);
     GridSetColors(sheet, 2, 1, 2, 1, GridRgb(224, 255, 224), GridRgb(0, 0, 255));
     EXPECT_EQ(ExportGridHtml(sheet, "Estimate"),

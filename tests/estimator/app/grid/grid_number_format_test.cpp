@@ -1,25 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "estimator/app/grid/grid_number_format.h"
+#include "grid_test_types.h"
 
 namespace {
-
-GridCellType Money(char currency = '$', char decimal = '.', char thousands = ',') {
-    GridCellType type;
-    type.kind = GridCellKind::Number;
-    type.style = 12290;  // right, currency, grouped
-    type.currency = currency;
-    type.decimal = decimal;
-    type.thousands = thousands;
-    return type;
-}
-
-GridCellType WholeNumber() {
-    GridCellType type = Money();
-    type.style = 8194;  // right, grouped, no currency
-    type.decimals = 0;
-    return type;
-}
 
 struct FormatCase {
     double value;
@@ -31,16 +15,16 @@ struct FormatCase {
 TEST(GridNumberFormat, MoneyAndNumbersShowAndWritePlainly)
 {
     const FormatCase cases[] = {
-        {1234.5, Money(), "$1,234.50", "1234.50"},
-        {-1234567.891, Money(), "-$1,234,567.89", "-1234567.89"},
-        {0.0, Money(), "$0.00", "0.00"},
-        {-0.001, Money(), "$0.00", "0.00"},  // rounds to zero: no sign
-        {999999999999.99, Money(), "$999,999,999,999.99", "999999999999.99"},
-        {100.0, Money(), "$100.00", "100.00"},
-        {1234.5, Money('\x80', ',', '.'), "\x80" "1.234,50", "1234.50"},  // euro, comma locale
-        {1234.5, Money('$', ',', '\xA0'), "$1\xA0" "234,50", "1234.50"},
-        {12345.0, WholeNumber(), "12,345", "12345"},
-        {2.9, WholeNumber(), "3", "3"},
+        {1234.5, MoneyType(), "$1,234.50", "1234.50"},
+        {-1234567.891, MoneyType(), "-$1,234,567.89", "-1234567.89"},
+        {0.0, MoneyType(), "$0.00", "0.00"},
+        {-0.001, MoneyType(), "$0.00", "0.00"},  // rounds to zero: no sign
+        {999999999999.99, MoneyType(), "$999,999,999,999.99", "999999999999.99"},
+        {100.0, MoneyType(), "$100.00", "100.00"},
+        {1234.5, MoneyType('\x80', ',', '.'), "\x80" "1.234,50", "1234.50"},  // euro, comma locale
+        {1234.5, MoneyType('$', ',', '\xA0'), "$1\xA0" "234,50", "1234.50"},
+        {12345.0, WholeNumberType(), "12,345", "12345"},
+        {2.9, WholeNumberType(), "3", "3"},
         {0.1, GridCellType{}, "0.1", "0.1"},  // an edit cell's number is exact
     };
     for (const FormatCase& c : cases) {
@@ -59,23 +43,23 @@ struct ParseCase {
 TEST(GridNumberFormat, TypedMoneyIsCheckedAgainstItsType)
 {
     const ParseCase cases[] = {
-        {"12.5", Money(), true, 12.5},
-        {"$1,234.56", Money(), true, 1234.56},
-        {"-3", Money(), true, -3.0},
-        {"  7 ", Money(), true, 7.0},
-        {"999999999999.99", Money(), true, 999999999999.99},
-        {"1000000000000", Money(), false, 0},  // thirteen integer digits
-        {"1.234", Money(), false, 0},          // three decimals
-        {"12a", Money(), false, 0},
-        {"", Money(), false, 0},
-        {"-", Money(), false, 0},
-        {"1.2.3", Money(), false, 0},
-        {"3-", Money(), false, 0},
-        {"1.234,5", Money('\x80', ',', '.'), true, 1234.5},
-        {"1,5", Money(), true, 15.0},  // the comma is this type's thousands separator
-        {"1.5", Money('\x80', ',', '.'), true, 15.0},
-        {"12.", WholeNumber(), false, 0},
-        {"0000000000000042", Money(), true, 42.0},  // leading zeros are no digits
+        {"12.5", MoneyType(), true, 12.5},
+        {"$1,234.56", MoneyType(), true, 1234.56},
+        {"-3", MoneyType(), true, -3.0},
+        {"  7 ", MoneyType(), true, 7.0},
+        {"999999999999.99", MoneyType(), true, 999999999999.99},
+        {"1000000000000", MoneyType(), false, 0},  // thirteen integer digits
+        {"1.234", MoneyType(), false, 0},          // three decimals
+        {"12a", MoneyType(), false, 0},
+        {"", MoneyType(), false, 0},
+        {"-", MoneyType(), false, 0},
+        {"1.2.3", MoneyType(), false, 0},
+        {"3-", MoneyType(), false, 0},
+        {"1.234,5", MoneyType('\x80', ',', '.'), true, 1234.5},
+        {"1,5", MoneyType(), true, 15.0},  // the comma is this type's thousands separator
+        {"1.5", MoneyType('\x80', ',', '.'), true, 15.0},
+        {"12.", WholeNumberType(), false, 0},
+        {"0000000000000042", MoneyType(), true, 42.0},  // leading zeros are no digits
     };
     for (const ParseCase& c : cases) {
         double value = -1;
@@ -86,7 +70,7 @@ TEST(GridNumberFormat, TypedMoneyIsCheckedAgainstItsType)
 
 TEST(GridNumberFormat, LimitsBelowTheDigitsRefuse)
 {
-    GridCellType type = Money();
+    GridCellType type = MoneyType();
     type.minimum = 0;
     type.maximum = 100;
     double value;

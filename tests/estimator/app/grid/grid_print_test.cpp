@@ -11,12 +11,7 @@ constexpr RECT kLandscape{0, 0, 3000, 2250};
 // A device-independent bitmap to print into, white at first.
 struct PageBitmap {
     explicit PageBitmap(const RECT& area) : width(area.right), height(area.bottom) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
+        const BITMAPINFO info = GridTopDownBitmapInfo(width, height);
         bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
         dc = CreateCompatibleDC(nullptr);
         old = SelectObject(dc, bitmap);

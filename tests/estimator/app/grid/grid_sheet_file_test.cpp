@@ -4,18 +4,9 @@
 #include <random>
 
 #include "estimator/app/grid/grid_sheet_file.h"
+#include "grid_test_types.h"
 
 namespace {
-
-GridCellType Money() {
-    GridCellType type;
-    type.kind = GridCellKind::Number;
-    type.style = 12290;
-    type.currency = '\x80';
-    type.decimal = ',';
-    type.thousands = '.';
-    return type;
-}
 
 // A cost-list-like sheet with one of everything the file keeps.
 GridSheet RichSheet() {
@@ -34,7 +25,7 @@ GridSheet RichSheet() {
     text.style = 9;
     GridSetType(sheet, 2, 2, 2, 2, text);
     GridSetText(sheet, 2, 2, "36\" Door \x93quoted\x94");
-    GridSetType(sheet, 3, 3, 3, 3, Money());
+    GridSetType(sheet, 3, 3, 3, 3, MoneyType('\x80', ',', '.'));
     GridSetNumber(sheet, 3, 3, 1234.56);
     GridSetNumber(sheet, 4, 3, 3);
     GridSetFormula(sheet, 5, 3, "product(C#:D#)");

@@ -3,15 +3,9 @@
 #include <algorithm>
 
 #include "estimator/app/grid/grid_sheet.h"
+#include "grid_test_types.h"
 
 namespace {
-
-GridCellType Money() {
-    GridCellType type;
-    type.kind = GridCellKind::Number;
-    type.style = 12290;
-    return type;
-}
 
 double Number(const GridSheet& sheet, int32_t column, int32_t row) {
     double value = -1;
@@ -29,7 +23,7 @@ TEST(GridSheet, ProductOfTheOwnRowFollowsEveryWrite)
     GridSetNumber(sheet, 4, 3, 3);
     EXPECT_EQ(Number(sheet, 5, 3), 37.5);
     EXPECT_EQ(GridDisplayText(sheet, 5, 3), "37.5");
-    GridSetType(sheet, 5, 3, 5, 3, Money());
+    GridSetType(sheet, 5, 3, 5, 3, MoneyType());
     EXPECT_EQ(GridDisplayText(sheet, 5, 3), "$37.50");
     EXPECT_EQ(GridGetText(sheet, 5, 3), "37.50");
 }
@@ -78,7 +72,7 @@ TEST(GridSheet, TextAndEmptyCellsReadAsNoNumber)
 TEST(GridSheet, TextIntoAMoneyCellIsParsedByItsType)
 {
     GridSheet sheet;
-    GridSetType(sheet, 3, 1, 3, 2, Money());
+    GridSetType(sheet, 3, 1, 3, 2, MoneyType());
     GridSetText(sheet, 3, 1, "$1,200.50");
     EXPECT_EQ(Number(sheet, 3, 1), 1200.5);
     GridSetText(sheet, 3, 2, "lots");
@@ -89,7 +83,7 @@ TEST(GridSheet, RangesOverMoreRowsThanTheCountKeepTheCount)
 {
     GridSheet sheet;
     GridSetRowCount(sheet, 10);
-    GridSetType(sheet, 2, 1, 2, 1000, Money());
+    GridSetType(sheet, 2, 1, 2, 1000, MoneyType());
     GridSetLock(sheet, 1, 1, 2, 1000, true);
     EXPECT_EQ(sheet.rowCount, 10);
     // A value past the counts is kept and read back.
@@ -125,7 +119,7 @@ TEST(GridSheet, ClearResetsValuesTypesColoursLocksAndPictures)
     picture.picture = 0x1234;
     picture.ownsPicture = true;
     GridSetType(sheet, 1, 1, 1, 1, picture);
-    GridSetType(sheet, 3, 1, 3, 1, Money());
+    GridSetType(sheet, 3, 1, 3, 1, MoneyType());
     GridSetNumber(sheet, 3, 1, 5);
     GridSetFormula(sheet, 5, 1, "C1*2");
     GridSetColors(sheet, 3, 1, 3, 1, 1, 2);
@@ -190,7 +184,7 @@ TEST(GridSheet, OnePictureOnTwoCellsIsReleasedOnce)
     GridSetType(sheet, 1, 1, 1, 2, picture);
     GridClear(sheet, 1, 1);
     EXPECT_TRUE(sheet.releasedPictures.empty());
-    GridSetType(sheet, 1, 2, 1, 2, Money());
+    GridSetType(sheet, 1, 2, 1, 2, MoneyType());
     EXPECT_EQ(sheet.releasedPictures, (std::vector<uint64_t>{77}));
 }
 
