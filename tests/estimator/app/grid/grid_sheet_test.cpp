@@ -7,6 +7,15 @@
 
 namespace {
 
+// A picture cell whose bitmap the sheet deletes.
+GridCellType OwnedPictureType(uint64_t handle) {
+    GridCellType type;
+    type.kind = GridCellKind::Picture;
+    type.picture = handle;
+    type.ownsPicture = true;
+    return type;
+}
+
 double Number(const GridSheet& sheet, int32_t column, int32_t row) {
     double value = -1;
     EXPECT_TRUE(GridGetNumber(sheet, column, row, &value)) << column << "," << row;
@@ -114,11 +123,7 @@ TEST(GridSheet, ColouringEverythingReplacesEveryCellsOwnColour)
 TEST(GridSheet, ClearResetsValuesTypesColoursLocksAndPictures)
 {
     GridSheet sheet;
-    GridCellType picture;
-    picture.kind = GridCellKind::Picture;
-    picture.picture = 0x1234;
-    picture.ownsPicture = true;
-    GridSetType(sheet, 1, 1, 1, 1, picture);
+    GridSetType(sheet, 1, 1, 1, 1, OwnedPictureType(0x1234));
     GridSetType(sheet, 3, 1, 3, 1, MoneyType());
     GridSetNumber(sheet, 3, 1, 5);
     GridSetFormula(sheet, 5, 1, "C1*2");
@@ -177,11 +182,7 @@ TEST(GridSheet, OwnedFontsAreReleasedOnceNoCellUsesThem)
 TEST(GridSheet, OnePictureOnTwoCellsIsReleasedOnce)
 {
     GridSheet sheet;
-    GridCellType picture;
-    picture.kind = GridCellKind::Picture;
-    picture.picture = 77;
-    picture.ownsPicture = true;
-    GridSetType(sheet, 1, 1, 1, 2, picture);
+    GridSetType(sheet, 1, 1, 1, 2, OwnedPictureType(77));
     GridClear(sheet, 1, 1);
     EXPECT_TRUE(sheet.releasedPictures.empty());
     GridSetType(sheet, 1, 2, 1, 2, MoneyType());
