@@ -21,7 +21,7 @@ constexpr uint32_t kRowRecordMin = 4 + 4 + 1;
 constexpr uint32_t kCellRecordMin = 4 + 4 + 1 + 1 + 1;
 // Cells are kept by row up to the last column written; a file may not make
 // the reader reserve more cell places than this.
-constexpr uint64_t kMaxCellPlaces = 1u << 20;
+constexpr uint64_t kMaxCellPlaces = 1u << 19;
 
 }  // namespace
 

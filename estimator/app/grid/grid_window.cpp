@@ -151,10 +151,9 @@ void ScrollTo(GridWindowState* s, int32_t topRow, int32_t leftColumn) {
     topRow = std::clamp(topRow, 1, std::max(1, s->sheet.rowCount));
     leftColumn = std::clamp(leftColumn, 1, std::max(1, s->sheet.columnCount));
     if (topRow == s->topRow && leftColumn == s->leftColumn) return;
-    if (topRow != s->topRow) SetScrollPos(s->window, SB_VERT, topRow, TRUE);
-    if (leftColumn != s->leftColumn) SetScrollPos(s->window, SB_HORZ, leftColumn, TRUE);
     s->topRow = topRow;
     s->leftColumn = leftColumn;
+    GridUpdateScrollBars(s);
     GridModelChanged(s);
 }
 
@@ -896,18 +895,23 @@ void GridModelChanged(GridWindowState* state) {
 }
 
 void GridUpdateScrollBars(GridWindowState* s) {
-    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL};
-    info.nMin = 1;
-    info.nMax = std::max(1, s->sheet.rowCount);
-    info.nPage = static_cast<UINT>(VisibleRows(s));
     s->topRow = std::clamp(s->topRow, 1, std::max(1, s->sheet.rowCount));
-    info.nPos = s->topRow;
-    SetScrollInfo(s->window, SB_VERT, &info, TRUE);
-    info.nMax = std::max(1, s->sheet.columnCount);
-    info.nPage = static_cast<UINT>(VisibleColumns(s));
     s->leftColumn = std::clamp(s->leftColumn, 1, std::max(1, s->sheet.columnCount));
-    info.nPos = s->leftColumn;
-    SetScrollInfo(s->window, SB_HORZ, &info, TRUE);
+    const int32_t wanted[2][3] = {
+        {std::max(1, s->sheet.rowCount), VisibleRows(s), s->topRow},
+        {std::max(1, s->sheet.columnCount), VisibleColumns(s), s->leftColumn},
+    };
+    const int bars[2] = {SB_VERT, SB_HORZ};
+    for (int i = 0; i < 2; ++i) {
+        if (std::equal(wanted[i], wanted[i] + 3, s->shownScroll[i])) continue;
+        SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL};
+        info.nMin = 1;
+        info.nMax = wanted[i][0];
+        info.nPage = static_cast<UINT>(wanted[i][1]);
+        info.nPos = wanted[i][2];
+        SetScrollInfo(s->window, bars[i], &info, TRUE);
+        std::copy(wanted[i], wanted[i] + 3, s->shownScroll[i]);
+    }
     GridModelChanged(s);
 }
 

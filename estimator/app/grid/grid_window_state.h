@@ -37,6 +37,9 @@ struct GridWindowState {
     bool tracking = false;
     GridPrintOptions printOptions = GridDefaultPrintOptions();
     bool invalidatePending = false;
+    // The scroll bars as last set: redrawing one costs far more than a paint,
+    // so it is set only when its range, page or position really changes.
+    int32_t shownScroll[2][3] = {{-1, -1, -1}, {-1, -1, -1}};
     // Painting goes through this bitmap, kept while the size stays.
     HBITMAP backBuffer = nullptr;
     SIZE backBufferSize{};
