@@ -391,12 +391,15 @@ void Paint(GridWindowState* s) {
     draw.raisedHeaders = sheet.appearance != 0;
     draw.boldFonts = &boldFonts;
     draw.fontHeights = &fontHeights;
-    draw.pictureSource = CreateCompatibleDC(dc);
-    // One pixel of the highlight colour, blended over selected cells.
-    HDC wash = CreateCompatibleDC(dc);
-    HBITMAP washPixel = CreateCompatibleBitmap(dc, 1, 1);
-    HGDIOBJ oldWash = SelectObject(wash, washPixel);
-    SetPixel(wash, 0, 0, GetSysColor(COLOR_HIGHLIGHT));
+    if (!s->pictureSource) {
+        s->pictureSource = CreateCompatibleDC(dc);
+        s->wash = CreateCompatibleDC(dc);
+        s->washPixel = CreateCompatibleBitmap(dc, 1, 1);
+        SelectObject(s->wash, s->washPixel);
+        SetPixel(s->wash, 0, 0, GetSysColor(COLOR_HIGHLIGHT));
+    }
+    draw.pictureSource = s->pictureSource;
+    HDC wash = s->wash;
 
     const int32_t headerHeight = HeaderHeight(sheet);
     const int32_t numbersWidth = RowNumberWidth(sheet);
@@ -490,10 +493,6 @@ void Paint(GridWindowState* s) {
     }
     BitBlt(target, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
            ps.rcPaint.bottom - ps.rcPaint.top, dc, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
-    SelectObject(wash, oldWash);
-    DeleteObject(washPixel);
-    DeleteDC(wash);
-    DeleteDC(draw.pictureSource);
     GridDeleteScaledFonts(boldFonts);
     SelectObject(dc, oldBitmap);
     DeleteDC(dc);
@@ -753,6 +752,9 @@ LRESULT CALLBACK GridProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         if (s) {
             if (s->tipWindow) DestroyWindow(s->tipWindow);
             if (s->backBuffer) DeleteObject(s->backBuffer);
+            if (s->pictureSource) DeleteDC(s->pictureSource);
+            if (s->wash) DeleteDC(s->wash);
+            if (s->washPixel) DeleteObject(s->washPixel);
             GridReleaseAll(s->sheet);
             GridModelChanged(s);
             SetWindowLongPtrW(window, 0, 0);
