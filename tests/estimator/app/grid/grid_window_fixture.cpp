@@ -65,8 +65,9 @@ void GridWindowTest::SetUp() {
     tips_.clear();
     tipAnswer_.clear();
     onChange_ = nullptr;
-    parent_ = CreateWindowA("GridTestParent", "Grid", WS_POPUP | WS_VISIBLE, 40, 40, 640, 420, nullptr, nullptr,
-                            GetModuleHandleA(nullptr), nullptr);
+    // Topmost: other tests' windows on the same desktop must not take the clicks.
+    parent_ = CreateWindowExA(WS_EX_TOPMOST, "GridTestParent", "Grid", WS_POPUP | WS_VISIBLE, 40, 40, 640, 420,
+                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_TRUE(parent_);
     grid_ = CreateWindowA("fpSpread35", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 0, 0, 620, 400, parent_,
                           reinterpret_cast<HMENU>(100), GetModuleHandleA(nullptr), nullptr);
