@@ -43,12 +43,38 @@ void TakeInput(HWND parent, HWND grid) {
     if (GetFocus() != grid) SetFocus(grid);
 }
 
-void SendKey(WORD key, bool up) {
+// Key messages this thread took from its queue.
+int KeysSeen = 0;
+
+LRESULT CALLBACK CountKeys(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION) ++KeysSeen;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+INPUT Key(WORD key, bool up) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = key;
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &input, sizeof input);
+    return input;
+}
+
+// Sends the key events and waits until this thread has taken them all. When
+// another program held the foreground and they went there, the foreground is
+// taken back and they are sent once more.
+void SendKeys(HWND parent, HWND grid, std::vector<INPUT> keys) {
+    HHOOK hook = SetWindowsHookExA(WH_KEYBOARD, CountKeys, nullptr, GetCurrentThreadId());
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        TakeInput(parent, grid);
+        const int before = KeysSeen;
+        SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+        const DWORD end = GetTickCount() + 1000;
+        do {
+            GridWindowTest::Pump(10);
+        } while (KeysSeen - before < static_cast<int>(keys.size()) && static_cast<int32_t>(end - GetTickCount()) > 0);
+        if (KeysSeen - before > 0) break;
+    }
+    UnhookWindowsHookEx(hook);
 }
 
 }  // namespace
@@ -96,24 +122,26 @@ void GridWindowTest::Pump(DWORD milliseconds) {
 }
 
 void GridWindowTest::Press(WORD key, bool shift) {
-    TakeInput(parent_, grid_);
-    if (shift) SendKey(VK_SHIFT, false);
-    SendKey(key, false);
-    SendKey(key, true);
-    if (shift) SendKey(VK_SHIFT, true);
+    std::vector<INPUT> keys;
+    if (shift) keys.push_back(Key(VK_SHIFT, false));
+    keys.push_back(Key(key, false));
+    keys.push_back(Key(key, true));
+    if (shift) keys.push_back(Key(VK_SHIFT, true));
+    SendKeys(parent_, grid_, keys);
     Pump();
 }
 
 void GridWindowTest::Type(const std::string& text) {
-    TakeInput(parent_, grid_);
+    std::vector<INPUT> keys;
     for (const char c : text) {
         const SHORT scan = VkKeyScanA(c);
         const bool shift = (scan >> 8) & 1;
-        if (shift) SendKey(VK_SHIFT, false);
-        SendKey(static_cast<WORD>(scan & 0xFF), false);
-        SendKey(static_cast<WORD>(scan & 0xFF), true);
-        if (shift) SendKey(VK_SHIFT, true);
+        if (shift) keys.push_back(Key(VK_SHIFT, false));
+        keys.push_back(Key(static_cast<WORD>(scan & 0xFF), false));
+        keys.push_back(Key(static_cast<WORD>(scan & 0xFF), true));
+        if (shift) keys.push_back(Key(VK_SHIFT, true));
     }
+    SendKeys(parent_, grid_, keys);
     Pump();
 }
 
