@@ -333,6 +333,30 @@ TEST_F(GridWindow, HoverAsksTheParentForTheTip)
     EXPECT_EQ(State()->tipText, tipAnswer_);
 }
 
+TEST_F(GridWindow, TipsOfTheCellsOwnTextShowOnlyWhatDoesNotFit)
+{
+    SetUpWorksheet();
+    SSSetTextTip(grid_, 1, 100, nullptr, RGB(255, 255, 225), RGB(0, 0, 0));
+    const std::string longText = "A description far too long for its column of two hundred pixels, cut short";
+    GridSetTextOf(grid_, 2, 5, longText.c_str());
+    struct Case {
+        int32_t row;
+        bool shown;
+    };
+    for (const Case c : {Case{3, false}, Case{5, true}}) {
+        const POINT cell = CellCentre(2, c.row);
+        MoveTo(cell.x, cell.y);
+        MoveTo(cell.x + 1, cell.y);
+        Pump(500);
+        const bool visible = State()->tipWindow && IsWindowVisible(State()->tipWindow);
+        EXPECT_EQ(visible, c.shown) << c.row;
+        if (c.shown) {
+            EXPECT_EQ(State()->tipText, longText);
+        }
+    }
+    EXPECT_TRUE(tips_.empty());  // the parent is not asked
+}
+
 TEST_F(GridWindow, WidthsSetInUnitsAndPixelsReadBack)
 {
     SetUpWorksheet();
