@@ -174,8 +174,14 @@ void OpaqueText(const GridDrawContext& draw, const RECT& box, COLORREF back, COL
         if (size.cx > box.right - box.left - 2 * pad) {
             FillSolid(draw, box, back);
             RECT inner{box.left + pad, box.top, box.right - pad, box.bottom};
+            // DrawText places the text itself: the context's own alignment must be plain.
+            if (draw.currentAlign != (TA_LEFT | TA_TOP)) {
+                SetTextAlign(draw.dc, TA_LEFT | TA_TOP);
+                draw.currentAlign = TA_LEFT | TA_TOP;
+            }
+            const UINT side = align == Align::Right ? DT_RIGHT : (align == Align::Centre ? DT_CENTER : DT_LEFT);
             SetBkMode(draw.dc, TRANSPARENT);
-            DrawTextW(draw.dc, chars, count, &inner, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+            DrawTextW(draw.dc, chars, count, &inner, side | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
             SetBkMode(draw.dc, OPAQUE);
             return;
         }
