@@ -1,6 +1,7 @@
 // The grid's sheet file as any program may leave it: any bytes go through
 // ReadGridSheetFile, and a sheet that reads is shown, exported and written
 // again.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -15,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int32_t columns = 0;
     int32_t rows = 0;
     GridDataExtent(sheet, &columns, &rows);
-    // Exports walk every row and column up to the extent: keep them small.
-    if (int64_t{columns} * rows <= 20000) {
+    // Exports walk every row up to the extent and every column up to the
+    // extent or the column count: keep them small.
+    if (int64_t{std::max(columns, sheet.columnCount)} * rows <= 20000) {
         ExportGridText(sheet, ",", "\r\n");
         ExportGridHtml(sheet, "Sheet");
         ExportGridExcel(sheet, "Sheet", nullptr, nullptr);
