@@ -13,8 +13,10 @@ float* TerrainGridHeights = nullptr;
 namespace {
 
 constexpr float kGridSpacing = 72.0f;
-// Beyond this many cells per side the extents are damaged, not a design.
+// Beyond this many cells per side, or nodes in all, the extents are damaged,
+// not a design: 16 million nodes already span over 160 miles a side.
 constexpr double kMostCells = 100000.0;
+constexpr size_t kMostNodes = size_t{1} << 24;
 
 int32_t CellsAcross(float low, float high)
 {
@@ -45,6 +47,9 @@ int AllocateTerrainGrid()
     const int32_t rows = CellsAcross(settings->extentTop, settings->extentBottom);
     const int32_t columns = CellsAcross(settings->extentLeft, settings->extentRight);
     const size_t nodes = static_cast<size_t>(rows + 1) * static_cast<size_t>(columns + 1);
+    if (nodes > kMostNodes) {
+        return 0;
+    }
     TerrainGridHeights = static_cast<float*>(std::calloc(nodes, sizeof(float)));
     if (!TerrainGridHeights) {
         return 0;

@@ -111,3 +111,28 @@ TEST_F(SceneTest, RebuildingMakesTheTerrainGridFromTheExtents)
     EXPECT_NE(TerrainGridHeights, nullptr);
     FreeTerrainGrid();
 }
+
+// Extents from a damaged file must not ask for a grid of billions of nodes:
+// 100000 cells a side each way was once allowed, some 40 GB.
+TEST_F(SceneTest, DamagedExtentsGetNoTerrainGrid)
+{
+    struct Case {
+        float top, left, bottom, right;
+        bool grid;
+    };
+    const Case cases[] = {
+        {-3.6e6f, -3.6e6f, 3.6e6f, 3.6e6f, false},   // 100000 cells each way
+        {0, 0, 72.0f * 4095, 72.0f * 4095, true},    // 4096 x 4096 nodes
+        {0, 0, 72.0f * 4096, 72.0f * 4096, false},   // one row and column more
+        {0, 0, 72.0f * 99999, 72.0f, true},          // long and thin
+    };
+    for (const Case& c : cases) {
+        document->settings->extentTop = c.top;
+        document->settings->extentLeft = c.left;
+        document->settings->extentBottom = c.bottom;
+        document->settings->extentRight = c.right;
+        EXPECT_EQ(AllocateTerrainGrid() != 0, c.grid) << c.bottom;
+        EXPECT_EQ(TerrainGridHeights != nullptr, c.grid);
+        FreeTerrainGrid();
+    }
+}
