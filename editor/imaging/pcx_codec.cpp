@@ -72,7 +72,10 @@ ImageError DecodePcx(const uint8_t* data, size_t size, const PixelAllocator& all
     uint8_t palette[256][3] = {};
     uint32_t paletteCount = 0;
     if (planes == 1 && bits == 8) {
-        if (size < kPcxHeaderSize + 769 || data[size - 769] != 12)
+        // It must lie wholly behind the picture's bytes.
+        if (size - at < 769)
+            return ImageError::Truncated;
+        if (data[size - 769] != 12)
             return ImageError::Damaged;
         std::memcpy(palette, data + size - 768, 768);
         paletteCount = 256;

@@ -50,7 +50,6 @@ ImageError DecodePngInto(png_structp png, png_infop info, PngReadState* state, c
     if (setjmp(png_jmpbuf(png)))
         return state->at >= state->size ? ImageError::Truncated : ImageError::Damaged;
     png_set_read_fn(png, state, ReadFromMemory);
-    png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
     png_read_info(png, info);
     png_uint_32 width = 0, height = 0;
     int depth = 0, colourType = 0, interlace = 0;
@@ -103,6 +102,14 @@ ImageError DecodePng(const uint8_t* data, size_t size, const PixelAllocator& all
         return ImageError::Truncated;
     if (png_sig_cmp(data, 0, 8) != 0)
         return ImageError::NotFormat;
+    // The header chunk comes first: refuse its sides before the library reads on.
+    if (size < 24)
+        return ImageError::Truncated;
+    if (std::memcmp(data + 12, "IHDR", 4) != 0)
+        return ImageError::Damaged;
+    const ImageError sized = CheckImageSize(LoadU32BE(data + 16), LoadU32BE(data + 20));
+    if (sized != ImageError::None)
+        return sized;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOnError, IgnoreWarning);
     if (!png)
         return ImageError::OutOfMemory;
