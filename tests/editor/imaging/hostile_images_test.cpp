@@ -9,6 +9,7 @@
 
 #include "editor/imaging/coder_choice.h"
 #include "editor/imaging/image_codecs.h"
+#include "support/bmp_bytes.h"
 
 namespace {
 
@@ -24,26 +25,13 @@ void Put32BE(Bytes& b, uint32_t v) { Put16BE(b, v >> 16), Put16BE(b, v & 0xFFFF)
 Bytes Bmp(int32_t width, int32_t height, uint16_t bitCount, uint32_t compression, uint32_t colours,
           const Bytes& bits, uint32_t bitsOffset = 0)
 {
-    Bytes b = {'B', 'M'};
-    const uint32_t offset = bitsOffset ? bitsOffset : 54 + colours * 4;
-    Put32(b, offset + uint32_t(bits.size()));
-    Put32(b, 0);
-    Put32(b, offset);
-    Put32(b, 40);
-    Put32(b, uint32_t(width));
-    Put32(b, uint32_t(height));
-    Put16(b, 1);
-    Put16(b, bitCount);
-    Put32(b, compression);
-    Put32(b, uint32_t(bits.size()));
-    Put32(b, 0), Put32(b, 0);
-    Put32(b, colours);
-    Put32(b, 0);
+    BmpSpec spec;
+    spec.width = width, spec.height = height, spec.bitCount = bitCount, spec.compression = compression;
     for (uint32_t i = 0; i < colours; ++i)
-        Put32(b, i * 0x010101);
-    if (!bitsOffset)
-        b.insert(b.end(), bits.begin(), bits.end());
-    return b;
+        spec.palette.push_back(i * 0x010101);
+    spec.bits = bits;
+    spec.bitsOffset = bitsOffset;
+    return BuildBmp(spec);
 }
 
 Bytes Tga(uint32_t type, uint32_t width, uint32_t height, uint32_t depth, const Bytes& rest, uint32_t mapLength = 0)
