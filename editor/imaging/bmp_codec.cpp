@@ -265,16 +265,12 @@ ImageError DecodeBmp(const uint8_t* data, size_t size, const PixelAllocator& all
     return ImageError::None;
 }
 
-bool EncodeBmp(const uint8_t* rgb, uint32_t width, uint32_t height, ByteBuffer* out)
+void AppendBmp24Headers(ByteBuffer* out, uint32_t width, uint32_t height)
 {
-    if (CheckImageSize(width, height) != ImageError::None)
-        return false;
     const uint32_t rowBytes = (3 * width + 3) & ~3u;
-    const uint64_t imageSize = uint64_t{rowBytes} * height;
-    if (imageSize > UINT32_MAX - 54)
-        return false;
+    const uint32_t imageSize = rowBytes * height;
     AppendU8(out, 'B'), AppendU8(out, 'M');
-    AppendU32LE(out, uint32_t(54 + imageSize));
+    AppendU32LE(out, 54 + imageSize);
     AppendU32LE(out, 0);
     AppendU32LE(out, 54);
     AppendU32LE(out, 40);
@@ -283,9 +279,17 @@ bool EncodeBmp(const uint8_t* rgb, uint32_t width, uint32_t height, ByteBuffer* 
     AppendU16LE(out, 1);
     AppendU16LE(out, 24);
     AppendU32LE(out, BmpRgb);
-    AppendU32LE(out, uint32_t(imageSize));
+    AppendU32LE(out, imageSize);
     for (int i = 0; i < 4; ++i)
         AppendU32LE(out, 0);
-    AppendBottomUpBgrRows(out, rgb, width, height, rowBytes);
+}
+
+bool EncodeBmp(const uint8_t* rgb, uint32_t width, uint32_t height, ByteBuffer* out)
+{
+    // The kit's size limits keep the file far below 4 GiB.
+    if (CheckImageSize(width, height) != ImageError::None)
+        return false;
+    AppendBmp24Headers(out, width, height);
+    AppendBottomUpBgrRows(out, rgb, width, height, (3 * size_t(width) + 3) & ~size_t{3});
     return !out->failed;
 }

@@ -21,6 +21,10 @@ ImageError DecodeTiff(const uint8_t* data, size_t size, const PixelAllocator& al
 // The number of pages (image directories) of a TIFF file; 0 when it is not one.
 int32_t CountTiffPages(const uint8_t* data, size_t size);
 
+// The 14-byte file header and 40-byte info header of a 24-bit BMP of
+// width x height, rows bottom-up and padded to 4 bytes (54 bytes in all).
+void AppendBmp24Headers(ByteBuffer* out, uint32_t width, uint32_t height);
+
 // Writers of a top-down RGB block; false when memory ran out or a value does not fit the format.
 bool EncodeBmp(const uint8_t* rgb, uint32_t width, uint32_t height, ByteBuffer* out);
 bool EncodeTga(const uint8_t* rgb, uint32_t width, uint32_t height, ByteBuffer* out);
