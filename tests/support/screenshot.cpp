@@ -12,6 +12,13 @@ void SaveWindowScreenshot(HWND window, const char* environmentVariable)
     const char* path = std::getenv(environmentVariable);
     if (!path || !window)
         return;
+    // What is still to be painted is painted first (X shows nothing before that).
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&message);
+    GdiFlush();
+    Sleep(200);
     RECT box;
     GetWindowRect(window, &box);
     const int w = box.right - box.left, h = box.bottom - box.top;
