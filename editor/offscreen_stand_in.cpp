@@ -7,15 +7,10 @@
 #include "framework/language.h"
 
 uint8_t ExportInProgress = 0;
-OffscreenStandIn OffscreenRenderStandIn = {nullptr, nullptr};
 
-void RenderViewOffscreen()
-{
-    if (OffscreenRenderStandIn.dc && OffscreenRenderStandIn.render)
-        OffscreenRenderStandIn.render(OffscreenRenderStandIn.dc);
-}
+void RenderViewOffscreen() {}
 
-HDC OffscreenTargetDC() { return OffscreenRenderStandIn.dc; }
+HDC OffscreenTargetDC() { return nullptr; }
 
 void SetFrameTitle(const char* path)
 {

@@ -1,7 +1,8 @@
 // What the tiled export uses of the offscreen renderer and of the frame,
 // declared as they declare them. Until the renderer and the frame are linked
-// in, editor/offscreen_stand_in.cpp stands in for them: it renders through
-// OffscreenRenderStandIn and retitles the view's top-level window.
+// in, editor/offscreen_stand_in.cpp stands in for them: there is no offscreen
+// target (the export reports that it cannot write), and the caption set is
+// that of the view's top-level window.
 #pragma once
 #include <windows.h>
 
@@ -15,11 +16,3 @@ void RenderViewOffscreen();
 HDC OffscreenTargetDC();
 // Sets the frame's caption to "Quarl! Scenograf Editor - [<name>]".
 void SetFrameTitle(const char* path);
-
-// The stand-in's target: a memory context and the routine that draws the
-// current view into it (both null: no target).
-struct OffscreenStandIn {
-    HDC dc;
-    void (*render)(HDC dc);
-};
-extern OffscreenStandIn OffscreenRenderStandIn;

@@ -21,6 +21,7 @@
 int32_t PictureImageWidth = 0;
 int32_t PictureImageHeight = 0;
 char ExportTargetPath[MAX_PATH] = {};
+ExportTileSource ExportTiles = {RenderViewOffscreen, OffscreenTargetDC};
 
 namespace {
 
@@ -100,7 +101,7 @@ void RenderExportTiles(const char* temporaryPath, int32_t across, int32_t down, 
     const int32_t total = across * down;
     const float savedScroll = ViewOrigin.x;
     HDC viewDC = ActiveImageView ? GetDC(ActiveImageView) : nullptr;
-    HDC target = OffscreenTargetDC();
+    HDC target = ExportTiles.targetDC ? ExportTiles.targetDC() : nullptr;
     HDC memory = viewDC && target ? CreateCompatibleDC(viewDC) : nullptr;
     HBITMAP bitmap = memory && PictureImageWidth > 0 && PictureImageHeight > 0
                          ? CreateCompatibleBitmap(viewDC, PictureImageWidth, PictureImageHeight)
@@ -123,7 +124,7 @@ void RenderExportTiles(const char* temporaryPath, int32_t across, int32_t down, 
         int32_t count = 0;
         for (int32_t row = 0; row < down; ++row) {
             for (int32_t tile = 0; tile < across; ++tile) {
-                RenderViewOffscreen();
+                ExportTiles.render();
                 BitBlt(memory, x, y, viewWidth, viewHeight, target, source.x, source.y, SRCCOPY);
                 ViewOrigin.x += float(viewWidth - step);
                 x += viewWidth - step;

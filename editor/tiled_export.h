@@ -16,6 +16,14 @@ extern int32_t PictureImageHeight;
 // original image on close with update. The frame fills it before the export.
 extern char ExportTargetPath[MAX_PATH];
 
+// Where the tiles come from: the offscreen renderer's rendering and target
+// context, or what a test puts in their place.
+struct ExportTileSource {
+    void (*render)();
+    HDC (*targetDC)();
+};
+extern ExportTileSource ExportTiles;
+
 // Adjacent tiles overlap by this many pixels both ways.
 constexpr int32_t kExportTileOverlap = 6;
 // A view smaller than this either way is enlarged for the export and put back.

@@ -40,8 +40,12 @@ ImageError DecodePcx(const uint8_t* data, size_t size, const PixelAllocator& all
 
     const size_t scanBytes = size_t(lineBytes) * planes;
     const size_t totalBytes = scanBytes * height;
-    std::vector<uint8_t> stored(totalBytes);
     size_t at = kPcxHeaderSize;
+    // Two bytes unpack to at most 63: a file too short for the picture is
+    // refused before its bytes are allocated.
+    if ((size - at) < (packed ? (totalBytes * 2 + 62) / 63 : totalBytes))
+        return ImageError::Truncated;
+    std::vector<uint8_t> stored(totalBytes);
     if (packed) {
         size_t filled = 0;
         while (filled < totalBytes) {

@@ -112,16 +112,17 @@ ImageError DecodePsd(const uint8_t* data, size_t size, const PixelAllocator& all
 
     const size_t rowBytes = (size_t(width) * depth + 7) / 8;
     const size_t planeBytes = rowBytes * height;
-    // Only the channels the picture needs are unpacked.
+    // Only the channels the picture needs are unpacked; a file too short for
+    // them (a packed row takes 2 bytes for every 128) is refused before they
+    // are allocated.
+    const uint64_t rows = uint64_t{channels} * height;
+    const uint64_t leastPacked = rows * 2 + uint64_t{needed} * height * ((rowBytes + 127) / 128) * 2;
+    if (compression == 0 ? (size - at) / planeBytes < needed : size - at < leastPacked)
+        return ImageError::Truncated;
     std::vector<uint8_t> planes(planeBytes * needed);
     if (compression == 0) {
-        if ((size - at) / planeBytes < needed)
-            return ImageError::Truncated;
         std::memcpy(planes.data(), data + at, planes.size());
     } else {
-        const uint64_t rows = uint64_t{channels} * height;
-        if ((size - at) / 2 < rows)
-            return ImageError::Truncated;
         const uint8_t* counts = data + at;
         size_t packedAt = at + size_t(rows) * 2;
         for (uint32_t c = 0; c < needed; ++c) {

@@ -60,6 +60,10 @@ ImageError DecodeTga(const uint8_t* data, size_t size, const PixelAllocator& all
     std::vector<uint8_t> stored;
     const uint8_t* pixels;
     if (type & 8) {
+        // A packet holds at most 128 pixels: a file too short for the picture
+        // is refused before its pixels are allocated.
+        if ((size - at) / (1 + pixelBytes) < (total + 127) / 128)
+            return ImageError::Truncated;
         stored.resize(size_t(total) * pixelBytes);
         size_t filled = 0;
         while (filled < stored.size()) {
