@@ -45,7 +45,6 @@ ImageError AllocateImage(const PixelAllocator& allocator, uint64_t width, uint64
     void* block = allocator.allocate(bytes);
     if (!block)
         return ImageError::OutOfMemory;
-    std::memset(block, 0, bytes);
     image->pixels = static_cast<uint8_t*>(block);
     image->width = uint32_t(width);
     image->height = uint32_t(height);

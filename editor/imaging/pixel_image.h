@@ -41,7 +41,8 @@ struct DecodedImage {
 
 // TooLarge unless both sides are 1..kMaxImageSide and the total fits.
 ImageError CheckImageSize(uint64_t width, uint64_t height);
-// Checks the size and allocates the block for it into *image (zeroed).
+// Checks the size and allocates the block for it into *image. The block is
+// not cleared: every reader writes each pixel or releases the block.
 ImageError AllocateImage(const PixelAllocator& allocator, uint64_t width, uint64_t height,
                          DecodedImage* image);
 // Releases the block (if any) and clears the record.
