@@ -243,7 +243,7 @@ TEST_F(BitmapFileTest, FilesThatAreNotWholeBmpsDrawNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string path = dir_.file("bad.bmp");
-        ASSERT_TRUE(WriteWholeFile(path, c.bytes.data(), c.bytes.size()));
+        ASSERT_TRUE(WriteWholeFile(path, std::string(c.bytes.begin(), c.bytes.end())));
         Canvas canvas(8, 4);
         DrawBitmapFile(nullptr, canvas.dc(), path.c_str());
         EXPECT_TRUE(canvas.Untouched());
