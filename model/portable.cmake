@@ -1,7 +1,6 @@
 # The portable files of model/: they include no platform header, directly or
 # through a project header, and build natively too. Every other file here is
-# Windows work (drawing, dialogs, the host's window messages, the file handle
-# calls, winding through a GDI region).
+# Windows work: drawing, the file dialogs, the file handle calls.
 portable_files(
   bounds.cpp
   byte_stream.cpp
@@ -12,6 +11,7 @@ portable_files(
   exchange_read.cpp
   exchange_write.cpp
   flatten.cpp
+  host_messages.cpp
   layers.cpp
   math_wrappers.cpp
   object_copy.cpp
@@ -25,4 +25,5 @@ portable_files(
   outline/derived.cpp
   outline/plane_extents.cpp
   outline/smoothing.cpp
+  outline/winding.cpp
 )
