@@ -9,6 +9,7 @@
 
 #include "editor/bitmap_file.h"
 #include "support/bmp_bytes.h"
+#include "support/dib_canvas.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -16,50 +17,11 @@ namespace {
 constexpr uint32_t kMarker = 0x00FF00FF;  // what the target holds where nothing was drawn
 constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kGrey = 0x808080, kWhite = 0xFFFFFF;
 
-// A 32-bit top-down DIB section selected into a memory context.
-class Canvas {
+// A canvas that starts out holding the marker colour.
+class Canvas : public DibCanvas {
 public:
-    Canvas(int width, int height) : width_(width), height_(height)
-    {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        dc_ = CreateCompatibleDC(nullptr);
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-        old_ = SelectObject(dc_, bitmap_);
-        for (int i = 0; i < width * height; ++i)
-            bits_[i] = kMarker;
-    }
-    ~Canvas()
-    {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    HDC dc() const { return dc_; }
-    uint32_t At(int x, int y) const
-    {
-        GdiFlush();
-        return bits_[y * width_ + x] & 0xFFFFFF;
-    }
-    bool Untouched() const
-    {
-        GdiFlush();
-        for (int i = 0; i < width_ * height_; ++i)
-            if ((bits_[i] & 0xFFFFFF) != kMarker)
-                return false;
-        return true;
-    }
-
-private:
-    int width_, height_;
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
-    uint32_t* bits_ = nullptr;
+    Canvas(int width, int height) : DibCanvas(width, height, kMarker) {}
+    bool Untouched() const { return AllAre(kMarker); }
 };
 
 // 4 x 2 pictures whose top row is red, green, blue, white and bottom row grey.

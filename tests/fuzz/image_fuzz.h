@@ -6,43 +6,29 @@
 #include <cstring>
 
 #include "editor/imaging/image_codecs.h"
+#include "support/counting_allocator.h"
 
 namespace image_fuzz {
 
-inline int LiveBlocks = 0;
-
-inline void* Allocate(size_t bytes)
-{
-    void* block = std::malloc(bytes);
-    LiveBlocks += block != nullptr;
-    return block;
-}
-
-inline void Release(void* block)
-{
-    LiveBlocks -= block != nullptr;
-    std::free(block);
-}
-
-inline const PixelAllocator Counting = {Allocate, Release};
+using counting_allocator::LiveBlocks;
 
 using Decoder = ImageError (*)(const uint8_t*, size_t, const PixelAllocator&, DecodedImage*);
 
 inline int Run(Decoder decode, const uint8_t* data, size_t size)
 {
     DecodedImage first{};
-    if (decode(data, size, Counting, &first) == ImageError::None) {
+    if (decode(data, size, CountingAllocator, &first) == ImageError::None) {
         if (!first.pixels || CheckImageSize(first.width, first.height) != ImageError::None)
             std::abort();
         DecodedImage second{};
-        if (decode(data, size, Counting, &second) != ImageError::None ||
+        if (decode(data, size, CountingAllocator, &second) != ImageError::None ||
             std::memcmp(first.pixels, second.pixels, size_t(first.width) * first.height * 3) != 0)
             std::abort();
-        ReleaseImage(Counting, &second);
+        ReleaseImage(CountingAllocator, &second);
     } else if (first.pixels) {
         std::abort();
     }
-    ReleaseImage(Counting, &first);
+    ReleaseImage(CountingAllocator, &first);
     if (LiveBlocks != 0)
         std::abort();
     return 0;

@@ -9,6 +9,7 @@
 
 #include "editor/imaging/coder_choice.h"
 #include "editor/imaging/image_codecs.h"
+#include "support/counting_allocator.h"
 #include "support/bmp_bytes.h"
 
 namespace {
@@ -120,19 +121,7 @@ Bytes TiffClaiming(uint32_t width, uint32_t height)
     return b;
 }
 
-int LiveBlocks = 0;
-void* CountingAllocate(size_t bytes)
-{
-    void* block = HeapPixelAllocator.allocate(bytes);
-    LiveBlocks += block != nullptr;
-    return block;
-}
-void CountingRelease(void* block)
-{
-    LiveBlocks -= block != nullptr;
-    HeapPixelAllocator.release(block);
-}
-const PixelAllocator CountingAllocator = {CountingAllocate, CountingRelease};
+using counting_allocator::LiveBlocks;
 
 struct HostileCase {
     const char* what;
