@@ -27,9 +27,9 @@ public:
 // 4 x 2 pictures whose top row is red, green, blue, white and bottom row grey.
 const uint32_t kExpected[2][4] = {{kRed, kGreen, kBlue, kWhite}, {kGrey, kGrey, kGrey, kGrey}};
 
-BmpSpec Palette8(bool coloursUsedZero)
+BmpLayout Palette8(bool coloursUsedZero)
 {
-    BmpSpec s;
+    BmpLayout s;
     s.width = 4, s.height = 2, s.bitCount = 8;
     s.palette.assign(256, 0);
     s.palette[1] = kRed, s.palette[2] = kGreen, s.palette[3] = kBlue, s.palette[4] = kWhite, s.palette[9] = kGrey;
@@ -39,9 +39,9 @@ BmpSpec Palette8(bool coloursUsedZero)
     return s;
 }
 
-BmpSpec Rgb24(bool topDown, uint32_t headerSize = 40)
+BmpLayout Rgb24(bool topDown, uint32_t headerSize = 40)
 {
-    BmpSpec s;
+    BmpLayout s;
     s.width = 4, s.height = topDown ? -2 : 2, s.headerSize = headerSize;
     const std::vector<uint8_t> top = {0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255};
     const std::vector<uint8_t> bottom(12, 128);
@@ -51,17 +51,17 @@ BmpSpec Rgb24(bool topDown, uint32_t headerSize = 40)
     return s;
 }
 
-BmpSpec Rle8()
+BmpLayout Rle8()
 {
-    BmpSpec s = Palette8(false);
+    BmpLayout s = Palette8(false);
     s.compression = 1;
     s.bits = {4, 9, 0, 0, 0, 4, 1, 2, 3, 4, 0, 1};  // a run of four greys; an absolute row; end
     return s;
 }
 
-BmpSpec Bitfields565()
+BmpLayout Bitfields565()
 {
-    BmpSpec s;
+    BmpLayout s;
     s.width = 4, s.height = 2, s.bitCount = 16, s.compression = 3;
     s.masks = {0xF800, 0x07E0, 0x001F};
     const uint16_t grey = (16 << 11) | (32 << 5) | 16;
@@ -74,9 +74,9 @@ BmpSpec Bitfields565()
 
 class BitmapFileTest : public ::testing::Test {
 protected:
-    std::string Write(const BmpSpec& spec, const char* name = "picture.bmp")
+    std::string Write(const BmpLayout& layout, const char* name = "picture.bmp")
     {
-        const std::vector<uint8_t> bytes = BuildBmp(spec);
+        const std::vector<uint8_t> bytes = BuildBmp(layout);
         const std::string path = dir_.file(name);
         EXPECT_TRUE(WriteWholeFile(path, bytes.data(), bytes.size()));
         return path;
@@ -88,7 +88,7 @@ TEST_F(BitmapFileTest, EachKindDrawsUnscaledAtTheOrigin)
 {
     const struct {
         const char* what;
-        BmpSpec spec;
+        BmpLayout layout;
         uint32_t grey;
     } cases[] = {
         {"8-bit, 256 colours", Palette8(false), kGrey},
@@ -103,7 +103,7 @@ TEST_F(BitmapFileTest, EachKindDrawsUnscaledAtTheOrigin)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string path = Write(c.spec);
+        const std::string path = Write(c.layout);
         Canvas canvas(8, 4);
         DrawBitmapFile(nullptr, canvas.dc(), path.c_str());
         for (int y = 0; y < 2; ++y)
@@ -143,7 +143,7 @@ TEST_F(BitmapFileTest, TheBlockHoldsHeaderColoursAndBits)
     ASSERT_NE(BitmapBlock, nullptr);
     const struct {
         const char* what;
-        BmpSpec spec;
+        BmpLayout layout;
         uint32_t coloursUsed;
         uint16_t bitsOffset;
         uint32_t imageSize;
@@ -154,24 +154,24 @@ TEST_F(BitmapFileTest, TheBlockHoldsHeaderColoursAndBits)
         {"a version 4 header is kept whole", Rgb24(false, 108), 0, 108, 24},
         {"RLE8 keeps its packed size", Rle8(), 256, 40 + 1024, 12},
         [] {
-            BmpSpec s = Rgb24(false);
+            BmpLayout s = Rgb24(false);
             s.imageSize = 0;
             return decltype(cases[0]){"an image size of 0 is worked out", s, 0, 40, 24};
         }(),
         [] {
-            BmpSpec s;
+            BmpLayout s;
             s.width = 2, s.height = 1, s.bitCount = 16, s.coloursUsed = 0, s.bits.assign(4, 0);
             return decltype(cases[0]){"16-bit gets no colour table", s, 0, 40, 4};
         }(),
         [] {
-            BmpSpec s;
+            BmpLayout s;
             s.width = 2, s.height = 1, s.bitCount = 1, s.palette = {0, kWhite}, s.coloursUsed = 300, s.bits.assign(4, 0);
             return decltype(cases[0]){"1-bit colours used past 2 gets 2", s, 2, 40 + 8, 4};
         }(),
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(LoadBitmapFile(Write(c.spec).c_str()), 1);
+        ASSERT_EQ(LoadBitmapFile(Write(c.layout).c_str()), 1);
         EXPECT_EQ(BitmapBitsOffset, c.bitsOffset);
         auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(BitmapBlock));
         EXPECT_EQ(header->biClrUsed, c.coloursUsed);
@@ -189,8 +189,8 @@ TEST_F(BitmapFileTest, FilesThatAreNotWholeBmpsDrawNothing)
     notBm[0] = 'X';
     std::vector<uint8_t> shortFile = BuildBmp(Rgb24(false));
     shortFile.resize(shortFile.size() - 5);
-    BmpSpec core = Rgb24(false, 12);
-    BmpSpec hugeCount;
+    BmpLayout core = Rgb24(false, 12);
+    BmpLayout hugeCount;
     hugeCount.width = 60000, hugeCount.height = 60000, hugeCount.bits.assign(16, 0);
     const struct {
         const char* what;

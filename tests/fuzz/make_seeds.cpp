@@ -91,14 +91,14 @@ bool WriteJpeg(const uint8_t* rgb, uint32_t w, uint32_t h, ByteBuffer* out) { re
 
 std::string Bmp(uint16_t bits, uint32_t compression, std::vector<uint8_t> pixels, uint32_t colours)
 {
-    BmpSpec spec;
-    spec.width = 4, spec.height = 2, spec.bitCount = bits, spec.compression = compression;
+    BmpLayout layout;
+    layout.width = 4, layout.height = 2, layout.bitCount = bits, layout.compression = compression;
     for (uint32_t i = 0; i < colours; ++i)
-        spec.palette.push_back(i * 0x030507);
+        layout.palette.push_back(i * 0x030507);
     if (compression == 3)
-        spec.masks = {0xF800, 0x07E0, 0x001F};
-    spec.bits = std::move(pixels);
-    const std::vector<uint8_t> bytes = BuildBmp(spec);
+        layout.masks = {0xF800, 0x07E0, 0x001F};
+    layout.bits = std::move(pixels);
+    const std::vector<uint8_t> bytes = BuildBmp(layout);
     return std::string(bytes.begin(), bytes.end());
 }
 

@@ -5,7 +5,7 @@ void Put16(std::vector<uint8_t>& b, uint32_t v) { b.push_back(uint8_t(v)), b.pus
 void Put32(std::vector<uint8_t>& b, uint32_t v) { Put16(b, v & 0xFFFF), Put16(b, v >> 16); }
 }  // namespace
 
-std::vector<uint8_t> BuildBmp(const BmpSpec& s)
+std::vector<uint8_t> BuildBmp(const BmpLayout& s)
 {
     std::vector<uint8_t> h;
     Put32(h, s.headerSize);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-struct BmpSpec {
+struct BmpLayout {
     int32_t width = 1;
     int32_t height = 1;  // negative: top-down
     uint16_t bitCount = 24;
@@ -17,4 +17,4 @@ struct BmpSpec {
     uint32_t bitsOffset = 0;            // 0: right after the colour table
 };
 
-std::vector<uint8_t> BuildBmp(const BmpSpec& spec);
+std::vector<uint8_t> BuildBmp(const BmpLayout& layout);

@@ -26,13 +26,13 @@ void Put32BE(Bytes& b, uint32_t v) { Put16BE(b, v >> 16), Put16BE(b, v & 0xFFFF)
 Bytes Bmp(int32_t width, int32_t height, uint16_t bitCount, uint32_t compression, uint32_t colours,
           const Bytes& bits, uint32_t bitsOffset = 0)
 {
-    BmpSpec spec;
-    spec.width = width, spec.height = height, spec.bitCount = bitCount, spec.compression = compression;
+    BmpLayout layout;
+    layout.width = width, layout.height = height, layout.bitCount = bitCount, layout.compression = compression;
     for (uint32_t i = 0; i < colours; ++i)
-        spec.palette.push_back(i * 0x010101);
-    spec.bits = bits;
-    spec.bitsOffset = bitsOffset;
-    return BuildBmp(spec);
+        layout.palette.push_back(i * 0x010101);
+    layout.bits = bits;
+    layout.bitsOffset = bitsOffset;
+    return BuildBmp(layout);
 }
 
 Bytes Tga(uint32_t type, uint32_t width, uint32_t height, uint32_t depth, const Bytes& rest, uint32_t mapLength = 0)
