@@ -5,9 +5,12 @@
 
 #include "editor/image_view.h"
 #include "editor/selection.h"
+#include "framework/app_globals.h"
 #include "framework/document.h"
+#include "framework/language.h"
 #include "model/design_object.h"
 #include "model/layers.h"
+#include "model/undo_ring.h"
 #include "programs/vistrella/resource.h"
 
 namespace {
@@ -101,4 +104,17 @@ void SetSelectedMaterialAngle(float angle)
     for (DesignObject* object = layer ? layer->firstObject : nullptr; object; object = object->next)
         if (object->paintKind == PaintMaterial && IsObjectSelected(object))
             object->shapeParams[kAngleValue] = angle;
+}
+
+bool RunMaterialCommand(HWND frame, uint16_t id)
+{
+    if (id != IDM_CHANGE_MATERIAL_SCALES && id != IDM_CHANGE_PERSPECTIVE_ANGLE)
+        return false;
+    const bool scales = id == IDM_CHANGE_MATERIAL_SCALES;
+    // The undo state stays even when the dialog is cancelled.
+    StoreUndoState(TranslateText(scales ? "Change Texture Scale" : "Change Perspective Angle"));
+    DialogBoxParamA(ResourceInstance ? ResourceInstance : GetModuleHandleA(nullptr),
+                    MAKEINTRESOURCEA(scales ? IDD_MATERIAL_SCALING : IDD_MATERIAL_ANGLE), frame,
+                    scales ? MaterialScalingDialogProc : PerspectiveAngleDialogProc, 0);
+    return true;
 }

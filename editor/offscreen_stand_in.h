@@ -1,8 +1,7 @@
-// What the tiled export uses of the offscreen renderer and of the frame,
-// declared as they declare them. Until the renderer and the frame are linked
-// in, editor/offscreen_stand_in.cpp stands in for them: there is no offscreen
-// target (the export reports that it cannot write), and the caption set is
-// that of the view's top-level window.
+// What the tiled export uses of the offscreen renderer, declared as the
+// renderer declares it. Until the renderer is linked in,
+// editor/offscreen_stand_in.cpp stands in for it: there is no offscreen
+// target, so the export reports that it cannot write.
 #pragma once
 #include <windows.h>
 
@@ -14,5 +13,3 @@ extern uint8_t ExportInProgress;
 void RenderViewOffscreen();
 // The offscreen target's memory context; null before the view was first painted.
 HDC OffscreenTargetDC();
-// Sets the frame's caption to "Quarl! Scenograf Editor - [<name>]".
-void SetFrameTitle(const char* path);

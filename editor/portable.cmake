@@ -3,6 +3,8 @@ portable_files(
   pen_width.cpp
   refresh_hooks.cpp
   selection.cpp
+  temporary_object.cpp
+  picture_quad.cpp
   view_drag.cpp
   imaging/bitmap_block.cpp
   imaging/bmp_codec.cpp

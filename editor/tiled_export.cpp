@@ -13,14 +13,13 @@
 #include "framework/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
+#include "framework/document_window.h"
+#include "framework/frame_window.h"
 #include "framework/language.h"
 #include "framework/message_box.h"
 #include "model/view_projection.h"
 #include "programs/vistrella/resource.h"
 
-int32_t PictureImageWidth = 0;
-int32_t PictureImageHeight = 0;
-char ExportTargetPath[MAX_PATH] = {};
 ExportTileSource ExportTiles = {RenderViewOffscreen, OffscreenTargetDC};
 
 namespace {
@@ -152,11 +151,11 @@ void RenderExportTiles(const char* temporaryPath, int32_t across, int32_t down, 
         info.bmiHeader.biCompression = BI_RGB;
         const int copied = GetDIBits(viewDC, bitmap, 0, UINT(PictureImageHeight), rows.data(), &info, DIB_RGB_COLORS);
         written = copied == PictureImageHeight && WriteExportBitmap(temporaryPath, rows.data(), imageSize) &&
-                  ConvertImageFile(temporaryPath, ExportTargetPath);
+                  ConvertImageFile(temporaryPath, ExportedImagePath);
     }
     // Every failure says so; the target and the frame's title stay as they were.
     if (written)
-        SetFrameTitle(ExportTargetPath);
+        SetFrameTitle(ExportedImagePath);
     else
         ShowExportError();
     if (bitmap)

@@ -9,12 +9,10 @@
 
 struct DesignObject;
 
-// The picture's size in pixels, kept when its bitmap is loaded.
-extern int32_t PictureImageWidth;
-extern int32_t PictureImageHeight;
-// The file the export writes, its own buffer: the name chosen on save, the
-// original image on close with update. The frame fills it before the export.
-extern char ExportTargetPath[MAX_PATH];
+// The picture's size (PictureImageWidth, PictureImageHeight) is kept by
+// LoadPictureFile; the file the export writes is the frame's export buffer,
+// ExportedImagePath, its own: the name chosen on save, the original image on
+// close with update (framework/document_window.h).
 
 // Where the tiles come from: the offscreen renderer's rendering and target
 // context, or what a test puts in their place.
