@@ -8,7 +8,6 @@
 
 #include "editor/image_files.h"
 #include "editor/imaging/image_codecs.h"
-#include "editor/offscreen_stand_in.h"
 #include "editor/view_scroll.h"
 #include "framework/app_globals.h"
 #include "framework/design_settings.h"
@@ -19,8 +18,11 @@
 #include "framework/message_box.h"
 #include "model/view_projection.h"
 #include "programs/vistrella/resource.h"
+#include "render/offscreen_render.h"
 
 ExportTileSource ExportTiles = {RenderViewOffscreen, OffscreenTargetDC};
+
+HDC OffscreenTargetDC() { return OffscreenRenderTarget.memoryDC; }
 
 namespace {
 

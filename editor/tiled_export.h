@@ -21,6 +21,8 @@ struct ExportTileSource {
     HDC (*targetDC)();
 };
 extern ExportTileSource ExportTiles;
+// The offscreen target's memory context; null before the view was first painted.
+HDC OffscreenTargetDC();
 
 // Adjacent tiles overlap by this many pixels both ways.
 constexpr int32_t kExportTileOverlap = 6;
