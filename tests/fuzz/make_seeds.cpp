@@ -9,13 +9,14 @@
 
 #include "editor/imaging/image_codecs.h"
 #include "support/bmp_bytes.h"
+#include "support/estimator_exchange.h"
 #include "support/exchange_bytes.h"
 
 namespace {
 
 struct Seed {
     const char* target;
-    const char* name;
+    std::string name;
     std::string bytes;
 };
 
@@ -136,7 +137,8 @@ std::vector<Seed> Seeds()
     const std::string sample = SampleDesign(12);
     ExchangeBytes numbers;
     numbers.u8(0).i16(7).u8(1).i32(-2).u8(5).f32(1.5f).u8(6).u8(3).raw("abc").u8(7).u8(8).u8(9);
-    return {
+    std::vector<Seed> seeds = {
+        {"estimator_exchange", "picture5000.qxf", picture},
         {"exchange_file", "picture.qxf", picture},
         {"exchange_file", "sample.qxf", sample},
         {"exchange_file", "walls.qxf", WallWithWindow()},
@@ -164,6 +166,12 @@ std::vector<Seed> Seeds()
         {"png_image", "rgb.png", Written(EncodePng)},
         {"tiff_image", "grey.tif", Tiff()},
     };
+    // The estimator's sample design in each version it reads.
+    for (int32_t version : {5000, 7500, 8000, 9000, 10000, 12000, 14000, 14100, 14200}) {
+        seeds.push_back({"estimator_exchange", "sample" + std::to_string(version) + ".qxf",
+                         EstimatorSampleDesign(2, version)});
+    }
+    return seeds;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 # its own TempDir, plain window and platform stand-ins.
 portable_test_files(
   bmp_bytes.cpp
+  estimator_exchange.cpp
   exchange_bytes.cpp
   start_design.cpp
   whole_file.cpp
