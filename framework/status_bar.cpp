@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "framework/language.h"
+
 HWND StatusBarWindow = nullptr;
 
 namespace {
@@ -49,19 +51,45 @@ void ClearStatusBar() { FillStatusBar(); }
 
 LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_PAINT) {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
-        if (dc) {
-            RECT area;
-            GetClientRect(window, &area);
-            HBRUSH brush = CreateSolidBrush(StatusBarBackground);
-            FillRect(dc, &area, brush ? brush : static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-            if (brush)
-                DeleteObject(brush);
+    switch (message) {
+    case WM_CREATE: {
+        // The class keeps one device context per window, so what is selected
+        // here stays for every later write.
+        HFONT font = CreateFontA(-11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 52, "Arial");
+        if (font) {
+            HDC dc = GetDC(window);
+            if (dc) {
+                SelectObject(dc, font);
+                SetBkMode(dc, TRANSPARENT);
+                SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+                ReleaseDC(window, dc);
+            }
+            SetPropA(window, "StatusFont", font);
         }
-        EndPaint(window, &paint);
-        return 0;
+        break;
+    }
+    case WM_PAINT:
+        // A repaint always shows the idle text, whatever help was shown before.
+        if (GetUpdateRect(window, nullptr, FALSE)) {
+            PAINTSTRUCT paint;
+            BeginPaint(window, &paint);
+            FillStatusBar();
+            ShowStatusText(TranslateText("Press F1 for Help"));
+            EndPaint(window, &paint);
+        }
+        break;
+    case WM_DESTROY:
+        if (HGDIOBJ font = RemovePropA(window, "StatusFont")) {
+            HDC dc = GetDC(window);
+            if (dc) {
+                SelectObject(dc, GetStockObject(SYSTEM_FONT));
+                ReleaseDC(window, dc);
+            }
+            DeleteObject(font);
+        }
+        break;
+    default:
+        break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
