@@ -3,6 +3,7 @@
 # Windows work: drawing, the file dialogs, the file handle calls.
 portable_files(
   bounds.cpp
+  color_list.cpp
   byte_stream.cpp
   colour_math.cpp
   copy_recording.cpp
