@@ -1,6 +1,11 @@
 #include "framework/option_strip.h"
 
 #include "framework/app_globals.h"
+#include "framework/design_settings.h"
+#include "framework/document.h"
+#include "framework/list_header.h"
+#include "framework/swatch_bar.h"
+#include "framework/tool_palettes.h"
 #include "framework/program_handles.h"
 #include "framework/frame_window.h"
 
@@ -17,15 +22,43 @@ LRESULT CALLBACK PopEntryWindowProc(HWND window, UINT message, WPARAM wParam, LP
 void RebuildOptionStrip() {}
 void ResetOptionStripScroll() {}
 
-void DrawListHeader(HDC dc)
+void DrawListHeader(HDC dc, int state)
 {
-    if (!dc || !FrameWindow)
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!dc || !FrameWindow || !settings)
         return;
     RECT client;
     GetClientRect(FrameWindow, &client);
     int s = GetSystemMetrics(SM_CXVSCROLL);
     s = (s < 1 ? 15 : s) + 1;
-    RECT header = {client.right - s - 95, client.top + 44, client.right, client.top + 61};
-    FillRect(dc, &header, GetSysColorBrush(COLOR_BTNFACE));
-    DrawEdge(dc, &header, EDGE_RAISED, BF_RECT);
+    RECT header = {client.right - 94 - s, client.top + 44, client.right, client.top + 61};
+    HBRUSH grey = CreateSolidBrush(RGB(203, 203, 203));
+    if (grey) {
+        FillRect(dc, &header, grey);
+        DeleteObject(grey);
+    }
+    const int32_t id = ListHeaderBitmapId(CurrentListId, settings->rampHue);
+    if (!id)
+        return;
+    auto* picture = static_cast<HBITMAP>(
+        LoadImageA(ResourceInstance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
+    if (picture) {
+        DrawBitmapAt(dc, picture, static_cast<int16_t>(header.left), static_cast<int16_t>(header.top));
+        DeleteObject(picture);
+    }
+}
+
+void DrawSelectionFrame(HWND window, HDC dc, int unused)
+{
+    if (!window || !dc)
+        return;
+    RECT r;
+    GetClientRect(window, &r);
+    HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_HIGHLIGHT));
+    if (!brush)
+        return;
+    FrameRect(dc, &r, brush);
+    InflateRect(&r, -1, -1);
+    FrameRect(dc, &r, brush);
+    DeleteObject(brush);
 }

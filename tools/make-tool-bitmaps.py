@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the photo editor's tool pane pictures as 24-bit .bmp files into the
-given folder, named by resource id: each tool's raised picture and, 2000 ids
-on, its pressed picture. A picture is a button face with a small symbol."""
+"""Writes the photo editor's tool pane and list header pictures as 24-bit
+.bmp files into the given folder, named by resource id: each tool's raised
+picture and, 2000 ids on, its pressed picture (a button face with a small
+symbol), and the list header's pictures: colours, materials and one colour
+ramp strip per hue step of 10."""
 import math
 import os
 import struct
@@ -16,16 +18,17 @@ INK = (20, 40, 120)
 
 
 class Picture:
-    def __init__(self, size, pressed):
+    def __init__(self, size, pressed, height=None):
         self.size = size
+        self.height = height or size
         self.pressed = pressed
-        self.px = [[PRESSED_FACE if pressed else FACE] * size for _ in range(size)]
+        self.px = [[PRESSED_FACE if pressed else FACE] * size for _ in range(self.height)]
 
     def put(self, x, y, colour):
         x, y = int(round(x)), int(round(y))
         if self.pressed:
             x, y = x + 1, y + 1
-        if 2 <= x < self.size - 2 and 2 <= y < self.size - 2:
+        if 2 <= x < self.size - 2 and 2 <= y < self.height - 2:
             self.px[y][x] = colour
 
     def line(self, x0, y0, x1, y1, colour=INK, width=2):
@@ -68,12 +71,12 @@ class Picture:
     def bmp(self):
         row = (self.size * 3 + 3) & ~3
         data = bytearray()
-        for y in reversed(range(self.size)):
+        for y in reversed(range(self.height)):
             line = bytearray()
             for (r, g, b) in self.px[y]:
                 line += bytes((b, g, r))
             data += line + b"\0" * (row - len(line))
-        header = struct.pack("<IiiHHIIiiII", 40, self.size, self.size, 1, 24, 0, len(data),
+        header = struct.pack("<IiiHHIIiiII", 40, self.size, self.height, 1, 24, 0, len(data),
                              2835, 2835, 0, 0)
         return b"BM" + struct.pack("<IHHI", 14 + 40 + len(data), 0, 0, 54) + header + bytes(data)
 
@@ -174,6 +177,51 @@ TOOLS = {
 }
 
 
+HEADER_WIDTH, HEADER_HEIGHT = 111, 17
+
+
+def hue_colour(hue, lightness):
+    """The colour of a hue on the 0 to 240 scale at a lightness from 0 to 1."""
+    h = (hue % 240) / 240 * 6
+    c = 1 - abs(2 * lightness - 1)
+    x = c * (1 - abs(h % 2 - 1))
+    r, g, b = [(c, x, 0), (x, c, 0), (0, c, x), (0, x, c), (x, 0, c), (c, 0, x)][int(h) % 6]
+    m = lightness - c / 2
+    return tuple(int(round((v + m) * 255)) for v in (r, g, b))
+
+
+def arrow(p, x, pointing):
+    for i in range(5):
+        for y in range(8 - i, 9 + i):
+            p.put(x + (i if pointing < 0 else 4 - i), y, DARK)
+
+
+def header_colours(p):
+    for i in range(6):
+        p.box(16 + i * 13, 4, 26 + i * 13, 12, hue_colour(i * 40, 0.5))
+
+
+def header_materials(p):
+    p.box(14, 4, 96, 12, (170, 60, 40))
+    for x in range(20, 96, 8):
+        p.line(x, 4, x, 8, LIGHT, 1)
+        p.line(x - 4, 9, x - 4, 12, LIGHT, 1)
+    p.line(14, 8, 96, 8, LIGHT, 1)
+
+
+def header_ramp(step):
+    def draw(p):
+        arrow(p, 3, -1)
+        arrow(p, HEADER_WIDTH - 9, 1)
+        for x in range(12, HEADER_WIDTH - 12):
+            p.box(x, 4, x, 12, hue_colour(step * 10, 0.15 + 0.7 * (x - 12) / (HEADER_WIDTH - 25)))
+    return draw
+
+
+HEADERS = dict([(6014, header_materials), (6015, header_colours)] +
+               [(16000 + step, header_ramp(step)) for step in range(25)])
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else "."
     os.makedirs(folder, exist_ok=True)
@@ -184,6 +232,11 @@ def main():
             p.frame()
             with open(os.path.join(folder, "%d.bmp" % (tool + 2000 * pressed)), "wb") as f:
                 f.write(p.bmp())
+    for header, draw in HEADERS.items():
+        p = Picture(HEADER_WIDTH, False, HEADER_HEIGHT)
+        draw(p)
+        with open(os.path.join(folder, "%d.bmp" % header), "wb") as f:
+            f.write(p.bmp())
 
 
 if __name__ == "__main__":
