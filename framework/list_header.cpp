@@ -20,3 +20,10 @@ int32_t ListHeaderBitmapId(int32_t listId, int32_t rampHue)
         return 0;
     }
 }
+
+int32_t StepHue(int32_t hue, bool up)
+{
+    if (up)
+        return hue + 10 > 240 ? 240 : hue + 10;
+    return hue - 10 < 0 ? 0 : hue - 10;
+}

@@ -17,3 +17,17 @@ TEST(ListHeader, PictureByListAndRampHue)
     for (const Case& c : cases)
         EXPECT_EQ(ListHeaderBitmapId(c.list, c.hue), c.picture) << c.list << " " << c.hue;
 }
+
+TEST(ListHeader, HueArrowsStepByTenWithinTheRamp)
+{
+    struct Case {
+        int32_t hue;
+        bool up;
+        int32_t stepped;
+    } const cases[] = {
+        {100, true, 110}, {100, false, 90}, {235, true, 240}, {240, true, 240},
+        {5, false, 0},    {0, false, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StepHue(c.hue, c.up), c.stepped) << c.hue << " " << c.up;
+}

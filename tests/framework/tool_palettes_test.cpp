@@ -7,6 +7,8 @@
 
 #include "framework/frame_window.h"
 #include "framework/status_bar.h"
+#include "framework/swatch_bar.h"
+#include "framework/toolbar.h"
 #include "framework/tool_palettes.h"
 #include "support/current_design.h"
 
@@ -217,4 +219,26 @@ TEST(StatusBar, RepaintShowsTheIdleTextAndTextsOverprintUntilFilled)
     EXPECT_EQ(DarkPixels(bar), idle);
     StatusBarWindow = nullptr;
     DestroyWindow(bar);
+}
+
+TEST_F(CurrentDesignTest, RampArrowsStepTheHueOnlyWhileTheRampIsShown)
+{
+    const int32_t savedList = CurrentListId;
+    const RECT arrow = {0, 0, 10, 17};
+    struct Case {
+        int32_t list, hue;
+        int up;
+        int32_t after;
+    } const cases[] = {
+        {5332, 235, 1, 240}, {5332, 5, 0, 0}, {5332, 120, 1, 130}, {5246, 120, 1, 120}, {6999, 120, 0, 120},
+    };
+    for (const Case& c : cases) {
+        CurrentListId = c.list;
+        Settings()->rampHue = c.hue;
+        StepRampHue(&arrow, c.up);
+        EXPECT_EQ(Settings()->rampHue, c.after) << c.list << " " << c.hue;
+    }
+    StepRampHue(nullptr, 1);   // no arrow zone: nothing
+    EXPECT_EQ(Settings()->rampHue, 120);
+    CurrentListId = savedList;
 }
