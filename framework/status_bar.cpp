@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "framework/language.h"
+#include "framework/tool_palettes.h"
 
 HWND StatusBarWindow = nullptr;
 
@@ -55,7 +56,7 @@ LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, L
     case WM_CREATE: {
         // The class keeps one device context per window, so what is selected
         // here stays for every later write.
-        HFONT font = CreateFontA(-11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 52, "Arial");
+        HFONT font = CreateBarFont();
         if (font) {
             HDC dc = GetDC(window);
             if (dc) {

@@ -690,3 +690,8 @@ void DrawRaisedFrame(HWND window, HDC dc, const RECT* rectangle)
 {
     DrawOneLineFrame(dc, rectangle, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
 }
+
+HFONT CreateBarFont()
+{
+    return CreateFontA(-11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 52, "Arial");
+}

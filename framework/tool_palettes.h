@@ -53,3 +53,6 @@ void DrawRaisedFrame(HWND window, HDC dc, const RECT* rectangle);
 // A one-pixel frame: the first system colour on the top and left edges, the
 // second on the right and bottom ones.
 void DrawOneLineFrame(HDC dc, const RECT* rectangle, int topLeftColour, int bottomRightColour);
+// The small "Arial" of the status bar and the toolbar strip (character
+// height 11); null when it cannot be made.
+HFONT CreateBarFont();

@@ -17,7 +17,7 @@ LRESULT CALLBACK ToolbarWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         return 0;
     switch (message) {
     case WM_CREATE: {
-        HFONT font = CreateFontA(-11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 52, "Arial");
+        HFONT font = CreateBarFont();
         if (font) {
             HDC dc = GetDC(window);
             if (dc) {
