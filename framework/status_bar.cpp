@@ -56,17 +56,8 @@ LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, L
     case WM_CREATE: {
         // The class keeps one device context per window, so what is selected
         // here stays for every later write.
-        HFONT font = CreateBarFont();
-        if (font) {
-            HDC dc = GetDC(window);
-            if (dc) {
-                SelectObject(dc, font);
-                SetBkMode(dc, TRANSPARENT);
-                SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-                ReleaseDC(window, dc);
-            }
+        if (HFONT font = SelectBarFont(window, true, 0))
             SetPropA(window, "StatusFont", font);
-        }
         break;
     }
     case WM_PAINT:

@@ -691,7 +691,19 @@ void DrawRaisedFrame(HWND window, HDC dc, const RECT* rectangle)
     DrawOneLineFrame(dc, rectangle, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
 }
 
-HFONT CreateBarFont()
+HFONT SelectBarFont(HWND window, bool buttonTextColour, UINT textAlign)
 {
-    return CreateFontA(-11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 52, "Arial");
+    HFONT font = CreateFontA(-11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 52, "Arial");
+    if (!font)
+        return nullptr;
+    if (HDC dc = GetDC(window)) {
+        SelectObject(dc, font);
+        SetBkMode(dc, TRANSPARENT);
+        if (buttonTextColour)
+            SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+        if (textAlign)
+            SetTextAlign(dc, textAlign);
+        ReleaseDC(window, dc);
+    }
+    return font;
 }

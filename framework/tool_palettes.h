@@ -53,6 +53,7 @@ void DrawRaisedFrame(HWND window, HDC dc, const RECT* rectangle);
 // A one-pixel frame: the first system colour on the top and left edges, the
 // second on the right and bottom ones.
 void DrawOneLineFrame(HDC dc, const RECT* rectangle, int topLeftColour, int bottomRightColour);
-// The small "Arial" of the status bar and the toolbar strip (character
-// height 11); null when it cannot be made.
-HFONT CreateBarFont();
+// Selects the small "Arial" of the status bar and the toolbar strip
+// (character height 11) into the window's own device context with a
+// transparent background; returns the font, null when it cannot be made.
+HFONT SelectBarFont(HWND window, bool buttonTextColour, UINT textAlign);

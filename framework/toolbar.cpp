@@ -17,16 +17,8 @@ LRESULT CALLBACK ToolbarWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         return 0;
     switch (message) {
     case WM_CREATE: {
-        HFONT font = CreateBarFont();
-        if (font) {
-            HDC dc = GetDC(window);
-            if (dc) {
-                SelectObject(dc, font);
-                SetBkMode(dc, TRANSPARENT);
-                SetTextAlign(dc, TA_BASELINE | TA_CENTER);
-                ReleaseDC(window, dc);
-            }
-        }
+        // The strip lives as long as the frame, and its font with it.
+        SelectBarFont(window, false, TA_BASELINE | TA_CENTER);
         return 0;
     }
     case WM_PAINT: {
