@@ -190,7 +190,7 @@ LRESULT OnSize(HWND frame, LPARAM lParam)
                 RebuildSwatchBar();
         }
     } else if (OptionListWindow) {
-        RebuildOptionStrip();
+        RebuildOptionStrip(OptionListWindow);
     }
     return 0;
 }

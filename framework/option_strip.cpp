@@ -3,6 +3,8 @@
 #include "framework/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
+#include "framework/editing_keys.h"
+#include "framework/window_classes.h"
 #include "framework/list_header.h"
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
@@ -11,6 +13,26 @@
 
 LRESULT CALLBACK PopListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    switch (message) {
+    case WM_CREATE:
+        return 0;
+    case WM_SIZE:
+        RebuildOptionStrip(window);
+        return 0;
+    case WM_KEYDOWN:
+        HandleEditingKey(wParam, lParam);
+        break;
+    case WM_NCMOUSEMOVE:
+        ClearHoverHighlight();
+        break;
+    case WM_MOUSEMOVE:
+        ClearHoverHighlight();
+        if (StatusHelpId != -1)
+            ShowStatusHelp(-1);
+        break;
+    default:
+        break;
+    }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -19,7 +41,47 @@ LRESULT CALLBACK PopEntryWindowProc(HWND window, UINT message, WPARAM wParam, LP
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-void RebuildOptionStrip() {}
+void ClearOptionStrip(HWND strip)
+{
+    ClearHoverHighlight();
+    HoveredPane = nullptr;
+    HoverFrameWindow = nullptr;
+    HoverFrameRect = {};
+    if (!strip)
+        return;
+    while (HWND child = GetWindow(strip, GW_CHILD))
+        if (!DestroyWindow(child))
+            break;
+}
+
+// No list of this editor has option entries, so a rebuild leaves the strip
+// empty and without a scroll range.
+void RebuildOptionStrip(HWND strip)
+{
+    if (!strip)
+        return;
+    const bool visible = IsWindowVisible(strip) != 0;
+    if (visible)
+        SetWindowPos(strip, nullptr, 0, 0, 0, 0,
+                     SWP_HIDEWINDOW | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOZORDER);
+    if (HDC dc = GetDC(strip)) {
+        SetWindowOrgEx(dc, 0, 0, nullptr);
+        ReleaseDC(strip, dc);
+    }
+    ClearOptionStrip(strip);
+    SetScrollRange(strip, SB_VERT, 0, 0, FALSE);
+    SetScrollPos(strip, SB_VERT, 0, TRUE);
+    if (FrameWindow) {
+        if (HDC dc = GetDC(FrameWindow)) {
+            DrawListHeader(dc, 0);
+            ReleaseDC(FrameWindow, dc);
+        }
+    }
+    if (visible)
+        SetWindowPos(strip, nullptr, 0, 0, 0, 0,
+                     SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOZORDER);
+}
+
 void ResetOptionStripScroll() {}
 
 void DrawListHeader(HDC dc, int state)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/frame_window.h"
+#include "framework/option_strip.h"
 #include "framework/status_bar.h"
 #include "framework/swatch_bar.h"
 #include "framework/toolbar.h"
@@ -241,4 +242,26 @@ TEST_F(CurrentDesignTest, RampArrowsStepTheHueOnlyWhileTheRampIsShown)
     StepRampHue(nullptr, 1);   // no arrow zone: nothing
     EXPECT_EQ(Settings()->rampHue, 120);
     CurrentListId = savedList;
+}
+
+TEST_F(CurrentDesignTest, OptionStripRebuildLeavesItEmptyWithoutAScrollRange)
+{
+    RegisterTestClass("PopListClass", PopListWindowProc, CS_OWNDC);
+    HWND strip = CreateWindowA("PopListClass", "", WS_POPUP | WS_VSCROLL | WS_VISIBLE, 0, 0, 110, 300, nullptr,
+                               nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(strip, nullptr);
+    SetScrollRange(strip, SB_VERT, 0, 500, FALSE);
+    for (int i = 0; i < 3; ++i)
+        CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 0, i * 93, 94, 94, strip, nullptr, nullptr, nullptr);
+    const int32_t savedList = CurrentListId;
+    CurrentListId = 6999;
+    RebuildOptionStrip(strip);
+    EXPECT_EQ(GetWindow(strip, GW_CHILD), nullptr);
+    int low = -1, high = -1;
+    GetScrollRange(strip, SB_VERT, &low, &high);
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, 0);
+    EXPECT_TRUE(IsWindowVisible(strip));   // shown again as it was
+    CurrentListId = savedList;
+    DestroyWindow(strip);
 }
