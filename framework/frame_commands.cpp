@@ -32,6 +32,7 @@
 #include "model/list_commands.h"
 #include "model/object_commands.h"
 #include "model/undo_ring.h"
+#include "model/color_list_file.h"
 #include "model/pending_side_files.h"
 #include "model/plane_geometry.h"
 #include "model/view_projection.h"
@@ -462,9 +463,13 @@ void SaveColorList()
         ShowSideFileError("Error creating color list file!");
         return;
     }
+    const bool written = WriteColorListFile(file);
+    // A list the disk did not take is not saved: the next save offers the old name.
+    if (!CloseHandle(file) || !written) {
+        ShowSideFileError("Error creating color list file!");
+        return;
+    }
     CopyBoundedPath(ColorListFileName, sizeof ColorListFileName, DialogFileName);
-    WriteColorListFile(file);
-    CloseHandle(file);
 }
 
 using HtmlHelpFunction = HWND(WINAPI*)(HWND, LPCSTR, UINT, DWORD_PTR);

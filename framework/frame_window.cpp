@@ -190,7 +190,7 @@ LRESULT OnSize(HWND frame, LPARAM lParam)
                 RebuildSwatchBar();
         }
     } else if (OptionListWindow) {
-        RebuildOptionStrip();
+        RebuildOptionStrip(OptionListWindow);
     }
     return 0;
 }
@@ -479,7 +479,7 @@ HWND CreateToolPalette(const ToolPaletteRecord* record, int16_t x, int16_t y, in
         return nullptr;
     }
     SetWindowLongPtrA(palette, 0, reinterpret_cast<LONG_PTR>(copy));
-    CreateToolPanes(palette);
+    CreateToolPanes(palette, ResourceInstance, copy);
     SetWindowPos(palette, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     return palette;
 }

@@ -9,6 +9,7 @@ portable_files(
   design_settings.cpp
   document.cpp
   language.cpp
+  list_header.cpp
   measure_format.cpp
   message_box.cpp
   placeholders.cpp

@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "framework/language.h"
+#include "framework/tool_palettes.h"
+
 HWND StatusBarWindow = nullptr;
 
 namespace {
@@ -49,19 +52,36 @@ void ClearStatusBar() { FillStatusBar(); }
 
 LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_PAINT) {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
-        if (dc) {
-            RECT area;
-            GetClientRect(window, &area);
-            HBRUSH brush = CreateSolidBrush(StatusBarBackground);
-            FillRect(dc, &area, brush ? brush : static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-            if (brush)
-                DeleteObject(brush);
+    switch (message) {
+    case WM_CREATE: {
+        // The class keeps one device context per window, so what is selected
+        // here stays for every later write.
+        if (HFONT font = SelectBarFont(window, true, 0))
+            SetPropA(window, "StatusFont", font);
+        break;
+    }
+    case WM_PAINT:
+        // A repaint always shows the idle text, whatever help was shown before.
+        if (GetUpdateRect(window, nullptr, FALSE)) {
+            PAINTSTRUCT paint;
+            BeginPaint(window, &paint);
+            FillStatusBar();
+            ShowStatusText(TranslateText("Press F1 for Help"));
+            EndPaint(window, &paint);
         }
-        EndPaint(window, &paint);
-        return 0;
+        break;
+    case WM_DESTROY:
+        if (HGDIOBJ font = RemovePropA(window, "StatusFont")) {
+            HDC dc = GetDC(window);
+            if (dc) {
+                SelectObject(dc, GetStockObject(SYSTEM_FONT));
+                ReleaseDC(window, dc);
+            }
+            DeleteObject(font);
+        }
+        break;
+    default:
+        break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

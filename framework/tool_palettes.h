@@ -11,20 +11,49 @@ struct ToolPaletteRecord {
     int16_t buttonCount;
 };
 
+// Window long 0 of a pane; a pane whose picture is missing has none.
+struct ToolButtonRecord {
+    int16_t toolId;
+    HBITMAP bitmap;
+};
+
 extern int16_t CurrentToolId;
 extern HWND CurrentToolButton;
 extern int16_t CurrentEditingMode;
+extern int16_t CurrentPatternId;
+extern HWND CurrentPatternPane;
+extern HWND HoveredPane;
+extern HWND HoverFrameWindow;
+extern RECT HoverFrameRect;
 
 LRESULT CALLBACK ToolWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ToolPaneWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ToolTabWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// Makes the buttons of a palette from its record.
-void CreateToolPanes(HWND palette);
+// Makes the buttons of a palette from its record, pictures from instance.
+void CreateToolPanes(HWND palette, HINSTANCE instance, const ToolPaletteRecord* record);
+void AddPaneTooltip(HWND palette, HWND pane, int16_t toolId);
+void PaintToolPane(HDC dc, const ToolButtonRecord* record, HWND pane);
+void HandlePaneClick(const ToolButtonRecord* record, HWND pane, UINT message, LPARAM position);
+void HandlePaneDoubleClick(const ToolButtonRecord* record, HWND pane, UINT message, LPARAM position);
 // Forgets and repaints the hover highlight of panes, bars and the frame.
 void ClearHoverHighlight();
-// Re-applies the current editing mode to the panes and the design.
+void SelectEditingMode(int16_t mode);
+void MoveModeTabIndicator(int16_t oldTab, int16_t newTab);
+// Re-applies the current editing mode to the frame and the design.
 void ApplyEditingModeCommand();
+void SetToolCursor(int16_t toolId);
+// Presses the pane of the tool as a click would.
+void PressToolButton(int16_t toolId);
+// Makes the select tool current again (force: even when it already is).
+void ResetToSelectTool(bool force);
 
-void DrawBitmapAt(HDC dc, HBITMAP bitmap, int x, int y);
+void DrawBitmapAt(HDC dc, HBITMAP bitmap, int16_t x, int16_t y);
 void DrawBitmapStretched(HDC dc, HBITMAP bitmap, int x, int y, int width, int height);
-void DrawRaisedFrame(HDC dc, const RECT* rectangle);
+void DrawRaisedFrame(HWND window, HDC dc, const RECT* rectangle);
+// A one-pixel frame: the first system colour on the top and left edges, the
+// second on the right and bottom ones.
+void DrawOneLineFrame(HDC dc, const RECT* rectangle, int topLeftColour, int bottomRightColour);
+// Selects the small "Arial" of the status bar and the toolbar strip
+// (character height 11) into the window's own device context with a
+// transparent background; returns the font, null when it cannot be made.
+HFONT SelectBarFont(HWND window, bool buttonTextColour, UINT textAlign);

@@ -6,3 +6,4 @@ LRESULT CALLBACK ToolbarWindowProc(HWND window, UINT message, WPARAM wParam, LPA
 void ShowListCategoryMenu(const RECT* zone);
 // Steps the colour ramp's hue down (0) or up (1).
 void StepRampHue(const RECT* button, int up);
+void DrawSunkenFrame(HWND window, HDC dc, const RECT* rectangle);

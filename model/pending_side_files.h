@@ -1,5 +1,5 @@
-// Entry points of the custom colour list and overlay mask files that the
-// frame's file commands call before those files are in the tree. The
+// Entry points of the overlay mask file that the frame's file commands
+// call before that file is in the tree. The
 // choosers answer "cancelled", so no file is opened or written yet. Each
 // goes when its own code lands.
 #pragma once
@@ -16,10 +16,3 @@ int32_t ReadMaskHeader(HANDLE file);
 bool ReadMaskObjects(HANDLE file, int32_t count);
 bool WriteMaskHeader(HANDLE file);
 bool WriteMaskObjects(HANDLE file);
-
-void PrepareColorListOpenDialog(HWND owner);
-BOOL ChooseColorListToOpen(HWND owner, char* file, char* fileTitle);
-void PrepareColorListSaveDialog(HWND owner);
-BOOL ChooseColorListToSave(HWND owner, char* file, char* fileTitle);
-bool ReadColorListFile(HANDLE file);
-bool WriteColorListFile(HANDLE file);

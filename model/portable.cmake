@@ -4,6 +4,7 @@
 portable_files(
   bounded_read.cpp
   bounds.cpp
+  color_list.cpp
   byte_stream.cpp
   colour_math.cpp
   copy_recording.cpp

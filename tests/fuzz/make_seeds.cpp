@@ -95,6 +95,15 @@ std::string Worksheet()
     return std::string(bytes.begin(), bytes.end());
 }
 
+// A colour list of count entries, each colour a different grey with a stray high byte.
+std::string ColorList(int count)
+{
+    ExchangeBytes b;
+    for (int i = 0; i < count; ++i)
+        b.i16(static_cast<int16_t>(0x100 | i)).i16(static_cast<int16_t>(i)).i16(static_cast<int16_t>(i));
+    return b.bytes();
+}
+
 // The memory driver's first byte: below 128 number reads, from 128 the record readers.
 std::string Memory(uint8_t driver, const std::string& bytes)
 {
@@ -166,6 +175,8 @@ std::vector<Seed> Seeds()
     numbers.u8(0).i16(7).u8(1).i32(-2).u8(5).f32(1.5f).u8(6).u8(3).raw("abc").u8(7).u8(8).u8(9);
     std::vector<Seed> seeds = {
         {"estimator_exchange", "picture5000.qxf", picture},
+        {"color_list", "full.qcc", ColorList(72)},
+        {"color_list", "short.qcc", ColorList(3) + "\x07"},
         {"exchange_file", "picture.qxf", picture},
         {"exchange_file", "sample.qxf", sample},
         {"exchange_file", "walls.qxf", WallWithWindow()},

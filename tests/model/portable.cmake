@@ -3,6 +3,7 @@ portable_test_files(
   bounds_test.cpp
   byte_stream_test.cpp
   chain_tail_test.cpp
+  color_list_test.cpp
   colour_math_test.cpp
   curve_math_test.cpp
   curve_steps_test.cpp

@@ -1,5 +1,6 @@
 #include "tool_windows.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -92,4 +93,93 @@ void PostHostCloseRequest(int32_t session)
 {
     const std::string name = "HUB REQUEST CLOSE #" + std::to_string(session);
     PostMessageA(HWND_BROADCAST, RegisterWindowMessageA(name.c_str()), 0, 0);
+}
+
+namespace {
+
+struct DescendantSearch {
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK MatchControlId(HWND window, LPARAM data)
+{
+    auto* search = reinterpret_cast<DescendantSearch*>(data);
+    if (GetDlgCtrlID(window) != search->id)
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+} // namespace
+
+HWND FindDescendantById(HWND parent, int id)
+{
+    DescendantSearch search = {id, nullptr};
+    if (parent)
+        EnumChildWindows(parent, MatchControlId, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+COLORREF ScreenPixelAt(HWND window, int x, int y)
+{
+    POINT p = {x, y};
+    ClientToScreen(window, &p);
+    HDC screen = GetDC(nullptr);
+    const COLORREF pixel = GetPixel(screen, p.x, p.y);
+    ReleaseDC(nullptr, screen);
+    return pixel;
+}
+
+void ClickWindowAt(HWND window, int x, int y, bool twice)
+{
+    POINT p = {x, y};
+    ClientToScreen(window, &p);
+    SetCursorPos(p.x, p.y);
+    INPUT press[2] = {};
+    press[0].type = press[1].type = INPUT_MOUSE;
+    press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    for (int i = 0; i < (twice ? 2 : 1); ++i)
+        SendInput(2, press, sizeof(INPUT));
+}
+
+bool SaveScreenBitmap(const std::string& path)
+{
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    HBITMAP shot = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bool saved = false;
+    if (shot && memory) {
+        HGDIOBJ old = SelectObject(memory, shot);
+        BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+        SelectObject(memory, old);
+        GdiFlush();
+        const DWORD size = static_cast<DWORD>(((width * 3 + 3) & ~3) * height);
+        BITMAPFILEHEADER file = {};
+        file.bfType = 0x4D42;
+        file.bfOffBits = sizeof file + sizeof info.bmiHeader;
+        file.bfSize = file.bfOffBits + size;
+        if (FILE* out = std::fopen(path.c_str(), "wb")) {
+            saved = std::fwrite(&file, sizeof file, 1, out) == 1 &&
+                    std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out) == 1 &&
+                    std::fwrite(bits, size, 1, out) == 1;
+            saved = std::fclose(out) == 0 && saved;
+        }
+    }
+    if (shot)
+        DeleteObject(shot);
+    if (memory)
+        DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return saved;
 }

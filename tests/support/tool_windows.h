@@ -25,3 +25,12 @@ HWND FindEditorImageView(HWND frame);
 COLORREF ScreenPixelAtCentre(HWND window);
 // Broadcasts "HUB REQUEST CLOSE #" of the session, as the host does.
 void PostHostCloseRequest(int32_t session);
+// The child of parent with the control id, searched through every level.
+HWND FindDescendantById(HWND parent, int id);
+// The screen's pixel at a point of the window's client area.
+COLORREF ScreenPixelAt(HWND window, int x, int y);
+// Moves the pointer to a point of the window's client area and clicks the
+// left button there (twice for a double-click), as the user's mouse would.
+void ClickWindowAt(HWND window, int x, int y, bool twice = false);
+// Writes what the screen shows as a 24-bit .bmp file, for a person to look at.
+bool SaveScreenBitmap(const std::string& path);

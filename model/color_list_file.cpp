@@ -1,0 +1,89 @@
+#include "model/color_list_file.h"
+
+#include "framework/design_settings.h"
+#include "framework/document.h"
+#include "framework/language.h"
+#include "framework/swatch_bar.h"
+#include "model/color_list.h"
+#include "model/file_dialog.h"
+
+namespace {
+
+const char kColorListFilter[] = "Quarl! Custom Color List (*.QCC)|*.qcc|All Files (*.*)|*.*|";
+char OpenColorListFilter[kDialogFilterSize];
+char SaveColorListFilter[kDialogFilterSize];
+
+void FillColorListDescription(HWND owner, const char* filter, DWORD flags)
+{
+    FileDialogDescription = {};
+    FileDialogDescription.lStructSize = sizeof FileDialogDescription;
+    FileDialogDescription.hwndOwner = owner;
+    FileDialogDescription.lpstrFilter = filter;
+    FileDialogDescription.nMaxFile = 512;
+    FileDialogDescription.nMaxFileTitle = 512;
+    FileDialogDescription.Flags = flags;
+    FileDialogDescription.lpstrDefExt = "qcc";
+}
+
+void SetColorListChoice(HWND owner, char* file, char* fileTitle, const char* title)
+{
+    FileDialogDescription.hwndOwner = owner;
+    FileDialogDescription.lpstrFile = file;
+    FileDialogDescription.lpstrFileTitle = fileTitle;
+    FileDialogDescription.lpstrTitle = TranslateText(title);
+}
+
+} // namespace
+
+void PrepareColorListOpenDialog(HWND owner)
+{
+    FillColorListDescription(owner,
+                             CopyDialogFilter(OpenColorListFilter, kDialogFilterSize, TranslateText(kColorListFilter)),
+                             OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
+}
+
+BOOL ChooseColorListToOpen(HWND owner, char* file, char* fileTitle)
+{
+    SetColorListChoice(owner, file, fileTitle, "Open Quarl! Scenograf Editor Color List");
+    return GetOpenFileNameA(&FileDialogDescription);
+}
+
+void PrepareColorListSaveDialog(HWND owner)
+{
+    FillColorListDescription(owner, nullptr, 0);
+}
+
+BOOL ChooseColorListToSave(HWND owner, char* file, char* fileTitle)
+{
+    FileDialogDescription.lpstrFilter =
+        CopyDialogFilter(SaveColorListFilter, kDialogFilterSize, TranslateText(kColorListFilter));
+    SetColorListChoice(owner, file, fileTitle, "Save Quarl! Scenograf Editor Color List");
+    FileDialogDescription.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
+    return GetSaveFileNameA(&FileDialogDescription);
+}
+
+bool ReadColorListFile(HANDLE file)
+{
+    DesignSettings* settings = CurrentDesignSettings();
+    if (!settings)
+        return false;
+    // The list is never longer than 432 bytes; anything after is not read.
+    uint8_t bytes[kColorListFileSize];
+    DWORD got = 0;
+    if (!ReadFile(file, bytes, sizeof bytes, &got, nullptr))
+        got = 0;
+    const bool read = DecodeColorList(bytes, got, settings->customColors);
+    RebuildSwatchBar();
+    return read;
+}
+
+bool WriteColorListFile(HANDLE file)
+{
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!settings)
+        return false;
+    uint8_t bytes[kColorListFileSize];
+    EncodeColorList(settings->customColors, bytes);
+    DWORD written = 0;
+    return WriteFile(file, bytes, sizeof bytes, &written, nullptr) && written == sizeof bytes;
+}
