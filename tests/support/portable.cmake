@@ -1,7 +1,9 @@
 # The test helpers that build natively; tests/native/ gives the native build
 # its own TempDir, plain window and platform stand-ins.
 portable_test_files(
+  estimator_exchange.cpp
   exchange_bytes.cpp
+  floor_plan_bytes.cpp
   start_design.cpp
   whole_file.cpp
 )
