@@ -126,35 +126,22 @@ void FormatRowNumber(double value, int decimals, char* text, size_t size)
         std::snprintf(text, size, "%s", std::isnan(value) ? "0" : value > 0 ? "inf" : "-inf");
         return;
     }
-    // Printed with many more digits than wanted and rounded here, so the
-    // C library's own rounding of halves (which differs between platforms)
+    // Rounded here in doubles, which every build computes alike, so the C
+    // library's own rounding of halves (which differs between platforms)
     // never decides.
-    char digits[512];
-    std::snprintf(digits, sizeof digits, "%.*f", decimals + 12, std::fabs(value));
-    std::string s(digits);
-    const size_t point = s.find('.');
-    std::string whole = s.substr(0, point);
-    std::string fraction = s.substr(point + 1, decimals);
-    const bool up = s[point + 1 + decimals] >= '5';
-    std::string kept = whole + fraction;
-    if (up) {
-        int i = static_cast<int>(kept.size()) - 1;
-        for (; i >= 0; --i) {
-            if (kept[i] == '9') {
-                kept[i] = '0';
-            } else {
-                ++kept[i];
-                break;
-            }
-        }
-        if (i < 0)
-            kept.insert(kept.begin(), '1');
+    double scale = 1.0;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10.0;
+    const double scaled = std::floor(std::fabs(value) * scale + 0.5);
+    if (scaled >= 9.0e18) {
+        std::snprintf(text, size, "%.*f", decimals, value);
+        return;
     }
-    std::string out = kept.substr(0, kept.size() - decimals);
-    if (decimals)
-        out += '.' + kept.substr(kept.size() - decimals);
-    const bool zero = out.find_first_not_of("0.") == std::string::npos;
-    if (value < 0 && !zero)
-        out.insert(out.begin(), '-');
-    std::snprintf(text, size, "%s", out.c_str());
+    const auto units = static_cast<unsigned long long>(scaled);
+    const auto divisor = static_cast<unsigned long long>(scale);
+    const char* sign = value < 0 && units != 0 ? "-" : "";
+    if (decimals == 0)
+        std::snprintf(text, size, "%s%llu", sign, units);
+    else
+        std::snprintf(text, size, "%s%llu.%0*llu", sign, units / divisor, decimals, units % divisor);
 }

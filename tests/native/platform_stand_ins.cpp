@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "framework/measure_format.h"
 #include "framework/message_box.h"
 #include "framework/platform_services.h"
 #include "framework/status_text.h"
@@ -150,3 +151,8 @@ void DeletePlatformMetafile(void*) {}
 void FillStatusBar() {}
 void ShowStatusText(const char*) {}
 void ClearStatusBar() {}
+
+char LocaleDecimalSeparator()
+{
+    return '.';
+}

@@ -1,4 +1,8 @@
 # The tests of the portable estimate assembly: natively and under Wine.
 portable_test_files(
+  estimate_text_test.cpp
+  floor_plan_lookups_test.cpp
   floor_plan_test.cpp
+  material_path_test.cpp
+  schedules_test.cpp
 )
