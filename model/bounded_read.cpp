@@ -14,26 +14,9 @@ bool FailExchangeRead()
     return false;
 }
 
-namespace {
 
-uint32_t LittleEndian32(const uint8_t* bytes)
+bool TakeBytesFromStream(void* destination, uint32_t count)
 {
-    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
-}
-
-} // namespace
-
-// Fields come straight from the loaded file when there is one, else through
-// the stream (its file or its memory).
-bool TakeBytes(void* destination, uint32_t count)
-{
-    if (ExchangeReadFailed)
-        return false;
-    if (const uint8_t* bytes = TakeLoadedStreamBytes(count)) {
-        if (count > 0)
-            std::memcpy(destination, bytes, count);
-        return true;
-    }
     if (!StreamHasBytes(count))
         return FailExchangeRead();
     if (count == 0)
@@ -43,47 +26,26 @@ bool TakeBytes(void* destination, uint32_t count)
     return whole || FailExchangeRead();
 }
 
-bool TakeShort(int16_t* value)
+bool TakeShortFromStream(int16_t* value)
 {
-    if (ExchangeReadFailed)
-        return false;
-    if (const uint8_t* bytes = TakeLoadedStreamBytes(2)) {
-        *value = static_cast<int16_t>(uint16_t{bytes[0]} | uint16_t{bytes[1]} << 8);
-        return true;
-    }
     if (!StreamHasBytes(2) || !ReadExchangeShort(value))
         return FailExchangeRead();
     return true;
 }
 
-bool TakeLong(int32_t* value)
+bool TakeLongFromStream(int32_t* value)
 {
-    if (ExchangeReadFailed)
-        return false;
-    if (const uint8_t* bytes = TakeLoadedStreamBytes(4)) {
-        *value = static_cast<int32_t>(LittleEndian32(bytes));
-        return true;
-    }
     if (!StreamHasBytes(4) || !ReadExchangeLong(value))
         return FailExchangeRead();
     return true;
 }
 
-bool TakeFloat(float* value)
+bool TakeFloatFromStream(float* value)
 {
-    if (ExchangeReadFailed)
-        return false;
-    if (const uint8_t* bytes = TakeLoadedStreamBytes(4)) {
-        const uint32_t bits = LittleEndian32(bytes);
-        std::memcpy(value, &bits, sizeof bits);
-        return true;
-    }
     if (!StreamHasBytes(4) || !ReadExchangeFloat(value))
         return FailExchangeRead();
     return true;
 }
-
-bool TakeByte(uint8_t* value) { return TakeBytes(value, 1); }
 
 bool TakeBigEndianShort(int16_t* value)
 {

@@ -6,7 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/byte_stream.h"
 #include "model/rgb16.h"
+
+#include <cstring>
 
 // Set by a read that met a damaged or short file; cleared by each reader of
 // a whole file at its start.
@@ -15,11 +18,63 @@ extern bool ExchangeReadFailed;
 // Marks the pass failed; returns false for chaining.
 bool FailExchangeRead();
 
-bool TakeBytes(void* destination, uint32_t count);
-bool TakeShort(int16_t* value);
-bool TakeLong(int32_t* value);
-bool TakeFloat(float* value);
-bool TakeByte(uint8_t* value);
+// The ways through the stream when the bytes do not come from a loaded file.
+bool TakeBytesFromStream(void* destination, uint32_t count);
+bool TakeShortFromStream(int16_t* value);
+bool TakeLongFromStream(int32_t* value);
+bool TakeFloatFromStream(float* value);
+
+// Inline, as every field of a record is taken so: straight from the loaded
+// file when there is one, else through the stream.
+inline bool TakeBytes(void* destination, uint32_t count)
+{
+    if (ExchangeReadFailed)
+        return false;
+    if (const uint8_t* bytes = TakeLoadedStreamBytes(count)) {
+        if (count > 0)
+            std::memcpy(destination, bytes, count);
+        return true;
+    }
+    return TakeBytesFromStream(destination, count);
+}
+
+inline bool TakeShort(int16_t* value)
+{
+    if (ExchangeReadFailed)
+        return false;
+    if (const uint8_t* bytes = TakeLoadedStreamBytes(2)) {
+        *value = static_cast<int16_t>(uint16_t{bytes[0]} | uint16_t{bytes[1]} << 8);
+        return true;
+    }
+    return TakeShortFromStream(value);
+}
+
+inline bool TakeLong(int32_t* value)
+{
+    if (ExchangeReadFailed)
+        return false;
+    if (const uint8_t* bytes = TakeLoadedStreamBytes(4)) {
+        *value = static_cast<int32_t>(uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 |
+                                      uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24);
+        return true;
+    }
+    return TakeLongFromStream(value);
+}
+
+inline bool TakeFloat(float* value)
+{
+    if (ExchangeReadFailed)
+        return false;
+    if (const uint8_t* bytes = TakeLoadedStreamBytes(4)) {
+        const uint32_t bits = uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 |
+                              uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
+        std::memcpy(value, &bits, sizeof bits);
+        return true;
+    }
+    return TakeFloatFromStream(value);
+}
+
+inline bool TakeByte(uint8_t* value) { return TakeBytes(value, 1); }
 bool TakeColor(Rgb16* color);
 bool TakeShorts(int16_t* values, int count);
 bool TakeFloats(float* values, int count);

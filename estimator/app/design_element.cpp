@@ -18,6 +18,8 @@ namespace {
 
 void Unlink(DesignElement* e)
 {
+    if (e->floor && e->floor->lastElement == e)
+        e->floor->lastElement = e->prev;
     if (e->prev)
         e->prev->next = e->next;
     else if (e->parent && e->parent->firstChild == e)

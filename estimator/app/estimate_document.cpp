@@ -49,7 +49,7 @@ void DeleteEstimateFloor(EstimateFloor* floor)
     if (!floor)
         return;
     DesignElement* head = floor->firstElement;
-    floor->firstElement = nullptr;
+    floor->firstElement = floor->lastElement = nullptr;
     FreeElementList(head);
     FreeFloorPlanGraph(floor->floorPlan);
     std::free(floor);
@@ -85,7 +85,18 @@ void AddElementToFloor(DesignElement* element, EstimateFloor* floor)
         return;
     element->floor = floor;
     element->parent = nullptr;
-    AppendElementToList(&floor->firstElement, element);
+    element->next = nullptr;
+    DesignElement* last = floor->lastElement;
+    if (!last || last->floor != floor) {
+        AppendElementToList(&floor->firstElement, element);
+    } else {
+        // The tail may have gained followers another way: walk on to the end.
+        while (last->next)
+            last = last->next;
+        last->next = element;
+        element->prev = last;
+    }
+    floor->lastElement = element;
 }
 
 EstimateDocument* NewEstimateDocument(bool* noFloor)

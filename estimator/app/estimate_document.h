@@ -18,6 +18,7 @@ struct EstimateFloor {
     uint8_t active;
     float elevation;              // storey height in inches
     DesignElement* firstElement;  // owned
+    DesignElement* lastElement;   // the list's tail, so that appends take constant time
     FloorPlanGraph* floorPlan;    // owned
     EstimateFloor* next;
 };

@@ -30,6 +30,8 @@ namespace {
 // A host folder must leave room for the longest path built under it.
 constexpr size_t kHostFolderLimit = 400;
 constexpr int kTextFieldSize = 512;
+// Names the bytes of a read from memory to the stream; no file has it.
+constexpr StreamHandle kBytesHandle = 0x7FFFFFF0;
 
 // How one run of settings values is read and where it goes.
 enum class Value : uint8_t {
@@ -459,24 +461,27 @@ bool ReadEstimatorExchangeBytes(const uint8_t* data, uint32_t size)
     EstimateDocument* document = CurrentEstimate;
     if (!document || (!data && size))
         return false;
-    // The stream walks its own copy of the bytes in memory mode.
-    FreeCopyBuffer();
-    if (size) {
-        CopyBuffer = static_cast<uint8_t*>(std::malloc(size));
-        if (!CopyBuffer)
-            return false;
-        std::memcpy(CopyBuffer, data, size);
-    }
-    CopyBufferSize = size;
-    StreamPosition = 0;
-    StreamMemoryMode = 1;
+    // The stream walks the bytes where they are, as a file read whole: the
+    // loaded-file reads take every field straight from memory.
+    const StreamHandle previousHandle = StreamFileHandle;
+    const uint8_t previousMode = StreamMemoryMode;
+    StreamLoadedFile = {};
+    StreamLoadedFile.handle = kBytesHandle;
+    StreamLoadedFile.bytes = const_cast<uint8_t*>(data ? data : reinterpret_cast<const uint8_t*>(""));
+    StreamLoadedFile.size = size;
+    StreamFileHandle = kBytesHandle;
+    StreamMemoryMode = 0;
     ExchangeReadFailed = false;
+    auto endPass = [&] {
+        // The bytes are the caller's: forget them without freeing.
+        StreamLoadedFile = {};
+        StreamFileHandle = previousHandle;
+        StreamMemoryMode = previousMode;
+    };
 
     const bool headerRead = ReadEstimatorExchangeHeader();
     if (!headerRead || !IsAcceptedExchangeVersion(ExchangeFileVersion)) {
-        FreeCopyBuffer();
-        StreamPosition = 0;
-        StreamMemoryMode = 0;
+        endPass();
         ShowDamagedFileBox();
         return false;
     }
@@ -500,9 +505,7 @@ bool ReadEstimatorExchangeBytes(const uint8_t* data, uint32_t size)
     if (!ExchangeReadFailed)
         ReadEstimatorSection();
     CurrentEstimate = document;
-    FreeCopyBuffer();
-    StreamPosition = 0;
-    StreamMemoryMode = 0;
+    endPass();
 
     if (ExchangeReadFailed) {
         DeleteEstimateFloors(&staging);

@@ -1,4 +1,5 @@
 # The tests of framework/ that run in the native build as well as under Wine.
 portable_test_files(
   design_settings_test.cpp
+  measure_format_test.cpp
 )

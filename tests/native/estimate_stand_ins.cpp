@@ -1,15 +1,12 @@
 // The estimator's platform seams for the native build: no progress bar, and
 // a small private-profile reader over POSIX paths (backslashes read as
 // slashes) so that description files the tests write can be read.
-#include <sys/stat.h>
-
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/app/exchange_reader.h"
 #include "estimator/assembly/material_path.h"
 
 bool EstimateProgressBarExists()
@@ -77,10 +74,4 @@ void ReadProfileText(const char* section, const char* key, const char* fallback,
         std::fclose(f);
     }
     std::snprintf(text, size, "%s", value.c_str());
-}
-
-bool FolderExists(const char* path)
-{
-    struct stat info {};
-    return path && stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "estimator/app/exchange_reader.h"
 #include "framework/measure_format.h"
 #include "framework/message_box.h"
 #include "framework/platform_services.h"
@@ -155,4 +156,10 @@ void ClearStatusBar() {}
 char LocaleDecimalSeparator()
 {
     return '.';
+}
+
+bool FolderExists(const char* path)
+{
+    struct stat info;
+    return path && stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }

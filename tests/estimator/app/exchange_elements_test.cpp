@@ -315,8 +315,9 @@ TEST_F(ExchangeElementTest, TextElementsTakeTheirFontOrTheDefault)
             int32_t height = 0;
             std::memcpy(&height, read->fontBlock, 4);
             EXPECT_EQ(height, withText ? -33 : 0);
-            if (kind == 200)
+            if (kind == 200) {
                 EXPECT_EQ(read->codeA, 2u);
+            }
         }
     }
 }

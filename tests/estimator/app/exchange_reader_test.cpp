@@ -46,8 +46,9 @@ TEST_F(ExchangeReaderTest, SettingsOfEachVersionLandAtTheirOffsets)
             EXPECT_EQ(SettingsShort(s, kImperialFormatAt), 0);
             EXPECT_EQ(SettingsShort(s, kAngleFormatAt), 2);
         }
-        if (version < 14200)
+        if (version < 14200) {
             EXPECT_EQ(SettingsLong(s, 3920), 0);
+        }
         // The second font is the text elements' default, its height negated.
         int32_t height = 0;
         std::memcpy(&height, DefaultTextFont, 4);
@@ -267,6 +268,8 @@ TEST_F(ExchangeReaderTest, NonEmptySnapshotsPalettesAndFloorPlansFailTheRead)
     }
 }
 
+#ifdef _WIN32
+// Drive paths: under Windows only.
 TEST_F(ExchangeReaderTest, HostFolderReplacesTheProgramFolderOnlyWhenItIsOne)
 {
     SetProgramFolder("C:\\windows");
@@ -290,5 +293,6 @@ TEST_F(ExchangeReaderTest, HostFolderReplacesTheProgramFolderOnlyWhenItIsOne)
         EXPECT_STREQ(ProgramFolder, c.after) << c.folder;
     }
 }
+#endif
 
 } // namespace

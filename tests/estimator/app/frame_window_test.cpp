@@ -45,7 +45,7 @@ UINT SessionMessage(const char* name)
 
 // A top-level window that notes the tool's broadcasts as the host would.
 struct Listener {
-    static int opened, update, noUpdate;
+    static int update, noUpdate;
     static LRESULT CALLBACK Proc(HWND w, UINT m, WPARAM wp, LPARAM lp)
     {
         if (m && m == SessionMessage("PLUGIN NOTIFY CLOSING UPDATE #"))
@@ -55,7 +55,6 @@ struct Listener {
         return DefWindowProcA(w, m, wp, lp);
     }
 };
-int Listener::opened = 0;
 int Listener::update = 0;
 int Listener::noUpdate = 0;
 
@@ -236,8 +235,9 @@ TEST_F(FrameWindowTest, TabClicksShowTheirSheets)
         EXPECT_TRUE(IsWindowVisible(CurrentWorksheet));
         for (int i = 0; i < kCategoryTabCount; ++i) {
             EXPECT_EQ(Checked(3000 + i), i == shown) << i;
-            if (i != shown)
+            if (i != shown) {
                 EXPECT_FALSE(IsWindowVisible(TabGrid(i))) << i;
+            }
         }
     }
 }
@@ -250,8 +250,9 @@ TEST_F(FrameWindowTest, ViewCommandsShowTheirSheetsAndCheckTheMenu)
         EXPECT_EQ(CurrentWorksheet, TabGrid(command - 3000));
         EXPECT_TRUE(Checked(command));
         EXPECT_TRUE(Checked(4401));
-        if (command < 3009)
+        if (command < 3009) {
             EXPECT_FALSE(Checked(command + 1));
+        }
     }
     // The shown grid fills the document window but its top pixel.
     RECT doc = {};
