@@ -143,8 +143,27 @@ void AddFloorAreaRow(const FloorAreaRow& texts, float area, bool metric)
                     TranslateText(metric ? texts.descriptionMetric : texts.descriptionImperial));
 }
 
+// Positions in ElementKindBuilders by kind, renewed at the start of every
+// run so that a large design does not scan the table once per element.
+constexpr int kIndexedKinds = 1001;
+int8_t ElementKindIndex[kIndexedKinds];
+
+void IndexElementKinds()
+{
+    std::memset(ElementKindIndex, -1, sizeof ElementKindIndex);
+    for (int i = kElementKindBuilderCount - 1; i >= 0; --i) {
+        const int16_t kind = ElementKindBuilders[i].kind;
+        if (kind >= 0 && kind < kIndexedKinds)
+            ElementKindIndex[kind] = static_cast<int8_t>(i);
+    }
+}
+
 const KindBuilder* FindBuilder(const KindBuilder* table, int count, int16_t kind)
 {
+    if (table == ElementKindBuilders && kind >= 0 && kind < kIndexedKinds) {
+        const int i = ElementKindIndex[kind];
+        return i >= 0 ? &table[i] : nullptr;
+    }
     for (int i = 0; i < count; ++i) {
         if (table[i].kind == kind)
             return &table[i];
@@ -217,6 +236,7 @@ void BuildEstimate()
     if (!document || !document->settings || !ScheduleList)
         return;
     EstimateSettings* settings = document->settings;
+    IndexElementKinds();
     const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
 
     uint32_t topLevel = 0;
