@@ -6,6 +6,7 @@ portable_files(
   auto_floors.cpp
   deck_estimate.cpp
   drawing_units.cpp
+  element_geometry.cpp
   estimate_run.cpp
   estimate_text.cpp
   floor_framing.cpp
