@@ -4,7 +4,9 @@
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/schedules.h"
 #include "estimator/app/estimator_units.h"
+#include "framework/language.h"
 #include "framework/measure_format.h"
+#include "support/exchange_bytes.h"
 
 #include <cstring>
 
@@ -77,7 +79,7 @@ TEST_F(EstimateTextTest, LengthsAndSizesThroughTheLengthFormatter)
 
 TEST_F(EstimateTextTest, OpeningSizeHandsBackRawDrawingUnits)
 {
-    OpeningBlock opening{};
+    struct OpeningBlock opening {};
     const float width = 216.0f;
     const float height = 576.0f;
     std::memcpy(&opening.values[1], &width, 4);
@@ -122,11 +124,35 @@ TEST_F(EstimateTextTest, RowNumbersRoundHalvesAwayFromZeroEverywhere)
     }
 }
 
-TEST_F(EstimateTextTest, UntranslatedFormatsComeBackAsTheyAre)
+TEST_F(EstimateTextTest, TranslatedFormatsOnlyWithTheSameConversions)
 {
     const char* english = "%0.0f Boards (%s)";
     EXPECT_EQ(TranslateFormat(english), english);
     EXPECT_EQ(TranslateFormat(nullptr), nullptr);
+    struct Case {
+        const char* english;
+        const char* translated;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"%0.0f Boards (%s)", "%0.1f Bretter (%s) 100%%", true},
+        {"%s at %d", "%s bei %s", false},          // another conversion
+        {"%s at %d", "%d bei %s", false},          // another order
+        {"%s long", "%s de long %s", false},       // one more
+        {"%0.2f ft.", "%0.2f pieds", true},
+        {"%ld rows", "%d lignes", false},          // another width
+    };
+    const int32_t language = LanguageId;
+    LanguageId = 1;
+    for (const Case& c : cases) {
+        ExchangeBytes table;
+        table.i32(1).text(c.english).text(c.translated);
+        ASSERT_TRUE(ReadStringTableBytes(reinterpret_cast<const uint8_t*>(table.bytes().data()),
+                                         table.size()));
+        EXPECT_STREQ(TranslateFormat(c.english), c.taken ? c.translated : c.english) << c.translated;
+        ClearTranslationTable();
+    }
+    LanguageId = language;
 }
 
 } // namespace
