@@ -3,5 +3,7 @@ portable_files(
   pen_width.cpp
   refresh_hooks.cpp
   selection.cpp
+  temporary_object.cpp
+  picture_quad.cpp
   view_drag.cpp
 )

@@ -7,3 +7,7 @@ struct DesignObject;
 void RefreshWallObject(DesignObject* wall);
 // After a wall or one of its openings changes; 0.
 int RefreshWallOpenings(DesignObject* wall);
+// Replaces a Picture's quad child (kind 131) by one rebuilt from its base
+// line and height; the new quad, or null without a picture, a document with
+// settings, or two base points.
+DesignObject* RebuildPictureQuad(DesignObject* picture);

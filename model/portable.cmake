@@ -26,5 +26,8 @@ portable_files(
   outline/derived.cpp
   outline/plane_extents.cpp
   outline/smoothing.cpp
+  undo_ring.cpp
+  object_commands.cpp
+  list_commands.cpp
   outline/winding.cpp
 )

@@ -33,8 +33,8 @@ for shown in "${!names[@]}"; do
   bmp -size ${width}x23 gradient:'#9fb4c8-#4c647b' "${draw[@]}" "$out/tab_${files[$shown]}.bmp"
 done
 
-bmp -size 490x178 gradient:'#dfe6ee-#9fb4c8' -fill 'rgb(76,100,123)' -stroke none \
-  -draw 'roundrectangle 0,0 489,177 12,12' -fill white -font DejaVu-Sans-Bold -pointsize 30 \
+bmp -size 490x178 xc:'rgb(76,100,123)' -fill 'rgb(236,241,246)' -stroke none \
+  -draw 'roundrectangle 0,0 489,177 12,12' -fill 'rgb(46,62,78)' -font DejaVu-Sans-Bold -pointsize 30 \
   -annotate +70+80 'Quarl! Estimator' -font DejaVu-Sans -pointsize 14 \
   -annotate +72+120 'Construction cost estimates from your design' "$out/startup.bmp"
 

@@ -6,7 +6,8 @@
 #include "estimator/app/worksheet_grids.h"
 #include "estimator/assembly/schedules.h"
 #include "framework/app_globals.h"
-#include "framework/bitmap_draw.h"
+#include "framework/program_handles.h"
+#include "framework/tool_palettes.h"
 #include "framework/language.h"
 
 #include <commctrl.h>

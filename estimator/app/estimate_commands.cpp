@@ -9,6 +9,7 @@
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/schedules.h"
 #include "framework/app_globals.h"
+#include "framework/program_handles.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "estimator/app/estimator_startup.h"
 
-#include "estimator/app/area_mask_placeholder.h"
 #include "estimator/app/command_line.h"
 #include "estimator/app/cost_list.h"
 #include "estimator/app/document_window.h"
@@ -15,8 +14,10 @@
 #include "framework/app_globals.h"
 #include "framework/language.h"
 #include "framework/measure_format.h"
+#include "framework/program_handles.h"
 #include "model/host_messages.h"
 #include "model/layers.h"
+#include "render/offscreen_render.h"
 
 #include <commctrl.h>
 
@@ -24,7 +25,8 @@
 #include <cstdlib>
 #include <cstring>
 
-char* ExchangeFilePath = nullptr;
+HACCEL MdiAccel = nullptr;
+bool CommandLinePathTooLong = false;
 char* EstimateSourcePath = nullptr;
 char DocumentPath[kPathBufferSize] = {};
 char DocumentTitle[kPathBufferSize] = {};
@@ -166,13 +168,14 @@ void RunStartupCommand()
     PaintDocumentWindow();
     SetCursor(LoadCursorA(nullptr, IDC_WAIT));
 
-    if (!ExchangeFilePath || !ExchangeFilePath[0]) {
+    if (!ExchangeFilePath[0] && !CommandLinePathTooLong) {
         char path[kPathBufferSize];
         FormatUnderFolder(path, "\\Plugins\\Estimator\\Data.QXF");
-        ReplaceOwnedText(&ExchangeFilePath, path);
+        CopyBoundedText(ExchangeFilePath, sizeof ExchangeFilePath, path);
     }
     CopyBoundedText(DocumentPath, kPathBufferSize, ExchangeFilePath);
-    if (!ReadEstimatorExchangeFile(ExchangeFilePath)) {
+    // A path cut to fit would name another file: such a command line reads nothing.
+    if (CommandLinePathTooLong || !ReadEstimatorExchangeFile(ExchangeFilePath)) {
         DocumentPath[0] = '\0';
         DocumentTitle[0] = '\0';
         // Nothing was read: a later close must not write over the file.
@@ -210,7 +213,13 @@ void RunStartupCommand()
 
 int RunEstimator(HINSTANCE instance, HINSTANCE, const char* commandLine, int)
 {
-    ExchangeFilePath = CopyCommandLinePath(commandLine);
+    char* path = CopyCommandLinePath(commandLine);
+    ExchangeFilePath[0] = '\0';
+    if (path && std::strlen(path) < sizeof ExchangeFilePath)
+        std::memcpy(ExchangeFilePath, path, std::strlen(path) + 1);
+    else
+        CommandLinePathTooLong = path != nullptr;
+    std::free(path);
     ProgramInstance = instance;
     SetProgramFolderFromCurrentDirectory();
 

@@ -8,9 +8,11 @@
 constexpr int kPathBufferSize = 512;
 constexpr int kTitleSize = 64;
 
-// The exchange file's path from the command line (owned), later the
-// write-back target; empty when the host gave none.
-extern char* ExchangeFilePath;
+// The frame's accelerators, kept for the message loop.
+extern HACCEL MdiAccel;
+// Set when the command line names a path longer than ExchangeFilePath
+// (framework/app_globals.h) holds: the start-up then reads nothing.
+extern bool CommandLinePathTooLong;
 // The file of the current estimate (owned), empty until a read succeeded.
 extern char* EstimateSourcePath;
 extern char DocumentPath[kPathBufferSize];

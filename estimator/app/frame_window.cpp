@@ -8,7 +8,8 @@
 #include "estimator/app/worksheet_grids.h"
 #include "estimator/assembly/schedules.h"
 #include "framework/app_globals.h"
-#include "framework/bitmap_draw.h"
+#include "framework/program_handles.h"
+#include "framework/tool_palettes.h"
 #include "framework/language.h"
 #include "model/host_messages.h"
 
@@ -42,7 +43,7 @@ void DrawStretchedResource(HDC dc, const char* name, int x, int y, int width, in
     HBITMAP bitmap = LoadBandBitmap(name, 0);
     if (!bitmap)
         return;
-    DrawBitmapStretched(dc, bitmap, static_cast<int16_t>(x), static_cast<int16_t>(y), width, height);
+    DrawBitmapStretched(dc, bitmap, x, y, width, height);
     DeleteObject(bitmap);
 }
 
@@ -184,11 +185,6 @@ bool ShowWorksheet(HWND grid)
     CurrentWorksheet = grid;
     ShowWindow(grid, SW_SHOW);
     return true;
-}
-
-void DrawBitmapStretched(HDC dc, HBITMAP bitmap, int16_t x, int16_t y, int32_t width, int32_t height)
-{
-    DrawBitmapStretchedTo(dc, bitmap, x, y, width, height);
 }
 
 void CloseEstimatorFrame(HWND frame, bool updated)

@@ -41,7 +41,6 @@ int ShownTab();
 bool ShowWorksheet(HWND grid);
 
 LRESULT CALLBACK EstimateFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-void DrawBitmapStretched(HDC dc, HBITMAP bitmap, int16_t x, int16_t y, int32_t width, int32_t height);
 // Posts the closing notice (once) and destroys the frame, whose WM_DESTROY
 // is the teardown.
 void CloseEstimatorFrame(HWND frame, bool updated);

@@ -1,6 +1,7 @@
 #include "estimator/app/setup_options.h"
 
 #include "framework/app_globals.h"
+#include "framework/program_handles.h"
 #include "framework/language.h"
 
 bool StartupOptionsDialog = false;

@@ -1,6 +1,7 @@
 #include "estimator/app/worksheet_grids.h"
 
 #include "framework/app_globals.h"
+#include "framework/program_handles.h"
 
 HWND WorksheetGrids[kCategoryGridCount] = {};
 HWND TotalsGrid = nullptr;

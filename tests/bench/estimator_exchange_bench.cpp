@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench_ratio.h"
+#include "plain_read.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
 #include "estimator/app/exchange_reader.h"
@@ -69,19 +70,7 @@ void SizeArguments(benchmark::internal::Benchmark* b)
 
 void BM_EstimatorPlainRead(benchmark::State& state)
 {
-    const std::string& path = DesignFile(state.range(0));
-    const auto size = static_cast<uint32_t>(ReadWholeFile(path).size());
-    for (auto _ : state) {
-        const StreamHandle file = OpenFileToRead(path.c_str());
-        auto* bytes = static_cast<uint8_t*>(std::malloc(size));
-        const int32_t read = bytes ? ReadFileBytes(file, bytes, size) : -1;
-        benchmark::DoNotOptimize(bytes);
-        std::free(bytes);
-        CloseStreamFileHandle(file);
-        if (read != static_cast<int32_t>(size))
-            state.SkipWithError("short read");
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * size);
+    RunPlainRead(state, DesignFile(state.range(0)));
 }
 
 void BM_ReadEstimatorExchangeFile(benchmark::State& state)

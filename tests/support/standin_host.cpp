@@ -1,6 +1,7 @@
 #include "standin_host.h"
 
 #include "temp_dir.h"
+#include "tool_windows.h"
 
 #include <windows.h>
 
@@ -29,9 +30,10 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     if (Noting && message != 0) {
         if (message == Ids.opened)
             Noting->opened = true;
-        else if (message == Ids.closingUpdate)
+        else if (message == Ids.closingUpdate) {
             Noting->closingUpdate = true;
-        else if (message == Ids.closingNoUpdate) {
+            ++Noting->closingUpdateCount;
+        } else if (message == Ids.closingNoUpdate) {
             Noting->closingNoUpdate = true;
             ++Noting->closingNoUpdateCount;
         }
@@ -65,46 +67,24 @@ void PumpMessages()
 }
 
 // Presses a button of the tool's start-up dialog as a user's click would.
-bool PressStartupButton(int32_t button)
+bool PressStartupButton(DWORD process, int32_t button)
 {
-    HWND dialog = FindWindowA("#32770", "Setup Options");
-    if (!dialog || !IsWindowVisible(dialog))
+    HWND dialog = FindProcessWindow(process, "#32770", "Setup Options");
+    if (!dialog || !GetDlgItem(dialog, button))
         return false;
-    HWND control = GetDlgItem(dialog, button);
-    if (!control)
-        return false;
-    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+    PressDialogButton(dialog, button);
     return true;
-}
-
-struct FrameSearch {
-    DWORD process;
-    HWND frame;
-};
-
-BOOL CALLBACK FindToolFrame(HWND window, LPARAM lParam)
-{
-    auto* search = reinterpret_cast<FrameSearch*>(lParam);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    char type[32] = {};
-    GetClassNameA(window, type, sizeof type);
-    if (process != search->process || std::string(type) != "FrameClass")
-        return TRUE;
-    search->frame = window;
-    return FALSE;
 }
 
 void NoteToolFrame(DWORD process, HostRunResult* result)
 {
-    FrameSearch search = {process, nullptr};
-    EnumWindows(FindToolFrame, reinterpret_cast<LPARAM>(&search));
-    if (!search.frame)
+    HWND frame = FindProcessWindow(process, "FrameClass");
+    if (!frame)
         return;
     result->frameFound = true;
-    result->frameMaximised = IsZoomed(search.frame) != 0;
+    result->frameMaximised = IsZoomed(frame) != 0;
     RECT r = {};
-    GetWindowRect(search.frame, &r);
+    GetWindowRect(frame, &r);
     result->frameRect[0] = r.left;
     result->frameRect[1] = r.top;
     result->frameRect[2] = r.right;
@@ -161,18 +141,6 @@ bool LayOutProgramFolder(const std::string& programFolder, const std::string& to
            b != INVALID_FILE_ATTRIBUTES && (b & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::string WindowsPathOf(const std::string& given)
-{
-    std::string path = given;
-    if (!path.empty() && path[0] == '/') {
-        for (char& c : path)
-            if (c == '/')
-                c = '\\';
-        path = "Z:" + path;
-    }
-    return path;
-}
-
 std::string ExchangeFilePathFor(const std::string& programFolder, const std::string& toolName)
 {
     return programFolder + "\\PlugIns\\" + toolName + "\\Data.QXF";
@@ -184,8 +152,12 @@ HostRunResult RunStandinHost(const HostRunOptions& options)
     if (!LayOutProgramFolder(options.programFolder, options.toolName))
         return result;
     const std::string exchangePath = ExchangeFilePathFor(options.programFolder, options.toolName);
-    if (!WriteWholeFile(exchangePath, options.exchangeFile))
-        return result;
+    if (options.writeExchangeFile) {
+        if (!WriteWholeFile(exchangePath, options.exchangeFile))
+            return result;
+    } else {
+        DeleteFileA(exchangePath.c_str());
+    }
 
     Ids.closeRequest = RegisterForSession("HUB REQUEST CLOSE #", options.session);
     Ids.closingUpdate = RegisterForSession("PLUGIN NOTIFY CLOSING UPDATE #", options.session);
@@ -210,25 +182,36 @@ HostRunResult RunStandinHost(const HostRunOptions& options)
     if (result.started) {
         const DWORD startTick = GetTickCount();
         DWORD pressTick = startTick - 10000;
+        bool openedNoted = false;
         for (;;) {
             PumpMessages();
+            if (result.opened && !openedNoted) {
+                openedNoted = true;
+                if (!options.openedMarkerFile.empty())
+                    WriteWholeFile(options.openedMarkerFile, std::string());
+            }
+            const bool triggered = options.closeTriggerFile.empty() ||
+                                   GetFileAttributesA(options.closeTriggerFile.c_str()) !=
+                                       INVALID_FILE_ATTRIBUTES;
             if (options.startupButton && result.opened && !result.startupButtonPressed) {
-                result.startupButtonPressed = PressStartupButton(options.startupButton);
+                result.startupButtonPressed = PressStartupButton(process.dwProcessId, options.startupButton);
                 pressTick = GetTickCount();
             }
-            const bool pressed = !options.startupButton || result.startupButtonPressed;
-            // Give the tool a moment to finish its start-up and draw.
-            const bool settled = pressed && GetTickCount() - pressTick > 1500;
+            // Give the tool a moment after the press to finish its start-up and draw.
+            const bool settled = (!options.startupButton || result.startupButtonPressed) &&
+                                 GetTickCount() - pressTick > 1500;
             if (settled && result.opened && !result.frameFound)
                 NoteToolFrame(process.dwProcessId, &result);
-            if (!options.screenshotPath.empty() && settled && !result.screenshotSaved && !result.exited)
+            if (!options.screenshotPath.empty() && settled && !result.screenshotSaved)
                 result.screenshotSaved = SaveScreenshot(options.screenshotPath);
             const bool shot = options.screenshotPath.empty() || result.screenshotSaved;
-            if (options.sendCloseRequest && result.opened && settled && shot &&
-                !result.closeRequestSent) {
+            if (options.sendCloseRequest && result.opened && !result.closeRequestSent && triggered &&
+                settled && shot) {
                 PostMessageA(HWND_BROADCAST, Ids.closeRequest, 0, 0);
                 result.closeRequestSent = true;
             }
+            if (options.whileRunning)
+                options.whileRunning(result, process.dwProcessId);
             const DWORD waited = MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, 50,
                                                            QS_ALLINPUT);
             if (waited == WAIT_OBJECT_0) {

@@ -4,12 +4,11 @@
 // Message names are built here from their texts, not with the tool's code.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Makes programFolder\PlugIns\<toolName>\ and programFolder\TEXTURES\.
 bool LayOutProgramFolder(const std::string& programFolder, const std::string& toolName);
-// A build path as Windows sees it: a Unix path under Z:, with backslashes.
-std::string WindowsPathOf(const std::string& path);
 // programFolder\PlugIns\<toolName>\Data.QXF
 std::string ExchangeFilePathFor(const std::string& programFolder, const std::string& toolName);
 
@@ -20,7 +19,16 @@ struct HostRunOptions {
     std::string toolArguments;
     int32_t session = 1;
     std::string exchangeFile;       // written as Data.QXF before the start
+    bool writeExchangeFile = true;  // false: start the tool without one
     bool sendCloseRequest = false;  // broadcast the close request once the tool is open
+    uint32_t waitLimitMs = 60000;   // the tool is stopped when it runs longer
+    // Written (empty) once the tool has said it is open.
+    std::string openedMarkerFile;
+    // With sendCloseRequest: the request waits until this file exists.
+    std::string closeTriggerFile;
+    // Called between message waits while the tool runs, with what has been
+    // noted so far and the tool's process id: plays the user.
+    std::function<void(const struct HostRunResult&, uint32_t processId)> whileRunning;
     // The button to press in the tool's start-up "Setup Options" dialog once
     // the tool is open (1 OK, 2 the second button; 0 none). The close
     // request then waits for the press.
@@ -30,7 +38,6 @@ struct HostRunOptions {
     std::string screenshotPath;
     // Passes the exchange file's path on the tool's command line, in quotes.
     bool exchangePathArgument = false;
-    uint32_t waitLimitMs = 60000;   // the tool is stopped when it runs longer
 };
 
 struct HostRunResult {
@@ -38,10 +45,11 @@ struct HostRunResult {
     bool opened = false;            // "PLUGIN NOTIFY OPEN #"
     bool closingUpdate = false;     // "PLUGIN NOTIFY CLOSING UPDATE #"
     bool closingNoUpdate = false;   // "PLUGIN NOTIFY CLOSING NO UPDATE #"
+    int closingNoUpdateCount = 0;   // how often it came
+    int closingUpdateCount = 0;
     bool closeRequestSent = false;
     bool startupButtonPressed = false;
     bool screenshotSaved = false;
-    int32_t closingNoUpdateCount = 0;
     // The tool's frame ("FrameClass") once the start-up has settled.
     bool frameFound = false;
     bool frameMaximised = false;

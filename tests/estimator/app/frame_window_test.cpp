@@ -11,6 +11,7 @@
 #include "estimator/app/frame_window.h"
 #include "estimator/app/worksheet_grids.h"
 #include "framework/app_globals.h"
+#include "framework/program_handles.h"
 #include "framework/language.h"
 #include "model/host_messages.h"
 #include "support/temp_dir.h"

@@ -1,4 +1,0 @@
-#pragma once
-
-void CreateAreaMask();
-void DeleteAreaMask();
