@@ -13,7 +13,8 @@ add_link_options(${SANITIZERS})
 # The core with the platform services as this machine gives them. It carries
 # the fuzzers' coverage counters; the test programs ignore them.
 get_portable_sources(portable_sources)
-add_library(portable_core STATIC ${portable_sources} "${CMAKE_SOURCE_DIR}/tests/native/platform_stand_ins.cpp")
+add_library(portable_core STATIC ${portable_sources} "${CMAKE_SOURCE_DIR}/tests/native/platform_stand_ins.cpp"
+            "${CMAKE_SOURCE_DIR}/tests/native/estimate_stand_ins.cpp")
 target_include_directories(portable_core PUBLIC "${CMAKE_SOURCE_DIR}")
 target_compile_options(portable_core PRIVATE -fsanitize=fuzzer-no-link)
 # The image readers of the editor decode through Debian's own libraries here,
@@ -29,7 +30,8 @@ target_link_libraries(portable_core PUBLIC TIFF::TIFF PNG::PNG JPEG::JPEG ZLIB::
 # The test helpers: the portable ones and the native TempDir and window.
 get_portable_test_sources(support_sources support)
 file(GLOB native_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/native/*.cpp")
-list(REMOVE_ITEM native_sources "${CMAKE_SOURCE_DIR}/tests/native/platform_stand_ins.cpp")
+list(REMOVE_ITEM native_sources "${CMAKE_SOURCE_DIR}/tests/native/platform_stand_ins.cpp"
+     "${CMAKE_SOURCE_DIR}/tests/native/estimate_stand_ins.cpp")
 add_library(native_support STATIC ${support_sources} ${native_sources})
 target_include_directories(native_support PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
 target_link_libraries(native_support PUBLIC portable_core)

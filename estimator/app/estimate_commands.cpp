@@ -5,6 +5,8 @@
 #include "estimator/app/estimator_startup.h"
 #include "estimator/app/frame_window.h"
 #include "estimator/app/worksheet_grids.h"
+#include "estimator/assembly/estimate_run.h"
+#include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/schedules.h"
 #include "framework/app_globals.h"
 #include "framework/program_handles.h"

@@ -1,6 +1,21 @@
-# The portable files of estimator/assembly/ (see model/portable.cmake).
+# The portable files of estimator/assembly/ (see model/portable.cmake): the
+# schedules, the estimate run and its builders, the floor plan graph, texts
+# and material paths. The progress bar and the profile read are Windows work.
 portable_files(
   attached_point_lists.cpp
+  auto_floors.cpp
+  deck_estimate.cpp
+  drawing_units.cpp
+  element_geometry.cpp
+  estimate_run.cpp
+  estimate_text.cpp
+  floor_framing.cpp
+  floor_materials.cpp
   floor_plan.cpp
+  floor_plan_lookups.cpp
+  material_path.cpp
+  piers.cpp
   schedules.cpp
+  setup_values.cpp
+  support_members.cpp
 )

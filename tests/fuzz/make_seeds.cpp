@@ -12,6 +12,7 @@
 #include "support/bmp_bytes.h"
 #include "support/estimator_exchange.h"
 #include "support/exchange_bytes.h"
+#include "support/floor_plan_bytes.h"
 
 namespace {
 
@@ -167,6 +168,47 @@ std::string Tiff()
     return b.bytes() + std::string("0123456789abcdef");
 }
 
+// The floor plan bodies of the tests, after the version byte (odd: 14100).
+std::vector<Seed> FloorPlanSeeds()
+{
+    HandGraph rooms;
+    rooms.rooms.push_back(SquareArea(rooms, 0, 0, 480));
+    rooms.rooms.push_back(SquareArea(rooms, 24, 24, 48, 0));
+    rooms.rooms[0].name = "Living Room!";
+    rooms.rooms[1].nameLength = -1;
+    rooms.outlines.push_back(rooms.rooms[1]);
+    rooms.outlines[0].wallIds = {1, 2};
+    rooms.outlines[0].values = {7};
+    rooms.outlines[0].corners = {1, 2};
+    rooms.rooms[0].group2Flags = 0x810;
+    rooms.rooms[0].group2[0] = 16;
+    HandGraph walls;
+    HandWall w;
+    w.finish1.flags = 65536;
+    w.finish2.flags = 3;
+    w.finish2.crownFlags = 65536;
+    w.side2.materialName = "brick.jpg";
+    HandPiece piece;
+    piece.finish2.flags = 65536;
+    w.pieces.push_back(piece);
+    walls.walls.push_back(w);
+    walls.linkCount = 2;
+    walls.rooms.push_back(SquareArea(walls, 0, 0, 240));
+    auto body = [](uint8_t version, const HandGraph& g) {
+        ExchangeBytes b;
+        b.u8(version);
+        AppendFloorPlan(b, version & 1 ? 14100 : 14000, g);
+        return b.bytes();
+    };
+    return {
+        {"floor_plan", "empty", body(1, HandGraph{})},
+        {"floor_plan", "rooms14000", body(0, rooms)},
+        {"floor_plan", "rooms14100", body(1, rooms)},
+        {"floor_plan", "walls14100", body(1, walls)},
+        {"floor_plan", "walls14000", body(0, walls)},
+    };
+}
+
 std::vector<Seed> Seeds()
 {
     const std::string picture = DesignWithChosenPicture(12, "C:\\photos\\house.jpg");
@@ -214,6 +256,8 @@ std::vector<Seed> Seeds()
         seeds.push_back({"estimator_exchange", "sample" + std::to_string(version) + ".qxf",
                          EstimatorSampleDesign(2, version)});
     }
+    for (Seed& seed : FloorPlanSeeds())
+        seeds.push_back(seed);
     return seeds;
 }
 

@@ -4,6 +4,7 @@ portable_test_files(
   bmp_bytes.cpp
   estimator_exchange.cpp
   exchange_bytes.cpp
+  floor_plan_bytes.cpp
   start_design.cpp
   whole_file.cpp
 )

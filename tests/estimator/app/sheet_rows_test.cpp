@@ -1,6 +1,7 @@
 #include "estimate_fixture.h"
 
 #include "estimator/app/sheet_rows.h"
+#include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/schedules.h"
 
 #include <cstdlib>

@@ -1,0 +1,286 @@
+#include "estimator/assembly/estimate_run.h"
+
+#include "estimator/app/design_element.h"
+#include "estimator/app/estimate_document.h"
+#include "estimator/app/estimate_settings.h"
+#include "estimator/assembly/drawing_units.h"
+#include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/floor_plan.h"
+#include "estimator/assembly/schedules.h"
+#include "framework/language.h"
+
+#include <cmath>
+#include <cstring>
+
+uint8_t EstimateIdle = 1;
+
+KindBuilder ElementKindBuilders[kElementKindBuilderCount] = {
+    {13, EstimateFloorElements, nullptr, nullptr},
+    {48, EstimateFloorElements, nullptr, nullptr},
+    {14, EstimateRoofSections, nullptr, nullptr},
+    {160, EstimateRoofSections, nullptr, nullptr},
+    {166, EstimateRoofSections, nullptr, nullptr},
+    {15, EstimateCustomObjects, nullptr, nullptr},
+    {21, EstimatePropertyLines, nullptr, nullptr},
+    {22, EstimatePathways, nullptr, nullptr},
+    {24, EstimateEdging, nullptr, nullptr},
+    {25, EstimateFences, nullptr, nullptr},
+    {26, EstimateFillRegions, nullptr, nullptr},
+    {27, EstimateFillRegions, nullptr, nullptr},
+    {28, EstimatePlants, nullptr, nullptr},
+    {38, EstimateStaircase, nullptr, nullptr},
+    {45, EstimateRailings, nullptr, nullptr},
+    {51, EstimateDeck, nullptr, nullptr},
+    {57, EstimateRoofPanels, nullptr, nullptr},
+    {114, nullptr, nullptr, nullptr},
+    {116, EstimatePostTensionStrands, nullptr, nullptr},
+    {117, EstimateDucts, nullptr, nullptr},
+    {125, EstimateSprinklerHeads, nullptr, nullptr},
+    {211, EstimateOutdoorKitchens, nullptr, nullptr},
+    {220, nullptr, nullptr, LayOutFloorFraming},
+    {221, nullptr, EstimateSupportBeams, nullptr},
+    {222, nullptr, EstimateSupportColumns, nullptr},
+    {1000, EstimateLibraryObjects, nullptr, nullptr},
+    {12, nullptr, nullptr, nullptr},  // walls run the wall sequence
+};
+
+KindBuilder WallPartBuilders[kWallPartBuilderCount] = {
+    {16, EstimateDoors, nullptr, nullptr},
+    {17, EstimateWindows, nullptr, nullptr},
+    {56, EstimateWallFixtures, nullptr, nullptr},
+    {157, EstimateWallAccessories, nullptr, nullptr},
+    {213, EstimateOutdoorKitchens, nullptr, nullptr},
+};
+
+RunBuilders EstimateRunBuilders = {
+    EstimateRetainingWall, EstimateWallInsulation, EstimateDryWall,      EstimateWallArea,
+    EstimateStructuralWalls, EstimateWallTrim,     EstimateLibraryPaneling, EstimateWainscoting,
+    EstimatePerimeterSlab, EstimateAutoFloors,     EstimateAutoCeilings, EstimateLotArea,
+    EstimateFoundationPiers, EstimateDeckPiers,
+};
+
+namespace {
+
+constexpr int16_t kWall = 12;
+constexpr int16_t kNeverStepped = 115;
+constexpr uint32_t kLandscapeWall = 128;
+constexpr uint32_t kRimJoistsBit = 0x800;
+constexpr uint32_t kJoistsBit = 0x200000;
+constexpr int16_t kFloorAreaSchedule = 20000;
+constexpr uint32_t kFloorAreaItem = 7050;
+constexpr int16_t kMetric = 4;
+constexpr double kSquareFeetPerSquareMetre = 10.76391044943201;
+
+struct FloorAreaRow {
+    const char* floor;
+    const char* nameImperial;
+    const char* nameMetric;
+    const char* descriptionImperial;
+    const char* descriptionMetric;
+};
+
+const FloorAreaRow kFloorAreaRows[] = {
+    {kFirstFloor, "First Floor Square Footage (\xB1)", "First Floor Square Meters (\xB1)",
+     "This is a estimation of the area enclosed by the first floor perimeter walls.",
+     "This is a estimation of the area enclosed by the first floor perimeter walls."},
+    {kSecondFloor, "Second Floor Square Footage (\xB1)", "Second Floor Square Meters (\xB1)",
+     "This is a estimation of the area enclosed by second floor perimeter walls.",
+     "This is a estimation of the area enclosed by the second floor perimeter walls."},
+    {kThirdFloor, "Third Floor Square Footage (\xB1)", "Third Floor Square Meters (\xB1)",
+     "This is a estimation of the area enclosed by third floor perimeter walls.",
+     "This is a estimation of the area enclosed by third floor perimeter walls."},
+};
+
+// The element's flags word and its joist depth (inches), the second of its
+// framing words, kept as the float's bits.
+uint32_t ElementFlagsWord(const DesignElement* element)
+{
+    return element->extValues[2];
+}
+
+float ElementJoistDepth(const DesignElement* element)
+{
+    float depth = 0.0f;
+    std::memcpy(&depth, &element->framingValues[1], sizeof depth);
+    return depth;
+}
+
+void Step()
+{
+    if (EstimateProgressBarExists())
+        StepEstimateProgress();
+}
+
+// Square feet of the floor's rooms in use, or square metres in a metric design.
+float FloorArea(const EstimateFloor* floor, bool metric)
+{
+    const FloorPlanGraph* graph = floor->floorPlan;
+    if (!graph || !graph->rooms || graph->roomCount < 1)
+        return 0.0f;
+    float area = 0.0f;
+    for (int32_t i = 0; i < graph->roomCount; ++i) {
+        if (graph->rooms[i].inUse)
+            area += graph->rooms[i].area;
+    }
+    if (metric)
+        area = static_cast<float>(area / kSquareFeetPerSquareMetre);
+    return area;
+}
+
+void AddFloorAreaRow(const FloorAreaRow& texts, float area, bool metric)
+{
+    if (!(area > 0.0f))
+        return;
+    RowValues values{};
+    values.name = TranslateText(metric ? texts.nameMetric : texts.nameImperial);
+    values.quantity = std::trunc(area + 0.5f);
+    values.itemCode = kFloorAreaItem;
+    // The name is copied into the row before the description is translated:
+    // a translation may hand back one shared buffer.
+    EstimateRow* row = AddEstimateRow(kFloorAreaSchedule, &values);
+    if (row)
+        CopyRowText(row->description, sizeof row->description,
+                    TranslateText(metric ? texts.descriptionMetric : texts.descriptionImperial));
+}
+
+// Positions in ElementKindBuilders by kind, renewed at the start of every
+// run so that a large design does not scan the table once per element.
+constexpr int kIndexedKinds = 1001;
+int8_t ElementKindIndex[kIndexedKinds];
+
+void IndexElementKinds()
+{
+    std::memset(ElementKindIndex, -1, sizeof ElementKindIndex);
+    for (int i = kElementKindBuilderCount - 1; i >= 0; --i) {
+        const int16_t kind = ElementKindBuilders[i].kind;
+        if (kind >= 0 && kind < kIndexedKinds)
+            ElementKindIndex[kind] = static_cast<int8_t>(i);
+    }
+}
+
+const KindBuilder* FindBuilder(const KindBuilder* table, int count, int16_t kind)
+{
+    if (table == ElementKindBuilders && kind >= 0 && kind < kIndexedKinds) {
+        const int i = ElementKindIndex[kind];
+        return i >= 0 ? &table[i] : nullptr;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (table[i].kind == kind)
+            return &table[i];
+    }
+    return nullptr;
+}
+
+void RunWallParts(DesignElement* wall, EstimateSettings* settings)
+{
+    for (DesignElement* part = wall->firstChild; part; part = part->next) {
+        const KindBuilder* entry = FindBuilder(WallPartBuilders, kWallPartBuilderCount, part->kind);
+        if (entry && entry->build)
+            entry->build(part, settings);
+    }
+}
+
+void RunWall(DesignElement* wall, EstimateSettings* settings)
+{
+    const RunBuilders& b = EstimateRunBuilders;
+    if (wall->locationCode == kLandscapeWall) {
+        if (b.retainingWall)
+            b.retainingWall(wall, settings);
+        RunWallParts(wall, settings);
+        return;
+    }
+    RunWallParts(wall, settings);
+    const ElementBuilder sides[] = {b.wallInsulation, b.dryWall, b.wallArea};
+    for (ElementBuilder build : sides) {
+        if (build)
+            build(wall, settings);
+    }
+    if (b.structuralWalls)
+        b.structuralWalls(wall);
+    const ElementBuilder finishes[] = {b.wallTrim, b.libraryPaneling, b.wainscoting};
+    for (ElementBuilder build : finishes) {
+        if (build)
+            build(wall, settings);
+    }
+}
+
+void Dispatch(DesignElement* element, EstimateSettings* settings)
+{
+    if (element->kind == kWall) {
+        RunWall(element, settings);
+        return;
+    }
+    const KindBuilder* entry = FindBuilder(ElementKindBuilders, kElementKindBuilderCount, element->kind);
+    if (!entry)
+        return;
+    if (entry->build)
+        entry->build(element, settings);
+    else if (entry->buildElement)
+        entry->buildElement(element);
+    else if (entry->layOutFraming) {
+        const float depth = ElementJoistDepth(element);
+        const uint32_t flags = ElementFlagsWord(element);
+        entry->layOutFraming(element, (flags & kRimJoistsBit) ? 1 : 0, (flags & kJoistsBit) ? 1 : 0,
+                             ConvertLengthToDrawingUnits(depth, settings), 0.0f);
+    }
+}
+
+} // namespace
+
+void BuildEstimate()
+{
+    StaircaseNumbers[0] = StaircaseNumbers[1] = StaircaseNumbers[2] = StaircaseNumbers[3] = 0;
+    PropertyLineCounter = 0;
+    DeckStepsCounter = 0;
+    EstimateDocument* document = CurrentEstimate;
+    if (!document || !document->settings || !ScheduleList)
+        return;
+    EstimateSettings* settings = document->settings;
+    IndexElementKinds();
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
+
+    uint32_t topLevel = 0;
+    for (const EstimateFloor* floor = document->firstFloor; floor; floor = floor->next) {
+        for (const DesignElement* e = floor->firstElement; e; e = e->next)
+            ++topLevel;
+    }
+    if (EstimateProgressBarExists())
+        SetEstimateProgressRange(static_cast<uint16_t>((topLevel + 7) & 0xFFFF));
+    EstimateIdle = 0;
+    Step();
+
+    float firstFloorArea = 0.0f;
+    for (const FloorAreaRow& texts : kFloorAreaRows) {
+        const EstimateFloor* floor = FindEstimateFloor(document, texts.floor);
+        if (!floor)
+            continue;
+        const float area = FloorArea(floor, metric);
+        if (texts.floor == kFirstFloor)
+            firstFloorArea = area;
+        AddFloorAreaRow(texts, area, metric);
+        Step();
+    }
+    if (EstimateRunBuilders.lotArea)
+        EstimateRunBuilders.lotArea(settings, firstFloorArea);
+    Step();
+
+    for (EstimateFloor* floor = document->firstFloor; floor; floor = floor->next) {
+        if (EstimateRunBuilders.perimeterSlab)
+            EstimateRunBuilders.perimeterSlab(floor);
+        if (EstimateRunBuilders.autoFloors)
+            EstimateRunBuilders.autoFloors(floor, settings);
+        if (EstimateRunBuilders.autoCeilings)
+            EstimateRunBuilders.autoCeilings(floor, settings);
+        for (DesignElement* e = floor->firstElement; e; e = e->next) {
+            if (e->kind != kNeverStepped)
+                Step();
+            Dispatch(e, settings);
+        }
+    }
+    if (EstimateRunBuilders.foundationPiers)
+        EstimateRunBuilders.foundationPiers();
+    if (EstimateRunBuilders.deckPiers)
+        EstimateRunBuilders.deckPiers();
+    EstimateIdle = 1;
+    Step();
+}

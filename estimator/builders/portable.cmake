@@ -1,0 +1,23 @@
+# The portable files of estimator/builders/ (see model/portable.cmake).
+portable_files(
+  doors.cpp
+  ducts.cpp
+  fences.cpp
+  landscape_paths.cpp
+  library_objects.cpp
+  outdoor_kitchens.cpp
+  paneling.cpp
+  perimeter_slab.cpp
+  plants.cpp
+  property_lines.cpp
+  railings.cpp
+  retaining_walls.cpp
+  roof_panels.cpp
+  roof_sections.cpp
+  staircases.cpp
+  structural_walls.cpp
+  wall_area.cpp
+  wall_fixtures.cpp
+  wall_trim.cpp
+  windows.cpp
+)

@@ -1,0 +1,203 @@
+#include "estimator/app/estimate_fixture.h"
+
+#include "estimator/assembly/schedules.h"
+#include "estimator/assembly/setup_values.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+class SchedulesTest : public EstimateTest {
+protected:
+    void TearDown() override
+    {
+        FreeSchedules();
+        CalculateRoofingSquares = 1;
+        EstimateTest::TearDown();
+    }
+    int Count()
+    {
+        int n = 0;
+        for (const Schedule* s = ScheduleList; s; s = s->next)
+            ++n;
+        return n;
+    }
+    RowValues Values(const char* name, float quantity = 1.0f)
+    {
+        RowValues v{};
+        v.name = name;
+        v.description = "about it";
+        v.quantity = quantity;
+        v.itemCode = 9;
+        v.sourceKind = 15;
+        return v;
+    }
+};
+
+TEST_F(SchedulesTest, TheListFollowsTheTableOrderNotTheCodes)
+{
+    BuildScheduleList();
+    BuildScheduleList();  // twice: still 52, all empty
+    ASSERT_EQ(Count(), 52);
+    const int16_t firstCodes[] = {20000, 20101, 20100, 20102, 20103, 20050};
+    const Schedule* s = ScheduleList;
+    const Schedule* previous = nullptr;
+    int i = 0;
+    for (; s; previous = s, s = s->next, ++i) {
+        EXPECT_EQ(s->previous, previous);
+        EXPECT_EQ(s->rowCount, 0);
+        EXPECT_EQ(s->firstRow, nullptr);
+        EXPECT_EQ(s->code, ScheduleTable[i].code);
+        EXPECT_EQ(s->category, ScheduleTable[i].category);
+        EXPECT_STREQ(s->name, ScheduleTable[i].name);
+        if (i < 6)
+            EXPECT_EQ(s->code, firstCodes[i]);
+    }
+    EXPECT_EQ(previous->code, 20807);
+    EXPECT_EQ(FindSchedule(20105)->category, CategoryFloor);
+    EXPECT_EQ(FindSchedule(20703)->previous->code, 20705);
+    EXPECT_EQ(FindSchedule(20999), nullptr);
+}
+
+TEST_F(SchedulesTest, LabelsByUnitSystemAndRoofingSquares)
+{
+    struct Case {
+        int16_t unitSystem;
+        uint8_t squares;
+        int16_t code;
+        const char* unit;
+        const char* perUnit;
+    };
+    const Case cases[] = {
+        {3, 0, 20000, "sq.ft.(\xB1)", "per sq.ft."},
+        {4, 0, 20000, "sq.m.(\xB1)", "per sq.m."},
+        {0, 0, 20101, "cu.yd.(\xB1)", "per cu.yd."},
+        {4, 0, 20101, "cu.m.(\xB1)", "per cu.m."},
+        {4, 0, 20805, "m.(\xB1)", "per m."},
+        {3, 0, 20203, "", "per board"},
+        {4, 0, 20701, "", "per board"},
+        {3, 0, 20214, " ", " "},
+        {4, 0, 20215, " ", " "},
+        {3, 0, 20300, "", ""},
+        {3, 0, 20500, "sq.ft.(\xB1)", "per sq.ft."},
+        {4, 0, 20500, "sq.m.(\xB1)", "per sq.m."},
+        {3, 1, 20500, "", "per square"},
+        {4, 1, 20500, "", "per square"},
+    };
+    for (const Case& c : cases) {
+        SetSettingsShort(document->settings, kUnitSystemAt, c.unitSystem);
+        CalculateRoofingSquares = c.squares;
+        BuildScheduleList();
+        const Schedule* s = FindSchedule(c.code);
+        ASSERT_NE(s, nullptr);
+        EXPECT_STREQ(s->unitLabel, c.unit) << c.code << " " << c.unitSystem;
+        EXPECT_STREQ(s->perUnitLabel, c.perUnit) << c.code << " " << c.unitSystem;
+    }
+}
+
+TEST_F(SchedulesTest, WithoutAnEstimateTheListStaysAsItWas)
+{
+    BuildScheduleList();
+    Schedule* before = ScheduleList;
+    CurrentEstimate = nullptr;
+    BuildScheduleList();
+    EXPECT_EQ(ScheduleList, before);
+    CurrentEstimate = document;
+}
+
+TEST_F(SchedulesTest, RowsAreMadeAppendedAndFreed)
+{
+    EstimateRow* row = NewEstimateRow();
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->name, "");
+    EXPECT_FLOAT_EQ(row->quantity, 1.0f);
+    EXPECT_EQ(row->unitCost, 0.0);
+    EXPECT_EQ(row->itemCode, 0u);
+    EXPECT_EQ(row->next, nullptr);
+    Schedule* s = NewSchedule();
+    ASSERT_EQ(ScheduleList, s);
+    AppendEstimateRow(row, s);
+    EXPECT_EQ(s->firstRow, row);
+    EXPECT_EQ(s->rowCount, 1);
+    EstimateRow* second = NewEstimateRow();
+    AppendEstimateRow(second, s);
+    EXPECT_EQ(row->next, second);
+    EXPECT_EQ(second->previous, row);
+    EXPECT_EQ(s->rowCount, 2);
+    AppendEstimateRow(nullptr, s);
+    AppendEstimateRow(second, nullptr);
+    EXPECT_EQ(s->rowCount, 2);
+    Schedule* t = NewSchedule();
+    EXPECT_EQ(t->previous, s);
+    FreeSchedules();
+    EXPECT_EQ(ScheduleList, nullptr);
+    FreeSchedules();
+}
+
+TEST_F(SchedulesTest, RowsMergeByNameFoldingOnlyAToZ)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"Oak Trim", "OAK TRIM", true},
+        {"oak trim", "Oak Trim", true},
+        {"Oak Trim", "Oak Trim ", false},
+        {"Caf\xE9", "CAF\xC9", false},   // bytes from 0x80 compare exactly
+        {"Caf\xE9", "CAF\xE9", true},
+        {"[a]", "{A}", false},           // no fold outside the letters
+        {"", "", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RowNamesMatch(c.a, c.b), c.same) << c.a << " / " << c.b;
+
+    BuildScheduleList();
+    RowValues first = Values("Oak Trim", 2.5f);
+    EXPECT_NE(MergeEstimateRow(20206, &first), nullptr);
+    RowValues second = Values("OAK trim", 1.5f);
+    EXPECT_EQ(MergeEstimateRow(20206, &second), nullptr);
+    const Schedule* s = FindSchedule(20206);
+    ASSERT_EQ(s->rowCount, 1);
+    EXPECT_FLOAT_EQ(s->firstRow->quantity, 4.0f);
+    EXPECT_STREQ(s->firstRow->name, "Oak Trim");
+    EXPECT_STREQ(s->firstRow->description, "about it");
+    EXPECT_EQ(s->firstRow->sourceKind, 15);
+    // A further key keeps rows of another source apart.
+    auto sameSource = [](const EstimateRow* row, const RowValues* v) { return row->sourceKind == v->sourceKind; };
+    RowValues other = Values("Oak Trim");
+    other.sourceKind = 16;
+    EXPECT_NE(MergeEstimateRow(20206, &other, sameSource), nullptr);
+    EXPECT_EQ(FindSchedule(20206)->rowCount, 2);
+    // Unmerged rows always append; an unknown code adds nothing.
+    EXPECT_NE(AddEstimateRow(20206, &first), nullptr);
+    EXPECT_EQ(FindSchedule(20206)->rowCount, 3);
+    EXPECT_EQ(MergeEstimateRow(20999, &first), nullptr);
+    EXPECT_EQ(AddEstimateRow(20999, &first), nullptr);
+}
+
+TEST_F(SchedulesTest, OverlongTextsAreCutAndMergeOnTheCutName)
+{
+    BuildScheduleList();
+    const std::string longName(300, 'N');
+    const std::string longText(700, 'd');
+    RowValues v = Values(longName.c_str());
+    v.description = longText.c_str();
+    EstimateRow* row = MergeEstimateRow(20200, &v);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(std::strlen(row->name), kRowNameSize - 1);
+    EXPECT_EQ(std::strlen(row->description), kRowDescriptionSize - 1);
+    const std::string otherTail = std::string(255, 'N') + "XYZ";
+    RowValues w = Values(otherTail.c_str());
+    EXPECT_EQ(MergeEstimateRow(20200, &w), nullptr);
+    EXPECT_FLOAT_EQ(row->quantity, 2.0f);
+    char field[4];
+    CopyRowText(field, sizeof field, "abcdef");
+    EXPECT_STREQ(field, "abc");
+    CopyRowText(field, sizeof field, nullptr);
+    EXPECT_STREQ(field, "");
+}
+
+} // namespace
