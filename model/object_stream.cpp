@@ -1,16 +1,1186 @@
 #include "model/object_stream.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "editor/refresh_hooks.h"
+#include "editor/selection.h"
+#include "framework/design_settings.h"
+#include "framework/document.h"
+#include "framework/placeholders.h"
+#include "model/byte_stream.h"
 #include "model/design_object.h"
+#include "model/edit_platform.h"
+#include "model/exchange_read.h"
+#include "model/layers.h"
+#include "model/object_tree.h"
+#include "model/outline/plane_extents.h"
+
+uint8_t StreamHoldsFileForm = 0;
+bool ObjectStreamReadFailed = false;
 
 namespace {
 
-bool LinksChildPoints(const DesignObject* parent, const DesignObject* child)
+// Bytes of one point before its version part: kind, three flags, twelve
+// floats, two ids, four floats and two raw colours.
+constexpr int64_t kPointCommonBytes = 2 + 3 + 48 + 8 + 16 + 12;
+constexpr int32_t kAttachedGroupBaseHeightAt = 154;
+
+bool FileForm() { return StreamMemoryMode == 0 || StreamHoldsFileForm != 0; }
+
+bool IsOlderForm(int32_t version) { return version == 10300 || version == 10350 || version == 10351; }
+bool IsNewerForm(int32_t version)
 {
-    return parent && child && child->attachment &&
-           (parent->kind == KindWall || parent->kind == KindDeck) && IsOpeningKind(child->kind);
+    return version == 10400 || version == 10410 || version == 10450 || version == 10500;
+}
+bool HasFourthSlot(int32_t version) { return version == 10450 || version == 10500; }
+bool HasDeckBlock(int32_t version) { return version == 10351 || IsNewerForm(version); }
+
+void StageObjectAttributes(const DesignObject* o);
+void StagePoints(const DesignObject* object);
+void StageObjectExtras(DesignObject* object);
+
+// ---- Writing: each record is staged and handed to the stream in one call.
+
+std::vector<uint8_t> Stage;
+
+void Flush()
+{
+    if (!Stage.empty())
+        WriteStreamBytes(Stage.data(), static_cast<uint32_t>(Stage.size()));
+    Stage.clear();
+}
+
+void PutBytes(const void* bytes, size_t count)
+{
+    const auto* b = static_cast<const uint8_t*>(bytes);
+    Stage.insert(Stage.end(), b, b + count);
+}
+
+void PutByte(uint8_t value) { Stage.push_back(value); }
+
+void PutShort(int16_t value)
+{
+    const auto bits = static_cast<uint16_t>(value);
+    PutByte(static_cast<uint8_t>(bits >> 8));
+    PutByte(static_cast<uint8_t>(bits));
+}
+
+void PutLong(int32_t value)
+{
+    const auto bits = static_cast<uint32_t>(value);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        PutByte(static_cast<uint8_t>(bits >> shift));
+}
+
+void PutFloat(float value)
+{
+    int32_t bits;
+    std::memcpy(&bits, &value, 4);
+    PutLong(bits);
+}
+
+void PutColor(Rgb16 c)
+{
+    PutShort(static_cast<int16_t>(c.red));
+    PutShort(static_cast<int16_t>(c.green));
+    PutShort(static_cast<int16_t>(c.blue));
+}
+
+// "Raw" fields keep the little-endian order they have in memory.
+void PutRawShort(uint16_t value)
+{
+    PutByte(static_cast<uint8_t>(value));
+    PutByte(static_cast<uint8_t>(value >> 8));
+}
+
+void PutRawColor(Rgb16 c)
+{
+    PutRawShort(c.red);
+    PutRawShort(c.green);
+    PutRawShort(c.blue);
+}
+
+void PutRawFloats(const float* values, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        uint32_t bits;
+        std::memcpy(&bits, &values[i], 4);
+        for (int shift = 0; shift < 32; shift += 8)
+            PutByte(static_cast<uint8_t>(bits >> shift));
+    }
+}
+
+void PutZeros(size_t count) { Stage.insert(Stage.end(), count, 0); }
+
+// A text as its 32-bit length and its characters; 0 for none.
+void PutText(const char* text)
+{
+    const size_t length = text ? std::strlen(text) : 0;
+    PutLong(static_cast<int32_t>(length));
+    if (length)
+        PutBytes(text, length);
+}
+
+// ---- Reading: each Take* reads only what the stream still holds and fails
+// the pass otherwise; after a failure nothing more is read.
+
+bool Fail()
+{
+    ObjectStreamReadFailed = true;
+    return false;
+}
+
+bool TakeBytes(void* destination, uint32_t count)
+{
+    if (ObjectStreamReadFailed || !StreamHasBytes(count))
+        return Fail();
+    if (count == 0)
+        return true;
+    if (!ReadStreamBytes(destination, count))
+        return Fail();
+    return true;
+}
+
+bool TakeByte(uint8_t* value) { return TakeBytes(value, 1); }
+
+bool TakeShort(int16_t* value)
+{
+    uint8_t b[2];
+    if (!TakeBytes(b, 2))
+        return false;
+    *value = static_cast<int16_t>(static_cast<uint16_t>(b[0] << 8 | b[1]));
+    return true;
+}
+
+bool TakeLong(int32_t* value)
+{
+    uint8_t b[4];
+    if (!TakeBytes(b, 4))
+        return false;
+    *value = static_cast<int32_t>(uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 |
+                                  uint32_t{b[2]} << 8 | b[3]);
+    return true;
+}
+
+bool TakeUnsigned(uint32_t* value)
+{
+    int32_t v = 0;
+    const bool ok = TakeLong(&v);
+    *value = static_cast<uint32_t>(v);
+    return ok;
+}
+
+bool TakeFloat(float* value)
+{
+    int32_t bits = 0;
+    if (!TakeLong(&bits))
+        return false;
+    std::memcpy(value, &bits, 4);
+    return true;
+}
+
+bool TakeFloats(float* values, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (!TakeFloat(&values[i]))
+            return false;
+    return true;
+}
+
+bool TakeColor(Rgb16* c)
+{
+    int16_t r = 0, g = 0, b = 0;
+    if (!TakeShort(&r) || !TakeShort(&g) || !TakeShort(&b))
+        return false;
+    *c = {static_cast<uint16_t>(r), static_cast<uint16_t>(g), static_cast<uint16_t>(b)};
+    return true;
+}
+
+bool TakeRawColor(Rgb16* c)
+{
+    uint8_t b[6];
+    if (!TakeBytes(b, 6))
+        return false;
+    *c = {static_cast<uint16_t>(b[0] | b[1] << 8), static_cast<uint16_t>(b[2] | b[3] << 8),
+          static_cast<uint16_t>(b[4] | b[5] << 8)};
+    return true;
+}
+
+bool TakeRawFloats(float* values, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        uint8_t b[4];
+        if (!TakeBytes(b, 4))
+            return false;
+        const uint32_t bits = uint32_t{b[3]} << 24 | uint32_t{b[2]} << 16 | uint32_t{b[1]} << 8 | b[0];
+        std::memcpy(&values[i], &bits, 4);
+    }
+    return true;
+}
+
+bool SkipBytes(int64_t count)
+{
+    if (ObjectStreamReadFailed || count < 0 || !StreamHasBytes(count))
+        return Fail();
+    uint8_t scratch[256];
+    while (count > 0) {
+        const uint32_t piece = count > 256 ? 256u : static_cast<uint32_t>(count);
+        if (!TakeBytes(scratch, piece))
+            return false;
+        count -= piece;
+    }
+    return true;
+}
+
+// A length that the rest of the stream must hold.
+bool TakeLength(int32_t* length)
+{
+    if (!TakeLong(length))
+        return false;
+    if (*length > 0 && !StreamHasBytes(*length))
+        return Fail();
+    return true;
+}
+
+// An object's own text: a zero-filled block of its length + 5 bytes; null for
+// a length of 0 or less, or when the block cannot be had (its bytes are passed
+// over so that the stream stays in step).
+char* TakeText()
+{
+    int32_t length = 0;
+    if (!TakeLength(&length) || length <= 0)
+        return nullptr;
+    auto* text = static_cast<char*>(std::calloc(static_cast<size_t>(length) + 5, 1));
+    if (!text) {
+        SkipBytes(length);
+        return nullptr;
+    }
+    if (!TakeBytes(text, static_cast<uint32_t>(length))) {
+        std::free(text);
+        return nullptr;
+    }
+    return text;
+}
+
+bool IsWallOrDeck(const DesignObject* object)
+{
+    return object->kind == KindWall || object->kind == KindDeck;
+}
+
+
+void AppendChild(DesignObject* parent, DesignObject* child)
+{
+    child->parent = parent;
+    child->layer = parent->layer;
+    child->next = nullptr;
+    child->previous = nullptr;
+    child->firstChild = nullptr;
+    if (!parent->firstChild) {
+        parent->firstChild = child;
+        return;
+    }
+    DesignObject* last = parent->firstChild;
+    while (last->next)
+        last = last->next;
+    last->next = child;
+    child->previous = last;
+}
+
+DesignObject* NewStreamObject(LayerRecord* layer)
+{
+    return NewDesignObject(0, 0, 0, Rgb16{}, Rgb16{}, 0.0f, 6, 0, ViewBounds{}, nullptr, nullptr,
+                           nullptr, layer, nullptr);
+}
+
+// The kinds whose group end asks the group's first child to refresh its
+// attachment.
+bool RefreshesGroupAttachment(int16_t kind)
+{
+    switch (kind) {
+    case 68: case 69: case 71: case 72: case 79: case 80: case 81: case 82: case 88: case 98:
+    case 110: case 117: case 118: case 119: case 120: case 121: case 122: case 123:
+        return true;
+    default:
+        return false;
+    }
+}
+
+uint32_t CategoryBitsOfKind(int16_t kind)
+{
+    switch (kind) {
+    case 14: case 32: case 33: case 34: case 35: case 41:
+        return 16;
+    case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 30:
+        return 128;
+    case 51: case 53:
+        return 64;
+    default:
+        return 2;
+    }
+}
+
+// A whole number of value + 0.5 with the fraction cut, as the wall fix-ups
+// test heights.
+double CutHalfUp(float value) { return std::trunc(static_cast<double>(value) + 0.5); }
+
+void FixUpWall(DesignObject* wall, LayerRecord* layer)
+{
+    const float layerHeight = layer ? layer->height : 0.0f;
+    if (CutHalfUp(wall->shapeParams[0]) < 1.0)
+        wall->shapeParams[0] = layerHeight;
+    if (wall->shapeParams[1] < 6.0f)
+        wall->shapeParams[1] = 16.0f;
+    const int32_t version = StreamReadVersion;
+    if (version == 10400 || version == 10410) {
+        wall->texture4 = 850;
+        wall->slot4Color = kUnsetColor;
+        for (int16_t& s : wall->scales)
+            s = 100;
+        for (PointRecord* p = wall->firstPoint; p; p = p->next)
+            for (int16_t& s : p->scales)
+                s = 100;
+        return;
+    }
+    if (HasFourthSlot(version))
+        return;
+    wall->orientation = 0;
+    wall->shapeParams[1] = 16.0f;
+    wall->paintKind = 1700;
+    wall->thirdColor.red = 1;
+    wall->texture1 = 2213;
+    wall->texture2 = 2212;
+    wall->texture3 = 2219;
+    wall->texture4 = 850;
+    wall->slot1Color = wall->slot2Color = wall->slot3Color = wall->slot4Color = kUnsetColor;
+    for (int16_t& s : wall->scales)
+        s = 100;
+    wall->shapeParams[2] = 0.5f;
+    wall->shapeParams[3] = 12.0f;
+    const float base = GetLayerBaseElevation(layer);
+    int16_t alternate = 0;
+    for (PointRecord* p = wall->firstPoint; p; p = p->next) {
+        p->position.y = 0.0f;
+        p->texture1 = p->texture2 = 0;
+        p->hostValue = 0;
+        p->hostWords[0] = p->hostWords[1] = p->hostWords[2] = 0;
+        p->hostShorts[0] = 0;
+        p->hostShorts[1] = alternate;
+        alternate = alternate ? 0 : 1;
+        p->segmentHeight = base;
+        if (CutHalfUp(p->hostFloats[0]) <= 0.0)
+            p->hostFloats[0] = layerHeight;
+        p->hostFloats[1] = p->hostFloats[2] = 10.0f;
+        p->hostFloats[3] = layerHeight * 1.25f;
+        p->hostFloats[4] = layerHeight * 1.75f;
+        for (int16_t& s : p->scales)
+            s = 100;
+    }
+}
+
+void RefreshReadObject(DesignObject* object, LayerRecord* layer)
+{
+    switch (object->kind) {
+    case KindWall:
+        FixUpWall(object, layer);
+        RefreshWallObject(object);
+        RefreshWallOpenings(object);
+        break;
+    case KindFloor: case KindFloor2: case KindFloor3:
+        RefreshFloorObject(object);
+        break;
+    case KindRoof:
+        RefreshRoofObject(object);
+        break;
+    case KindPathway:
+        RefreshPathwayObject(object);
+        break;
+    case KindEdging:
+        UpdateEdgingGeometry(object);
+        break;
+    case KindFence:
+        UpdateFenceGeometry(object);
+        break;
+    case KindStaircase:
+        if (!IsNewerForm(StreamReadVersion))
+            object->shapeParams[4] = layer ? layer->height : 0.0f;
+        UpdateStaircaseGeometry(object);
+        break;
+    case KindRailing:
+        UpdateRailingGeometry(object);
+        break;
+    case KindDeck:
+        RefreshDeckObject(object);
+        break;
+    case KindRoofPanel:
+        RefreshRoofPanelObject(object);
+        break;
+    case KindPicture:
+        RebuildPictureQuad(object);
+        break;
+    case 134:
+        RefreshKind134Object(object);
+        break;
+    default:
+        break;
+    }
+}
+
+// A serial read from the stream: the file form keeps it (the counter gives
+// back the one the new record took), a paste keeps the fresh one.
+void TakeSerial(uint32_t* field, uint32_t* counter)
+{
+    uint32_t serial = 0;
+    if (!TakeUnsigned(&serial))
+        return;
+    if (FileForm()) {
+        *field = serial;
+        --*counter;
+    }
+}
+
+// Text of a Text object and its font block; without text "(empty)" and the
+// default font.
+void SetTextAndFont(DesignObject* object, char* text, const uint8_t font[kStreamFontBlockSize])
+{
+    std::free(object->attachment);
+    std::free(object->fontBlock);
+    object->attachment = nullptr;
+    auto* fontBlock = static_cast<uint8_t*>(std::calloc(65, 1));
+    object->fontBlock = fontBlock;
+    if (text) {
+        object->attachment = text;
+        if (fontBlock)
+            std::memcpy(fontBlock, font, kStreamFontBlockSize);
+        return;
+    }
+    static const char kEmpty[] = "(empty)";
+    auto* empty = static_cast<char*>(std::calloc(sizeof kEmpty + 4, 1));
+    if (empty)
+        std::memcpy(empty, kEmpty, sizeof kEmpty);
+    object->attachment = empty;
+    if (fontBlock)
+        CopyDefaultTextFont(fontBlock);
+}
+
+// The child entries of a Wall's or Deck's kind block.
+void ReadChildEntries(DesignObject* parent, int16_t childTag)
+{
+    int32_t count = 0;
+    if (!TakeLong(&count))
+        return;
+    // Every entry holds at least its tag.
+    if (count < 0 || !StreamHasBytes(int64_t{count} * 2)) {
+        Fail();
+        return;
+    }
+    for (int32_t i = 0; i < count && !ObjectStreamReadFailed; ++i) {
+        int16_t tag = 0;
+        if (!TakeShort(&tag) || tag != childTag)
+            continue;
+        DesignObject* child = NewStreamObject(parent->layer);
+        if (!child) {
+            Fail();
+            return;
+        }
+        AppendChild(parent, child);
+        ReadStreamObjectAttributes(child);
+        const int16_t rings = child->ringCount;
+        const int32_t points = child->pointCount;
+        child->ringCount = 0;
+        child->pointCount = 0;
+        ReadStreamPoints(child);
+        child->ringCount = rings;
+        child->pointCount = points;
+        uint8_t block[kStreamChildBlockSize];
+        if (!TakeBytes(block, sizeof block))
+            return;
+        std::memset(block + 32, 0, 12);
+        // Only openings keep their block: no other child kind owns one that
+        // this program can release.
+        if (IsOpeningKind(child->kind)) {
+            auto* opening = static_cast<OpeningRecord*>(std::calloc(1, sizeof(OpeningRecord)));
+            if (opening) {
+                uint32_t start = 0;
+                uint32_t end = 0;
+                UnpackOpeningRecord(block, opening, &start, &end);
+                child->attachment = opening;
+                RestoreChildPointLink(parent, child, start, end);
+            }
+        }
+        RecomputeObjectBounds(child);
+    }
+}
+
+void WriteChildEntries(const DesignObject* parent, int16_t childTag)
+{
+    int32_t count = 0;
+    for (const DesignObject* c = parent->firstChild; c; c = c->next)
+        ++count;
+    PutLong(count);
+    for (const DesignObject* c = parent->firstChild; c; c = c->next) {
+        PutShort(childTag);
+        StageObjectAttributes(c);
+        StagePoints(c);
+        uint8_t block[kStreamChildBlockSize] = {};
+        if (IsOpeningKind(c->kind) && c->attachment) {
+            uint32_t start = 0;
+            uint32_t end = 0;
+            IndexChildPointLink(parent, c, &start, &end);
+            PackOpeningRecord(*static_cast<const OpeningRecord*>(c->attachment), start, end, block);
+        }
+        PutBytes(block, sizeof block);
+    }
+}
+
+// The state of one reading pass.
+struct ReadPass {
+    LayerRecord* layer = nullptr;
+    DesignObject* lastObject = nullptr;
+    DesignObject* group = nullptr;
+};
+
+void CloseGroup(ReadPass* pass, bool refreshAttachment)
+{
+    DesignObject* group = pass->group;
+    pass->group = nullptr;
+    if (!group)
+        return;
+    RecomputeObjectBoundsWithOptions(group, 0, 1);
+    if (refreshAttachment && group->firstChild && RefreshesGroupAttachment(group->firstChild->kind))
+        RefreshObjectAttachment(group->firstChild);
+}
+
+void ReadObjectOfPass(ReadPass* pass, LayerRecord* layer)
+{
+    DesignObject* object = ReadStreamObject(layer, pass->group ? 0 : 1);
+    if (!object)
+        return;
+    if (pass->group) {
+        AppendChild(pass->group, object);
+        object->layer = pass->group->layer;
+    }
+    pass->lastObject = object;
+}
+
+// Handles one tag of either form; false at End.
+bool HandleTag(ReadPass* pass, int16_t tag, LayerRecord* objectLayer)
+{
+    switch (tag) {
+    case StreamTagEnd:
+        return false;
+    case StreamTagObject:
+        ReadObjectOfPass(pass, objectLayer);
+        break;
+    case StreamTagGroupBegin:
+        pass->group = pass->lastObject;
+        break;
+    case StreamTagAttachedGroupBegin:
+        pass->group = pass->lastObject;
+        if (pass->group)
+            pass->group->attachment = NewObjectAttachment();
+        break;
+    case StreamTagGroupEnd:
+        CloseGroup(pass, true);
+        break;
+    case StreamTagAttachedGroupEnd:
+        CloseGroup(pass, false);
+        break;
+    default:
+        break;
+    }
+    return true;
 }
 
 } // namespace
+
+void WriteStreamHeader()
+{
+    PutLong(StreamWriteVersion);
+    PutShort(kObjectStreamHeaderWord);
+    Flush();
+}
+
+int ReadStreamHeader()
+{
+    ObjectStreamReadFailed = false;
+    int32_t version = 0;
+    int16_t word = 0;
+    if (!TakeLong(&version) || !TakeShort(&word))
+        return 0;
+    StreamReadVersion = version;
+    StreamHeaderWord = word;
+    return 1;
+}
+
+void WriteSettingsBlock()
+{
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!settings)
+        return;
+    uint8_t block[kDesignSettingsBlockSize];
+    StoreDesignSettingsBlock(settings, block);
+    PutLong(kDesignSettingsBlockSize);
+    PutBytes(block, sizeof block);
+    Flush();
+}
+
+DesignSettings* ReadSettingsBlock()
+{
+    if (!CurrentDocument)
+        return nullptr;
+    int32_t length = 0;
+    // The block is the settings record itself: any other length is a stream
+    // this program did not write.
+    if (!TakeLong(&length))
+        return nullptr;
+    if (length != kDesignSettingsBlockSize || !StreamHasBytes(length)) {
+        Fail();
+        return nullptr;
+    }
+    std::vector<uint8_t> block(kDesignSettingsBlockSize);
+    if (!TakeBytes(block.data(), kDesignSettingsBlockSize))
+        return nullptr;
+    DesignSettings* settings = NewDesignSettings();
+    if (!settings)
+        return nullptr;
+    LoadDesignSettingsBlock(block.data(), settings);
+    FreeDesignSettings(CurrentDocument->settings);
+    if (settings->value1386 < 6.0f)
+        settings->value1386 = 16.0f;
+    settings->modified = 0;
+    if (settings->paintFactor <= 0.0f)
+        settings->paintFactor = 1.0f;
+    settings->liveAlpha = 255;
+    settings->live1490 = 0;
+    settings->viewPreset = 1;
+    settings->renderMode = 5;
+    CurrentDocument->settings = settings;
+    return settings;
+}
+
+void WriteLayerRecord(const LayerRecord* layer)
+{
+    if (!layer)
+        return;
+    PutShort(StreamTagLayer);
+    PutBytes(layer->name, kLayerRecordNameSize);
+    PutByte(layer->visible);
+    PutByte(layer->active);
+    PutFloat(layer->height);
+    Flush();
+}
+
+LayerRecord* ReadLayerRecord()
+{
+    char name[kLayerRecordNameSize];
+    uint8_t visible = 0;
+    uint8_t active = 0;
+    float height = 0.0f;
+    if (!TakeBytes(name, sizeof name) || !TakeByte(&visible) || !TakeByte(&active) ||
+        !TakeFloat(&height))
+        return nullptr;
+    name[kLayerRecordNameSize - 1] = '\0';
+    LayerRecord* layer = CreateLayer("Untitled", 1, 1, nullptr);
+    if (!layer)
+        return nullptr;
+    CopyBoundedText(layer->name, kLayerNameSize,
+                    std::strcmp(name, "X_TOP") == 0 ? "X_TOP_FIRST_FLOOR" : name);
+    layer->active = active;
+    layer->height = height;
+    AppendLayerToDocument(layer);
+    layer->visible = 1;
+    return layer;
+}
+
+void WriteStreamLayers()
+{
+    if (!CurrentDocument)
+        return;
+    for (LayerRecord* layer = CurrentDocument->firstLayer; layer; layer = layer->next) {
+        if (FileForm())
+            WriteLayerRecord(layer);
+        for (DesignObject* o = layer->firstObject; o; o = o->next)
+            WriteStreamObject(o);
+    }
+    PutShort(StreamTagEnd);
+    Flush();
+}
+
+void WriteStreamObject(DesignObject* object)
+{
+    if (!object)
+        return;
+    if (!FileForm() && !IsObjectSelected(object))
+        return;
+    if (object->kind != KindLabel) {
+        PutShort(StreamTagObject);
+        StageObjectAttributes(object);
+        StagePoints(object);
+        StageObjectExtras(object);
+        Flush();
+    }
+    if (IsWallOrDeck(object) || !object->firstChild)
+        return;
+    const bool group = object->kind == KindLibraryObject && !object->parent &&
+                       object->firstChild->kind != 102;
+    const bool attached = group && object->subKind == kSubKindGroupWithBlock;
+    if (attached && object->attachment) {
+        const auto height = static_cast<int32_t>(object->baseHeight);
+        std::memcpy(static_cast<uint8_t*>(object->attachment) + kAttachedGroupBaseHeightAt,
+                    &height, 4);
+        WriteObjectAttachment(object->attachment);
+    }
+    if (group)
+        PutShort(attached ? StreamTagAttachedGroupBegin : StreamTagGroupBegin);
+    for (DesignObject* child = object->firstChild; child; child = child->next) {
+        // A picture's quad is rebuilt from the picture whenever it is read.
+        if (object->kind == KindPicture && child->kind == KindPictureQuad)
+            continue;
+        WriteStreamObject(child);
+    }
+    if (group)
+        PutShort(attached ? StreamTagAttachedGroupEnd : StreamTagGroupEnd);
+    Flush();
+}
+
+namespace {
+
+void StageObjectAttributes(const DesignObject* o)
+{
+    PutShort(o->kind);
+    PutByte(o->closed);
+    PutByte(o->objectFlag);
+    PutColor(o->penColor);
+    PutColor(o->thirdColor);
+    PutColor(o->brushColor);
+    PutFloat(o->penWidth);
+    PutShort(o->penStyle);
+    PutShort(o->fillMode);
+    PutShort(o->ringCount);
+    PutLong(o->pointCount);
+    PutByte(o->horizontalFlip);
+    PutShort(o->windingSign);
+    PutLong(o->paintKind);
+    PutRawFloats(o->materialFrame, 4);
+    PutRawFloats(o->frameCopy, 4);
+    PutShort(o->planeCode);
+    PutFloat(o->plantSize);
+    const int32_t version = StreamWriteVersion;
+    if (IsOlderForm(version)) {
+        PutLong(o->subKind);
+        PutLong(o->texture1);
+        PutLong(o->texture2);
+        PutColor(o->slot1Color);
+        PutColor(o->slot2Color);
+        for (int i = 0; i < 4; ++i)
+            PutFloat(o->shapeParams[i]);
+        PutLong(o->orientation);
+        PutLong(0);
+        return;
+    }
+    if (!IsNewerForm(version))
+        return;
+    PutLong(o->subKind);
+    PutLong(o->texture1);
+    PutLong(o->texture2);
+    PutColor(o->slot1Color);
+    PutColor(o->slot2Color);
+    PutFloat(o->baseHeight);
+    PutByte(o->faceFlag);
+    PutLong(o->texture3);
+    PutColor(o->slot3Color);
+    if (HasFourthSlot(version)) {
+        PutLong(o->texture4);
+        PutColor(o->slot4Color);
+        for (int16_t s : o->scales)
+            PutShort(s);
+    }
+    PutLong(static_cast<int32_t>(o->categoryBits));
+    for (float f : o->shapeParams)
+        PutFloat(f);
+    PutLong(o->orientation);
+    PutLong(0);
+    if (version == 10500) {
+        PutLong(static_cast<int32_t>(o->serial));
+        PutLong(o->storedValue);
+    }
+}
+
+void StagePoints(const DesignObject* object)
+{
+    int32_t count = 0;
+    for (const PointRecord* p = object->firstPoint; p; p = p->next)
+        ++count;
+    PutLong(count);
+    const int32_t version = StreamWriteVersion;
+    for (const PointRecord* p = object->firstPoint; p; p = p->next) {
+        PutShort(p->kind);
+        PutByte(p->selected);
+        PutByte(p->selectable);
+        PutByte(p->locked);
+        for (const Vector3* v : {&p->incoming, &p->position, &p->outgoing, &p->fourth}) {
+            PutFloat(v->x);
+            PutFloat(v->y);
+            PutFloat(v->z);
+        }
+        PutLong(p->texture1);
+        PutLong(p->texture2);
+        PutFloat(p->textureU);
+        PutFloat(p->textureV);
+        PutFloat(p->ringDistance);
+        PutFloat(p->ringLength);
+        PutRawColor(p->slot1Color);
+        PutRawColor(p->slot2Color);
+        if (IsOlderForm(version)) {
+            PutLong(p->hostWords[0]);
+            PutLong(p->hostWords[1]);
+            PutFloat(p->hostFloats[0]);
+            PutFloat(p->hostFloats[1]);
+            if (version != 10300) {
+                PutLong(p->hostWords[2]);
+                PutFloat(p->hostFloats[2]);
+            }
+        } else if (IsNewerForm(version)) {
+            PutFloat(p->segmentHeight);
+            PutLong(p->hostValue);
+            PutShort(p->hostShorts[0]);
+            PutShort(p->hostShorts[1]);
+            PutLong(p->hostWords[0]);
+            PutLong(p->hostWords[1]);
+            PutFloat(p->hostFloats[0]);
+            PutFloat(p->hostFloats[1]);
+            PutLong(p->hostWords[2]);
+            PutFloat(p->hostFloats[2]);
+            PutFloat(p->hostFloats[3]);
+            PutFloat(p->hostFloats[4]);
+            if (HasFourthSlot(version))
+                for (int16_t s : p->scales)
+                    PutShort(s);
+            if (version == 10500)
+                PutLong(static_cast<int32_t>(p->serial));
+        }
+    }
+}
+
+void StageObjectExtras(DesignObject* object)
+{
+    switch (object->kind) {
+    case KindWall:
+        WriteChildEntries(object, StreamTagWallPart);
+        break;
+    case KindDeck:
+        WriteChildEntries(object, StreamTagDeckPart);
+        break;
+    case KindText:
+    case KindText2: {
+        PutText(static_cast<const char*>(object->attachment));
+        if (object->fontBlock)
+            PutBytes(object->fontBlock, kStreamFontBlockSize);
+        else
+            PutZeros(kStreamFontBlockSize);
+        break;
+    }
+    case KindTextBox:
+        // Text boxes get no edit window in this editor: the empty form.
+        PutLong(0);
+        PutLong(0);
+        PutShort(0);
+        PutZeros(kStreamFontBlockSize);
+        break;
+    case KindPicture:
+        PutText(object->text);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void WriteStreamObjectAttributes(const DesignObject* object)
+{
+    StageObjectAttributes(object);
+    Flush();
+}
+
+void WriteStreamPoints(const DesignObject* object)
+{
+    StagePoints(object);
+    Flush();
+}
+
+void WriteStreamObjectExtras(DesignObject* object)
+{
+    StageObjectExtras(object);
+    Flush();
+}
+
+int ReadStreamObjects()
+{
+    ObjectStreamReadFailed = false;
+    if (!CurrentDocument || !CurrentDocument->settings)
+        return 0;
+    ReadPass pass;
+    const bool fileForm = FileForm();
+    if (!fileForm)
+        SetViewCameraByLayerName(nullptr);
+    for (;;) {
+        if (fileForm && StreamBytesRemaining() == 0)
+            break;
+        int16_t tag = 0;
+        if (!TakeShort(&tag))
+            break;
+        if (fileForm && tag == StreamTagLayer) {
+            LayerRecord* layer = ReadLayerRecord();
+            if (!layer)
+                break;
+            pass.layer = layer;
+            SetViewCameraByLayerName(layer->name);
+            continue;
+        }
+        LayerRecord* target = fileForm ? pass.layer : CurrentDocument->currentLayer;
+        if (!HandleTag(&pass, tag, target))
+            break;
+        if (ObjectStreamReadFailed)
+            break;
+    }
+    if (pass.group)
+        CloseGroup(&pass, false);
+    return ObjectStreamReadFailed ? 0 : 1;
+}
+
+DesignObject* ReadStreamObject(LayerRecord* layer, uint8_t addToLayer)
+{
+    if (!layer)
+        return nullptr;
+    DesignObject* object = NewStreamObject(layer);
+    if (!object) {
+        Fail();
+        return nullptr;
+    }
+    ReadStreamObjectAttributes(object);
+    const int16_t rings = object->ringCount;
+    const int32_t points = object->pointCount;
+    object->ringCount = 0;
+    object->pointCount = 0;
+    ReadStreamPoints(object);
+    object->ringCount = rings;
+    object->pointCount = points;
+    if (ObjectStreamReadFailed) {
+        DeleteObject(object);
+        return nullptr;
+    }
+    if (object->kind == KindPlant && object->firstPoint)
+        object->plantRecord = FindPlantRecord(object->firstPoint->texture1);
+    if (addToLayer)
+        AddObjectToLayer(object, layer);
+    RecomputeObjectBounds(object);
+    ReadStreamObjectExtras(object, layer);
+    if (ObjectStreamReadFailed) {
+        DeleteObject(object);
+        return nullptr;
+    }
+    if (object->kind != KindLibraryObject) {
+        ComputeOutlinePlaneExtents(object);
+        AssignOutlineDistances(object);
+        RefreshReadObject(object, layer);
+    }
+    return object;
+}
+
+void ReadStreamObjectAttributes(DesignObject* o)
+{
+    int32_t paintKind = 0;
+    if (!TakeShort(&o->kind) || !TakeByte(&o->closed) || !TakeByte(&o->objectFlag) ||
+        !TakeColor(&o->penColor) || !TakeColor(&o->thirdColor) || !TakeColor(&o->brushColor) ||
+        !TakeFloat(&o->penWidth) || !TakeShort(&o->penStyle) || !TakeShort(&o->fillMode) ||
+        !TakeShort(&o->ringCount) || !TakeLong(&o->pointCount) ||
+        !TakeByte(&o->horizontalFlip) || !TakeShort(&o->windingSign) || !TakeLong(&paintKind) ||
+        !TakeRawFloats(o->materialFrame, 4) || !TakeRawFloats(o->frameCopy, 4) ||
+        !TakeShort(&o->planeCode) || !TakeFloat(&o->plantSize))
+        return;
+    o->paintKind = paintKind;
+    const int32_t version = StreamReadVersion;
+    int32_t fontWord = 0;
+    int32_t categoryBits = 0;
+    if (IsOlderForm(version)) {
+        if (!TakeLong(&o->subKind) || !TakeLong(&o->texture1) || !TakeLong(&o->texture2) ||
+            !TakeColor(&o->slot1Color) || !TakeColor(&o->slot2Color) ||
+            !TakeFloats(o->shapeParams, 4) || !TakeLong(&o->orientation) || !TakeLong(&fontWord))
+            return;
+    } else if (IsNewerForm(version)) {
+        if (!TakeLong(&o->subKind) || !TakeLong(&o->texture1) || !TakeLong(&o->texture2) ||
+            !TakeColor(&o->slot1Color) || !TakeColor(&o->slot2Color) ||
+            !TakeFloat(&o->baseHeight) || !TakeByte(&o->faceFlag) || !TakeLong(&o->texture3) ||
+            !TakeColor(&o->slot3Color))
+            return;
+        if (HasFourthSlot(version)) {
+            if (!TakeLong(&o->texture4) || !TakeColor(&o->slot4Color))
+                return;
+            for (int16_t& s : o->scales)
+                if (!TakeShort(&s))
+                    return;
+        }
+        if (!TakeLong(&categoryBits) || !TakeFloats(o->shapeParams, 5) ||
+            !TakeLong(&o->orientation) || !TakeLong(&fontWord))
+            return;
+        o->categoryBits = static_cast<uint32_t>(categoryBits);
+        if (version == 10500) {
+            TakeSerial(&o->serial, &ObjectSerialCounter);
+            if (!TakeLong(&o->storedValue))
+                return;
+        }
+    }
+    if (version < 10450) {
+        if (o->texture1 != 0)
+            o->slot1Color = kUnsetColor;
+        if (o->texture2 != 0)
+            o->slot2Color = kUnsetColor;
+        if (o->texture3 != 0)
+            o->slot3Color = kUnsetColor;
+    }
+    if (!IsNewerForm(version)) {
+        o->baseHeight = 0.0f;
+        o->faceFlag = 0;
+        o->categoryBits = CategoryBitsOfKind(o->kind);
+    }
+}
+
+void ReadStreamPoints(DesignObject* object)
+{
+    int32_t count = 0;
+    if (!TakeLong(&count))
+        return;
+    if (count < 0 || !StreamHasBytes(int64_t{count} * kPointCommonBytes)) {
+        Fail();
+        return;
+    }
+    const int32_t version = StreamReadVersion;
+    PointRecord* previous = nullptr;
+    for (int32_t i = 0; i < count; ++i) {
+        PointRecord* p = NewPointRecord(1, 0, 0, Vector3{}, Vector3{}, Vector3{}, Vector3{}, object);
+        if (!p) {
+            Fail();
+            return;
+        }
+        bool ok = TakeShort(&p->kind) && TakeByte(&p->selected) && TakeByte(&p->selectable) &&
+                  TakeByte(&p->locked);
+        for (Vector3* v : {&p->incoming, &p->position, &p->outgoing, &p->fourth})
+            ok = ok && TakeFloat(&v->x) && TakeFloat(&v->y) && TakeFloat(&v->z);
+        ok = ok && TakeLong(&p->texture1) && TakeLong(&p->texture2) && TakeFloat(&p->textureU) &&
+             TakeFloat(&p->textureV) && TakeFloat(&p->ringDistance) && TakeFloat(&p->ringLength) &&
+             TakeRawColor(&p->slot1Color) && TakeRawColor(&p->slot2Color);
+        if (ok && IsOlderForm(version)) {
+            ok = TakeLong(&p->hostWords[0]) && TakeLong(&p->hostWords[1]) &&
+                 TakeFloat(&p->hostFloats[0]) && TakeFloat(&p->hostFloats[1]);
+            if (ok && version != 10300)
+                ok = TakeLong(&p->hostWords[2]) && TakeFloat(&p->hostFloats[2]);
+        } else if (ok && IsNewerForm(version)) {
+            ok = TakeFloat(&p->segmentHeight) && TakeLong(&p->hostValue) &&
+                 TakeShort(&p->hostShorts[0]) && TakeShort(&p->hostShorts[1]) &&
+                 TakeLong(&p->hostWords[0]) && TakeLong(&p->hostWords[1]) &&
+                 TakeFloat(&p->hostFloats[0]) && TakeFloat(&p->hostFloats[1]) &&
+                 TakeLong(&p->hostWords[2]) && TakeFloats(&p->hostFloats[2], 3);
+            if (ok && HasFourthSlot(version))
+                for (int16_t& s : p->scales)
+                    ok = ok && TakeShort(&s);
+            if (ok && version == 10500)
+                TakeSerial(&p->serial, &PointSerialCounter);
+        }
+        if (!ok || ObjectStreamReadFailed) {
+            std::free(p);
+            return;
+        }
+        if (version < 10450) {
+            if (p->texture1 != 0)
+                p->slot1Color = kUnsetColor;
+            if (p->texture2 != 0)
+                p->slot2Color = kUnsetColor;
+        }
+        if (version == 10350 && object->kind == KindDeck && previous)
+            RestoreDeckPointLinks(object, previous, p);
+        if (object->kind == KindRoof && version < 10450) {
+            p->slot2Color = p->slot1Color;
+            if (p->texture1 != 0)
+                p->slot1Color = kUnsetColor;
+        }
+        AppendPointRecord(p, object);
+        previous = p;
+    }
+    if (version == 10350 && object->kind == KindDeck && object->closed && count > 1)
+        RestoreDeckPointLinks(object, previous, object->firstPoint);
+}
+
+void ReadStreamObjectExtras(DesignObject* object, LayerRecord* layer)
+{
+    switch (object->kind) {
+    case KindWall:
+        ReadChildEntries(object, StreamTagWallPart);
+        break;
+    case KindDeck:
+        if (HasDeckBlock(StreamReadVersion))
+            ReadChildEntries(object, StreamTagDeckPart);
+        break;
+    case KindText:
+    case KindText2:
+        ReadTextObjectData(object);
+        break;
+    case KindTextBox:
+        ReadTextObjectBlock(object);
+        break;
+    case KindPicture: {
+        char* path = TakeText();
+        if (!path)
+            break;
+        std::free(object->text);
+        object->text = path;
+        object->texture1 = object->texture2 = object->texture3 = PictureSerialCounter;
+        for (PointRecord* p = object->firstPoint; p; p = p->next)
+            p->texture1 = p->texture2 = PictureSerialCounter;
+        ++PictureSerialCounter;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ReadTextObjectData(DesignObject* object)
+{
+    if (!CurrentDesignSettings())
+        return;
+    char* text = TakeText();
+    uint8_t font[kStreamFontBlockSize] = {};
+    if (!TakeBytes(font, sizeof font)) {
+        std::free(text);
+        return;
+    }
+    SetTextAndFont(object, text, font);
+    object->shapeParams[1] = std::fabs(object->modelBox.maxX - object->modelBox.minX);
+    object->shapeParams[2] = std::fabs(object->modelBox.maxZ - object->modelBox.minZ);
+}
+
+void ReadTextObjectBlock(DesignObject* object)
+{
+    object->kind = KindText2;
+    object->shapeParams[0] = 0.0f;
+    if (!CurrentDesignSettings())
+        return;
+    char* text = TakeText();
+    int32_t skip = 0;
+    int16_t alignment = 0;
+    uint8_t font[kStreamFontBlockSize] = {};
+    if (!TakeLength(&skip) || !SkipBytes(skip > 0 ? skip : 0) || !TakeShort(&alignment) ||
+        !TakeBytes(font, sizeof font)) {
+        std::free(text);
+        return;
+    }
+    object->orientation = alignment == 1 ? 1 : alignment == -1 ? 2 : 0;
+    SetTextAndFont(object, text, font);
+}
 
 uint32_t IndexOfPoint(const DesignObject* object, const PointRecord* point)
 {
@@ -33,6 +1203,16 @@ PointRecord* PointAtIndex(const DesignObject* object, uint32_t index)
         p = p->next;
     return p ? p : object->firstPoint;
 }
+
+namespace {
+
+bool LinksChildPoints(const DesignObject* parent, const DesignObject* child)
+{
+    return parent && child && child->attachment && IsWallOrDeck(parent) &&
+           IsOpeningKind(child->kind);
+}
+
+} // namespace
 
 void IndexChildPointLink(const DesignObject* parent, const DesignObject* child,
                          uint32_t* startIndex, uint32_t* endIndex)
