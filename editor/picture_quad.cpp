@@ -32,6 +32,8 @@ DesignObject* RebuildPictureQuad(DesignObject* picture)
     quad->kind = KindPictureQuad;
     quad->closed = 0;
     for (PointRecord* p = quad->firstPoint; p; p = p->next) {
+        // A selected quad would make its picture count as selected.
+        p->selected = 0;
         p->texture1 = a->texture1;
         p->texture2 = a->texture2;
         for (int i = 0; i < 3; ++i)
