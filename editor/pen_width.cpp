@@ -2,7 +2,7 @@
 
 #include "framework/units_zoom.h"
 #include "model/design_object.h"
-#include "model/draw_utils.h"
+#include "model/copy_recording.h"
 
 int16_t GetObjectPenWidth(const DesignObject* object, uint8_t toView) {
     if (!object) {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 char* ProgramFolder = nullptr;
-HINSTANCE ResourceInstance = nullptr;
+HINSTANCE__* ResourceInstance = nullptr;
 
 void SplitFilterString(char* text) {
     if (!text) {

@@ -1,10 +1,11 @@
 // Language resources: the language chosen in the tool's local\lang.id, its
 // resource library and its string table of translations of the code's texts.
 #pragma once
-#include <windows.h>
-
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+struct HINSTANCE__;  // a module handle (HINSTANCE), opaque here
 
 // 0: built-in English; 1 to 8: en, de, fr, nl, it, es, pl, ru.
 extern int32_t LanguageId;
@@ -19,16 +20,24 @@ struct TranslationEntry {
 constexpr int kTranslationBuckets = 130;
 extern std::vector<TranslationEntry> TranslationTable[kTranslationBuckets];
 
+// The library and file parts are Windows work, in framework/language_resources.cpp;
+// the table and its translations are portable, in framework/language.cpp.
+
 // Returns the module to load every resource from (the caller keeps it as
 // ResourceInstance): the language's library, or the program instance when no
 // language is chosen or its files cannot be used. Null when an argument is null.
-HINSTANCE LoadLanguageResources(HINSTANCE programInstance, const char* toolFolder,
-                                const char* libraryBaseName, const char* stringTableBaseName);
+HINSTANCE__* LoadLanguageResources(HINSTANCE__* programInstance, const char* toolFolder,
+                                   const char* libraryBaseName, const char* stringTableBaseName);
 void UnloadLanguageResources();
 // The loaded language's translation of text, or text itself; never null.
 const char* TranslateText(const char* text);
 int32_t ReadLanguageId(const char* toolFolder);
-// Fills TranslationTable from an open string table; false when the handle is
-// invalid, the table is damaged or memory runs out. Entries read whole stay.
-bool ReadStringTable(HANDLE file);
+// Fills TranslationTable from an open string table (a HANDLE from CreateFileA)
+// read from its position to its end; false when the handle is invalid, the
+// table is damaged or memory runs out. Entries read whole stay.
+bool ReadStringTable(void* file);
+// The same over a string table's bytes already in memory.
+bool ReadStringTableBytes(const uint8_t* bytes, size_t size);
+// Frees every entry of TranslationTable and sets the count to 0.
+void ClearTranslationTable();
 void UseProgramResources();

@@ -1,8 +1,7 @@
 #include "framework/measure_format.h"
 
 #include "framework/app_globals.h"
-
-#include <windows.h>
+#include "framework/platform_services.h"
 
 #include <cstdio>
 
@@ -14,7 +13,7 @@ namespace {
 
 int16_t ReadFormatKey(const char* key, int16_t current, const char* path)
 {
-    return static_cast<int16_t>(GetPrivateProfileIntA("RMVSupport", key, current, path));
+    return static_cast<int16_t>(ReadProfileInt("RMVSupport", key, current, path));
 }
 
 } // namespace
@@ -23,7 +22,7 @@ void ReadMeasureFormatIni()
 {
     if (!ProgramFolder)
         return;
-    char path[MAX_PATH];
+    char path[260];  // MAX_PATH
     const int n = std::snprintf(path, sizeof path, "%s\\rmvsupp.ini", ProgramFolder);
     if (n <= 0 || static_cast<size_t>(n) >= sizeof path)
         return;

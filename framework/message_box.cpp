@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+static_assert(kBoxOk == MB_OK && kBoxIconWarning == MB_ICONWARNING && kBoxResultOk == IDOK);
+
 MessageBoxRecorderFn MessageBoxRecorder = nullptr;
 
 int ShowTaskModalBox(const char* text, const char* caption, uint32_t flags)

@@ -4,6 +4,12 @@
 #pragma once
 #include <cstdint>
 
+// The MB_ flags and the button result the portable callers use, by their
+// platform values.
+constexpr uint32_t kBoxOk = 0x0;            // MB_OK
+constexpr uint32_t kBoxIconWarning = 0x30;  // MB_ICONWARNING
+constexpr int kBoxResultOk = 1;             // IDOK
+
 using MessageBoxRecorderFn = void (*)(const char* text, const char* caption, uint32_t flags);
 
 // Null (the default): the box is shown.

@@ -2,14 +2,14 @@
 
 #include <cstring>
 
-LOGFONTA ViewFontA = {};
-LOGFONTA ViewFontB = {};
+ViewFontRecord ViewFontA = {};
+ViewFontRecord ViewFontB = {};
 
 namespace {
 
-void SetFontDefault(LOGFONTA& font, LONG height)
+void SetFontDefault(ViewFontRecord& font, int32_t height)
 {
-    font = LOGFONTA{};
+    font = ViewFontRecord{};
     font.lfHeight = height;
     font.lfItalic = 1;
     font.lfPitchAndFamily = 52;

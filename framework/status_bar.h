@@ -2,12 +2,7 @@
 #pragma once
 #include <windows.h>
 
-// The bar's window; every routine here does nothing without it.
-extern HWND StatusBarWindow;
+#include "framework/status_text.h"
 
-// Paints the whole bar in its background grey.
-void FillStatusBar();
-// Writes text at the bar's text position over what is there.
-void ShowStatusText(const char* text);
-// The same as FillStatusBar; called before long work.
-void ClearStatusBar();
+// The bar's window; every routine of framework/status_text.h does nothing without it.
+extern HWND StatusBarWindow;

@@ -1,7 +1,5 @@
 #include "model/byte_stream.h"
 
-#include <windows.h>
-
 #include <cstdlib>
 #include <cstring>
 
@@ -129,15 +127,14 @@ int32_t WriteStreamBytes(const void* data, uint32_t count) {
     if (count == 0) {
         return 0;
     }
-    return static_cast<int32_t>(
-        _lwrite(static_cast<HFILE>(StreamFileHandle), static_cast<LPCCH>(data), count));
+    return WriteFileBytes(StreamFileHandle, data, count);
 }
 
 int32_t ReadStreamBytes(void* destination, uint32_t count) {
     if (StreamMemoryMode) {
         return ReadMemoryBytes(destination, count);
     }
-    return static_cast<int32_t>(_lread(static_cast<HFILE>(StreamFileHandle), destination, count));
+    return ReadFileBytes(StreamFileHandle, destination, count);
 }
 
 void FreeCopyBuffer() {
@@ -280,17 +277,15 @@ int32_t ReadExchangeFloat(float* destination) {
 }
 
 int32_t GetFileLength(StreamHandle handle) {
-    const auto file = static_cast<HFILE>(handle);
-    const LONG position = _llseek(file, 0, FILE_CURRENT);
-    if (position == HFILE_ERROR) {
+    const int32_t position = SeekStreamFile(handle, 0, kSeekFromCurrent);
+    if (position < 0) {
         return -1;
     }
-    const LONG length = _llseek(file, 0, FILE_END);
-    _llseek(file, position, FILE_BEGIN);
-    return length == HFILE_ERROR ? -1 : static_cast<int32_t>(length);
+    const int32_t length = SeekStreamFile(handle, 0, kSeekFromEnd);
+    SeekStreamFile(handle, position, kSeekFromStart);
+    return length;
 }
 
 int32_t GetFilePosition(StreamHandle handle) {
-    const LONG position = _llseek(static_cast<HFILE>(handle), 0, FILE_CURRENT);
-    return position == HFILE_ERROR ? -1 : static_cast<int32_t>(position);
+    return SeekStreamFile(handle, 0, kSeekFromCurrent);
 }

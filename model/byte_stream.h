@@ -5,10 +5,10 @@
 #pragma once
 #include <cstdint>
 
-// A file handle as the handle calls (_lopen, _lcreat, _lread, ...) take it.
-// A handle from CreateFileA goes in as HandleToLong(handle); -1 is invalid.
-using StreamHandle = int32_t;
-constexpr StreamHandle kInvalidStreamHandle = -1;
+#include "model/file_access.h"
+
+// StreamHandle: a file handle as the handle calls (_lopen, _lcreat, _lread, ...)
+// take it. A handle from CreateFileA goes in as HandleToLong(handle).
 
 // 0: read and write StreamFileHandle; 1: read and write CopyBuffer.
 extern uint8_t StreamMemoryMode;

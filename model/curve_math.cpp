@@ -1,14 +1,11 @@
 #include "model/curve_math.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "model/design_object.h"
-#include "model/draw_utils.h"
 #include "model/math_wrappers.h"
 #include "model/plane_geometry.h"
 #include "model/view_projection.h"
@@ -316,12 +313,10 @@ void ComputeArcHandles(float angle, float radius, float* startX, float* startTan
     *endTangentY = across;
 }
 
-void ComputeSegmentScreenBounds(float x0, float x0Tangent, float x1Tangent, float x1, float y0, float y0Tangent,
-                                float y1Tangent, float y1, float z0, float z0Tangent, float z1Tangent, float z1,
-                                RECT* rectangle)
+void ComputeSegmentScreenCorners(float x0, float x0Tangent, float x1Tangent, float x1, float y0, float y0Tangent,
+                                 float y1Tangent, float y1, float z0, float z0Tangent, float z1Tangent, float z1,
+                                 int32_t corners[4])
 {
-    if (!rectangle)
-        return;
     Vector3 points[4] = {
         {x0, y0, z0},
         {x0 + x0Tangent, y0 + y0Tangent, z0 + z0Tangent},
@@ -344,8 +339,10 @@ void ComputeSegmentScreenBounds(float x0, float x0Tangent, float x1Tangent, floa
         if (i == 0 || p.y > greatest[1])
             greatest[1] = p.y;
     }
-    NormalizeRect(ClampRound16(least[0]), ClampRound16(least[1]), ClampRound16(greatest[0]),
-                  ClampRound16(greatest[1]), rectangle);
+    corners[0] = ClampRound16(least[0]);
+    corners[1] = ClampRound16(least[1]);
+    corners[2] = ClampRound16(greatest[0]);
+    corners[3] = ClampRound16(greatest[1]);
 }
 
 float MeasureSegmentLength(const DesignObject* object, const PointRecord* a, const PointRecord* b)

@@ -67,7 +67,12 @@ void EvaluateSegmentPoint(const PointRecord* a, const PointRecord* b, float t, f
 // the origin, symmetric about the x axis.
 void ComputeArcHandles(float angle, float radius, float* startX, float* startTangentX, float* endTangentX,
                        float* endX, float* startY, float* startTangentY, float* endTangentY, float* endY);
-// The view rectangle holding a segment's end points and tangent handles, within ±32767.
+// The least x and y and the greatest x and y in the view of a segment's end
+// points and tangent handles, each within ±32767.
+void ComputeSegmentScreenCorners(float x0, float x0Tangent, float x1Tangent, float x1, float y0, float y0Tangent,
+                                 float y1Tangent, float y1, float z0, float z0Tangent, float z1Tangent, float z1,
+                                 int32_t corners[4]);
+// The same as a view rectangle (Windows work, in model/curve_screen_bounds.cpp).
 void ComputeSegmentScreenBounds(float x0, float x0Tangent, float x1Tangent, float x1, float y0, float y0Tangent,
                                 float y1Tangent, float y1, float z0, float z0Tangent, float z1Tangent, float z1,
                                 tagRECT* rectangle);

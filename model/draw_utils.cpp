@@ -14,9 +14,7 @@
 #include "model/view_projection.h"
 #include "render/render_window.h"
 
-uint8_t CopyRecording = 0;
 HDC CopyRecordingContext = nullptr;
-float CopyRecordingScale[2] = {1.0f, 1.0f};
 
 namespace {
 

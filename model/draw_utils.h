@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "model/copy_recording.h"
+
 // A dashed line style: alternating dash and gap lengths in view units, beginning with
 // a dash; the current entry and how much of it is used carry the phase along.
 struct DashPattern {
@@ -24,10 +26,8 @@ struct TextMetricsSummary {
     int16_t externalLeading;
 };
 
-// While the selection is copied, line and text output goes into the copy's metafile.
-extern uint8_t CopyRecording;
+// The copy's metafile while CopyRecording is set.
 extern HDC CopyRecordingContext;
-extern float CopyRecordingScale[2];
 
 // Pen styles 7 to 11 fill the pattern (zoomed) and restart its phase; others leave it.
 void SetDashPattern(int16_t style, DashPattern* pattern);

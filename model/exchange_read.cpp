@@ -8,7 +8,7 @@
 #include "framework/message_box.h"
 #include "framework/placeholders.h"
 #include "framework/startup.h"
-#include "framework/status_bar.h"
+#include "framework/status_text.h"
 #include "model/byte_stream.h"
 #include "model/design_object.h"
 #include "model/host_messages.h"
@@ -17,8 +17,6 @@
 #include "model/object_tree.h"
 #include "model/texture_paths.h"
 #include "model/view_projection.h"
-
-#include <windows.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -40,7 +38,7 @@ namespace {
 
 constexpr int kPointRecordBytes = 143;
 constexpr int kLayerNameLimit = kLayerNameSize;
-constexpr int kFaceNameSize = LF_FACESIZE;       // 31 characters and the zero
+constexpr int kFaceNameSize = sizeof ViewFontRecord::lfFaceName; // 31 characters and the zero
 
 // Objects read in this pass; all but ChosenPicture are freed when it ends.
 std::vector<DesignObject*>* PassObjects = nullptr;
@@ -177,7 +175,7 @@ int32_t NegateClamped(int32_t value)
     return value == INT32_MIN ? INT32_MAX : -value;
 }
 
-bool TakeViewFont(LOGFONTA* font)
+bool TakeViewFont(ViewFontRecord* font)
 {
     int32_t height = 0;
     int32_t weight = 0;
@@ -506,13 +504,13 @@ void ShowDamagedFileBox()
 {
     ShowTaskModalBox(TranslateText("The Gizmoplex Exchange file has been damaged, or was created "
                                    "by a more recent version of Quarl! Habitry."),
-                     TranslateText("File Error - Unrecognized Format"), MB_OK | MB_ICONWARNING);
+                     TranslateText("File Error - Unrecognized Format"), kBoxOk | kBoxIconWarning);
 }
 
 void CloseStreamFile()
 {
     if (StreamFileHandle != kInvalidStreamHandle)
-        _lclose(static_cast<HFILE>(StreamFileHandle));
+        CloseStreamFileHandle(StreamFileHandle);
     StreamFileHandle = kInvalidStreamHandle;
 }
 
@@ -898,11 +896,11 @@ int ReadExchangeFile(const char* path)
     }
     if (!path)
         return 0;
-    const HFILE file = _lopen(path, OF_READ | OF_SHARE_DENY_WRITE);
-    if (file == HFILE_ERROR)
+    const StreamHandle file = OpenFileToRead(path);
+    if (file == kInvalidStreamHandle)
         return 0;
     StreamMemoryMode = 0;
-    StreamFileHandle = static_cast<StreamHandle>(file);
+    StreamFileHandle = file;
     ExchangeReadFailed = false;
     ClearStatusBar();
 

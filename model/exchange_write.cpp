@@ -5,6 +5,7 @@
 #include "framework/document.h"
 #include "framework/language.h"
 #include "framework/message_box.h"
+#include "framework/platform_services.h"
 #include "framework/startup.h"
 #include "model/byte_stream.h"
 #include "model/design_object.h"
@@ -13,8 +14,6 @@
 #include "model/layers.h"
 #include "model/object_stream.h"
 #include "model/view_projection.h"
-
-#include <windows.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -97,7 +96,7 @@ bool PutFontBlock(const void* fontBlock)
                      : PutZeros(kExchangeFontBlockSize);
 }
 
-bool PutViewFont(const LOGFONTA& font)
+bool PutViewFont(const ViewFontRecord& font)
 {
     return PutLong(font.lfHeight == INT32_MIN ? INT32_MAX : -font.lfHeight) &&
            PutLong(font.lfWeight) && PutByte(font.lfItalic) && PutByte(font.lfUnderline) &&
@@ -145,21 +144,14 @@ bool PutChildEntries(const DesignObject* parent, int16_t childTag)
 // A text box's edit window: its text, no skipped bytes, its alignment and font.
 bool PutTextWindow(const DesignObject* object)
 {
-    HWND edit = static_cast<HWND>(object->attachment);
-    if (!edit || !IsWindow(edit))
+    static_assert(kExchangeFontBlockSize == kWindowFontBlockSize);
+    std::string text;
+    int16_t alignment = 0;
+    uint8_t font[kWindowFontBlockSize] = {};
+    if (!ReadTextWindow(static_cast<HWND__*>(object->attachment), &text, &alignment, font))
         return PutLong(0) && PutLong(0) && PutShort(0) && PutZeros(kExchangeFontBlockSize);
-    const int length = GetWindowTextLengthA(edit);
-    std::string text(length > 0 ? static_cast<size_t>(length) + 1 : 1, '\0');
-    const int got = length > 0 ? GetWindowTextA(edit, &text[0], length + 1) : 0;
-    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-    const LONG_PTR style = GetWindowLongPtrA(edit, GWL_STYLE);
-    const int16_t alignment = (style & ES_CENTER) ? 1 : (style & ES_RIGHT) ? -1 : 0;
-    LOGFONTA font = {};
-    HFONT handle = reinterpret_cast<HFONT>(SendMessageA(edit, WM_GETFONT, 0, 0));
-    if (handle)
-        GetObjectA(handle, sizeof font, &font);
     return PutText(text.c_str()) && PutLong(0) && PutShort(alignment) &&
-           PutBytes(&font, kExchangeFontBlockSize);
+           PutBytes(font, kExchangeFontBlockSize);
 }
 
 // Gives the picture a heap copy of ImageFileName as its image path.
@@ -210,7 +202,7 @@ void ShowSaveErrorBox()
     ShowTaskModalBox(TranslateText("An error was encountered while attempting to save this "
                                    "design.  Your hard disk may not have available space for "
                                    "this design file."),
-                     TranslateText("File Save Error"), MB_OK | MB_ICONWARNING);
+                     TranslateText("File Save Error"), kBoxOk | kBoxIconWarning);
 }
 
 } // namespace
@@ -366,18 +358,18 @@ bool SaveExchangeFile(const char* path)
     DocumentRecord* document = CurrentDocument;
     if (!document)
         return false;
-    HFILE file = path ? _lopen(path, OF_WRITE | OF_SHARE_EXCLUSIVE) : HFILE_ERROR;
-    if (file == HFILE_ERROR && path)
-        file = _lcreat(path, 0);
-    if (file == HFILE_ERROR) {
+    StreamHandle file = path ? OpenFileToWrite(path) : kInvalidStreamHandle;
+    if (file == kInvalidStreamHandle && path)
+        file = CreateFileToWrite(path);
+    if (file == kInvalidStreamHandle) {
         ShowSaveErrorBox();
         return false;
     }
     StreamMemoryMode = 0;
-    StreamFileHandle = static_cast<StreamHandle>(file);
+    StreamFileHandle = file;
     ExchangeWriteFailed = false;
     const bool written = WriteReplyHeader() && WriteReplyRecords();
-    const bool closed = _lclose(file) != HFILE_ERROR;
+    const bool closed = CloseStreamFileHandle(file);
     StreamFileHandle = kInvalidStreamHandle;
     if (!written || !closed) {
         ShowSaveErrorBox();

@@ -1,11 +1,10 @@
 #include "model/object_copy.h"
 
-#include <windows.h>
-
 #include <cstdlib>
 #include <cstring>
 
 #include "framework/document.h"
+#include "framework/platform_services.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"
@@ -88,7 +87,7 @@ void* CopyMetafileRecord(const MetafileRecord* from)
     std::memcpy(to->values, from->values, sizeof to->values);
     to->field1 = from->field1;
     if (from->metafile)
-        to->metafile = CopyMetaFileA(static_cast<HMETAFILE>(from->metafile), nullptr);
+        to->metafile = CopyPlatformMetafile(from->metafile);
     return to;
 }
 
@@ -220,8 +219,8 @@ void FreeObjectAttachment(DesignObject* object)
         }
     } else if (kind == KindTextBox) {
         if (CurrentDocument && ActiveImageView)
-            SendMessageA(ActiveImageView, WM_ACTIVATE, 1, 0);
-        DestroyWindow(static_cast<HWND>(attachment));
+            SendWindowActivate(ActiveImageView);
+        DestroyPlatformWindow(static_cast<HWND__*>(attachment));
     } else if (kind == KindLabel) {
         auto* label = static_cast<LabelRecord*>(attachment);
         if (label->owner && IsLibraryOptionKind(label->owner->kind) && label->owner->attachment)
@@ -230,7 +229,7 @@ void FreeObjectAttachment(DesignObject* object)
     } else if (kind == KindMetafileObject) {
         auto* record = static_cast<MetafileRecord*>(attachment);
         if (record->metafile)
-            DeleteMetaFile(static_cast<HMETAFILE>(record->metafile));
+            DeletePlatformMetafile(record->metafile);
         std::free(record);
     } else if (kind == KindWall) {
         // A wall's attachment is its outline object.

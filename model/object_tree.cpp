@@ -1,10 +1,9 @@
 #include "model/object_tree.h"
 
-#include <windows.h>
-
 #include <utility>
 
 #include "editor/selection.h"
+#include "framework/platform_services.h"
 #include "model/bounds.h"
 #include "model/design_object.h"
 #include "model/layers.h"
@@ -129,8 +128,7 @@ void SyncObjectTextWindow(const DesignObject* object) {
         return;
     }
     if (object->kind == KindTextBox && object->attachment) {
-        SendMessageA(static_cast<HWND>(object->attachment), WM_SETREDRAW,
-                     object->layer->visible ? 1 : 0, 0);
+        SetWindowRedraw(static_cast<HWND__*>(object->attachment), object->layer->visible != 0);
     }
     for (const DesignObject* child = object->firstChild; child; child = child->next) {
         SyncObjectTextWindow(child);

@@ -1,0 +1,53 @@
+# The seam between the portable core and the Windows files.
+#
+# Each folder names its portable files once, in <folder>/portable.cmake, by a
+# call of portable_files(). The Windows build still takes every file of a
+# folder; the native build takes the listed ones alone, and the check below
+# fails the build when a listed file reaches a platform header.
+
+set_property(GLOBAL PROPERTY PORTABLE_SOURCES "")
+
+# Called from a folder's portable.cmake with paths relative to that folder.
+function(portable_files)
+  foreach(file ${ARGN})
+    set(path "${CMAKE_CURRENT_LIST_DIR}/${file}")
+    if(NOT EXISTS "${path}")
+      message(FATAL_ERROR "portable.cmake names a missing file: ${path}")
+    endif()
+    set_property(GLOBAL APPEND PROPERTY PORTABLE_SOURCES "${path}")
+  endforeach()
+endfunction()
+
+# Reads <folder>/portable.cmake when the folder has one.
+function(read_portable_list dir)
+  if(EXISTS "${CMAKE_SOURCE_DIR}/${dir}/portable.cmake")
+    include("${CMAKE_SOURCE_DIR}/${dir}/portable.cmake")
+  endif()
+endfunction()
+
+# The listed files of the folders, as absolute paths.
+function(get_portable_sources out)
+  get_property(sources GLOBAL PROPERTY PORTABLE_SOURCES)
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A target that walks the includes of every listed file on each build in
+# which a source or header of the project changed.
+function(add_portable_check target)
+  get_portable_sources(sources)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS
+       "${CMAKE_SOURCE_DIR}/model/*.h" "${CMAKE_SOURCE_DIR}/framework/*.h"
+       "${CMAKE_SOURCE_DIR}/editor/*.h" "${CMAKE_SOURCE_DIR}/render/*.h"
+       "${CMAKE_SOURCE_DIR}/estimator/*.h" "${CMAKE_SOURCE_DIR}/tests/*.h")
+  string(REPLACE ";" "|" joined "${sources}")
+  set(stamp "${CMAKE_BINARY_DIR}/portable_check.stamp")
+  add_custom_command(
+    OUTPUT "${stamp}"
+    COMMAND "${CMAKE_COMMAND}" "-DROOT=${CMAKE_SOURCE_DIR}" "-DFILES=${joined}"
+            -P "${CMAKE_SOURCE_DIR}/cmake/check_portable.cmake"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+    DEPENDS ${sources} ${headers} "${CMAKE_SOURCE_DIR}/cmake/check_portable.cmake"
+    COMMENT "Checking that the portable files include no platform header"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS "${stamp}")
+endfunction()

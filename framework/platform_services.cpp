@@ -1,0 +1,61 @@
+#include "framework/platform_services.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+static_assert(kWindowFontBlockSize == sizeof(LOGFONTA));
+
+int32_t ReadProfileInt(const char* section, const char* key, int32_t fallback, const char* path)
+{
+    return static_cast<int32_t>(GetPrivateProfileIntA(section, key, fallback, path));
+}
+
+bool ReadTextWindow(HWND__* window, std::string* text, int16_t* alignment,
+                    uint8_t font[kWindowFontBlockSize])
+{
+    if (!window || !IsWindow(window))
+        return false;
+    const int length = GetWindowTextLengthA(window);
+    text->assign(length > 0 ? static_cast<size_t>(length) + 1 : 1, '\0');
+    const int got = length > 0 ? GetWindowTextA(window, &(*text)[0], length + 1) : 0;
+    text->resize(got > 0 ? static_cast<size_t>(got) : 0);
+    const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+    *alignment = (style & ES_CENTER) ? 1 : (style & ES_RIGHT) ? -1 : 0;
+    LOGFONTA logFont = {};
+    HFONT handle = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
+    if (handle)
+        GetObjectA(handle, sizeof logFont, &logFont);
+    std::memcpy(font, &logFont, kWindowFontBlockSize);
+    return true;
+}
+
+void SetWindowRedraw(HWND__* window, bool redraw)
+{
+    SendMessageA(window, WM_SETREDRAW, redraw ? 1 : 0, 0);
+}
+
+void RequestWindowRedraw(HWND__* window, bool erase)
+{
+    InvalidateRect(window, nullptr, erase ? TRUE : FALSE);
+}
+
+void SendWindowActivate(HWND__* window)
+{
+    SendMessageA(window, WM_ACTIVATE, 1, 0);
+}
+
+void DestroyPlatformWindow(HWND__* window)
+{
+    DestroyWindow(window);
+}
+
+void* CopyPlatformMetafile(void* metafile)
+{
+    return CopyMetaFileA(static_cast<HMETAFILE>(metafile), nullptr);
+}
+
+void DeletePlatformMetafile(void* metafile)
+{
+    DeleteMetaFile(static_cast<HMETAFILE>(metafile));
+}

@@ -1,0 +1,200 @@
+#include "framework/units_zoom.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "framework/design_settings.h"
+#include "framework/document.h"
+#include "model/design_object.h"
+#include "model/math_wrappers.h"
+
+namespace {
+
+// The zoom of the current document, or null when there is none to apply.
+const DesignSettings* ZoomSettings()
+{
+    return CurrentDocument ? CurrentDocument->settings : nullptr;
+}
+
+// A zoom of 0 from a damaged design divides by its default instead.
+float ZoomDivisor(float zoom) { return zoom != 0.0f ? zoom : kDefaultZoom; }
+
+float DrawingScaleDivisor(const DesignSettings* settings)
+{
+    return settings->drawingScale != 0.0f ? settings->drawingScale : kDefaultDrawingScale;
+}
+
+float UnitToInches(float value, int16_t unit)
+{
+    switch (unit) {
+    case 2: return ConvertFeetToInches(value);
+    case 3: return ConvertYardsToInches(value);
+    case 4: return ConvertMilesToInches(value);
+    case 5: return ConvertMillimetresToInches(value);
+    case 6: return ConvertCentimetresToInches(value);
+    case 7: return ConvertDecimetresToInches(value);
+    case 8: return ConvertMetresToInches(value);
+    default: return value;
+    }
+}
+
+float InchesToUnit(float value, int16_t unit)
+{
+    switch (unit) {
+    case 2: return ConvertInchesToFeet(value);
+    case 3: return ConvertInchesToYards(value);
+    case 4: return ConvertInchesToMiles(value);
+    case 5: return ConvertInchesToMillimetres(value);
+    case 6: return ConvertInchesToCentimetres(value);
+    case 7: return ConvertInchesToDecimetres(value);
+    case 8: return ConvertInchesToMetres(value);
+    default: return value;
+    }
+}
+
+} // namespace
+
+float ConvertMillimetresToInches(float value) { return value * kInchesPerMillimetre; }
+float ConvertCentimetresToInches(float value) { return value * kInchesPerCentimetre; }
+float ConvertDecimetresToInches(float value) { return value * kInchesPerDecimetre; }
+float ConvertMetresToInches(float value) { return value * kInchesPerMetre; }
+float ConvertFeetToInches(float value) { return value * kInchesPerFoot; }
+float ConvertYardsToInches(float value) { return value * kInchesPerYard; }
+float ConvertMilesToInches(float value) { return value * kInchesPerMile; }
+float ConvertInchesToMillimetres(float value) { return value / kInchesPerMillimetre; }
+float ConvertInchesToCentimetres(float value) { return value / kInchesPerCentimetre; }
+float ConvertInchesToDecimetres(float value) { return value / kInchesPerDecimetre; }
+float ConvertInchesToMetres(float value) { return value / kInchesPerMetre; }
+float ConvertInchesToFeet(float value) { return value / kInchesPerFoot; }
+float ConvertInchesToYards(float value) { return value / kInchesPerYard; }
+float ConvertInchesToMiles(float value) { return value / kInchesPerMile; }
+float ConvertInchesToPoints(float value) { return value * kDrawingUnitsPerInch; }
+
+float ConvertLengthUnitToInches(float value, const DesignSettings* settings)
+{
+    return settings ? UnitToInches(value, settings->lengthUnit) : value;
+}
+
+float ConvertInchesToLengthUnit(float value, const DesignSettings* settings)
+{
+    return settings ? InchesToUnit(value, settings->lengthUnit) : value;
+}
+
+float ConvertSecondUnitToInches(float value, const DesignSettings* settings)
+{
+    return settings ? UnitToInches(value, settings->secondLengthUnit) : value;
+}
+
+float ConvertDrawingUnitsToLength(float value, const DesignSettings* settings, uint8_t zoom)
+{
+    if (!settings)
+        return value;
+    float length = ConvertInchesToLengthUnit(value / kDrawingUnitsPerInch * settings->drawingScale, settings);
+    if (zoom)
+        length = ApplyZoom(length);
+    return length;
+}
+
+float ConvertLengthToDrawingUnits(float value, const DesignSettings* settings, uint8_t zoom)
+{
+    if (!settings)
+        return value;
+    float units = ConvertLengthUnitToInches(value, settings) / DrawingScaleDivisor(settings) * kDrawingUnitsPerInch;
+    if (zoom)
+        units = ApplyZoom(units);
+    return units;
+}
+
+float ApplyZoom(float value)
+{
+    const DesignSettings* settings = ZoomSettings();
+    if (!settings || settings->zoom == 1.0f)
+        return value;
+    return value * settings->zoom;
+}
+
+float RemoveZoom(float value)
+{
+    const DesignSettings* settings = ZoomSettings();
+    if (!settings || settings->zoom == 1.0f)
+        return value;
+    return value / ZoomDivisor(settings->zoom);
+}
+
+int32_t ApplyZoomRounded(int32_t value)
+{
+    const DesignSettings* settings = ZoomSettings();
+    if (!settings || settings->zoom == 1.0f)
+        return value;
+    return RoundHalfUp(static_cast<double>(value * settings->zoom));
+}
+
+int32_t RemoveZoomRounded(int32_t value)
+{
+    const DesignSettings* settings = ZoomSettings();
+    if (!settings || settings->zoom == 1.0f)
+        return value;
+    return RoundHalfUp(static_cast<double>(value / ZoomDivisor(settings->zoom)));
+}
+
+void ApplyZoomToRect(float* top, float* left, float* bottom, float* right)
+{
+    for (float* v : {top, left, bottom, right})
+        if (v)
+            *v = ApplyZoom(*v);
+}
+
+void RemoveZoomFromRect(float* top, float* left, float* bottom, float* right)
+{
+    for (float* v : {top, left, bottom, right})
+        if (v)
+            *v = RemoveZoom(*v);
+}
+
+void ApplyZoomToIntRect(int32_t* top, int32_t* left, int32_t* bottom, int32_t* right)
+{
+    for (int32_t* v : {top, left, bottom, right})
+        if (v)
+            *v = ApplyZoomRounded(*v);
+}
+
+void ApplyZoomToRect16(int16_t* top, int16_t* left, int16_t* bottom, int16_t* right)
+{
+    for (int16_t* v : {top, left, bottom, right})
+        if (v)
+            *v = CutTo16(ApplyZoomRounded(*v));
+}
+
+void ApplyZoomToPoint(PointRecord* point)
+{
+    if (!point)
+        return;
+    point->position.x = ApplyZoom(point->position.x);
+    point->position.y = ApplyZoom(point->position.y);
+    for (Vector3* tangent : {&point->incoming, &point->outgoing}) {
+        if (tangent->x != 0.0f)
+            tangent->x = ApplyZoom(tangent->x);
+        if (tangent->y != 0.0f)
+            tangent->y = ApplyZoom(tangent->y);
+    }
+}
+
+bool LimitZoomToExtents(DesignSettings* settings)
+{
+    if (!settings)
+        return false;
+    float larger = std::max(settings->extentRight - settings->extentLeft, settings->extentBottom - settings->extentTop);
+    // Flat or inverted extents measure as the default 4800.
+    if (larger <= 0.0f)
+        larger = 4800.0f;
+    float cap = std::floor(32000.0f / larger);
+    // Extents beyond 32000 would floor the cap to 0: keep the exact quotient.
+    if (cap < 1.0f)
+        cap = 32000.0f / larger;
+    if (settings->zoom > cap) {
+        settings->zoom = cap;
+        return true;
+    }
+    return false;
+}

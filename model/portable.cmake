@@ -1,0 +1,28 @@
+# The portable files of model/: they include no platform header, directly or
+# through a project header, and build natively too. Every other file here is
+# Windows work (drawing, dialogs, the host's window messages, the file handle
+# calls, winding through a GDI region).
+portable_files(
+  bounds.cpp
+  byte_stream.cpp
+  colour_math.cpp
+  copy_recording.cpp
+  curve_math.cpp
+  design_object.cpp
+  exchange_read.cpp
+  exchange_write.cpp
+  flatten.cpp
+  layers.cpp
+  math_wrappers.cpp
+  object_copy.cpp
+  object_stream.cpp
+  object_tree.cpp
+  plane_geometry.cpp
+  shape_builders.cpp
+  texture_paths.cpp
+  transforms.cpp
+  view_projection.cpp
+  outline/derived.cpp
+  outline/plane_extents.cpp
+  outline/smoothing.cpp
+)
