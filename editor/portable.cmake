@@ -1,6 +1,7 @@
 # The portable files of editor/ (see model/portable.cmake).
 portable_files(
   pen_width.cpp
+  picture_quad.cpp
   refresh_hooks.cpp
   selection.cpp
   view_drag.cpp

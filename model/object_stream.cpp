@@ -10,9 +10,9 @@
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/placeholders.h"
+#include "framework/startup.h"
 #include "model/byte_stream.h"
 #include "model/design_object.h"
-#include "model/edit_platform.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"
 #include "model/object_tree.h"
@@ -462,7 +462,7 @@ void SetTextAndFont(DesignObject* object, char* text, const uint8_t font[kStream
         std::memcpy(empty, kEmpty, sizeof kEmpty);
     object->attachment = empty;
     if (fontBlock)
-        CopyDefaultTextFont(fontBlock);
+        std::memcpy(fontBlock, &ViewFontB, kStreamFontBlockSize);
 }
 
 // The child entries of a Wall's or Deck's kind block.

@@ -11,6 +11,9 @@
 #include "framework/placeholders.h"
 #include "model/byte_stream.h"
 #include "model/design_object.h"
+#include "framework/app_globals.h"
+#include "framework/language.h"
+#include "framework/message_box.h"
 #include "model/edit_platform.h"
 #include "model/edit_state.h"
 #include "model/exchange_read.h"
@@ -36,6 +39,48 @@ constexpr char kRestoreFailed[] =
 constexpr char kResetFailed[] =
     "An error was encountered while attempting to restore the Undo state.  The error occurred while "
     "attempting to reset the database.";
+
+constexpr char kEditCaption[] = "Quarl! Scenograf Editor";
+
+void ShowEditWarning(const char* text)
+{
+    ShowTaskModalBox(text, kEditCaption, kBoxOk | kBoxIconWarning);
+}
+
+// An existing state file is written over without being shortened.
+StreamHandle OpenStateFileForWriting(const char* path)
+{
+    if (!path)
+        return kInvalidStreamHandle;
+    const StreamHandle file = OpenFileToWrite(path);
+    return file != kInvalidStreamHandle ? file : CreateFileToWrite(path);
+}
+
+// The whole file into a new std::malloc'd block, in one read.
+bool ReadWholeStateFile(StreamHandle file, uint8_t** bytes, uint32_t* count)
+{
+    *bytes = nullptr;
+    *count = 0;
+    const int32_t length = SeekStreamFile(file, 0, kSeekFromEnd);
+    if (length < 0 || SeekStreamFile(file, 0, kSeekFromStart) != 0)
+        return false;
+    auto* block = static_cast<uint8_t*>(std::malloc(length > 0 ? static_cast<size_t>(length) : 1));
+    if (!block)
+        return false;
+    if (length > 0 && ReadFileBytes(file, block, static_cast<uint32_t>(length)) != length) {
+        std::free(block);
+        return false;
+    }
+    *bytes = block;
+    *count = static_cast<uint32_t>(length);
+    return true;
+}
+
+// A write of no bytes would cut the file at its position.
+bool WriteWholeStateFile(StreamHandle file, const uint8_t* bytes, uint32_t count)
+{
+    return count == 0 || WriteFileBytes(file, bytes, count) == static_cast<int32_t>(count);
+}
 
 int32_t NextSlot(int32_t slot) { return slot >= UndoRingSize ? 1 : slot + 1; }
 int32_t PreviousSlot(int32_t slot) { return slot <= 1 ? UndoRingSize : slot - 1; }
@@ -280,7 +325,7 @@ bool WriteUndoStateFile(const char* path)
         // A buffer that could not grow is gone: nothing whole to write.
         written = CopyBuffer && WriteWholeStateFile(file, CopyBuffer, CopyBufferSize);
     }
-    CloseStateFile(file);
+    CloseStreamFileHandle(file);
     RestoreCursor(cursor);
     if (!written) {
         ShowEditWarning(TranslateText(kStoreFailed));
@@ -294,14 +339,14 @@ bool ReadUndoStateFile(const char* path)
     DocumentRecord* const document = CurrentDocument;
     if (!document || !ActiveImageView || !path)
         return false;
-    const StreamHandle file = OpenStateFileForReading(path);
+    const StreamHandle file = OpenFileToRead(path);
     if (file == kInvalidStreamHandle)
         return false;
     void* const cursor = ShowWaitCursor();
     uint8_t* bytes = nullptr;
     uint32_t count = 0;
     const bool read = ReadWholeStateFile(file, &bytes, &count);
-    CloseStateFile(file);
+    CloseStreamFileHandle(file);
     if (!document->firstLayer) {
         std::free(bytes);
         RestoreCursor(cursor);
