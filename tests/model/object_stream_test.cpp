@@ -185,7 +185,7 @@ TEST_F(ObjectStreamTest, StateBuiltByteByByteIsReadWithItsFixUps)
     ObjectSpec spec;
     spec.serial = 777;
     spec.storedValue = -9;
-    spec.points = Square(10, 20);
+    spec.points = SquarePoints(10, 20);
     spec.points[1].selected = 1;
     spec.points[2].serial = 555;
     StreamBuilder b;
@@ -252,7 +252,7 @@ TEST_F(ObjectStreamTest, PastedRecordKeepsItsFreshSerialAndLandsOnTheCurrentLaye
 {
     ObjectSpec spec;
     spec.serial = 777;
-    spec.points = Square(0, 0);
+    spec.points = SquarePoints(0, 0);
     StreamBuilder b;
     AppendObject(b, 10500, spec);
     b.Short(400);
@@ -283,10 +283,10 @@ TEST_F(ObjectStreamTest, OlderVersionsAreReadInStepAndFilledIn)
         ObjectSpec spec;
         spec.kind = c.kind;
         spec.texture1 = 5;   // a textured slot has no colour of its own before 10450
-        spec.points = Square(10, 20);
+        spec.points = SquarePoints(10, 20);
         spec.points[0].texture1 = 6;
         ObjectSpec after;
-        after.points = Square(500, 600);
+        after.points = SquarePoints(500, 600);
         StreamBuilder b;
         AppendHeader(b, c.version, DefaultSettingsBlock());
         AppendLayer(b, "First Floor", 1, 1, 96.0f);
@@ -328,7 +328,7 @@ TEST_F(ObjectStreamTest, OlderWallsGetTheWallDefaults)
         wall.closed = 0;
         wall.shape[0] = 0.2f;   // no height: the layer's
         wall.shape[1] = 4.0f;   // too thin
-        wall.points = Square(0, 0);
+        wall.points = SquarePoints(0, 0);
         StreamBuilder b;
         AppendHeader(b, version, DefaultSettingsBlock());
         AppendLayer(b, "First Floor", 1, 1, 110.0f);
@@ -426,7 +426,7 @@ TEST_F(ObjectStreamTest, TextBoxBecomesTextWithItsAlignment)
     for (const Case& c : cases) {
         ObjectSpec box;
         box.kind = KindTextBox;
-        box.points = Square(0, 0);
+        box.points = SquarePoints(0, 0);
         StreamBuilder b;
         AppendObject(b, 10500, box);
         b.Long(3).Text("abc").Long(4).Text("skip").Short(c.stored).Zeros(60).Short(400);
@@ -518,9 +518,9 @@ TEST_F(ObjectStreamTest, DeckOfVersion10350HasNoKindBlock)
     ObjectSpec deck;
     deck.kind = KindDeck;
     deck.closed = 0;
-    deck.points = Square(0, 0);
+    deck.points = SquarePoints(0, 0);
     ObjectSpec after;
-    after.points = Square(1000, 0);
+    after.points = SquarePoints(1000, 0);
     StreamBuilder b;
     AppendHeader(b, 10350, DefaultSettingsBlock());
     AppendLayer(b, "First Floor", 1, 1, 96.0f);
@@ -604,7 +604,7 @@ TEST_F(ObjectStreamTest, DamagedStreamsFailWithoutReadingPastTheirEnd)
     }
 
     ObjectSpec spec;
-    spec.points = Square(0, 0);
+    spec.points = SquarePoints(0, 0);
     StreamBuilder good;
     AppendObject(good, 10500, spec);
     const std::string record = good.bytes();
@@ -620,13 +620,13 @@ TEST_F(ObjectStreamTest, DamagedStreamsFailWithoutReadingPastTheirEnd)
     negativePoints.replace(pointCountAt, 4, std::string("\xff\xff\xff\xfe", 4));
     ObjectSpec text;
     text.kind = KindText;
-    text.points = Square(0, 0);
+    text.points = SquarePoints(0, 0);
     StreamBuilder longText;
     AppendObject(longText, 10500, text);
     longText.Long(0x7ffffff0).Text("abc");
     ObjectSpec wallSpec;
     wallSpec.kind = KindWall;
-    wallSpec.points = Square(0, 0);
+    wallSpec.points = SquarePoints(0, 0);
     StreamBuilder manyChildren;
     AppendObject(manyChildren, 10500, wallSpec);
     manyChildren.Long(0x40000000).Short(201);

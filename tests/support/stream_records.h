@@ -119,7 +119,7 @@ inline void AppendHeader(StreamBuilder& b, int32_t version, const std::string& s
 }
 
 // A square of side 100 at (x, z), as an outline of four points.
-inline std::vector<PointSpec> Square(float x, float z)
+inline std::vector<PointSpec> SquarePoints(float x, float z)
 {
     std::vector<PointSpec> points(4);
     const float xs[4] = {x, x + 100, x + 100, x};
