@@ -63,8 +63,6 @@ protected:
         Settle();
     }
 
-    DesignSettings* Settings() { return document->settings; }
-
     std::string State()
     {
         Settle();

@@ -25,6 +25,7 @@ protected:
     // Gives every object of the document the derived values a read gives it
     // (bounds, plane extents, ring distances), so that descriptions compare.
     void Settle();
+    DesignSettings* Settings() { return document->settings; }
 
     TempDir folder;
     HWND view = nullptr;
