@@ -45,34 +45,82 @@ void StageObjectExtras(DesignObject* object);
 // ---- Writing: each record is staged and handed to the stream in one call.
 
 std::vector<uint8_t> Stage;
+bool StageWhole = false;
 
 void Flush()
 {
-    if (!Stage.empty())
-        WriteStreamBytes(Stage.data(), static_cast<uint32_t>(Stage.size()));
+    if (StageWhole || Stage.empty())
+        return;
+    WriteStreamBytes(Stage.data(), static_cast<uint32_t>(Stage.size()));
     Stage.clear();
+}
+
+// The last object a reading pass appended to a layer: the next one goes
+// after it without walking the layer's list again.
+struct LayerTail {
+    LayerRecord* layer = nullptr;
+    DesignObject* last = nullptr;
+};
+LayerTail PassTail;
+bool PassRunning = false;
+
+void AppendToLayer(DesignObject* object, LayerRecord* layer)
+{
+    if (PassRunning && PassTail.layer == layer && PassTail.last && !PassTail.last->next &&
+        PassTail.last->layer == layer) {
+        object->layer = layer;
+        object->next = nullptr;
+        object->previous = PassTail.last;
+        PassTail.last->next = object;
+    } else {
+        AddObjectToLayer(object, layer);
+    }
+    if (PassRunning)
+        PassTail = {layer, object};
+}
+
+void ForgetTail(const DesignObject* object)
+{
+    if (PassTail.last == object)
+        PassTail = {};
+}
+
+// Room for count more bytes at the end of the stage; the stage's size runs
+// ahead of what is written only inside one Put.
+uint8_t* Grow(size_t count)
+{
+    const size_t at = Stage.size();
+    if (Stage.capacity() < at + count)
+        Stage.reserve((at + count) * 2);
+    // Growing within the capacity only moves the end.
+    Stage.insert(Stage.end(), count, 0);
+    return Stage.data() + at;
 }
 
 void PutBytes(const void* bytes, size_t count)
 {
-    const auto* b = static_cast<const uint8_t*>(bytes);
-    Stage.insert(Stage.end(), b, b + count);
+    if (count)
+        std::memcpy(Grow(count), bytes, count);
 }
 
-void PutByte(uint8_t value) { Stage.push_back(value); }
+void PutByte(uint8_t value) { *Grow(1) = value; }
 
 void PutShort(int16_t value)
 {
     const auto bits = static_cast<uint16_t>(value);
-    PutByte(static_cast<uint8_t>(bits >> 8));
-    PutByte(static_cast<uint8_t>(bits));
+    uint8_t* b = Grow(2);
+    b[0] = static_cast<uint8_t>(bits >> 8);
+    b[1] = static_cast<uint8_t>(bits);
 }
 
 void PutLong(int32_t value)
 {
     const auto bits = static_cast<uint32_t>(value);
-    for (int shift = 24; shift >= 0; shift -= 8)
-        PutByte(static_cast<uint8_t>(bits >> shift));
+    uint8_t* b = Grow(4);
+    b[0] = static_cast<uint8_t>(bits >> 24);
+    b[1] = static_cast<uint8_t>(bits >> 16);
+    b[2] = static_cast<uint8_t>(bits >> 8);
+    b[3] = static_cast<uint8_t>(bits);
 }
 
 void PutFloat(float value)
@@ -135,7 +183,21 @@ bool Fail()
 
 bool TakeBytes(void* destination, uint32_t count)
 {
-    if (ObjectStreamReadFailed || !StreamHasBytes(count))
+    if (ObjectStreamReadFailed)
+        return false;
+    // The memory buffer is walked in place.
+    if (StreamMemoryMode) {
+        const uint32_t left =
+            CopyBuffer && StreamPosition < CopyBufferSize ? CopyBufferSize - StreamPosition : 0;
+        if (count > left)
+            return Fail();
+        if (count) {
+            std::memcpy(destination, CopyBuffer + StreamPosition, count);
+            StreamPosition += count;
+        }
+        return true;
+    }
+    if (!StreamHasBytes(count))
         return Fail();
     if (count == 0)
         return true;
@@ -596,6 +658,20 @@ bool HandleTag(ReadPass* pass, int16_t tag, LayerRecord* objectLayer)
 
 } // namespace
 
+void BeginWholeStreamWrite()
+{
+    Stage.clear();
+    StageWhole = true;
+}
+
+std::vector<uint8_t> EndWholeStreamWrite()
+{
+    StageWhole = false;
+    std::vector<uint8_t> bytes;
+    bytes.swap(Stage);
+    return bytes;
+}
+
 void WriteStreamHeader()
 {
     PutLong(StreamWriteVersion);
@@ -924,6 +1000,8 @@ int ReadStreamObjects()
     if (!CurrentDocument || !CurrentDocument->settings)
         return 0;
     ReadPass pass;
+    PassRunning = true;
+    PassTail = {};
     const bool fileForm = FileForm();
     if (!fileForm)
         SetViewCameraByLayerName(nullptr);
@@ -949,6 +1027,8 @@ int ReadStreamObjects()
     }
     if (pass.group)
         CloseGroup(&pass, false);
+    PassRunning = false;
+    PassTail = {};
     return ObjectStreamReadFailed ? 0 : 1;
 }
 
@@ -976,10 +1056,11 @@ DesignObject* ReadStreamObject(LayerRecord* layer, uint8_t addToLayer)
     if (object->kind == KindPlant && object->firstPoint)
         object->plantRecord = FindPlantRecord(object->firstPoint->texture1);
     if (addToLayer)
-        AddObjectToLayer(object, layer);
+        AppendToLayer(object, layer);
     RecomputeObjectBounds(object);
     ReadStreamObjectExtras(object, layer);
     if (ObjectStreamReadFailed) {
+        ForgetTail(object);
         DeleteObject(object);
         return nullptr;
     }

@@ -8,6 +8,7 @@
 // the pass (ObjectStreamReadFailed) and never reads past its end.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 struct DesignObject;
 struct DesignSettings;
@@ -38,6 +39,11 @@ extern uint8_t StreamHoldsFileForm;
 // Set by a read that met a damaged or short stream; cleared by
 // ReadStreamHeader and by ReadStreamObjects at their start.
 extern bool ObjectStreamReadFailed;
+
+// Between these two the writers keep every byte and hand them back at the
+// end, for a caller that writes a whole state in one call.
+void BeginWholeStreamWrite();
+std::vector<uint8_t> EndWholeStreamWrite();
 
 void WriteStreamHeader();
 // 1 when both header fields were read.

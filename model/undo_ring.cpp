@@ -319,11 +319,12 @@ bool WriteUndoStateFile(const char* path)
     bool written = false;
     {
         StatePass pass;
+        BeginWholeStreamWrite();
         WriteStreamHeader();
         WriteSettingsBlock();
         WriteStreamLayers();
-        // A buffer that could not grow is gone: nothing whole to write.
-        written = CopyBuffer && WriteWholeStateFile(file, CopyBuffer, CopyBufferSize);
+        const std::vector<uint8_t> bytes = EndWholeStreamWrite();
+        written = WriteWholeStateFile(file, bytes.data(), static_cast<uint32_t>(bytes.size()));
     }
     CloseStreamFileHandle(file);
     RestoreCursor(cursor);
