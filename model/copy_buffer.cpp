@@ -1,6 +1,7 @@
 #include "model/copy_buffer.h"
 
 #include <cmath>
+#include <vector>
 
 #include "editor/image_view.h"
 #include "editor/selection.h"
@@ -77,7 +78,11 @@ void CopySelection()
     BeginMemoryPass();
     ApplyCommandToLayers(CurrentDocument->firstLayer, 1, CommandSelect,
                          PointerArgument(CurrentDocument->settings));
+    // The records reach the buffer in one write, however many there are.
+    BeginWholeStreamWrite();
     WriteStreamLayers();
+    const std::vector<uint8_t> bytes = EndWholeStreamWrite();
+    WriteStreamBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));
     RecordCopyPicture(CurrentDocument->firstLayer != nullptr);
     LeaveMemoryMode();
 }
