@@ -20,27 +20,6 @@ uint8_t FaceFlagWallMet = 0;
 
 namespace {
 
-bool KeepsAttachmentRefresh(int16_t kind)
-{
-    switch (kind) {
-    case 68: case 69: case 71: case 72: case 79: case 80: case 81: case 82: case 88: case 98:
-    case 110: case 117: case 118: case 119: case 120: case 121: case 122: case 123:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void RenewLibraryObject(DesignObject* object)
-{
-    if (!object || object->kind != KindLibraryObject)
-        return;
-    RecomputeObjectBoundsWithOptions(object, 0, 0);
-    DesignObject* child = object->firstChild;
-    if (child && KeepsAttachmentRefresh(child->kind) && child->secondChild)
-        RefreshObjectAttachment(child);
-}
-
 DesignObject* NewGroup(LayerRecord* layer)
 {
     const DesignSettings* settings = CurrentDesignSettings();

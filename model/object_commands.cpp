@@ -43,29 +43,6 @@ bool IsMovedNotTurnedKind(int16_t kind)
     return kind == KindPlant || kind == KindText || kind == KindText2 || kind == KindTextBox;
 }
 
-bool KeepsAttachmentRefresh(int16_t kind)
-{
-    switch (kind) {
-    case 68: case 69: case 71: case 72: case 79: case 80: case 81: case 82: case 88: case 98:
-    case 110: case 117: case 118: case 119: case 120: case 121: case 122: case 123:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// A LibraryObject after a command: its bounds, and the attachment of a first
-// child that keeps one.
-void RenewLibraryObject(DesignObject* object)
-{
-    if (!object || object->kind != KindLibraryObject)
-        return;
-    RecomputeObjectBoundsWithOptions(object, 0, 0);
-    DesignObject* child = object->firstChild;
-    if (child && KeepsAttachmentRefresh(child->kind) && child->secondChild)
-        RefreshObjectAttachment(child);
-}
-
 DesignSettings* SettingsOf(CommandArgument argument)
 {
     return static_cast<DesignSettings*>(argument.pointer);
@@ -76,7 +53,7 @@ const TransformRecord* TransformOf(CommandArgument argument)
     return static_cast<const TransformRecord*>(argument.pointer);
 }
 
-void RefreshByKind(DesignObject* object, bool terrainAndKind134)
+void RefreshByKind(DesignObject* object, RefreshVariant variant)
 {
     switch (object->kind) {
     case KindWall:
@@ -88,7 +65,8 @@ void RefreshByKind(DesignObject* object, bool terrainAndKind134)
         break;
     case KindRoof:
         RefreshRoofObject(object);
-        InvalidateImageView();
+        if (variant != RefreshAfterRead)
+            InvalidateImageView();
         break;
     case KindPathway:
         RefreshPathwayObject(object);
@@ -115,11 +93,11 @@ void RefreshByKind(DesignObject* object, bool terrainAndKind134)
         RebuildPictureQuad(object);
         break;
     case 134:
-        if (terrainAndKind134)
+        if (variant != RefreshAfterScale)
             RefreshKind134Object(object);
         break;
     default:
-        if (terrainAndKind134 && IsTerrainKind(object->kind))
+        if (variant == RefreshAfterEdit && IsTerrainKind(object->kind))
             RebuildScene();
         break;
     }
@@ -314,7 +292,7 @@ void RotateRefresh(DesignObject* object, float angle)
             static_cast<float>(blockAngle + static_cast<double>(angle) * kDegreesPerRadian));
         std::memcpy(object->attachment, &blockAngle, 4);
     } else {
-        RefreshByKind(object, true);
+        RefreshByKind(object, RefreshAfterEdit);
     }
     RebuildObjectFaces(object);
 }
@@ -372,7 +350,7 @@ void FlipCommand(DesignObject* object, int32_t code)
     }
     if (kind == KindWindow || kind == KindOpening53 || kind == 58)
         return;
-    if (KeepsAttachmentRefresh(kind)) {
+    if (KeepsDerivedAttachment(kind)) {
         const DesignObject* top = FindOutermostGroup(object);
         const float cx = top->modelBox.minX + (top->modelBox.maxX - top->modelBox.minX) / 2.0f;
         const float cz = top->modelBox.minZ + (top->modelBox.maxZ - top->modelBox.minZ) / 2.0f;
@@ -674,11 +652,38 @@ bool PassesSelectionFilter(const DesignObject* object, int32_t code)
 
 } // namespace
 
+bool KeepsDerivedAttachment(int16_t kind)
+{
+    switch (kind) {
+    case 68: case 69: case 71: case 72: case 79: case 80: case 81: case 82: case 88: case 98:
+    case 110: case 117: case 118: case 119: case 120: case 121: case 122: case 123:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RenewLibraryObject(DesignObject* object)
+{
+    if (!object || object->kind != KindLibraryObject)
+        return;
+    RecomputeObjectBoundsWithOptions(object, 0, 0);
+    DesignObject* child = object->firstChild;
+    if (child && KeepsDerivedAttachment(child->kind) && child->secondChild)
+        RefreshObjectAttachment(child);
+}
+
+void RefreshObjectByKind(DesignObject* object, RefreshVariant variant)
+{
+    if (object)
+        RefreshByKind(object, variant);
+}
+
 void StandardRefresh(DesignObject* object)
 {
     if (!object)
         return;
-    RefreshByKind(object, true);
+    RefreshByKind(object, RefreshAfterEdit);
     RebuildObjectFaces(object);
 }
 
@@ -686,7 +691,7 @@ void ScaleRefresh(DesignObject* object)
 {
     if (!object)
         return;
-    RefreshByKind(object, false);
+    RefreshByKind(object, RefreshAfterScale);
     RebuildObjectFaces(object);
 }
 

@@ -77,9 +77,20 @@ void ApplyObjectCommand(DesignObject* object, uint8_t selectedOnly, int32_t code
                         CommandArgument argument);
 
 // The per-kind refresh after an object's outline changed, and its variant
-// for scaling (no terrain rebuild, no kind 134).
+// for scaling (no terrain rebuild, no kind 134); both rebuild the faces.
 void StandardRefresh(DesignObject* object);
 void ScaleRefresh(DesignObject* object);
+
+// The per-kind step alone: after an edit (every kind), after scaling (no
+// terrain rebuild, no kind 134), after a read (no terrain rebuild, no redraw).
+enum RefreshVariant { RefreshAfterEdit, RefreshAfterScale, RefreshAfterRead };
+void RefreshObjectByKind(DesignObject* object, RefreshVariant variant);
+
+// The host kinds whose attachment their group renews (68 to 123 in part).
+bool KeepsDerivedAttachment(int16_t kind);
+// A LibraryObject after a command: its bounds, and the attachment of a first
+// child that keeps one.
+void RenewLibraryObject(DesignObject* object);
 
 // Moves the selected points by step: directions 0 up, 1 left, 2 down, 3 right.
 void NudgeSelectedPoints(DesignObject* object, float step, int32_t direction);

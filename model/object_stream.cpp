@@ -15,6 +15,7 @@
 #include "model/design_object.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"
+#include "model/object_commands.h"
 #include "model/object_tree.h"
 #include "model/outline/plane_extents.h"
 
@@ -333,41 +334,10 @@ bool IsWallOrDeck(const DesignObject* object)
 }
 
 
-void AppendChild(DesignObject* parent, DesignObject* child)
-{
-    child->parent = parent;
-    child->layer = parent->layer;
-    child->next = nullptr;
-    child->previous = nullptr;
-    child->firstChild = nullptr;
-    if (!parent->firstChild) {
-        parent->firstChild = child;
-        return;
-    }
-    DesignObject* last = parent->firstChild;
-    while (last->next)
-        last = last->next;
-    last->next = child;
-    child->previous = last;
-}
-
 DesignObject* NewStreamObject(LayerRecord* layer)
 {
     return NewDesignObject(0, 0, 0, Rgb16{}, Rgb16{}, 0.0f, 6, 0, ViewBounds{}, nullptr, nullptr,
                            nullptr, layer, nullptr);
-}
-
-// The kinds whose group end asks the group's first child to refresh its
-// attachment.
-bool RefreshesGroupAttachment(int16_t kind)
-{
-    switch (kind) {
-    case 68: case 69: case 71: case 72: case 79: case 80: case 81: case 82: case 88: case 98:
-    case 110: case 117: case 118: case 119: case 120: case 121: case 122: case 123:
-        return true;
-    default:
-        return false;
-    }
 }
 
 uint32_t CategoryBitsOfKind(int16_t kind)
@@ -444,50 +414,11 @@ void FixUpWall(DesignObject* wall, LayerRecord* layer)
 
 void RefreshReadObject(DesignObject* object, LayerRecord* layer)
 {
-    switch (object->kind) {
-    case KindWall:
+    if (object->kind == KindWall)
         FixUpWall(object, layer);
-        RefreshWallObject(object);
-        RefreshWallOpenings(object);
-        break;
-    case KindFloor: case KindFloor2: case KindFloor3:
-        RefreshFloorObject(object);
-        break;
-    case KindRoof:
-        RefreshRoofObject(object);
-        break;
-    case KindPathway:
-        RefreshPathwayObject(object);
-        break;
-    case KindEdging:
-        UpdateEdgingGeometry(object);
-        break;
-    case KindFence:
-        UpdateFenceGeometry(object);
-        break;
-    case KindStaircase:
-        if (!IsNewerForm(StreamReadVersion))
-            object->shapeParams[4] = layer ? layer->height : 0.0f;
-        UpdateStaircaseGeometry(object);
-        break;
-    case KindRailing:
-        UpdateRailingGeometry(object);
-        break;
-    case KindDeck:
-        RefreshDeckObject(object);
-        break;
-    case KindRoofPanel:
-        RefreshRoofPanelObject(object);
-        break;
-    case KindPicture:
-        RebuildPictureQuad(object);
-        break;
-    case 134:
-        RefreshKind134Object(object);
-        break;
-    default:
-        break;
-    }
+    else if (object->kind == KindStaircase && !IsNewerForm(StreamReadVersion))
+        object->shapeParams[4] = layer ? layer->height : 0.0f;
+    RefreshObjectByKind(object, RefreshAfterRead);
 }
 
 // A serial read from the stream: the file form keeps it (the counter gives
@@ -501,30 +432,6 @@ void TakeSerial(uint32_t* field, uint32_t* counter)
         *field = serial;
         --*counter;
     }
-}
-
-// Text of a Text object and its font block; without text "(empty)" and the
-// default font.
-void SetTextAndFont(DesignObject* object, char* text, const uint8_t font[kStreamFontBlockSize])
-{
-    std::free(object->attachment);
-    std::free(object->fontBlock);
-    object->attachment = nullptr;
-    auto* fontBlock = static_cast<uint8_t*>(std::calloc(65, 1));
-    object->fontBlock = fontBlock;
-    if (text) {
-        object->attachment = text;
-        if (fontBlock)
-            std::memcpy(fontBlock, font, kStreamFontBlockSize);
-        return;
-    }
-    static const char kEmpty[] = "(empty)";
-    auto* empty = static_cast<char*>(std::calloc(sizeof kEmpty + 4, 1));
-    if (empty)
-        std::memcpy(empty, kEmpty, sizeof kEmpty);
-    object->attachment = empty;
-    if (fontBlock)
-        std::memcpy(fontBlock, &ViewFontB, kStreamFontBlockSize);
 }
 
 // The child entries of a Wall's or Deck's kind block.
@@ -547,7 +454,8 @@ void ReadChildEntries(DesignObject* parent, int16_t childTag)
             Fail();
             return;
         }
-        AppendChild(parent, child);
+        AppendChildObject(parent, child);
+        child->layer = parent->layer;
         ReadStreamObjectAttributes(child);
         const int16_t rings = child->ringCount;
         const int32_t points = child->pointCount;
@@ -611,7 +519,7 @@ void CloseGroup(ReadPass* pass, bool refreshAttachment)
     if (!group)
         return;
     RecomputeObjectBoundsWithOptions(group, 0, 1);
-    if (refreshAttachment && group->firstChild && RefreshesGroupAttachment(group->firstChild->kind))
+    if (refreshAttachment && group->firstChild && KeepsDerivedAttachment(group->firstChild->kind))
         RefreshObjectAttachment(group->firstChild);
 }
 
@@ -621,7 +529,7 @@ void ReadObjectOfPass(ReadPass* pass, LayerRecord* layer)
     if (!object)
         return;
     if (pass->group) {
-        AppendChild(pass->group, object);
+        AppendChildObject(pass->group, object);
         object->layer = pass->group->layer;
     }
     pass->lastObject = object;
@@ -1239,7 +1147,7 @@ void ReadTextObjectData(DesignObject* object)
         std::free(text);
         return;
     }
-    SetTextAndFont(object, text, font);
+    SetTextObjectText(object, text, font);
     object->shapeParams[1] = std::fabs(object->modelBox.maxX - object->modelBox.minX);
     object->shapeParams[2] = std::fabs(object->modelBox.maxZ - object->modelBox.minZ);
 }
@@ -1260,7 +1168,7 @@ void ReadTextObjectBlock(DesignObject* object)
         return;
     }
     object->orientation = alignment == 1 ? 1 : alignment == -1 ? 2 : 0;
-    SetTextAndFont(object, text, font);
+    SetTextObjectText(object, text, font);
 }
 
 uint32_t IndexOfPoint(const DesignObject* object, const PointRecord* point)
