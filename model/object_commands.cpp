@@ -170,14 +170,19 @@ void ReplicaRectangle(DesignObject* object)
 }
 
 // Takes the rendered pixels under a Replicate object; the ones it held
-// before are released first.
+// before are released first. An object that holds a block of its own kind
+// keeps it: the pixels would leak it.
 void CaptureReplica(DesignObject* object)
 {
-    std::free(object->attachment);
-    object->attachment = nullptr;
-    int32_t width = 0;
-    int32_t height = 0;
-    object->attachment = CaptureRenderedArea(object, &width, &height);
+    if (object->paintKind == PaintReplicate) {
+        std::free(object->attachment);
+        object->attachment = nullptr;
+    }
+    if (!object->attachment) {
+        int32_t width = 0;
+        int32_t height = 0;
+        object->attachment = CaptureRenderedArea(object, &width, &height);
+    }
     ReplicaRectangle(object);
     object->horizontalFlip = 0;
     object->orientation = 0;

@@ -8,6 +8,7 @@
 #include "model/copy_buffer.h"
 #include "model/design_object.h"
 #include "model/layers.h"
+#include "model/view_projection.h"
 #include "support/edit_fixture.h"
 #include "support/model_description.h"
 #include "support/stream_records.h"
@@ -116,4 +117,19 @@ TEST_F(CopyBufferTest, NothingIsPastedBeforeTheFirstCopy)
     PasteSelection();
     for (LayerRecord* layer = document->firstLayer; layer; layer = layer->next)
         EXPECT_TRUE(Objects(layer).empty());
+}
+
+TEST_F(CopyBufferTest, PasteInAnElevationReturnsToThePlan)
+{
+    DesignObject* original = Square(first, 0, 0);
+    Select(original, {0});
+    CopySelection();
+    ViewTilt = 0.0f;
+    ViewHeading = 90.0f;
+    document->settings->viewKind = 3;
+    PasteSelection();
+    EXPECT_FLOAT_EQ(ViewTilt, 90.0f);
+    EXPECT_FLOAT_EQ(ViewHeading, 0.0f);
+    EXPECT_EQ(document->settings->viewKind, 2);
+    EXPECT_EQ(Objects(first).size(), 2u);
 }

@@ -341,3 +341,18 @@ TEST_F(ObjectCommandsTest, SelectionIsCentredOnTheDesignExtents)
     EXPECT_FLOAT_EQ(PointAt(o, 0)->position.z, 480.0f);
     EXPECT_FLOAT_EQ(other->firstPoint->position.x, 500.0f);
 }
+
+TEST_F(ObjectCommandsTest, HeightFromReadoutLowersTheSelectedWallSegments)
+{
+    DesignObject* wall = MakeObject(KindWall, first, {{0, 0}, {100, 0}, {200, 0}, {300, 0}});
+    for (PointRecord* p : Points(wall))
+        p->segmentHeight = 50.0f;
+    wall->faceFlag = 1;
+    Select(wall, {1, 2});
+    Apply(1, CommandSetHeightFromReadout, Settings());
+    EXPECT_FLOAT_EQ(PointAt(wall, 0)->segmentHeight, 50.0f);
+    EXPECT_FLOAT_EQ(PointAt(wall, 1)->segmentHeight, 0.0f) << "the readout height nothing sets";
+    EXPECT_FLOAT_EQ(PointAt(wall, 2)->segmentHeight, 50.0f);
+    EXPECT_FLOAT_EQ(wall->baseHeight, 0.0f) << "the lowest segment";
+    EXPECT_EQ(wall->faceFlag, 0);
+}
