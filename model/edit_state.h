@@ -9,13 +9,13 @@
 struct DesignObject;
 
 // Mode tabs.
-constexpr int32_t kModeColorBlending = 8500;
-constexpr int32_t kModeFill = 8501;
-constexpr int32_t kModeReplicate = 8502;
-constexpr int32_t kModeMaterial = 8503;
+constexpr int16_t kModeColorBlending = 8500;
+constexpr int16_t kModeFill = 8501;
+constexpr int16_t kModeReplicate = 8502;
+constexpr int16_t kModeMaterial = 8503;
 
-extern int32_t CurrentToolId;
-extern int32_t CurrentEditingMode;
+extern int16_t CurrentToolId;
+extern int16_t CurrentEditingMode;
 
 struct MaterialChoice {
     int32_t materialId;
