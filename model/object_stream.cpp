@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "editor/refresh_hooks.h"
@@ -10,6 +11,7 @@
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/placeholders.h"
+#include "framework/platform_services.h"
 #include "framework/startup.h"
 #include "model/byte_stream.h"
 #include "model/design_object.h"
@@ -867,13 +869,25 @@ void StageObjectExtras(DesignObject* object)
             PutZeros(kStreamFontBlockSize);
         break;
     }
-    case KindTextBox:
-        // Text boxes get no edit window in this editor: the empty form.
-        PutLong(0);
-        PutLong(0);
-        PutShort(0);
-        PutZeros(kStreamFontBlockSize);
+    case KindTextBox: {
+        std::string text;
+        int16_t alignment = 0;
+        uint8_t font[kWindowFontBlockSize] = {};
+        if (ReadTextWindow(static_cast<HWND__*>(object->attachment), &text, &alignment, font)) {
+            // The window's text goes with its terminating zero.
+            PutLong(static_cast<int32_t>(text.size() + 1));
+            PutBytes(text.c_str(), text.size() + 1);
+            PutLong(0);
+            PutShort(alignment);
+            PutBytes(font, sizeof font);
+        } else {
+            PutLong(0);
+            PutLong(0);
+            PutShort(0);
+            PutZeros(kStreamFontBlockSize);
+        }
         break;
+    }
     case KindPicture:
         PutText(object->text);
         break;

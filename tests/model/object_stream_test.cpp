@@ -664,3 +664,25 @@ TEST_F(ObjectStreamTest, LayerNameFilledToTheEndIsTerminated)
     ASSERT_NE(d->firstLayer, nullptr);
     EXPECT_EQ(std::strlen(d->firstLayer->name), 255u);
 }
+
+TEST_F(ObjectStreamTest, TextBoxWritesItsEditWindowAndReadsBackAsText)
+{
+    DesignObject* box = MakeObject(KindTextBox, first, {{0, 0}, {80, 0}});
+    HWND edit = CreateWindowA("EDIT", "Porch light", WS_POPUP | ES_CENTER, 0, 0, 80, 20, nullptr,
+                              nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(edit, nullptr);
+    box->attachment = edit;
+    Select(box, {0});
+    const std::string bytes = WriteMemoryForm();
+    EXPECT_NE(bytes.find(std::string("\x00\x00\x00\x0cPorch light\x00\x00\x00\x00\x00\x00\x01", 23)),
+              std::string::npos)
+        << "length with the zero, the text, no skip, centred";
+    StreamReadVersion = 10500;
+    document->currentLayer = second;
+    ASSERT_EQ(ReadMemoryForm(bytes), 1);
+    DesignObject* text = second->firstObject;
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->kind, KindText2);
+    EXPECT_STREQ(static_cast<const char*>(text->attachment), "Porch light");
+    EXPECT_EQ(text->orientation, 1);
+}
