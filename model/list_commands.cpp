@@ -10,6 +10,7 @@
 #include "framework/placeholders.h"
 #include "model/design_object.h"
 #include "model/edit_platform.h"
+#include "model/exchange_read.h"
 #include "model/layers.h"
 #include "model/object_copy.h"
 #include "model/object_tree.h"
@@ -108,11 +109,16 @@ void ApplyListCommand(DesignObject* object, int32_t code, CommandArgument argume
     DesignObject* renew = nullptr;
     switch (code) {
     case ListClear:
-        if (!HasLockedPoint(object))
-            DeleteObject(object);
-        return;
     case ListDelete:
-        if (!HasLockedPoint(object))
+        if (HasLockedPoint(object))
+            return;
+        // The host's picture is written back on close: it must not be left
+        // pointing at a deleted object.
+        if (object == ChosenPicture)
+            ChosenPicture = nullptr;
+        if (code == ListClear)
+            DeleteObject(object);
+        else
             DeleteObjectOrSegment(object);
         return;
     case ListCountSelected:

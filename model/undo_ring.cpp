@@ -185,9 +185,49 @@ DocumentRecord* ReadFreshDocument()
     return fresh;
 }
 
+bool LayerHolds(const LayerRecord* layer, const DesignObject* object)
+{
+    for (const DesignObject* o = layer->firstObject; o; o = o->next)
+        if (o == object)
+            return true;
+    return false;
+}
+
+DesignObject* FindPictureBySerial(const DocumentRecord* document, uint32_t serial)
+{
+    for (LayerRecord* layer = document->firstLayer; layer; layer = layer->next)
+        for (DesignObject* o = layer->firstObject; o; o = o->next)
+            if (o->kind == KindPicture && o->serial == serial)
+                return o;
+    return nullptr;
+}
+
+// The host's picture and start floor of the exchange file live in the
+// document's layers: they follow the state into the fresh records, by the
+// serial the state keeps and by name, instead of pointing at freed ones.
+void CarryExchangeLinks(DocumentRecord* document, DocumentRecord* fresh)
+{
+    bool pictureInLayers = false;
+    bool startInLayers = false;
+    for (LayerRecord* layer = document->firstLayer; layer; layer = layer->next) {
+        pictureInLayers = pictureInLayers || (ChosenPicture && LayerHolds(layer, ChosenPicture));
+        startInLayers = startInLayers || layer == StartLayer;
+    }
+    if (pictureInLayers)
+        ChosenPicture = FindPictureBySerial(fresh, ChosenPicture->serial);
+    if (startInLayers) {
+        LayerRecord* match = nullptr;
+        for (LayerRecord* layer = fresh->firstLayer; layer && !match; layer = layer->next)
+            if (std::strcmp(layer->name, StartLayer->name) == 0)
+                match = layer;
+        StartLayer = match;
+    }
+}
+
 // Gives the document the fresh layers and settings and frees its own.
 void SwapInState(DocumentRecord* document, DocumentRecord* fresh)
 {
+    CarryExchangeLinks(document, fresh);
     while (document->firstLayer)
         DeleteLayer(document->firstLayer);
     document->firstLayer = fresh->firstLayer;

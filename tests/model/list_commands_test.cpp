@@ -4,6 +4,7 @@
 
 #include "editor/selection.h"
 #include "model/design_object.h"
+#include "model/exchange_read.h"
 #include "model/layers.h"
 #include "model/list_commands.h"
 #include "model/object_commands.h"
@@ -169,4 +170,14 @@ TEST_F(ListCommandsTest, ReadoutsGatherOverTheSelection)
     ResetReadoutSummary(document->settings, &summary);
     Run(ListGatherReadouts);
     EXPECT_EQ(summary.common, 0);
+}
+
+TEST_F(ListCommandsTest, DeletingTheHostPictureForgetsIt)
+{
+    DesignObject* picture = MakeObject(KindPicture, first, {{0, 0}, {100, 0}});
+    Select(picture, {0});
+    ChosenPicture = picture;
+    Run(ListDelete);
+    EXPECT_TRUE(Objects(first).empty());
+    EXPECT_EQ(ChosenPicture, nullptr);
 }

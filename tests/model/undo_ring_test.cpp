@@ -11,6 +11,7 @@
 #include "framework/design_settings.h"
 #include "framework/language.h"
 #include "model/design_object.h"
+#include "model/exchange_read.h"
 #include "model/layers.h"
 #include "model/object_commands.h"
 #include "model/transforms.h"
@@ -289,4 +290,22 @@ TEST_F(UndoRingTest, WithoutProgramFolderOnlyTheRingMoves)
     UndoLastAction();
     EXPECT_EQ(UndoCurrent, 1);
     EXPECT_EQ(State(), now);
+}
+
+TEST_F(UndoRingTest, HostPictureAndStartFloorFollowTheRestoredState)
+{
+    DesignObject* picture = Picture(second);
+    ChosenPicture = picture;
+    StartLayer = second;
+    const uint32_t serial = picture->serial;
+    ResetUndoRing();
+    Square(first, 0);
+    StoreUndoState("Add");
+    UndoLastAction();
+    ASSERT_NE(ChosenPicture, nullptr);
+    EXPECT_EQ(ChosenPicture->serial, serial);
+    EXPECT_EQ(ChosenPicture, FindLayer(kSecondFloorName)->firstObject);
+    EXPECT_EQ(StartLayer, FindLayer(kSecondFloorName));
+    ChosenPicture = nullptr;
+    StartLayer = nullptr;
 }
