@@ -309,3 +309,24 @@ TEST_F(UndoRingTest, HostPictureAndStartFloorFollowTheRestoredState)
     ChosenPicture = nullptr;
     StartLayer = nullptr;
 }
+
+TEST_F(UndoRingTest, MissingStateFileOrLayerlessDocumentFailTheRestore)
+{
+    ResetUndoRing();
+    StoreUndoState("Move");
+    ASSERT_TRUE(DeleteFileA(UndoStatePath(1).c_str()));
+    UndoLastAction();
+    EXPECT_EQ(UndoCurrent, 2);
+    EXPECT_EQ(UndoEnabled, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], kRestoreMessage);
+
+    // A document without layers cannot take a state at all.
+    while (document->firstLayer)
+        DeleteLayer(document->firstLayer);
+    boxes.clear();
+    EXPECT_FALSE(ReadUndoStateFile(UndoStatePath(2).c_str()));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("reset the database"), std::string::npos);
+    first = second = third = nullptr;
+}
