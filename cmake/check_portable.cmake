@@ -1,7 +1,8 @@
 # cmake -DROOT=<top> -DFILES=<a|b|...> -P check_portable.cmake
 cmake_minimum_required(VERSION 3.20)
 # Fails when one of FILES includes a platform header, directly or through a
-# project header ("dir/name.h" from the top of the project).
+# project header ("dir/name.h" from the top of the project). Tests alone may
+# keep a Windows-only part inside #ifdef _WIN32 ... #endif.
 
 set(platform_headers
   windows.h windef.h winbase.h wingdi.h winuser.h winnt.h winerror.h windowsx.h
@@ -19,8 +20,30 @@ function(walk file chain)
     return()
   endif()
   set_property(GLOBAL APPEND PROPERTY portable_seen "${file}")
-  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
+  file(STRINGS "${file}" lines REGEX "^[ \t]*#")
+  string(FIND "${file}" "${ROOT}/tests/" in_tests)
+  set(depth 0)          # open conditionals
+  set(windows_depth 0)  # the depth of the innermost open #ifdef _WIN32, 0 when none
   foreach(line IN LISTS lines)
+    if(line MATCHES "^[ \t]*#[ \t]*if")
+      math(EXPR depth "${depth} + 1")
+      if(in_tests EQUAL 0 AND windows_depth EQUAL 0 AND line MATCHES "^[ \t]*#[ \t]*ifdef[ \t]+_WIN32")
+        set(windows_depth ${depth})
+      endif()
+      continue()
+    elseif(line MATCHES "^[ \t]*#[ \t]*endif")
+      if(depth EQUAL windows_depth)
+        set(windows_depth 0)
+      endif()
+      math(EXPR depth "${depth} - 1")
+      continue()
+    elseif(line MATCHES "^[ \t]*#[ \t]*el" AND depth EQUAL windows_depth)
+      set(windows_depth 0)
+      continue()
+    endif()
+    if(NOT windows_depth EQUAL 0)
+      continue()
+    endif()
     if(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
       string(TOLOWER "${CMAKE_MATCH_1}" header)
       if(header IN_LIST platform_headers)

@@ -6,6 +6,7 @@
 # fails the build when a listed file reaches a platform header.
 
 set_property(GLOBAL PROPERTY PORTABLE_SOURCES "")
+set_property(GLOBAL PROPERTY PORTABLE_TEST_SOURCES "")
 
 # Called from a folder's portable.cmake with paths relative to that folder.
 function(portable_files)
@@ -15,6 +16,18 @@ function(portable_files)
       message(FATAL_ERROR "portable.cmake names a missing file: ${path}")
     endif()
     set_property(GLOBAL APPEND PROPERTY PORTABLE_SOURCES "${path}")
+  endforeach()
+endfunction()
+
+# The same for the tests of portable code, in tests/<folder>/portable.cmake:
+# they run natively and under Wine.
+function(portable_test_files)
+  foreach(file ${ARGN})
+    set(path "${CMAKE_CURRENT_LIST_DIR}/${file}")
+    if(NOT EXISTS "${path}")
+      message(FATAL_ERROR "portable.cmake names a missing file: ${path}")
+    endif()
+    set_property(GLOBAL APPEND PROPERTY PORTABLE_TEST_SOURCES "${path}")
   endforeach()
 endfunction()
 
@@ -31,10 +44,19 @@ function(get_portable_sources out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
+# The listed test files under tests/<dir> (a folder of tests/), as absolute paths.
+function(get_portable_test_sources out dir)
+  get_property(sources GLOBAL PROPERTY PORTABLE_TEST_SOURCES)
+  list(FILTER sources INCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/${dir}/")
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
 # A target that walks the includes of every listed file on each build in
 # which a source or header of the project changed.
 function(add_portable_check target)
   get_portable_sources(sources)
+  get_property(tests GLOBAL PROPERTY PORTABLE_TEST_SOURCES)
+  list(APPEND sources ${tests})
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS
        "${CMAKE_SOURCE_DIR}/model/*.h" "${CMAKE_SOURCE_DIR}/framework/*.h"
        "${CMAKE_SOURCE_DIR}/editor/*.h" "${CMAKE_SOURCE_DIR}/render/*.h"

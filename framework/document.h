@@ -24,6 +24,9 @@ struct DocumentRecord {
     uint8_t temporaryObjectComplete;
     uint8_t spare3;
     float spareFloats[4];         // -144, 0, 144, 0
+    // Where AppendLayerToDocument left the end of the layer chain: a hint it
+    // trusts only while that layer still ends the chain.
+    LayerRecord* lastLayer;
 };
 
 extern DocumentRecord* CurrentDocument;

@@ -1,8 +1,6 @@
 #include "framework/message_box.h"
 
-#include <windows.h>
-
-static_assert(kBoxOk == MB_OK && kBoxIconWarning == MB_ICONWARNING && kBoxResultOk == IDOK);
+#include "framework/platform_services.h"
 
 MessageBoxRecorderFn MessageBoxRecorder = nullptr;
 
@@ -10,7 +8,7 @@ int ShowTaskModalBox(const char* text, const char* caption, uint32_t flags)
 {
     if (MessageBoxRecorder) {
         MessageBoxRecorder(text ? text : "", caption ? caption : "", flags);
-        return IDOK;
+        return kBoxResultOk;
     }
-    return MessageBoxA(nullptr, text, caption, flags | MB_TASKMODAL);
+    return ShowPlatformMessageBox(text, caption, flags);
 }

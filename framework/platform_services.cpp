@@ -3,8 +3,40 @@
 #include <windows.h>
 
 #include <cstring>
+#include <vector>
+
+#include "framework/message_box.h"
 
 static_assert(kWindowFontBlockSize == sizeof(LOGFONTA));
+static_assert(kBoxOk == MB_OK && kBoxIconWarning == MB_ICONWARNING && kBoxResultOk == IDOK);
+
+int ShowPlatformMessageBox(const char* text, const char* caption, uint32_t flags)
+{
+    return MessageBoxA(nullptr, text, caption, flags | MB_TASKMODAL);
+}
+
+uint32_t RegisterPlatformMessage(const char* name)
+{
+    return RegisterWindowMessageA(name);
+}
+
+bool BroadcastPlatformMessage(uint32_t id)
+{
+    return PostMessageA(HWND_BROADCAST, id, 0, 0) != 0;
+}
+
+int32_t WindingRegionContains(const int32_t* points, int32_t count, int32_t x, int32_t y)
+{
+    std::vector<POINT> polygon;
+    for (int32_t i = 0; i < count; ++i)
+        polygon.push_back(POINT{points[2 * i], points[2 * i + 1]});
+    HRGN region = CreatePolygonRgn(polygon.data(), count, WINDING);
+    if (!region)
+        return -1;
+    const BOOL inside = PtInRegion(region, x, y);
+    DeleteObject(static_cast<HGDIOBJ>(region));
+    return inside ? 1 : 0;
+}
 
 int32_t ReadProfileInt(const char* section, const char* key, int32_t fallback, const char* path)
 {
@@ -28,6 +60,16 @@ bool ReadTextWindow(HWND__* window, std::string* text, int16_t* alignment,
         GetObjectA(handle, sizeof logFont, &logFont);
     std::memcpy(font, &logFont, kWindowFontBlockSize);
     return true;
+}
+
+void* ShowWaitCursor()
+{
+    return SetCursor(LoadCursor(nullptr, IDC_WAIT));
+}
+
+void RestoreCursor(void* cursor)
+{
+    SetCursor(static_cast<HCURSOR>(cursor));
 }
 
 void SetWindowRedraw(HWND__* window, bool redraw)

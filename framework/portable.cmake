@@ -1,12 +1,15 @@
 # The portable files of framework/ (see model/portable.cmake). The platform
-# services they call are declared in platform_services.h, status_text.h,
-# message_box.h and language.h and implemented in this folder's Windows files.
+# services the portable files call are declared in platform_services.h,
+# status_text.h, language.h and ../model/file_access.h, and implemented in
+# the Windows files platform_services.cpp, status_bar.cpp,
+# language_resources.cpp, ../model/file_access.cpp and ../render/display_lists.cpp.
 portable_files(
   app_globals.cpp
   design_settings.cpp
   document.cpp
   language.cpp
   measure_format.cpp
+  message_box.cpp
   placeholders.cpp
   startup.cpp
   units.cpp

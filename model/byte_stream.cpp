@@ -5,6 +5,7 @@
 
 uint8_t StreamMemoryMode = 0;
 StreamHandle StreamFileHandle = kInvalidStreamHandle;
+LoadedStreamFile StreamLoadedFile;
 uint8_t* CopyBuffer = nullptr;
 uint32_t CopyBufferSize = 0;
 uint32_t StreamPosition = 0;
@@ -17,6 +18,27 @@ namespace {
 
 // Set when a memory write could not grow the buffer; the pass is lost.
 bool MemoryWriteFailed = false;
+
+LoadedStreamFile& Loaded = StreamLoadedFile;
+
+bool ReadsLoadedFile()
+{
+    return Loaded.bytes && Loaded.handle == StreamFileHandle;
+}
+
+// As _lread gives them: what is left when fewer bytes remain than asked.
+int32_t ReadLoadedBytes(void* destination, uint32_t count)
+{
+    if (!destination && count > 0)
+        return -1;
+    const uint32_t left = Loaded.size - Loaded.cursor;
+    const uint32_t taken = count < left ? count : left;
+    if (taken > 0) {
+        std::memcpy(destination, Loaded.bytes + Loaded.cursor, taken);
+    }
+    Loaded.cursor += taken;
+    return static_cast<int32_t>(taken);
+}
 
 int32_t WriteMemoryBytes(const void* data, uint32_t count) {
     if (MemoryWriteFailed || (!data && count > 0)) {
@@ -123,6 +145,9 @@ int32_t WriteStreamBytes(const void* data, uint32_t count) {
     if (StreamMemoryMode) {
         return WriteMemoryBytes(data, count);
     }
+    if (ReadsLoadedFile()) {
+        EndStreamFileRead();
+    }
     // _lwrite of no bytes cuts the file at the position; writers never shorten.
     if (count == 0) {
         return 0;
@@ -134,7 +159,40 @@ int32_t ReadStreamBytes(void* destination, uint32_t count) {
     if (StreamMemoryMode) {
         return ReadMemoryBytes(destination, count);
     }
+    if (ReadsLoadedFile()) {
+        return ReadLoadedBytes(destination, count);
+    }
     return ReadFileBytes(StreamFileHandle, destination, count);
+}
+
+bool BeginStreamFileRead() {
+    EndStreamFileRead();
+    const int32_t length = GetFileLength(StreamFileHandle);
+    const int32_t position = GetFilePosition(StreamFileHandle);
+    if (length < 0 || position < 0 || position > length) {
+        return false;
+    }
+    const auto size = static_cast<uint32_t>(length - position);
+    auto* bytes = static_cast<uint8_t*>(std::malloc(size > 0 ? size : 1));
+    if (!bytes) {
+        return false;
+    }
+    if (size > 0 && ReadFileBytes(StreamFileHandle, bytes, size) != static_cast<int32_t>(size)) {
+        std::free(bytes);
+        SeekStreamFile(StreamFileHandle, position, kSeekFromStart);
+        return false;
+    }
+    Loaded = {StreamFileHandle, bytes, size, 0, position};
+    return true;
+}
+
+void EndStreamFileRead() {
+    if (!Loaded.bytes) {
+        return;
+    }
+    SeekStreamFile(Loaded.handle, Loaded.start + static_cast<int32_t>(Loaded.cursor), kSeekFromStart);
+    std::free(Loaded.bytes);
+    Loaded = {};
 }
 
 void FreeCopyBuffer() {
@@ -147,6 +205,9 @@ void FreeCopyBuffer() {
 uint32_t StreamBytesRemaining() {
     if (StreamMemoryMode) {
         return CopyBuffer && StreamPosition < CopyBufferSize ? CopyBufferSize - StreamPosition : 0;
+    }
+    if (ReadsLoadedFile()) {
+        return Loaded.size - Loaded.cursor;
     }
     const int32_t length = GetFileLength(StreamFileHandle);
     const int32_t position = GetFilePosition(StreamFileHandle);

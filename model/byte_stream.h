@@ -38,6 +38,39 @@ int32_t WriteStreamBytes(const void* data, uint32_t count);
 // the buffer and returns 0.
 int32_t ReadStreamBytes(void* destination, uint32_t count);
 
+// File mode at the speed of memory: reads the rest of the open file once, so
+// that until EndStreamFileRead every read of StreamFileHandle, and
+// StreamBytesRemaining, comes from memory with the results the file calls
+// would give. False (the reads then go to the file) when the file cannot be
+// measured or read whole, or memory runs out.
+bool BeginStreamFileRead();
+// Leaves the file's position where the reads ended and drops the bytes.
+void EndStreamFileRead();
+
+// The file BeginStreamFileRead read: its handle, bytes and read cursor.
+struct LoadedStreamFile {
+    StreamHandle handle = kInvalidStreamHandle;
+    uint8_t* bytes = nullptr;
+    uint32_t size = 0;
+    uint32_t cursor = 0;
+    int32_t start = 0;   // the file's position when it was read
+};
+extern LoadedStreamFile StreamLoadedFile;
+
+// The next count bytes of the loaded file, taken: a pointer into the loaded
+// bytes with the cursor moved past them. Null, with nothing taken, when the
+// reads do not come from a loaded file or fewer bytes remain; the reader then
+// goes the ordinary way. Inline, as the record readers take every field so.
+inline const uint8_t* TakeLoadedStreamBytes(uint32_t count)
+{
+    LoadedStreamFile& file = StreamLoadedFile;
+    if (StreamMemoryMode || !file.bytes || file.handle != StreamFileHandle || file.size - file.cursor < count)
+        return nullptr;
+    const uint8_t* taken = file.bytes + file.cursor;
+    file.cursor += count;
+    return taken;
+}
+
 // Frees CopyBuffer and clears the failure left by a write that could not grow it.
 void FreeCopyBuffer();
 

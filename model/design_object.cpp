@@ -79,6 +79,7 @@ void FreePointsFrom(DesignObject* object, PointRecord* point)
 {
     if (!point)
         return;
+    object->lastPoint = nullptr;
     if (point->previous)
         point->previous->next = nullptr;
     else
@@ -93,6 +94,7 @@ void FreePointsFrom(DesignObject* object, PointRecord* point)
 
 void FreeFirstPoints(DesignObject* object, int32_t count)
 {
+    object->lastPoint = nullptr;
     for (int32_t i = 0; i < count && object->firstPoint; ++i) {
         PointRecord* const first = object->firstPoint;
         object->firstPoint = first->next;
@@ -378,12 +380,17 @@ void AppendPointRecord(PointRecord* point, DesignObject* object)
         return;
     point->owner = object;
     point->next = nullptr;
-    point->previous = LastPoint(object);
+    PointRecord* last = object->lastPoint;
+    const bool hintHolds = last && object->firstPoint && object->lastPointCount == object->pointCount &&
+                           !last->next && last->owner == object;
+    point->previous = hintHolds ? last : LastPoint(object);
     if (point->previous)
         point->previous->next = point;
     else
         object->firstPoint = point;
     ++object->pointCount;
+    object->lastPoint = point;
+    object->lastPointCount = object->pointCount;
 }
 
 void InsertPointRecord(PointRecord* point, DesignObject* object, PointRecord* after)
@@ -459,6 +466,8 @@ DesignObject* UnlinkObject(DesignObject* object)
         object->layer->firstObject = object->next;
     if (object->next)
         object->next->previous = object->previous;
+    if (object->layer && object->layer->lastObject == object)
+        object->layer->lastObject = nullptr;
     object->previous = nullptr;
     object->next = nullptr;
     object->layer = nullptr;

@@ -157,6 +157,11 @@ struct DesignObject {
     int32_t storedValue;          // kept in undo states
     uint32_t serial;
     DesignObject* next;
+    // Where AppendPointRecord left the end of the point chain, and the point
+    // count then: a hint it trusts only while the count is unchanged and the
+    // point still ends this object's chain, so appending takes constant time.
+    PointRecord* lastPoint;
+    int32_t lastPointCount;
 };
 
 struct PointRecord {

@@ -5,10 +5,6 @@
 #pragma once
 #include <cstdint>
 
-// The wait cursor over a long step, and the cursor before it back.
-void* ShowWaitCursor();
-void RestoreCursor(void* previous);
-
 // Paints the active image view now, before a state is stored.
 void UpdateActiveImageView();
 void BeepOnce();

@@ -5,10 +5,6 @@
 #include "framework/document.h"
 #include "model/draw_utils.h"
 
-void* ShowWaitCursor() { return SetCursor(LoadCursorA(nullptr, IDC_WAIT)); }
-
-void RestoreCursor(void* previous) { SetCursor(static_cast<HCURSOR>(previous)); }
-
 void UpdateActiveImageView()
 {
     if (ActiveImageView)

@@ -37,6 +37,7 @@ bool ExchangeReadFailed = false;
 namespace {
 
 constexpr int kPointRecordBytes = 143;
+constexpr int kAttributeBytes = 185;
 constexpr int kLayerNameLimit = kLayerNameSize;
 constexpr int kFaceNameSize = sizeof ViewFontRecord::lfFaceName; // 31 characters and the zero
 
@@ -49,11 +50,24 @@ bool Fail()
     return false;
 }
 
+uint32_t LittleEndian32(const uint8_t* bytes)
+{
+    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
+}
+
 // Each Take* reads only when the file holds the bytes, and marks the pass
-// failed otherwise; after a failure nothing more is read.
+// failed otherwise; after a failure nothing more is read. Fields come
+// straight from the loaded file when there is one, else through the stream.
 bool TakeBytes(void* destination, uint32_t count)
 {
-    if (ExchangeReadFailed || !StreamHasBytes(count))
+    if (ExchangeReadFailed)
+        return false;
+    if (const uint8_t* bytes = TakeLoadedStreamBytes(count)) {
+        if (count > 0)
+            std::memcpy(destination, bytes, count);
+        return true;
+    }
+    if (!StreamHasBytes(count))
         return Fail();
     if (count == 0)
         return true;
@@ -64,26 +78,96 @@ bool TakeBytes(void* destination, uint32_t count)
 
 bool TakeShort(int16_t* value)
 {
-    if (ExchangeReadFailed || !StreamHasBytes(2) || !ReadExchangeShort(value))
+    if (ExchangeReadFailed)
+        return false;
+    if (const uint8_t* bytes = TakeLoadedStreamBytes(2)) {
+        *value = static_cast<int16_t>(uint16_t{bytes[0]} | uint16_t{bytes[1]} << 8);
+        return true;
+    }
+    if (!StreamHasBytes(2) || !ReadExchangeShort(value))
         return Fail();
     return true;
 }
 
 bool TakeLong(int32_t* value)
 {
-    if (ExchangeReadFailed || !StreamHasBytes(4) || !ReadExchangeLong(value))
+    if (ExchangeReadFailed)
+        return false;
+    if (const uint8_t* bytes = TakeLoadedStreamBytes(4)) {
+        *value = static_cast<int32_t>(LittleEndian32(bytes));
+        return true;
+    }
+    if (!StreamHasBytes(4) || !ReadExchangeLong(value))
         return Fail();
     return true;
 }
 
 bool TakeFloat(float* value)
 {
-    if (ExchangeReadFailed || !StreamHasBytes(4) || !ReadExchangeFloat(value))
+    if (ExchangeReadFailed)
+        return false;
+    if (const uint8_t* bytes = TakeLoadedStreamBytes(4)) {
+        const uint32_t bits = LittleEndian32(bytes);
+        std::memcpy(value, &bits, sizeof bits);
+        return true;
+    }
+    if (!StreamHasBytes(4) || !ReadExchangeFloat(value))
         return Fail();
     return true;
 }
 
 bool TakeByte(uint8_t* value) { return TakeBytes(value, 1); }
+
+// A fixed-size record taken whole, its fields then read in order from memory.
+class RecordBytes {
+public:
+    explicit RecordBytes(const uint8_t* bytes) : next_(bytes) {}
+
+    uint8_t Byte() { return *next_++; }
+    int16_t Short()
+    {
+        const auto value = static_cast<int16_t>(uint16_t{next_[0]} | uint16_t{next_[1]} << 8);
+        next_ += 2;
+        return value;
+    }
+    int32_t Long()
+    {
+        const auto value = static_cast<int32_t>(LittleEndian32(next_));
+        next_ += 4;
+        return value;
+    }
+    float Float()
+    {
+        const uint32_t bits = LittleEndian32(next_);
+        next_ += 4;
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    Rgb16 Color()
+    {
+        const auto red = static_cast<uint16_t>(Short());
+        const auto green = static_cast<uint16_t>(Short());
+        const auto blue = static_cast<uint16_t>(Short());
+        return {red, green, blue};
+    }
+    Vector3 Vector()
+    {
+        const float x = Float();
+        const float y = Float();
+        const float z = Float();
+        return {x, y, z};
+    }
+    template <typename T, size_t N>
+    void Each(T (&values)[N], T (RecordBytes::*take)(), size_t first = 0, size_t count = N)
+    {
+        for (size_t i = first; i < first + count; ++i)
+            values[i] = (this->*take)();
+    }
+
+private:
+    const uint8_t* next_;
+};
 
 bool TakeColor(Rgb16* color)
 {
@@ -98,7 +182,11 @@ bool TakeColor(Rgb16* color)
 
 bool SkipBytes(int64_t count)
 {
-    if (ExchangeReadFailed || !StreamHasBytes(count))
+    if (ExchangeReadFailed)
+        return false;
+    if (count >= 0 && count <= UINT32_MAX && TakeLoadedStreamBytes(static_cast<uint32_t>(count)))
+        return true;
+    if (!StreamHasBytes(count))
         return Fail();
     uint8_t scratch[256];
     while (count > 0) {
@@ -327,6 +415,22 @@ void AdjustWindowBlock(uint8_t* block)
     std::memcpy(block + 24, &size24, 4);
 }
 
+// last: the parent's last child, which the caller keeps as it appends.
+void AppendChild(DesignObject* parent, DesignObject* child, DesignObject** last)
+{
+    child->parent = parent;
+    child->next = nullptr;
+    child->previous = nullptr;
+    child->firstChild = nullptr;
+    if (!parent->firstChild) {
+        parent->firstChild = child;
+    } else {
+        (*last)->next = child;
+        child->previous = *last;
+    }
+    *last = child;
+}
+
 DesignObject* NewReadObject(LayerRecord* layer)
 {
     return NewDesignObject(0, 1, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0, ViewBounds{}, nullptr, nullptr,
@@ -348,14 +452,14 @@ void TakeAttributesAndPoints(DesignObject* object)
 }
 
 // An entry of a Wall's or Deck's kind block that carries a child.
-void TakeChildEntry(DesignObject* parent)
+void TakeChildEntry(DesignObject* parent, DesignObject** lastChild)
 {
     DesignObject* child = NewReadObject(parent->layer);
     if (!child) {
         Fail();
         return;
     }
-    AppendChildObject(parent, child);
+    AppendChild(parent, child, lastChild);
     TakeAttributesAndPoints(child);
     uint8_t block[kOpeningBlockSize];
     if (!TakeBytes(block, sizeof block))
@@ -388,12 +492,15 @@ void TakeChildEntries(DesignObject* parent, int16_t childTag)
         Fail();
         return;
     }
+    DesignObject* lastChild = parent->firstChild;
+    while (lastChild && lastChild->next)
+        lastChild = lastChild->next;
     for (int32_t i = 0; i < count && !ExchangeReadFailed; ++i) {
         int16_t tag = 0;
         if (!TakeShort(&tag))
             return;
         if (tag == childTag)
-            TakeChildEntry(parent);
+            TakeChildEntry(parent, &lastChild);
     }
 }
 
@@ -468,9 +575,62 @@ void ShowDamagedFileBox()
 
 void CloseStreamFile()
 {
+    EndStreamFileRead();
     if (StreamFileHandle != kInvalidStreamHandle)
         CloseStreamFileHandle(StreamFileHandle);
     StreamFileHandle = kInvalidStreamHandle;
+}
+
+// The fields of the stream, each checked as it is taken.
+struct StreamFields {
+    bool Byte(uint8_t* v) { return TakeByte(v); }
+    bool Short(int16_t* v) { return TakeShort(v); }
+    bool Long(int32_t* v) { return TakeLong(v); }
+    bool Float(float* v) { return TakeFloat(v); }
+    bool Color(Rgb16* v) { return TakeColor(v); }
+    bool Shorts(int16_t* v, int n) { return TakeShorts(v, n); }
+    bool Floats(float* v, int n) { return TakeFloats(v, n); }
+    bool Skip(uint32_t n) { return SkipBytes(n); }
+};
+
+// The fields of a block already taken whole.
+struct RecordFields {
+    explicit RecordFields(const uint8_t* bytes) : r(bytes) {}
+    bool Byte(uint8_t* v) { *v = r.Byte(); return true; }
+    bool Short(int16_t* v) { *v = r.Short(); return true; }
+    bool Long(int32_t* v) { *v = r.Long(); return true; }
+    bool Float(float* v) { *v = r.Float(); return true; }
+    bool Color(Rgb16* v) { *v = r.Color(); return true; }
+    bool Shorts(int16_t* v, int n) { for (int i = 0; i < n; ++i) v[i] = r.Short(); return true; }
+    bool Floats(float* v, int n) { for (int i = 0; i < n; ++i) v[i] = r.Float(); return true; }
+    bool Skip(uint32_t n) { for (uint32_t i = 0; i < n; ++i) r.Byte(); return true; }
+    RecordBytes r;
+};
+
+// The attribute block, from either source: fields are taken until one fails.
+template <typename Fields>
+void TakeAttributeFields(Fields& f, DesignObject* o)
+{
+    int32_t serial = 0;
+    if (!f.Long(&serial))
+        return;
+    o->serial = static_cast<uint32_t>(serial);
+    --ObjectSerialCounter;
+    int32_t categoryBits = 0;
+    (void)(f.Short(&o->kind) && f.Long(&o->subKind) && f.Byte(&o->closed) &&
+        f.Color(&o->penColor) && f.Color(&o->thirdColor) && f.Color(&o->brushColor) &&
+        f.Float(&o->penWidth) && f.Short(&o->penStyle) && f.Short(&o->fillMode) &&
+        f.Short(&o->ringCount) && f.Long(&o->pointCount) && f.Byte(&o->horizontalFlip) &&
+        f.Short(&o->windingSign) && f.Long(&o->paintKind) && f.Shorts(&o->scales[8], 2) &&
+        f.Floats(o->materialFrame, 4) && f.Floats(o->frameCopy, 4) &&
+        f.Short(&o->planeCode) && f.Float(&o->plantSize) &&
+        f.Long(&o->texture1) && f.Shorts(&o->scales[0], 2) && f.Color(&o->slot1Color) &&
+        f.Long(&o->texture2) && f.Shorts(&o->scales[2], 2) && f.Color(&o->slot2Color) &&
+        f.Long(&o->texture3) && f.Shorts(&o->scales[4], 2) && f.Color(&o->slot3Color) &&
+        f.Long(&o->texture4) && f.Shorts(&o->scales[6], 2) && f.Color(&o->slot4Color) &&
+        f.Float(&o->baseHeight) && f.Byte(&o->faceFlag) && f.Long(&categoryBits) &&
+        f.Floats(o->shapeParams, 5) && f.Long(&o->orientation) && f.Skip(4));
+    o->categoryBits = static_cast<uint32_t>(categoryBits);
 }
 
 } // namespace
@@ -578,26 +738,16 @@ void ReadExchangeObjectAttributes(DesignObject* o)
 {
     if (!o)
         return;
-    int32_t serial = 0;
-    if (!TakeLong(&serial))
-        return;
-    o->serial = static_cast<uint32_t>(serial);
-    --ObjectSerialCounter;
-    int32_t categoryBits = 0;
-    (void)(TakeShort(&o->kind) && TakeLong(&o->subKind) && TakeByte(&o->closed) &&
-        TakeColor(&o->penColor) && TakeColor(&o->thirdColor) && TakeColor(&o->brushColor) &&
-        TakeFloat(&o->penWidth) && TakeShort(&o->penStyle) && TakeShort(&o->fillMode) &&
-        TakeShort(&o->ringCount) && TakeLong(&o->pointCount) && TakeByte(&o->horizontalFlip) &&
-        TakeShort(&o->windingSign) && TakeLong(&o->paintKind) && TakeShorts(&o->scales[8], 2) &&
-        TakeFloats(o->materialFrame, 4) && TakeFloats(o->frameCopy, 4) &&
-        TakeShort(&o->planeCode) && TakeFloat(&o->plantSize) &&
-        TakeLong(&o->texture1) && TakeShorts(&o->scales[0], 2) && TakeColor(&o->slot1Color) &&
-        TakeLong(&o->texture2) && TakeShorts(&o->scales[2], 2) && TakeColor(&o->slot2Color) &&
-        TakeLong(&o->texture3) && TakeShorts(&o->scales[4], 2) && TakeColor(&o->slot3Color) &&
-        TakeLong(&o->texture4) && TakeShorts(&o->scales[6], 2) && TakeColor(&o->slot4Color) &&
-        TakeFloat(&o->baseHeight) && TakeByte(&o->faceFlag) && TakeLong(&categoryBits) &&
-        TakeFloats(o->shapeParams, 5) && TakeLong(&o->orientation) && SkipBytes(4));
-    o->categoryBits = static_cast<uint32_t>(categoryBits);
+    // Whole from the loaded file when it holds the block; else field by field,
+    // so that a short block keeps the fields before its end as ever.
+    const uint8_t* bytes = ExchangeReadFailed ? nullptr : TakeLoadedStreamBytes(kAttributeBytes);
+    if (bytes) {
+        RecordFields fields(bytes);
+        TakeAttributeFields(fields, o);
+    } else {
+        StreamFields fields;
+        TakeAttributeFields(fields, o);
+    }
 }
 
 void ReadExchangePoints(DesignObject* object)
@@ -617,25 +767,40 @@ void ReadExchangePoints(DesignObject* object)
             Fail();
             return;
         }
+        // The count was checked against the file: every point is there whole.
+        uint8_t whole[kPointRecordBytes];
+        const uint8_t* bytes = TakeLoadedStreamBytes(kPointRecordBytes);
+        const bool taken = bytes || TakeBytes(whole, kPointRecordBytes);
         int32_t serial = 0;
-        const bool whole =
-            TakeLong(&serial) && TakeShort(&p->kind) && TakeLong(&p->hostValue) &&
-            TakeByte(&p->selected) && TakeFloat(&p->incoming.x) && TakeFloat(&p->incoming.y) &&
-            TakeFloat(&p->incoming.z) && TakeFloat(&p->position.x) &&
-            TakeFloat(&p->position.y) && TakeFloat(&p->position.z) &&
-            TakeFloat(&p->outgoing.x) && TakeFloat(&p->outgoing.y) &&
-            TakeFloat(&p->outgoing.z) && TakeFloat(&p->fourth.x) && TakeFloat(&p->fourth.y) &&
-            TakeFloat(&p->fourth.z) && TakeLong(&p->texture1) && TakeShorts(&p->scales[0], 2) &&
-            TakeColor(&p->slot1Color) && TakeLong(&p->texture2) &&
-            TakeShorts(&p->scales[2], 2) && TakeColor(&p->slot2Color) &&
-            TakeFloat(&p->textureU) && TakeFloat(&p->textureV) && TakeFloat(&p->ringDistance) &&
-            TakeFloat(&p->ringLength) && TakeFloat(&p->segmentHeight) &&
-            TakeShorts(p->hostShorts, 2) && TakeFloats(p->hostFloats, 5) &&
-            TakeLongs(p->hostWords, 3);
+        if (taken) {
+            RecordBytes r(bytes ? bytes : whole);
+            serial = r.Long();
+            p->kind = r.Short();
+            p->hostValue = r.Long();
+            p->selected = r.Byte();
+            p->incoming = r.Vector();
+            p->position = r.Vector();
+            p->outgoing = r.Vector();
+            p->fourth = r.Vector();
+            p->texture1 = r.Long();
+            r.Each(p->scales, &RecordBytes::Short, 0, 2);
+            p->slot1Color = r.Color();
+            p->texture2 = r.Long();
+            r.Each(p->scales, &RecordBytes::Short, 2, 2);
+            p->slot2Color = r.Color();
+            p->textureU = r.Float();
+            p->textureV = r.Float();
+            p->ringDistance = r.Float();
+            p->ringLength = r.Float();
+            p->segmentHeight = r.Float();
+            r.Each(p->hostShorts, &RecordBytes::Short);
+            r.Each(p->hostFloats, &RecordBytes::Float);
+            r.Each(p->hostWords, &RecordBytes::Long);
+        }
         p->serial = static_cast<uint32_t>(serial);
         --PointSerialCounter;
         AppendPointRecord(p, object);
-        if (!whole)
+        if (!taken)
             return;
     }
 }
@@ -860,6 +1025,8 @@ int ReadExchangeFile(const char* path)
         return 0;
     StreamMemoryMode = 0;
     StreamFileHandle = file;
+    // One read of the whole file; should it fail, the fields come from the file.
+    BeginStreamFileRead();
     ExchangeReadFailed = false;
     ClearStatusBar();
 

@@ -1,8 +1,8 @@
 #include "model/host_messages.h"
 
-#include <windows.h>
-
 #include <cstdio>
+
+#include "framework/platform_services.h"
 
 const char* const HostCloseRequestName = "HUB REQUEST CLOSE #";
 const char* const HostClosingUpdateName = "PLUGIN NOTIFY CLOSING UPDATE #";
@@ -27,7 +27,7 @@ uint32_t RegisterOne(const char* name, int32_t session)
     char full[80];
     if (!FormatHostMessageName(name, session, full, sizeof full))
         return 0;
-    return RegisterWindowMessageA(full);
+    return RegisterPlatformMessage(full);
 }
 
 } // namespace
@@ -43,7 +43,7 @@ void RegisterHostMessages(int32_t session)
 
 bool PostHostMessage(uint32_t id)
 {
-    return PostMessageA(HWND_BROADCAST, id, 0, 0) != 0;
+    return BroadcastPlatformMessage(id);
 }
 
 bool IsHostCloseRequest(uint32_t message)

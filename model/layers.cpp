@@ -99,9 +99,15 @@ void AppendLayerToDocument(LayerRecord* layer)
     if (!layer || !CurrentDocument)
         return;
     layer->next = nullptr;
-    LayerRecord* last = CurrentDocument->firstLayer;
-    while (last && last->next)
-        last = last->next;
+    LayerRecord* last = CurrentDocument->lastLayer;
+    const bool hintHolds = last && CurrentDocument->firstLayer && !last->next &&
+                           (last->previous || CurrentDocument->firstLayer == last);
+    if (!hintHolds) {
+        last = CurrentDocument->firstLayer;
+        while (last && last->next)
+            last = last->next;
+    }
+    CurrentDocument->lastLayer = layer;
     layer->previous = last;
     if (last) {
         last->next = layer;
@@ -119,6 +125,8 @@ LayerRecord* UnlinkLayer(LayerRecord* layer)
         layer->previous->next = layer->next;
     if (layer->next)
         layer->next->previous = layer->previous;
+    if (CurrentDocument && CurrentDocument->lastLayer == layer)
+        CurrentDocument->lastLayer = nullptr;
     layer->previous = nullptr;
     layer->next = nullptr;
     return layer;
@@ -222,9 +230,15 @@ void AddObjectToLayer(DesignObject* object, LayerRecord* layer)
         return;
     object->layer = layer;
     object->next = nullptr;
-    DesignObject* last = layer->firstObject;
-    while (last && last->next)
-        last = last->next;
+    DesignObject* last = layer->lastObject;
+    const bool hintHolds = last && layer->firstObject && last != object && !last->next && last->layer == layer &&
+                           !last->parent && (last->previous || layer->firstObject == last);
+    if (!hintHolds) {
+        last = layer->firstObject;
+        while (last && last->next)
+            last = last->next;
+    }
+    layer->lastObject = object;
     object->previous = last;
     if (last)
         last->next = object;

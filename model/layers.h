@@ -16,6 +16,9 @@ struct LayerRecord {
     DesignObject* firstObject;
     float height;                 // storey height in inches
     LayerRecord* next;
+    // Where AddObjectToLayer left the end of the object chain: a hint it
+    // trusts only while that object still ends this layer's chain.
+    DesignObject* lastObject;
 };
 
 // View codes of the frame's view commands.

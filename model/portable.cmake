@@ -1,7 +1,6 @@
 # The portable files of model/: they include no platform header, directly or
 # through a project header, and build natively too. Every other file here is
-# Windows work (drawing, dialogs, the host's window messages, the file handle
-# calls, winding through a GDI region).
+# Windows work: drawing, the file dialogs, the file handle calls.
 portable_files(
   bounds.cpp
   byte_stream.cpp
@@ -14,6 +13,7 @@ portable_files(
   exchange_read.cpp
   exchange_write.cpp
   flatten.cpp
+  host_messages.cpp
   layers.cpp
   list_commands.cpp
   math_wrappers.cpp
@@ -30,4 +30,5 @@ portable_files(
   outline/derived.cpp
   outline/plane_extents.cpp
   outline/smoothing.cpp
+  outline/winding.cpp
 )

@@ -9,6 +9,7 @@
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/placeholders.h"
+#include "framework/platform_services.h"
 #include "model/byte_stream.h"
 #include "model/design_object.h"
 #include "framework/app_globals.h"

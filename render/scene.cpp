@@ -1,12 +1,10 @@
 #include "render/scene.h"
 
-#include <windows.h>
-#include <GL/gl.h>
-
 #include <cstdlib>
 
 #include "framework/document.h"
-#include "framework/status_bar.h"
+#include "framework/platform_services.h"
+#include "framework/status_text.h"
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "render/terrain_grid.h"
@@ -114,8 +112,8 @@ void FreeSceneFace(SceneFace* face)
 void DropSceneDisplayList()
 {
     // The list only exists while a rendering context is current.
-    if (SceneDisplayList && wglGetCurrentContext())
-        glDeleteLists(SceneDisplayList, 1);
+    if (SceneDisplayList)
+        DeleteCurrentDisplayList(SceneDisplayList);
     SceneDisplayList = 0;
 }
 
@@ -169,10 +167,10 @@ void RebuildObjectFaces(DesignObject* object)
     SceneNeverBuilt = 0;
     if (!object)
         return;
-    HCURSOR const previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
+    void* const previous = ShowWaitCursor();
     RemoveObjectFaces(object);
     BuildObjectFaces(object);
-    SetCursor(previous);
+    RestoreCursor(previous);
 }
 
 void RebuildScene()

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Cross-builds libjpeg-turbo, libpng and libtiff from Debian's source packages
 # into build/deps/<arch>, once per architecture. zlib comes from libz-mingw-w64-dev.
+# Google Benchmark, which only the x86_64 test build runs, goes separately
+# into build/benchmark/x86_64.
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
 deps="$top/build/deps"
 src="$deps/src"
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 # apt-get source needs deb-src entries: derive them from the machine's own list.
 ensure_deb_src() {
@@ -21,10 +23,11 @@ ensure_deb_src() {
   apt-get update -q
 }
 
-# Fetches one source package into $src/<name>, trying each listed version
-# until one downloads whole (point releases drop older versions).
+# Fetches one source package into <folder>/<name> (the folder defaults to
+# $src), trying each listed version until one downloads whole (point releases
+# drop older versions).
 fetch_source() {
-  local name=$1 dir="$src/$1"
+  local name=$1 dir="${2:-$src}/$1"
   if [ -f "$dir/.fetched" ]; then return; fi
   rm -rf "$dir" && mkdir -p "$dir"
   local versions
@@ -80,6 +83,31 @@ build_arch() {
   rm -rf "$b"
   touch "$prefix/.built"
 }
+
+# Google Benchmark for the x86_64 test build, from Debian's benchmark package.
+build_benchmark() {
+  local prefix="$top/build/benchmark/x86_64"
+  if [ -f "$prefix/.built" ]; then return; fi
+  local bsrc="$top/build/benchmark/src"
+  mkdir -p "$bsrc"
+  fetch_source benchmark "$bsrc"
+  local b="$top/build/benchmark/work"
+  rm -rf "$b"
+  cmake -S "$bsrc/benchmark/tree" -B "$b" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-x86_64-w64-mingw32.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
+    -DGIT_VERSION="$(cd "$bsrc/benchmark/tree" && dpkg-parsechangelog -S Version | sed "s/-[^-]*$//")" \
+    -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF \
+    -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_ENABLE_LTO=OFF -DBENCHMARK_INSTALL_DOCS=OFF >/dev/null
+  cmake --build "$b" -j "$jobs" >/dev/null
+  cmake --install "$b" >/dev/null
+  rm -rf "$b"
+  touch "$prefix/.built"
+}
+
+for arch in "$@"; do
+  if [ "$arch" = x86_64 ]; then build_benchmark; fi
+done
 
 if [ -f "$deps/x86_64/.built" ] && [ -f "$deps/i686/.built" ]; then exit 0; fi
 mkdir -p "$src"

@@ -10,6 +10,7 @@ packages=(
   wine64 xvfb
   libgl1-mesa-dri libglx-mesa0 libosmesa6
   googletest
+  clang libclang-rt-14-dev
 )
 
 missing=()

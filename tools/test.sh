@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds both architectures and runs every test under Wine.
+# Sets up what is missing, builds both architectures and runs every test under
+# Wine, then the native sanitizer tests and a short run of every fuzz target.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -12,3 +13,7 @@ source tools/wine-env.sh
 trap wine_env_cleanup EXIT
 
 ctest --test-dir build/x86_64 --output-on-failure -j "$(nproc)" --timeout 300
+
+# The portable core natively, with the sanitizers, and each fuzz target briefly.
+bash tools/native.sh
+bash tools/fuzz.sh

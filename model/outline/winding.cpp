@@ -1,11 +1,10 @@
 #include "model/outline/winding.h"
 
-#include <windows.h>
-
 #include <vector>
 
 #include "framework/design_settings.h"
 #include "framework/document.h"
+#include "framework/platform_services.h"
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "model/outline/view_plane.h"
@@ -62,20 +61,16 @@ int16_t GetOutlineWinding(const DesignObject* object) {
     const int16_t viewKind = CurrentDocument->settings->viewKind;
     const int32_t perRing = PointsPerRing(object);
 
-    std::vector<POINT> polygon;
+    std::vector<int32_t> polygon;  // x, y pairs
     const PointRecord* point = object->firstPoint;
     for (int32_t i = 0; i < perRing && point; ++i, point = point->next) {
-        polygon.push_back(POINT{RoundToShort(PlaneHorizontal(point->position, viewKind)),
-                                RoundToShort(PlaneVertical(point->position, viewKind))});
+        polygon.push_back(RoundToShort(PlaneHorizontal(point->position, viewKind)));
+        polygon.push_back(RoundToShort(PlaneVertical(point->position, viewKind)));
     }
 
     const PointRecord* p0 = object->firstPoint;
     const PointRecord* p1 = p0 ? p0->next : nullptr;
     if (!p1 || polygon.empty()) {
-        return 1;
-    }
-    HRGN region = CreatePolygonRgn(polygon.data(), static_cast<int>(polygon.size()), WINDING);
-    if (!region) {
         return 1;
     }
     const float x0 = PlaneHorizontal(p0->position, viewKind);
@@ -89,8 +84,11 @@ int16_t GetOutlineWinding(const DesignObject* object) {
     ComputePolarOffset(angle, kWindingTestDistance, &du, &dv);
     const int testX = RoundToShort(x0 + (x1 - x0) / 2.0f + du);
     const int testY = RoundToShort(y0 + (y1 - y0) / 2.0f + dv);
-    const BOOL inside = PtInRegion(region, testX, testY);
-    DeleteObject(static_cast<HGDIOBJ>(region));
+    const int32_t inside = WindingRegionContains(polygon.data(), static_cast<int32_t>(polygon.size() / 2),
+                                                 testX, testY);
+    if (inside < 0) {
+        return 1;
+    }
     return inside ? 1 : -1;
 }
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/byte_stream.h"
 #include "support/temp_dir.h"
@@ -199,17 +199,17 @@ class ByteStreamFileTest : public ::testing::Test {
 protected:
     void TearDown() override {
         if (StreamFileHandle != kInvalidStreamHandle) {
-            _lclose(static_cast<HFILE>(StreamFileHandle));
+            CloseStreamFileHandle(StreamFileHandle);
         }
         StreamFileHandle = kInvalidStreamHandle;
     }
     void Create() {
-        StreamFileHandle = _lcreat(path.c_str(), 0);
+        StreamFileHandle = CreateFileToWrite(path.c_str());
         ASSERT_NE(StreamFileHandle, kInvalidStreamHandle);
     }
     void OpenForReading() {
-        _lclose(static_cast<HFILE>(StreamFileHandle));
-        StreamFileHandle = _lopen(path.c_str(), OF_READ | OF_SHARE_DENY_WRITE);
+        CloseStreamFileHandle(StreamFileHandle);
+        StreamFileHandle = OpenFileToRead(path.c_str());
         ASSERT_NE(StreamFileHandle, kInvalidStreamHandle);
     }
 
@@ -269,14 +269,97 @@ TEST_F(ByteStreamFileTest, ShortReadAtTheEndGivesZero) {
 TEST_F(ByteStreamFileTest, EmptyWriteLeavesTheRestOfAnExistingFile) {
     Create();
     WriteStreamBytes("0123456789", 10);
-    _lclose(static_cast<HFILE>(StreamFileHandle));
-    StreamFileHandle = _lopen(path.c_str(), OF_WRITE | OF_SHARE_EXCLUSIVE);
+    CloseStreamFileHandle(StreamFileHandle);
+    StreamFileHandle = OpenFileToWrite(path.c_str());
     ASSERT_NE(StreamFileHandle, kInvalidStreamHandle);
     WriteStreamBytes("ab", 2);
     EXPECT_EQ(WriteStreamBytes("", 0), 0);
-    _lclose(static_cast<HFILE>(StreamFileHandle));
+    CloseStreamFileHandle(StreamFileHandle);
     StreamFileHandle = kInvalidStreamHandle;
     EXPECT_EQ(ReadWholeFile(path), "ab23456789");
+}
+
+// Reads of a file read into memory once give what the file calls give:
+// every step runs on a plain and on a loaded stream over the same bytes.
+TEST_F(ByteStreamFileTest, LoadedFileReadsAsTheFileDoes) {
+    Create();
+    WriteStreamBytes("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B", 11);
+    struct Step {
+        uint32_t count;     // bytes asked of ReadStreamBytes; 0 reads a 32-bit number
+    };
+    const Step steps[] = {{2}, {0}, {0}, {4}, {0}, {3}, {0}};
+    std::vector<std::string> plain;
+    std::vector<std::string> loaded;
+    for (bool load : {false, true}) {
+        OpenForReading();
+        ReadExchangeShort(nullptr);                    // reads nothing
+        int16_t skipped = 0;
+        ReadExchangeShort(&skipped);                   // starts two bytes in
+        if (load) {
+            ASSERT_TRUE(BeginStreamFileRead());
+        }
+        std::vector<std::string>& seen = load ? loaded : plain;
+        for (const Step& step : steps) {
+            char bytes[8] = {};
+            int32_t value = -1;
+            const int32_t result = step.count ? ReadStreamBytes(bytes, step.count) : ReadExchangeLong(&value);
+            seen.push_back(std::to_string(result) + ":" + std::to_string(value) + ":" +
+                           std::string(bytes, sizeof bytes) + ":" + std::to_string(StreamBytesRemaining()) +
+                           ":" + std::to_string(StreamHasBytes(1)));
+        }
+        if (load) {
+            EndStreamFileRead();
+            // The file stands where the reads ended.
+            EXPECT_EQ(GetFilePosition(StreamFileHandle), 11);
+        }
+    }
+    EXPECT_EQ(loaded, plain);
+}
+
+TEST_F(ByteStreamFileTest, LoadedFileEndsWhereItsReadsEnded) {
+    Create();
+    WriteStreamBytes("0123456789", 10);
+    OpenForReading();
+    ASSERT_TRUE(BeginStreamFileRead());
+    char first[3] = {};
+    ReadStreamBytes(first, 3);
+    EXPECT_EQ(StreamBytesRemaining(), 7u);
+    EndStreamFileRead();
+    EXPECT_EQ(GetFilePosition(StreamFileHandle), 3);
+    char rest[8] = {};
+    EXPECT_EQ(ReadStreamBytes(rest, 8), 7);
+    EXPECT_STREQ(rest, "3456789");
+
+    // Another handle, or none, is not served from the loaded bytes.
+    OpenForReading();
+    ASSERT_TRUE(BeginStreamFileRead());
+    const StreamHandle loadedHandle = StreamFileHandle;
+    StreamFileHandle = kInvalidStreamHandle;
+    EXPECT_EQ(StreamBytesRemaining(), 0u);
+    StreamFileHandle = loadedHandle;
+    EXPECT_EQ(StreamBytesRemaining(), 10u);
+    EndStreamFileRead();
+}
+
+TEST_F(ByteStreamFileTest, WriteOnlyHandleIsNotLoaded) {
+    Create();
+    WriteStreamBytes("0123456789", 10);
+    CloseStreamFileHandle(StreamFileHandle);
+    StreamFileHandle = OpenFileToWrite(path.c_str());
+    ASSERT_NE(StreamFileHandle, kInvalidStreamHandle);
+    // A write-only handle cannot be read: the load fails and the reads stay on the file.
+    EXPECT_FALSE(BeginStreamFileRead());
+    EXPECT_EQ(GetFilePosition(StreamFileHandle), 0);
+    WriteStreamBytes("ab", 2);
+    CloseStreamFileHandle(StreamFileHandle);
+    StreamFileHandle = kInvalidStreamHandle;
+    EXPECT_EQ(ReadWholeFile(path), "ab23456789");
+}
+
+TEST(ByteStreamFile, InvalidHandleCannotBeLoaded) {
+    StreamFileHandle = kInvalidStreamHandle;
+    EXPECT_FALSE(BeginStreamFileRead());
+    EXPECT_EQ(StreamBytesRemaining(), 0u);
 }
 
 TEST(ByteStreamFile, InvalidHandleHasNoLengthAndNothingToRead) {

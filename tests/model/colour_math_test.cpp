@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
 #include <windows.h>
 
 #include "model/colour_blur.h"
+#endif
 #include "model/colour_math.h"
 #include "model/math_wrappers.h"
 
@@ -165,6 +167,8 @@ TEST(MathWrappers, FloatFrontEnds)
 
 namespace {
 
+#ifdef _WIN32
+// The blur works on GDI rectangles.
 TEST(ColourBlur, InteriorPixelsTakeTheirNeighbourhoodAverage)
 {
     // 4 x 3 pixels, one channel set: a bright spot at (1, 1) in red.
@@ -181,5 +185,6 @@ TEST(ColourBlur, InteriorPixelsTakeTheirNeighbourhoodAverage)
     EXPECT_EQ(pixels[0][0], 200);
     EXPECT_EQ(pixels[1][4], 0);
 }
+#endif
 
 } // namespace

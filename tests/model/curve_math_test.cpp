@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
 #include <windows.h>
+#endif
 
 #include <cmath>
 #include <cstdlib>
@@ -202,6 +204,8 @@ TEST_F(CurveMath, OutlineLengthByKindAndClosure)
     EXPECT_EQ(MeasureOutlineLength(nullptr), 0);
 }
 
+#ifdef _WIN32
+// The bounds come back as a GDI rectangle.
 TEST_F(CurveMath, SegmentScreenBoundsHoldTheHandles)
 {
     Settings()->zoom = 1.0f;
@@ -225,6 +229,7 @@ TEST_F(CurveMath, SegmentScreenBoundsHoldTheHandles)
     EXPECT_EQ(r.left, -2);
     EXPECT_EQ(r.right, 11);
 }
+#endif
 
 TEST(HermitePatch, BasisAndProducts)
 {

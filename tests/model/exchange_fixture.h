@@ -2,7 +2,6 @@
 // them before the exchange file is read, with message boxes recorded.
 #pragma once
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "model/layers.h"
 #include "support/exchange_bytes.h"
 #include "support/temp_dir.h"
+#include "support/test_window.h"
 
 struct RecordedBox {
     std::string text;
@@ -47,8 +47,7 @@ protected:
         document->settings = NewDesignSettings();
         for (const char* name : {kFirstFloorName, kSecondFloorName, kThirdFloorName})
             AppendLayerToDocument(CreateLayer(name, 1, 1, nullptr));
-        view = CreateWindowA("STATIC", "view", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr,
-                             nullptr, nullptr);
+        view = CreatePlainTestWindow();
         ActiveImageView = view;
         ChosenPicture = nullptr;
         StartLayer = nullptr;
@@ -64,7 +63,7 @@ protected:
         FreeDocumentRecord(document);
         CurrentDocument = nullptr;
         ActiveImageView = nullptr;
-        DestroyWindow(view);
+        DestroyPlainTestWindow(view);
         MessageBoxRecorder = nullptr;
     }
 
@@ -81,14 +80,14 @@ protected:
         const std::string path = dir.file("part.bin");
         ASSERT_TRUE(WriteWholeFile(path, bytes));
         StreamMemoryMode = 0;
-        StreamFileHandle = static_cast<StreamHandle>(_lopen(path.c_str(), OF_READ));
+        StreamFileHandle = OpenFileToRead(path.c_str());
         ASSERT_NE(StreamFileHandle, kInvalidStreamHandle);
         ExchangeReadFailed = false;
     }
 
     void CloseStream()
     {
-        _lclose(static_cast<HFILE>(StreamFileHandle));
+        CloseStreamFileHandle(StreamFileHandle);
         StreamFileHandle = kInvalidStreamHandle;
     }
 
@@ -127,7 +126,7 @@ protected:
 
     TempDir dir;
     DocumentRecord* document = nullptr;
-    HWND view = nullptr;
+    HWND__* view = nullptr;
 };
 
 inline HandObject PictureObject(int32_t serial, bool selected)

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <random>
 
+#include "framework/platform_services.h"
 #include "model/host_messages.h"
 #include "model/texture_paths.h"
 #include "model/view_projection.h"
@@ -109,7 +110,7 @@ TEST_F(ExchangeTest, HostDesignIsRead)
     EXPECT_EQ(ExchangeSessionNumber, 17);
     EXPECT_EQ(ExchangeVersion, 5000);
     EXPECT_TRUE(HostMessages.registered);
-    EXPECT_EQ(HostMessages.opened, RegisterWindowMessageA("PLUGIN NOTIFY OPEN #17"));
+    EXPECT_EQ(HostMessages.opened, RegisterPlatformMessage("PLUGIN NOTIFY OPEN #17"));
     EXPECT_STREQ(HostTextureFolder, "C:\\Quarl\\TEXTURES");
 
     // The file's floors come after the three the document had.
@@ -251,7 +252,7 @@ TEST_F(ExchangeTest, OtherVersionsAreRefused)
         EXPECT_TRUE(SawBox(kDamaged)) << version;
         EXPECT_EQ(LayerCount(), 3) << version;
         // The names are registered before the version is looked at.
-        EXPECT_EQ(HostMessages.closeRequest, RegisterWindowMessageA("HUB REQUEST CLOSE #23"));
+        EXPECT_EQ(HostMessages.closeRequest, RegisterPlatformMessage("HUB REQUEST CLOSE #23"));
     }
 }
 
@@ -395,14 +396,14 @@ TEST_F(ExchangeTest, TextObjectsAndTextBoxes)
     EXPECT_FALSE(ExchangeReadFailed);
     EXPECT_STREQ(static_cast<const char*>(porch->attachment), "Porch");
     ASSERT_NE(porch->fontBlock, nullptr);
-    EXPECT_EQ(static_cast<const LOGFONTA*>(porch->fontBlock)->lfHeight, -40);
+    EXPECT_EQ(static_cast<const ViewFontRecord*>(porch->fontBlock)->lfHeight, -40);
     EXPECT_STREQ(static_cast<const char*>(empty->attachment), "(empty)");
-    EXPECT_EQ(static_cast<const LOGFONTA*>(empty->fontBlock)->lfHeight, ViewFontB.lfHeight);
+    EXPECT_EQ(static_cast<const ViewFontRecord*>(empty->fontBlock)->lfHeight, ViewFontB.lfHeight);
     EXPECT_EQ(note->kind, 145);
     EXPECT_FLOAT_EQ(note->shapeParams[0], 0.0f);
     EXPECT_EQ(note->orientation, 2);              // -1 on the file: right
     EXPECT_STREQ(static_cast<const char*>(note->attachment), "Note");
-    EXPECT_STREQ(static_cast<const LOGFONTA*>(note->fontBlock)->lfFaceName, "Tahoma");
+    EXPECT_STREQ(static_cast<const ViewFontRecord*>(note->fontBlock)->lfFaceName, "Tahoma");
     DeleteObject(porch);
     DeleteObject(empty);
     DeleteObject(note);

@@ -1,9 +1,14 @@
 #include "exchange_fixture.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <cmath>
 #include <cstring>
 
 #include "model/exchange_write.h"
+#include "framework/platform_services.h"
 #include "model/host_messages.h"
 
 namespace {
@@ -68,10 +73,10 @@ protected:
         const std::string path = dir.file("written.bin");
         EXPECT_TRUE(WriteWholeFile(path, ""));
         StreamMemoryMode = 0;
-        StreamFileHandle = static_cast<StreamHandle>(_lopen(path.c_str(), OF_WRITE));
+        StreamFileHandle = OpenFileToWrite(path.c_str());
         ExchangeWriteFailed = false;
         EXPECT_TRUE(write(object));
-        _lclose(static_cast<HFILE>(StreamFileHandle));
+        CloseStreamFileHandle(StreamFileHandle);
         StreamFileHandle = kInvalidStreamHandle;
         return ReadWholeFile(path);
     }
@@ -195,6 +200,8 @@ TEST_F(ExchangeWriteTest, VersionComesFromTheExchangeFile)
     EXPECT_EQ(LongAt(reply, 4), 5000);
 }
 
+#ifdef _WIN32
+// Windows paths and sharing modes.
 TEST_F(ExchangeWriteTest, FileThatCannotBeWrittenShowsTheSaveError)
 {
     StartLayer = LayerAt(0);
@@ -211,6 +218,7 @@ TEST_F(ExchangeWriteTest, FileThatCannotBeWrittenShowsTheSaveError)
     EXPECT_TRUE(SawBox("File Save Error"));
     CloseHandle(held);
 }
+#endif
 
 TEST_F(ExchangeWriteTest, NoDocumentSavesNothing)
 {
@@ -310,10 +318,11 @@ TEST_F(ExchangeWriteTest, FullViewFontFaceStaysInItsField)
         WrittenBy([](DesignObject*) { return WriteExchangeSettings(); }, nullptr);
     // Tag 100 and fields 2 to 10 take 116 bytes; then height, weight, italic, underline.
     constexpr size_t kFaceLength = 116 + 4 + 4 + 1 + 1;
-    ASSERT_GT(bytes.size(), kFaceLength + 4 + LF_FACESIZE + 4);
-    EXPECT_EQ(LongAt(bytes, kFaceLength), LF_FACESIZE);
-    EXPECT_EQ(bytes.substr(kFaceLength + 4, LF_FACESIZE), std::string(LF_FACESIZE, 'A'));
-    EXPECT_EQ(LongAt(bytes, kFaceLength + 4 + LF_FACESIZE), 28);   // the second font's height
+    constexpr size_t kFaceSize = sizeof ViewFontA.lfFaceName;
+    ASSERT_GT(bytes.size(), kFaceLength + 4 + kFaceSize + 4);
+    EXPECT_EQ(LongAt(bytes, kFaceLength), kFaceSize);
+    EXPECT_EQ(bytes.substr(kFaceLength + 4, kFaceSize), std::string(kFaceSize, 'A'));
+    EXPECT_EQ(LongAt(bytes, kFaceLength + 4 + kFaceSize), 28);   // the second font's height
 }
 
 // A full exchange file made by the writers reads back into another document.
@@ -335,10 +344,10 @@ TEST_F(ExchangeWriteTest, WrittenDesignReadsBack)
     const std::string path = dir.file("Full.QXF");
     ASSERT_TRUE(WriteWholeFile(path, ""));
     StreamMemoryMode = 0;
-    StreamFileHandle = static_cast<StreamHandle>(_lopen(path.c_str(), OF_WRITE));
+    StreamFileHandle = OpenFileToWrite(path.c_str());
     ExchangeWriteFailed = false;
     EXPECT_TRUE(WriteExchangeHeader() && WriteExchangeSettings() && WriteExchangeDesign());
-    _lclose(static_cast<HFILE>(StreamFileHandle));
+    CloseStreamFileHandle(StreamFileHandle);
 
     DocumentRecord* other = NewDocumentRecord();
     other->settings = NewDesignSettings();
@@ -376,14 +385,14 @@ TEST(HostMessages, NamesCarryTheSessionNumber)
 
     RegisterHostMessages(17);
     EXPECT_TRUE(HostMessages.registered);
-    EXPECT_EQ(HostMessages.closeRequest, RegisterWindowMessageA("HUB REQUEST CLOSE #17"));
-    EXPECT_EQ(HostMessages.closingUpdate, RegisterWindowMessageA("PLUGIN NOTIFY CLOSING UPDATE #17"));
+    EXPECT_EQ(HostMessages.closeRequest, RegisterPlatformMessage("HUB REQUEST CLOSE #17"));
+    EXPECT_EQ(HostMessages.closingUpdate, RegisterPlatformMessage("PLUGIN NOTIFY CLOSING UPDATE #17"));
     EXPECT_EQ(HostMessages.closingNoUpdate,
-              RegisterWindowMessageA("PLUGIN NOTIFY CLOSING NO UPDATE #17"));
-    EXPECT_EQ(HostMessages.opened, RegisterWindowMessageA("PLUGIN NOTIFY OPEN #17"));
-    EXPECT_TRUE(IsHostCloseRequest(RegisterWindowMessageA("HUB REQUEST CLOSE #17")));
+              RegisterPlatformMessage("PLUGIN NOTIFY CLOSING NO UPDATE #17"));
+    EXPECT_EQ(HostMessages.opened, RegisterPlatformMessage("PLUGIN NOTIFY OPEN #17"));
+    EXPECT_TRUE(IsHostCloseRequest(RegisterPlatformMessage("HUB REQUEST CLOSE #17")));
     // Another session's close request is not this tool's.
-    EXPECT_FALSE(IsHostCloseRequest(RegisterWindowMessageA("HUB REQUEST CLOSE #18")));
+    EXPECT_FALSE(IsHostCloseRequest(RegisterPlatformMessage("HUB REQUEST CLOSE #18")));
     RegisterHostMessages(-5);
-    EXPECT_EQ(HostMessages.opened, RegisterWindowMessageA("PLUGIN NOTIFY OPEN #-5"));
+    EXPECT_EQ(HostMessages.opened, RegisterPlatformMessage("PLUGIN NOTIFY OPEN #-5"));
 }

@@ -1,7 +1,10 @@
 #include "model/object_tree.h"
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
 #include <windows.h>
+#endif
 
 #include <vector>
 
@@ -111,6 +114,7 @@ TEST_F(ObjectTreeTest, SwappingCoordinatesTwiceRestoresThePoints) {
     EXPECT_EQ(p->position.z, 3);
 }
 
+#ifdef _WIN32
 // An edit-window stand-in that records every WM_SETREDRAW it receives.
 std::vector<WPARAM> RedrawRequests;
 
@@ -155,5 +159,6 @@ TEST_F(ObjectTreeTest, TextBoxWindowsFollowTheirLayerButNotInsideGroups) {
     EXPECT_TRUE(RedrawRequests.empty());
     DestroyWindow(window);
 }
+#endif
 
 }  // namespace

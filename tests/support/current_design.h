@@ -3,7 +3,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
 #include <windows.h>
+#endif
 
 #include "framework/design_settings.h"
 #include "framework/document.h"
@@ -40,6 +42,7 @@ protected:
 
     DesignSettings* Settings() { return document_->settings; }
 
+#ifdef _WIN32
     // A window with its own device context, as the image view has, so that a window
     // origin set on it stays.
     static HWND CreateOwnContextView(HWND parent, int width, int height)
@@ -62,6 +65,7 @@ protected:
         ReleaseDC(view, dc);
         return p;
     }
+#endif
 
     // Caches the camera for the given angles, as the image view's paint does.
     void SetCamera(float tilt, float heading, Vector3 origin, uint8_t perspective)

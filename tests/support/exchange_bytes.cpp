@@ -244,3 +244,63 @@ std::string DesignWithChosenPicture(int32_t session, const std::string& imagePat
     b.i16(500);
     return b.bytes();
 }
+
+std::string SampleDesign(int32_t objects)
+{
+    ExchangeBytes b;
+    AppendHeader(b, 7);
+    AppendSettings(b);
+    AppendLayer(b, "First Floor", 1, 1, 96.0f);
+    int32_t serial = 1;
+    for (int32_t i = 0; i < objects; ++i) {
+        HandObject o;
+        o.serial = serial++;
+        if (i % 100 == 99) {
+            o.kind = 1000;
+            AppendObjectStart(b, o);
+            b.i16(306).i32(158).zeros(158).i16(307);
+        } else if (i % 50 == 49) {
+            o.kind = 130;
+            HandPoint a;
+            a.serial = serial++;
+            HandPoint c = a;
+            c.serial = serial++;
+            c.x = 100;
+            o.points = {a, c};
+            AppendObjectStart(b, o);
+            b.text("C:\\photos\\house.jpg");
+        } else if (i % 10 == 9) {
+            o.kind = 144;
+            HandPoint p;
+            p.serial = serial++;
+            p.x = static_cast<float>(i);
+            o.points = {p};
+            AppendObjectStart(b, o);
+            b.text("Porch").raw(FontBlock(-40, "Verdana"));
+        } else {
+            o.kind = 12;
+            o.shape[0] = 96.0f;
+            o.shape[1] = 6.0f;
+            for (int k = 0; k < 4; ++k) {
+                HandPoint p;
+                p.serial = serial++;
+                p.x = static_cast<float>(i % 40) * 120.0f + (k == 1 || k == 2 ? 100.0f : 0.0f);
+                p.z = static_cast<float>(i / 40) * 120.0f + (k >= 2 ? 100.0f : 0.0f);
+                o.points.push_back(p);
+            }
+            AppendObjectStart(b, o);
+            HandObject window;
+            window.serial = serial++;
+            window.kind = 17;
+            HandPoint w;
+            w.serial = serial++;
+            window.points = {w};
+            b.i32(1).i16(301);
+            AppendAttributes(b, window);
+            AppendPointList(b, window);
+            b.raw(OpeningBlock(602, 0, 1, 36.0f, 0.0f));
+        }
+    }
+    b.i16(500);
+    return b.bytes();
+}

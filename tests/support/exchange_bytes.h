@@ -108,3 +108,9 @@ std::string FontBlock(int32_t height, const std::string& face);
 // A whole exchange file: header, settings, an active "First Floor" and one
 // Picture object (serial 41, first point selected) with the image path.
 std::string DesignWithChosenPicture(int32_t session, const std::string& imagePath);
+
+// A host design of the given number of top-level objects on "First Floor":
+// mostly four-point walls with a window each, every tenth a text, every
+// fiftieth a picture and every hundredth an attached group. Used where size
+// matters: benchmarks and fuzz seeds.
+std::string SampleDesign(int32_t objects);

@@ -11,7 +11,7 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::string& path() const { return path_; }
-    // path() + "\\" + name
+    // path(), the separator and name
     std::string file(const std::string& name) const;
 
 private:

@@ -1,0 +1,10 @@
+#include "framework/platform_services.h"
+
+#include <windows.h>
+#include <GL/gl.h>
+
+void DeleteCurrentDisplayList(uint32_t list)
+{
+    if (wglGetCurrentContext())
+        glDeleteLists(list, 1);
+}

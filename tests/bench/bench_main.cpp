@@ -1,0 +1,97 @@
+// The main of every benchmark program: runs the benchmarks as Google
+// Benchmark does, then prints the ratios of bench_ratio.h.
+#include "bench_ratio.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Ratio {
+    std::string measured;
+    std::string baseline;
+    double most;
+};
+
+std::vector<Ratio>& Ratios()
+{
+    static std::vector<Ratio> ratios;
+    return ratios;
+}
+
+// The console output, and each plain run's real time per iteration by name.
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
+                seconds[run.run_name.function_name + "/" + run.run_name.args] =
+                    run.real_accumulated_time / static_cast<double>(run.iterations);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, double> seconds;
+};
+
+// "<name>/<args>" split at the first '/'.
+bool SplitName(const std::string& full, std::string* name, std::string* args)
+{
+    const size_t slash = full.find('/');
+    if (slash == std::string::npos)
+        return false;
+    *name = full.substr(0, slash);
+    *args = full.substr(slash + 1);
+    return true;
+}
+
+} // namespace
+
+bool RegisterRatio(const char* measured, const char* baseline, double most)
+{
+    Ratios().push_back({measured, baseline, most});
+    return true;
+}
+
+int main(int argc, char** argv)
+{
+    bool require = false;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--require_ratios") == 0)
+            require = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    bool held = true;
+    for (const Ratio& ratio : Ratios()) {
+        for (const auto& [full, seconds] : reporter.seconds) {
+            std::string name, args;
+            if (!SplitName(full, &name, &args) || name != ratio.measured)
+                continue;
+            const auto base = reporter.seconds.find(ratio.baseline + "/" + args);
+            if (base == reporter.seconds.end() || base->second <= 0)
+                continue;
+            const double value = seconds / base->second;
+            const bool ok = value <= ratio.most;
+            held = held && ok;
+            std::printf("ratio %s/%s to %s/%s: %.2f (target at most %.2f)%s\n", name.c_str(), args.c_str(),
+                        ratio.baseline.c_str(), args.c_str(), value, ratio.most, ok ? "" : "  OVER");
+        }
+    }
+    return require && !held ? 1 : 0;
+}

@@ -1,0 +1,5 @@
+# The tests of editor/ that run in the native build as well as under Wine.
+portable_test_files(
+  pen_width_test.cpp
+  selection_test.cpp
+)

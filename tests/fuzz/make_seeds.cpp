@@ -1,0 +1,114 @@
+// Writes the starting inputs of every fuzz target: make_fuzz_seeds <folder>
+// fills <folder>/<target>/ with small files built the way the tests build
+// them. A later target adds its rows to Seeds().
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "support/exchange_bytes.h"
+
+namespace {
+
+struct Seed {
+    const char* target;
+    const char* name;
+    std::string bytes;
+};
+
+std::string LanguageTable(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    ExchangeBytes b;
+    b.i32(static_cast<int32_t>(entries.size()));
+    for (const auto& [key, value] : entries)
+        b.text(key).text(value);
+    return b.bytes();
+}
+
+std::string WallWithWindow()
+{
+    ExchangeBytes b;
+    AppendHeader(b, 3);
+    AppendSettings(b);
+    AppendLayer(b, "First Floor", 1, 1, 96.0f);
+    AppendLayer(b, "X_FRONT", 1, 0, 0.0f);
+    HandObject wall;
+    wall.serial = 5;
+    wall.kind = 12;
+    for (int i = 0; i < 3; ++i) {
+        HandPoint p;
+        p.serial = 50 + i;
+        p.x = 100.0f * i;
+        wall.points.push_back(p);
+    }
+    AppendObjectStart(b, wall);
+    HandObject window;
+    window.serial = 6;
+    window.kind = 17;
+    window.points = {HandPoint{}};
+    b.i32(2).i16(301);
+    AppendAttributes(b, window);
+    AppendPointList(b, window);
+    b.raw(OpeningBlock(602, 0, 1, 8.0f, 5.0f)).i16(999);
+    HandObject box;
+    box.kind = 200;
+    box.points = {HandPoint{}};
+    AppendObjectStart(b, box);
+    b.text("Note").i32(3).raw("xyz").i16(-1).raw(FontBlock(-12, "Tahoma"));
+    HandObject group;
+    group.kind = 1000;
+    group.serial = 9;
+    AppendObjectStart(b, group);
+    b.i16(302).i16(303).i16(306).i32(158).zeros(158).i16(307);
+    b.i16(500);
+    return b.bytes();
+}
+
+// The memory driver's first byte: below 128 number reads, from 128 the record readers.
+std::string Memory(uint8_t driver, const std::string& bytes)
+{
+    return std::string(1, static_cast<char>(driver)) + bytes;
+}
+
+std::vector<Seed> Seeds()
+{
+    const std::string picture = DesignWithChosenPicture(12, "C:\\photos\\house.jpg");
+    const std::string sample = SampleDesign(12);
+    ExchangeBytes numbers;
+    numbers.u8(0).i16(7).u8(1).i32(-2).u8(5).f32(1.5f).u8(6).u8(3).raw("abc").u8(7).u8(8).u8(9);
+    return {
+        {"exchange_file", "picture.qxf", picture},
+        {"exchange_file", "sample.qxf", sample},
+        {"exchange_file", "walls.qxf", WallWithWindow()},
+        {"language_table", "two.lsf", LanguageTable({{"File", "Datei"}, {"Untitled.BMP", "Unbenannt.BMP"}})},
+        {"language_table", "long.lsf", LanguageTable({{std::string(140, 'k'), "lang"}, {"", ""}, {"x", ""}})},
+        {"stream_memory", "numbers", Memory(0, numbers.bytes())},
+        {"stream_memory", "records", Memory(200, picture)},
+        {"stream_memory", "walls", Memory(200, WallWithWindow())},
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_fuzz_seeds <folder>\n");
+        return 2;
+    }
+    const std::string top = argv[1];
+    mkdir(top.c_str(), 0777);
+    for (const Seed& seed : Seeds()) {
+        const std::string dir = top + "/" + seed.target;
+        mkdir(dir.c_str(), 0777);
+        const std::string path = dir + "/" + seed.name;
+        FILE* f = std::fopen(path.c_str(), "wb");
+        if (!f || std::fwrite(seed.bytes.data(), 1, seed.bytes.size(), f) != seed.bytes.size() ||
+            std::fclose(f) != 0) {
+            std::fprintf(stderr, "make_fuzz_seeds: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

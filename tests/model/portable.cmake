@@ -1,0 +1,21 @@
+# The tests of model/ that run in the native build as well as under Wine.
+portable_test_files(
+  bounds_test.cpp
+  byte_stream_test.cpp
+  chain_tail_test.cpp
+  colour_math_test.cpp
+  curve_math_test.cpp
+  derived_outline_test.cpp
+  design_object_test.cpp
+  exchange_read_test.cpp
+  exchange_write_test.cpp
+  flatten_test.cpp
+  layers_test.cpp
+  object_tree_test.cpp
+  plane_extents_test.cpp
+  plane_geometry_test.cpp
+  shape_builders_test.cpp
+  smoothing_test.cpp
+  transforms_test.cpp
+  view_projection_test.cpp
+)

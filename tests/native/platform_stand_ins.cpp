@@ -1,0 +1,152 @@
+// The platform services of the portable core for the native build: POSIX
+// file handles, and windows, boxes, cursors and display lists that do
+// nothing. Tests whose outcome rests on the real services stay in the
+// Windows build.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+#include <string>
+
+#include "framework/message_box.h"
+#include "framework/platform_services.h"
+#include "framework/status_text.h"
+#include "model/file_access.h"
+
+StreamHandle OpenFileToRead(const char* path)
+{
+    return path ? open(path, O_RDONLY) : kInvalidStreamHandle;
+}
+
+StreamHandle OpenFileToWrite(const char* path)
+{
+    return path ? open(path, O_WRONLY) : kInvalidStreamHandle;
+}
+
+StreamHandle CreateFileToWrite(const char* path)
+{
+    return path ? open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666) : kInvalidStreamHandle;
+}
+
+int32_t ReadFileBytes(StreamHandle file, void* destination, uint32_t count)
+{
+    uint32_t done = 0;
+    while (done < count) {
+        const ssize_t got = read(file, static_cast<char*>(destination) + done, count - done);
+        if (got < 0)
+            return done > 0 ? static_cast<int32_t>(done) : -1;
+        if (got == 0)
+            break;
+        done += static_cast<uint32_t>(got);
+    }
+    return static_cast<int32_t>(done);
+}
+
+int32_t WriteFileBytes(StreamHandle file, const void* data, uint32_t count)
+{
+    if (count == 0) {
+        const off_t position = lseek(file, 0, SEEK_CUR);
+        return position >= 0 && ftruncate(file, position) == 0 ? 0 : -1;
+    }
+    uint32_t done = 0;
+    while (done < count) {
+        const ssize_t put = write(file, static_cast<const char*>(data) + done, count - done);
+        if (put <= 0)
+            return -1;
+        done += static_cast<uint32_t>(put);
+    }
+    return static_cast<int32_t>(done);
+}
+
+int32_t SeekStreamFile(StreamHandle file, int32_t offset, int32_t origin)
+{
+    const int whence = origin == kSeekFromEnd ? SEEK_END : origin == kSeekFromCurrent ? SEEK_CUR : SEEK_SET;
+    const off_t position = lseek(file, offset, whence);
+    return position < 0 || position > INT32_MAX ? -1 : static_cast<int32_t>(position);
+}
+
+bool CloseStreamFileHandle(StreamHandle file)
+{
+    return file >= 0 && close(file) == 0;
+}
+
+int ShowPlatformMessageBox(const char*, const char*, uint32_t)
+{
+    return kBoxResultOk;
+}
+
+uint32_t RegisterPlatformMessage(const char* name)
+{
+    // As the platform numbers them: one id per name, from 0xC000 up.
+    static std::map<std::string, uint32_t> ids;
+    if (!name)
+        return 0;
+    const auto found = ids.find(name);
+    if (found != ids.end())
+        return found->second;
+    const uint32_t id = 0xC000u + static_cast<uint32_t>(ids.size());
+    ids.emplace(name, id);
+    return id;
+}
+
+bool BroadcastPlatformMessage(uint32_t)
+{
+    return true;
+}
+
+int32_t WindingRegionContains(const int32_t* points, int32_t count, int32_t x, int32_t y)
+{
+    // The winding number of the polygon about the pixel centre.
+    if (!points || count < 3)
+        return 0;
+    const double px = x + 0.5;
+    const double py = y + 0.5;
+    int winding = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const double x0 = points[2 * i];
+        const double y0 = points[2 * i + 1];
+        const double x1 = points[2 * ((i + 1) % count)];
+        const double y1 = points[2 * ((i + 1) % count) + 1];
+        const double side = (x1 - x0) * (py - y0) - (px - x0) * (y1 - y0);
+        if (y0 <= py && y1 > py && side > 0)
+            ++winding;
+        else if (y0 > py && y1 <= py && side < 0)
+            --winding;
+    }
+    return winding != 0 ? 1 : 0;
+}
+
+void DeleteCurrentDisplayList(uint32_t) {}
+
+int32_t ReadProfileInt(const char*, const char*, int32_t fallback, const char*)
+{
+    return fallback;
+}
+
+bool ReadTextWindow(HWND__*, std::string*, int16_t*, uint8_t*)
+{
+    return false;
+}
+
+void* ShowWaitCursor()
+{
+    return nullptr;
+}
+
+void RestoreCursor(void*) {}
+void SetWindowRedraw(HWND__*, bool) {}
+void RequestWindowRedraw(HWND__*, bool) {}
+void SendWindowActivate(HWND__*) {}
+void DestroyPlatformWindow(HWND__*) {}
+
+void* CopyPlatformMetafile(void*)
+{
+    return nullptr;
+}
+
+void DeletePlatformMetafile(void*) {}
+
+void FillStatusBar() {}
+void ShowStatusText(const char*) {}
+void ClearStatusBar() {}
