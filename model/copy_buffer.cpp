@@ -81,8 +81,11 @@ void CopySelection()
     // The records reach the buffer in one write, however many there are.
     BeginWholeStreamWrite();
     WriteStreamLayers();
-    const std::vector<uint8_t> bytes = EndWholeStreamWrite();
-    WriteStreamBytes(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    const uint8_t* bytes = nullptr;
+    size_t count = 0;
+    if (TakeWholeStream(&bytes, &count) && count <= UINT32_MAX)
+        WriteStreamBytes(bytes, static_cast<uint32_t>(count));
+    EndWholeStreamWrite();
     RecordCopyPicture(CurrentDocument->firstLayer != nullptr);
     LeaveMemoryMode();
 }

@@ -26,9 +26,6 @@ bool ObjectStreamReadFailed = false;
 
 namespace {
 
-// Bytes of one point before its version part: kind, three flags, twelve
-// floats, two ids, four floats and two raw colours.
-constexpr int64_t kPointCommonBytes = 2 + 3 + 48 + 8 + 16 + 12;
 constexpr int32_t kAttachedGroupBaseHeightAt = 154;
 
 bool FileForm() { return StreamMemoryMode == 0 || StreamHoldsFileForm != 0; }
@@ -47,7 +44,64 @@ void StageObjectExtras(DesignObject* object);
 
 // ---- Writing: each record is staged and handed to the stream in one call.
 
-std::vector<uint8_t> Stage;
+// Bytes written since the last flush; a failed growth drops what follows
+// and marks the pass lost.
+class StageBuffer {
+public:
+    StageBuffer() = default;
+    StageBuffer(const StageBuffer&) = delete;
+    StageBuffer& operator=(const StageBuffer&) = delete;
+    ~StageBuffer() { std::free(data_); }
+
+    // Room for count more bytes at the end; null when there is none.
+    uint8_t* Grow(size_t count)
+    {
+        if (capacity_ - size_ < count && !Reserve(size_ + count)) {
+            failed_ = true;
+            return nullptr;
+        }
+        uint8_t* at = data_ + size_;
+        size_ += count;
+        return at;
+    }
+
+    const uint8_t* data() const { return data_; }
+    size_t size() const { return size_; }
+    bool failed() const { return failed_; }
+    bool empty() const { return size_ == 0; }
+    void clear() { size_ = 0; }
+    void reset()
+    {
+        size_ = 0;
+        failed_ = false;
+    }
+
+private:
+    bool Reserve(size_t wanted)
+    {
+        if (wanted < size_)
+            return false;
+        size_t capacity = capacity_ ? capacity_ : 4096;
+        while (capacity < wanted) {
+            if (capacity > SIZE_MAX / 2)
+                return false;
+            capacity *= 2;
+        }
+        void* grown = std::realloc(data_, capacity);
+        if (!grown)
+            return false;
+        data_ = static_cast<uint8_t*>(grown);
+        capacity_ = capacity;
+        return true;
+    }
+
+    uint8_t* data_ = nullptr;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+    bool failed_ = false;
+};
+
+StageBuffer Stage;
 bool StageWhole = false;
 
 void Flush()
@@ -88,42 +142,40 @@ void ForgetTail(const DesignObject* object)
         PassTail = {};
 }
 
-// Room for count more bytes at the end of the stage; the stage's size runs
-// ahead of what is written only inside one Put.
-uint8_t* Grow(size_t count)
-{
-    const size_t at = Stage.size();
-    if (Stage.capacity() < at + count)
-        Stage.reserve((at + count) * 2);
-    // Growing within the capacity only moves the end.
-    Stage.insert(Stage.end(), count, 0);
-    return Stage.data() + at;
-}
+uint8_t* Grow(size_t count) { return Stage.Grow(count); }
 
 void PutBytes(const void* bytes, size_t count)
 {
-    if (count)
-        std::memcpy(Grow(count), bytes, count);
+    if (count == 0)
+        return;
+    if (uint8_t* b = Grow(count))
+        std::memcpy(b, bytes, count);
 }
 
-void PutByte(uint8_t value) { *Grow(1) = value; }
+void PutByte(uint8_t value)
+{
+    if (uint8_t* b = Grow(1))
+        *b = value;
+}
 
 void PutShort(int16_t value)
 {
     const auto bits = static_cast<uint16_t>(value);
-    uint8_t* b = Grow(2);
-    b[0] = static_cast<uint8_t>(bits >> 8);
-    b[1] = static_cast<uint8_t>(bits);
+    if (uint8_t* b = Grow(2)) {
+        b[0] = static_cast<uint8_t>(bits >> 8);
+        b[1] = static_cast<uint8_t>(bits);
+    }
 }
 
 void PutLong(int32_t value)
 {
     const auto bits = static_cast<uint32_t>(value);
-    uint8_t* b = Grow(4);
-    b[0] = static_cast<uint8_t>(bits >> 24);
-    b[1] = static_cast<uint8_t>(bits >> 16);
-    b[2] = static_cast<uint8_t>(bits >> 8);
-    b[3] = static_cast<uint8_t>(bits);
+    if (uint8_t* b = Grow(4)) {
+        b[0] = static_cast<uint8_t>(bits >> 24);
+        b[1] = static_cast<uint8_t>(bits >> 16);
+        b[2] = static_cast<uint8_t>(bits >> 8);
+        b[3] = static_cast<uint8_t>(bits);
+    }
 }
 
 void PutFloat(float value)
@@ -141,19 +193,6 @@ void PutColor(Rgb16 c)
 }
 
 // "Raw" fields keep the little-endian order they have in memory.
-void PutRawShort(uint16_t value)
-{
-    PutByte(static_cast<uint8_t>(value));
-    PutByte(static_cast<uint8_t>(value >> 8));
-}
-
-void PutRawColor(Rgb16 c)
-{
-    PutRawShort(c.red);
-    PutRawShort(c.green);
-    PutRawShort(c.blue);
-}
-
 void PutRawFloats(const float* values, int count)
 {
     for (int i = 0; i < count; ++i) {
@@ -164,7 +203,11 @@ void PutRawFloats(const float* values, int count)
     }
 }
 
-void PutZeros(size_t count) { Stage.insert(Stage.end(), count, 0); }
+void PutZeros(size_t count)
+{
+    if (uint8_t* b = count ? Grow(count) : nullptr)
+        std::memset(b, 0, count);
+}
 
 // A text as its 32-bit length and its characters; 0 for none.
 void PutText(const char* text)
@@ -264,15 +307,6 @@ bool TakeColor(Rgb16* c)
     return true;
 }
 
-bool TakeRawColor(Rgb16* c)
-{
-    uint8_t b[6];
-    if (!TakeBytes(b, 6))
-        return false;
-    *c = {static_cast<uint16_t>(b[0] | b[1] << 8), static_cast<uint16_t>(b[2] | b[3] << 8),
-          static_cast<uint16_t>(b[4] | b[5] << 8)};
-    return true;
-}
 
 bool TakeRawFloats(float* values, int count)
 {
@@ -566,20 +600,242 @@ bool HandleTag(ReadPass* pass, int16_t tag, LayerRecord* objectLayer)
     return true;
 }
 
+// Fields of a record already in memory, most significant byte first.
+class RecordCursor {
+public:
+    explicit RecordCursor(const uint8_t* at) : at_(at) {}
+    uint8_t Byte() { return *at_++; }
+    int16_t Short()
+    {
+        const auto v = static_cast<uint16_t>(at_[0] << 8 | at_[1]);
+        at_ += 2;
+        return static_cast<int16_t>(v);
+    }
+    int32_t Long()
+    {
+        const uint32_t v = uint32_t{at_[0]} << 24 | uint32_t{at_[1]} << 16 | uint32_t{at_[2]} << 8 | at_[3];
+        at_ += 4;
+        return static_cast<int32_t>(v);
+    }
+    float Float()
+    {
+        const int32_t bits = Long();
+        float v;
+        std::memcpy(&v, &bits, 4);
+        return v;
+    }
+    Vector3 Vector()
+    {
+        Vector3 v;
+        v.x = Float();
+        v.y = Float();
+        v.z = Float();
+        return v;
+    }
+    Rgb16 RawColor()
+    {
+        Rgb16 c;
+        c.red = static_cast<uint16_t>(at_[0] | at_[1] << 8);
+        c.green = static_cast<uint16_t>(at_[2] | at_[3] << 8);
+        c.blue = static_cast<uint16_t>(at_[4] | at_[5] << 8);
+        at_ += 6;
+        return c;
+    }
+
+private:
+    const uint8_t* at_;
+};
+
+constexpr uint32_t kLargestPointBytes = 145;
+
+// One point on the stream: the common part and the version's part.
+uint32_t PointRecordBytes(int32_t version)
+{
+    constexpr uint32_t common = 89;
+    switch (version) {
+    case 10300: return common + 16;
+    case 10350: case 10351: return common + 24;
+    case 10400: case 10410: return common + 44;
+    case 10450: return common + 52;
+    case 10500: return common + 56;
+    default: return common;
+    }
+}
+
+void DecodePoint(const uint8_t* record, int32_t version, PointRecord* p)
+{
+    RecordCursor c(record);
+    p->kind = c.Short();
+    p->selected = c.Byte();
+    p->selectable = c.Byte();
+    p->locked = c.Byte();
+    p->incoming = c.Vector();
+    p->position = c.Vector();
+    p->outgoing = c.Vector();
+    p->fourth = c.Vector();
+    p->texture1 = c.Long();
+    p->texture2 = c.Long();
+    p->textureU = c.Float();
+    p->textureV = c.Float();
+    p->ringDistance = c.Float();
+    p->ringLength = c.Float();
+    p->slot1Color = c.RawColor();
+    p->slot2Color = c.RawColor();
+    if (IsOlderForm(version)) {
+        p->hostWords[0] = c.Long();
+        p->hostWords[1] = c.Long();
+        p->hostFloats[0] = c.Float();
+        p->hostFloats[1] = c.Float();
+        if (version != 10300) {
+            p->hostWords[2] = c.Long();
+            p->hostFloats[2] = c.Float();
+        }
+        return;
+    }
+    if (!IsNewerForm(version))
+        return;
+    p->segmentHeight = c.Float();
+    p->hostValue = c.Long();
+    p->hostShorts[0] = c.Short();
+    p->hostShorts[1] = c.Short();
+    p->hostWords[0] = c.Long();
+    p->hostWords[1] = c.Long();
+    p->hostFloats[0] = c.Float();
+    p->hostFloats[1] = c.Float();
+    p->hostWords[2] = c.Long();
+    p->hostFloats[2] = c.Float();
+    p->hostFloats[3] = c.Float();
+    p->hostFloats[4] = c.Float();
+    if (HasFourthSlot(version))
+        for (int16_t& s : p->scales)
+            s = c.Short();
+    if (version == 10500) {
+        const auto serial = static_cast<uint32_t>(c.Long());
+        if (FileForm()) {
+            p->serial = serial;
+            --PointSerialCounter;
+        }
+    }
+}
+
+// Fields of a record written straight into the stage, most significant
+// byte first.
+class RecordWriter {
+public:
+    explicit RecordWriter(uint8_t* at) : at_(at) {}
+    void Byte(uint8_t v) { *at_++ = v; }
+    void Short(int16_t v)
+    {
+        const auto u = static_cast<uint16_t>(v);
+        at_[0] = static_cast<uint8_t>(u >> 8);
+        at_[1] = static_cast<uint8_t>(u);
+        at_ += 2;
+    }
+    void Long(int32_t v)
+    {
+        const auto u = static_cast<uint32_t>(v);
+        at_[0] = static_cast<uint8_t>(u >> 24);
+        at_[1] = static_cast<uint8_t>(u >> 16);
+        at_[2] = static_cast<uint8_t>(u >> 8);
+        at_[3] = static_cast<uint8_t>(u);
+        at_ += 4;
+    }
+    void Float(float v)
+    {
+        int32_t bits;
+        std::memcpy(&bits, &v, 4);
+        Long(bits);
+    }
+    void Vector(const Vector3& v)
+    {
+        Float(v.x);
+        Float(v.y);
+        Float(v.z);
+    }
+    void RawColor(Rgb16 c)
+    {
+        for (uint16_t channel : {c.red, c.green, c.blue}) {
+            at_[0] = static_cast<uint8_t>(channel);
+            at_[1] = static_cast<uint8_t>(channel >> 8);
+            at_ += 2;
+        }
+    }
+
+private:
+    uint8_t* at_;
+};
+
+// Exactly PointRecordBytes(version) bytes.
+void EncodePoint(const PointRecord* p, int32_t version, uint8_t* record)
+{
+    RecordWriter w(record);
+    w.Short(p->kind);
+    w.Byte(p->selected);
+    w.Byte(p->selectable);
+    w.Byte(p->locked);
+    w.Vector(p->incoming);
+    w.Vector(p->position);
+    w.Vector(p->outgoing);
+    w.Vector(p->fourth);
+    w.Long(p->texture1);
+    w.Long(p->texture2);
+    w.Float(p->textureU);
+    w.Float(p->textureV);
+    w.Float(p->ringDistance);
+    w.Float(p->ringLength);
+    w.RawColor(p->slot1Color);
+    w.RawColor(p->slot2Color);
+    if (IsOlderForm(version)) {
+        w.Long(p->hostWords[0]);
+        w.Long(p->hostWords[1]);
+        w.Float(p->hostFloats[0]);
+        w.Float(p->hostFloats[1]);
+        if (version != 10300) {
+            w.Long(p->hostWords[2]);
+            w.Float(p->hostFloats[2]);
+        }
+        return;
+    }
+    if (!IsNewerForm(version))
+        return;
+    w.Float(p->segmentHeight);
+    w.Long(p->hostValue);
+    w.Short(p->hostShorts[0]);
+    w.Short(p->hostShorts[1]);
+    w.Long(p->hostWords[0]);
+    w.Long(p->hostWords[1]);
+    w.Float(p->hostFloats[0]);
+    w.Float(p->hostFloats[1]);
+    w.Long(p->hostWords[2]);
+    w.Float(p->hostFloats[2]);
+    w.Float(p->hostFloats[3]);
+    w.Float(p->hostFloats[4]);
+    if (HasFourthSlot(version))
+        for (int16_t s : p->scales)
+            w.Short(s);
+    if (version == 10500)
+        w.Long(static_cast<int32_t>(p->serial));
+}
+
 } // namespace
 
 void BeginWholeStreamWrite()
 {
-    Stage.clear();
+    Stage.reset();
     StageWhole = true;
 }
 
-std::vector<uint8_t> EndWholeStreamWrite()
+bool TakeWholeStream(const uint8_t** bytes, size_t* count)
+{
+    *bytes = Stage.data();
+    *count = Stage.size();
+    return !Stage.failed();
+}
+
+void EndWholeStreamWrite()
 {
     StageWhole = false;
-    std::vector<uint8_t> bytes;
-    bytes.swap(Stage);
-    return bytes;
+    Stage.reset();
 }
 
 void WriteStreamHeader()
@@ -802,53 +1058,10 @@ void StagePoints(const DesignObject* object)
         ++count;
     PutLong(count);
     const int32_t version = StreamWriteVersion;
-    for (const PointRecord* p = object->firstPoint; p; p = p->next) {
-        PutShort(p->kind);
-        PutByte(p->selected);
-        PutByte(p->selectable);
-        PutByte(p->locked);
-        for (const Vector3* v : {&p->incoming, &p->position, &p->outgoing, &p->fourth}) {
-            PutFloat(v->x);
-            PutFloat(v->y);
-            PutFloat(v->z);
-        }
-        PutLong(p->texture1);
-        PutLong(p->texture2);
-        PutFloat(p->textureU);
-        PutFloat(p->textureV);
-        PutFloat(p->ringDistance);
-        PutFloat(p->ringLength);
-        PutRawColor(p->slot1Color);
-        PutRawColor(p->slot2Color);
-        if (IsOlderForm(version)) {
-            PutLong(p->hostWords[0]);
-            PutLong(p->hostWords[1]);
-            PutFloat(p->hostFloats[0]);
-            PutFloat(p->hostFloats[1]);
-            if (version != 10300) {
-                PutLong(p->hostWords[2]);
-                PutFloat(p->hostFloats[2]);
-            }
-        } else if (IsNewerForm(version)) {
-            PutFloat(p->segmentHeight);
-            PutLong(p->hostValue);
-            PutShort(p->hostShorts[0]);
-            PutShort(p->hostShorts[1]);
-            PutLong(p->hostWords[0]);
-            PutLong(p->hostWords[1]);
-            PutFloat(p->hostFloats[0]);
-            PutFloat(p->hostFloats[1]);
-            PutLong(p->hostWords[2]);
-            PutFloat(p->hostFloats[2]);
-            PutFloat(p->hostFloats[3]);
-            PutFloat(p->hostFloats[4]);
-            if (HasFourthSlot(version))
-                for (int16_t s : p->scales)
-                    PutShort(s);
-            if (version == 10500)
-                PutLong(static_cast<int32_t>(p->serial));
-        }
-    }
+    const uint32_t size = PointRecordBytes(version);
+    for (const PointRecord* p = object->firstPoint; p; p = p->next)
+        if (uint8_t* record = Grow(size))
+            EncodePoint(p, version, record);
 }
 
 void StageObjectExtras(DesignObject* object)
@@ -1057,46 +1270,24 @@ void ReadStreamPoints(DesignObject* object)
     int32_t count = 0;
     if (!TakeLong(&count))
         return;
-    if (count < 0 || !StreamHasBytes(int64_t{count} * kPointCommonBytes)) {
+    const int32_t version = StreamReadVersion;
+    const uint32_t size = PointRecordBytes(version);
+    if (count < 0 || !StreamHasBytes(int64_t{count} * size)) {
         Fail();
         return;
     }
-    const int32_t version = StreamReadVersion;
     PointRecord* previous = nullptr;
+    uint8_t record[kLargestPointBytes];
     for (int32_t i = 0; i < count; ++i) {
+        // Each point is taken whole and decoded from memory.
+        if (!TakeBytes(record, size))
+            return;
         PointRecord* p = NewPointRecord(1, 0, 0, Vector3{}, Vector3{}, Vector3{}, Vector3{}, object);
         if (!p) {
             Fail();
             return;
         }
-        bool ok = TakeShort(&p->kind) && TakeByte(&p->selected) && TakeByte(&p->selectable) &&
-                  TakeByte(&p->locked);
-        for (Vector3* v : {&p->incoming, &p->position, &p->outgoing, &p->fourth})
-            ok = ok && TakeFloat(&v->x) && TakeFloat(&v->y) && TakeFloat(&v->z);
-        ok = ok && TakeLong(&p->texture1) && TakeLong(&p->texture2) && TakeFloat(&p->textureU) &&
-             TakeFloat(&p->textureV) && TakeFloat(&p->ringDistance) && TakeFloat(&p->ringLength) &&
-             TakeRawColor(&p->slot1Color) && TakeRawColor(&p->slot2Color);
-        if (ok && IsOlderForm(version)) {
-            ok = TakeLong(&p->hostWords[0]) && TakeLong(&p->hostWords[1]) &&
-                 TakeFloat(&p->hostFloats[0]) && TakeFloat(&p->hostFloats[1]);
-            if (ok && version != 10300)
-                ok = TakeLong(&p->hostWords[2]) && TakeFloat(&p->hostFloats[2]);
-        } else if (ok && IsNewerForm(version)) {
-            ok = TakeFloat(&p->segmentHeight) && TakeLong(&p->hostValue) &&
-                 TakeShort(&p->hostShorts[0]) && TakeShort(&p->hostShorts[1]) &&
-                 TakeLong(&p->hostWords[0]) && TakeLong(&p->hostWords[1]) &&
-                 TakeFloat(&p->hostFloats[0]) && TakeFloat(&p->hostFloats[1]) &&
-                 TakeLong(&p->hostWords[2]) && TakeFloats(&p->hostFloats[2], 3);
-            if (ok && HasFourthSlot(version))
-                for (int16_t& s : p->scales)
-                    ok = ok && TakeShort(&s);
-            if (ok && version == 10500)
-                TakeSerial(&p->serial, &PointSerialCounter);
-        }
-        if (!ok || ObjectStreamReadFailed) {
-            std::free(p);
-            return;
-        }
+        DecodePoint(record, version, p);
         if (version < 10450) {
             if (p->texture1 != 0)
                 p->slot1Color = kUnsetColor;

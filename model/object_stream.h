@@ -7,8 +7,8 @@
 // count is checked against the bytes left: a damaged or short stream fails
 // the pass (ObjectStreamReadFailed) and never reads past its end.
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 struct DesignObject;
 struct DesignSettings;
@@ -40,10 +40,12 @@ extern uint8_t StreamHoldsFileForm;
 // ReadStreamHeader and by ReadStreamObjects at their start.
 extern bool ObjectStreamReadFailed;
 
-// Between these two the writers keep every byte and hand them back at the
-// end, for a caller that writes a whole state in one call.
+// Between Begin and End the writers keep every byte, for a caller that
+// writes a whole state in one call: TakeWholeStream gives them (valid until
+// End), false when memory ran out on the way.
 void BeginWholeStreamWrite();
-std::vector<uint8_t> EndWholeStreamWrite();
+bool TakeWholeStream(const uint8_t** bytes, size_t* count);
+void EndWholeStreamWrite();
 
 void WriteStreamHeader();
 // 1 when both header fields were read.

@@ -364,8 +364,11 @@ bool WriteUndoStateFile(const char* path)
         WriteStreamHeader();
         WriteSettingsBlock();
         WriteStreamLayers();
-        const std::vector<uint8_t> bytes = EndWholeStreamWrite();
-        written = WriteWholeStateFile(file, bytes.data(), static_cast<uint32_t>(bytes.size()));
+        const uint8_t* bytes = nullptr;
+        size_t count = 0;
+        written = TakeWholeStream(&bytes, &count) && count <= UINT32_MAX &&
+                  WriteWholeStateFile(file, bytes, static_cast<uint32_t>(count));
+        EndWholeStreamWrite();
     }
     CloseStreamFileHandle(file);
     RestoreCursor(cursor);
