@@ -18,6 +18,7 @@
 #include "model/exchange_read.h"
 #include "model/layers.h"
 #include "model/object_commands.h"
+#include "model/object_copy.h"
 #include "model/object_tree.h"
 #include "model/outline/plane_extents.h"
 
@@ -585,8 +586,12 @@ bool HandleTag(ReadPass* pass, int16_t tag, LayerRecord* objectLayer)
         break;
     case StreamTagAttachedGroupBegin:
         pass->group = pass->lastObject;
-        if (pass->group)
+        // Only a LibraryObject group takes the fresh attachment; any other
+        // kind keeps the block its own kind gave it.
+        if (pass->group && pass->group->kind == KindLibraryObject) {
+            FreeObjectAttachment(pass->group);
             pass->group->attachment = NewObjectAttachment();
+        }
         break;
     case StreamTagGroupEnd:
         CloseGroup(pass, true);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/exchange_bytes.h"
+#include "support/stream_samples.h"
 
 namespace {
 
@@ -86,6 +87,12 @@ std::vector<Seed> Seeds()
         {"stream_memory", "numbers", Memory(0, numbers.bytes())},
         {"stream_memory", "records", Memory(200, picture)},
         {"stream_memory", "walls", Memory(200, WallWithWindow())},
+        {"object_stream", "state10500.dat", SampleState(10500)},
+        {"object_stream", "state10450.dat", SampleState(10450)},
+        {"object_stream", "state10400.dat", SampleState(10400)},
+        {"object_stream", "state10351.dat", SampleState(10351)},
+        {"object_stream", "state10300.dat", SampleState(10300)},
+        {"object_stream", "copy.dat", SampleCopy()},
     };
 }
 

@@ -686,3 +686,17 @@ TEST_F(ObjectStreamTest, TextBoxWritesItsEditWindowAndReadsBackAsText)
     EXPECT_STREQ(static_cast<const char*>(text->attachment), "Porch light");
     EXPECT_EQ(text->orientation, 1);
 }
+
+TEST_F(ObjectStreamTest, AttachedGroupTagAfterATextKeepsTheText)
+{
+    ObjectSpec text;
+    text.kind = KindText;
+    text.points = SquarePoints(0, 0);
+    StreamBuilder b;
+    AppendObject(b, 10500, text);
+    b.Long(4).Text("Deck").Zeros(60).Short(206).Short(207).Short(400);
+    StreamReadVersion = 10500;
+    ASSERT_EQ(ReadMemoryForm(b.bytes()), 1);
+    ASSERT_NE(first->firstObject, nullptr);
+    EXPECT_STREQ(static_cast<const char*>(first->firstObject->attachment), "Deck");
+}

@@ -150,3 +150,19 @@ void DeletePlatformMetafile(void*) {}
 void FillStatusBar() {}
 void ShowStatusText(const char*) {}
 void ClearStatusBar() {}
+
+// The editing core's window services: there is no image view or frame here.
+#include "editor/image_view.h"
+#include "model/edit_platform.h"
+
+uint8_t ImageViewRepaintPending = 0;
+void InvalidateImageView() {}
+void UpdateActiveImageView() {}
+void BeepOnce() {}
+void SendFrameCommand(int32_t) {}
+void RecordCopyPicture(bool) {}
+void GetImageViewOrigin(int32_t* x, int32_t* y)
+{
+    *x = 0;
+    *y = 0;
+}
