@@ -1,10 +1,15 @@
-// The image view of a document window: the services the rest of the editor
-// calls on the active view.
+// The image view of a document window (class MainClass): the picture and
+// what is drawn over it, and the services the rest of the editor calls on
+// the active view.
 #pragma once
+#include <windows.h>
+
 #include <cstdint>
 
-// Set when the whole active view has been asked to repaint.
-extern uint8_t ImageViewRepaintPending;
+#include "editor/view_redraw.h"
 
-// Invalidates the whole client area of ActiveImageView without erasing.
-void InvalidateImageView();
+LRESULT CALLBACK ImageViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Paints the active view; the rectangle is not used.
+void PaintImageView(const RECT* area, int32_t flags);
+// Forgets the cached picture bitmap, so the next paint reads it again.
+void ForgetPictureBitmap();

@@ -4,5 +4,6 @@ portable_files(
   picture_quad.cpp
   refresh_hooks.cpp
   selection.cpp
+  temporary_object.cpp
   view_drag.cpp
 )

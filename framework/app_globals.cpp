@@ -4,6 +4,21 @@
 
 char* ProgramFolder = nullptr;
 HINSTANCE__* ResourceInstance = nullptr;
+char ExchangeFilePath[kProgramPathSize] = {};
+char HelpFilePath[kProgramPathSize] = {};
+char ProgramCaption[kProgramCaptionSize] = {};
+int16_t ScreenWidth = 0;
+int16_t ScreenHeight = 0;
+const char* const CursorNames[kCursorCount] = {
+    "ZoomCursor",     "ZoomCursorIn",    "ZoomCursorOut",   "DropperCursor",  "HandCursor",
+    "FootCursor",     "FootCursorLeft",  "FootCursorRight", "Chopper1",       "Chopper2",
+    "Chopper3",       "EyeCenterCursor", "EyeLeftCursor",   "EyeRightCursor", "EyeBlinkCursor",
+    "Rotate",         "NoDrag",          "Camera",          "Finger",         "FingerDrag",
+    "Finger3D",       "Invisible",       "CAD",             "CROSSHAIR",
+};
+uint32_t CustomColorTable[16] = {};
+int32_t StatusHelpId = -1;
+char StatusHoverText[256] = {};
 
 void SplitFilterString(char* text) {
     if (!text) {

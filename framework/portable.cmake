@@ -5,12 +5,14 @@
 # language_resources.cpp, ../model/file_access.cpp and ../render/display_lists.cpp.
 portable_files(
   app_globals.cpp
+  bitmap_header.cpp
   design_settings.cpp
   document.cpp
   language.cpp
   measure_format.cpp
   message_box.cpp
   placeholders.cpp
+  program_paths.cpp
   startup.cpp
   units.cpp
 )

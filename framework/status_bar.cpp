@@ -46,3 +46,22 @@ void ShowStatusText(const char* text)
 }
 
 void ClearStatusBar() { FillStatusBar(); }
+
+LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        if (dc) {
+            RECT area;
+            GetClientRect(window, &area);
+            HBRUSH brush = CreateSolidBrush(StatusBarBackground);
+            FillRect(dc, &area, brush ? brush : static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+            if (brush)
+                DeleteObject(brush);
+        }
+        EndPaint(window, &paint);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}

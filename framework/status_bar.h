@@ -6,3 +6,5 @@
 
 // The bar's window; every routine of framework/status_text.h does nothing without it.
 extern HWND StatusBarWindow;
+
+LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

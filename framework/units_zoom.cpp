@@ -29,11 +29,18 @@ void FitZoomToBox(HWND window, DesignSettings* settings, float top, float left, 
     right += 5.0f;
     const float boxWidth = right - left;
     const float boxHeight = bottom - top;
-    // A box of no width or height (damaged extents) would divide by 0: the default zoom.
-    if (boxWidth == 0.0f || boxHeight == 0.0f)
+    const auto usable = [](float zoom) { return zoom > 0.0f && std::isfinite(zoom); };
+    if (width <= 0 || height <= 0) {
+        // A window without client area (minimised) has nothing to fit to.
+        if (!usable(settings->zoom))
+            settings->zoom = kDefaultZoom;
+    } else if (!(boxWidth > 0.0f) || !(boxHeight > 0.0f)) {
+        // A box of no size, inverted or NaN (damaged extents): the default zoom.
         settings->zoom = kDefaultZoom;
-    else
-        settings->zoom = std::min(width / boxWidth, height / boxHeight);
+    } else {
+        const float fit = std::min(width / boxWidth, height / boxHeight);
+        settings->zoom = usable(fit) ? fit : kDefaultZoom;
+    }
     ScrollViewTo(settings, RoundHalfUp(left), RoundHalfUp(top), 0);
 }
 

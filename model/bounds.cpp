@@ -2,6 +2,7 @@
 
 #include "editor/pen_width.h"
 #include "editor/selection.h"
+#include "framework/document.h"
 #include "model/curve_math.h"
 #include "model/layers.h"
 #include "model/view_projection.h"
@@ -54,13 +55,14 @@ SegmentCubic MakeSegmentCubic(const PointRecord* p0, const PointRecord* p1) {
     return s;
 }
 
-// Calls add(x, y, z) at t = 0, dt, 2 dt, ... while t <= 1.01, t summed in
-// single precision so that the end point is taken in despite rounding.
+// Calls add(x, y, z) at t = 0, 1 / steps, 2 / steps, ... 1: the last sample
+// on the segment's end, at any step count.
 template <typename Add>
 void SampleSegment(const PointRecord* p0, const PointRecord* p1, Add add) {
     const SegmentCubic s = MakeSegmentCubic(p0, p1);
-    const float dt = 1.0f / static_cast<float>(CurveStepCount());
-    for (float t = 0.0f; t <= 1.01f; t += dt) {
+    const int32_t steps = CurveStepCount();
+    for (int32_t i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
         const float t2 = t * t;
         const float t3 = t2 * t;
         add(EvaluateCubic(s.ax, s.bx, s.cx, s.dx, t, t2, t3),
@@ -423,8 +425,12 @@ void AccumulateLayersCornerBox(const LayerRecord* firstLayer, uint8_t selectedOn
 
 void CollectLayerBounds(const LayerRecord* layer, uint8_t selectedOnly, ViewBounds* box,
                         uint8_t pointsOnly, uint8_t widenByPen) {
-    // The per-object step adds nothing, so the walk over the layer's objects
-    // leaves the box as the caller passed it.
+    if (!CurrentDocument || !CurrentDocument->settings) {
+        return;
+    }
+    ForEachObjectOfVisibleLayer(layer, [&](const DesignObject* object) {
+        AccumulateObjectBounds(object, selectedOnly, box, pointsOnly, widenByPen);
+    });
 }
 
 void CollectLayersBounds(const LayerRecord* firstLayer, uint8_t selectedOnly, ViewBounds* box,

@@ -70,8 +70,9 @@ void AccumulateLayerCornerBox(const LayerRecord* layer, uint8_t selectedOnly, Mo
 void AccumulateObjectCornerBox(const DesignObject* object, uint8_t selectedOnly, ModelBox* box,
                                uint8_t unused);
 
-// Walks the visible layers' objects without widening the box: the box comes
-// back as it was given.
+// The view box of the (selected) objects of every visible layer from the
+// given one on, as AccumulateObjectBounds widens it; nothing without a
+// current document with settings.
 void CollectLayersBounds(const LayerRecord* firstLayer, uint8_t selectedOnly, ViewBounds* box,
                          uint8_t pointsOnly, uint8_t widenByPen);
 void CollectLayerBounds(const LayerRecord* layer, uint8_t selectedOnly, ViewBounds* box,

@@ -1,6 +1,7 @@
 #include "model/colour_math.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/math_wrappers.h"
 
@@ -9,7 +10,10 @@ namespace {
 constexpr double HueUnitsPerDegree = 182.04166666666666; // 65535 / 360
 constexpr double DegreesPerHueUnit = 0.005493247882810712; // 360 / 65535
 
-uint16_t ChannelFromFraction(double x) { return static_cast<uint16_t>(static_cast<int32_t>(x * 65535.0 + 0.5)); }
+uint16_t ChannelFromFraction(double x) { return static_cast<uint16_t>(TruncateToInt32(x * 65535.0 + 0.5)); }
+
+// An 8-bit channel of a 0..1 value: the whole part of x 255, its low byte kept.
+uint32_t ByteChannel(float x) { return static_cast<uint32_t>(TruncateToInt32(x * 255.0f)) & 0xFF; }
 
 // The six hue sectors shared by the integer and the float conversion.
 template <typename T>
@@ -55,13 +59,16 @@ void ShadeColorComponent(float nx, float ny, float nz, int32_t* component)
     if (!component)
         return;
     const float length = SquareRoot(nx * nx + ny * ny + nz * nz);
-    // A zero normal has no direction to shade by.
+    // A zero normal has no direction to shade by, nor has one of NaN or
+    // infinite parts.
     if (length == 0.0f)
         return;
     const float s = AbsoluteValue(nx / length * LightDirection[0] + ny / length * LightDirection[1] +
                                   nz / length * LightDirection[2]);
+    if (!std::isfinite(s))
+        return;
     const int32_t c = *component;
-    const int32_t v = static_cast<int32_t>(static_cast<float>(c) * s + 0.5f);
+    const int32_t v = TruncateToInt32(static_cast<float>(c) * s + 0.5f);
     *component = std::min(c, v);
 }
 
@@ -92,7 +99,7 @@ void ConvertRgbToHsv(const Rgb16* rgb, Hsv16* hsv)
     double h = HueSectorValue<int32_t>(r, g, b, max, delta) * 60.0;
     if (h < 0.0)
         h += 360.0;
-    hsv->hue = static_cast<uint16_t>(static_cast<int32_t>(h * HueUnitsPerDegree + 0.5));
+    hsv->hue = static_cast<uint16_t>(TruncateToInt32(h * HueUnitsPerDegree + 0.5));
 }
 
 void ConvertHsvToRgb(const Hsv16* hsv, Rgb16* rgb)
@@ -105,11 +112,11 @@ void ConvertHsvToRgb(const Hsv16* hsv, Rgb16* rgb)
         return;
     }
     // The hue is taken in whole degrees.
-    int32_t degrees = static_cast<int32_t>(hsv->hue * DegreesPerHueUnit + 0.5);
+    int32_t degrees = TruncateToInt32(hsv->hue * DegreesPerHueUnit + 0.5);
     if (degrees == 360)
         degrees = 0;
     const double f = degrees / 60.0;
-    const int sector = static_cast<int>(f);
+    const int sector = TruncateToInt32(f);
     const double fr = f - sector;
     const double s = hsv->saturation / 65535.0;
     const double v = value / 65535.0;
@@ -162,7 +169,7 @@ void ConvertHsvToRgbFloat(float* r, float* g, float* b, float hue, float saturat
     const float p = value * (1.0f - saturation);
     const float q = value * (1.0f - saturation * fr);
     const float t = value * (1.0f - saturation * (1.0f - fr));
-    PickSector<float>(static_cast<int>(whole), value, p, q, t, r, g, b);
+    PickSector<float>(TruncateToInt32(whole), value, p, q, t, r, g, b);
 }
 
 void ConvertRgbToHsl(uint32_t colour, float* hue, float* lightness, float* saturation)
@@ -214,14 +221,14 @@ uint32_t ConvertHslToRgb(float hue, float lightness, float saturation)
 {
     uint32_t r, g, b;
     if (saturation == 0.0f) {
-        r = g = b = static_cast<uint32_t>(lightness * 255.0f) & 0xFF;
+        r = g = b = ByteChannel(lightness);
     } else {
         const float m2 = lightness <= 0.5f ? lightness * (1.0f + saturation)
                                            : lightness + saturation - lightness * saturation;
         const float m1 = 2.0f * lightness - m2;
-        r = static_cast<uint32_t>(HueToChannel(m1, m2, hue + 1.0f / 3.0f) * 255.0f) & 0xFF;
-        g = static_cast<uint32_t>(HueToChannel(m1, m2, hue) * 255.0f) & 0xFF;
-        b = static_cast<uint32_t>(HueToChannel(m1, m2, hue - 1.0f / 3.0f) * 255.0f) & 0xFF;
+        r = ByteChannel(HueToChannel(m1, m2, hue + 1.0f / 3.0f));
+        g = ByteChannel(HueToChannel(m1, m2, hue));
+        b = ByteChannel(HueToChannel(m1, m2, hue - 1.0f / 3.0f));
     }
     return r | (g << 8) | (b << 16);
 }

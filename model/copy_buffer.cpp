@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "editor/image_view.h"
+#include "editor/view_redraw.h"
 #include "editor/selection.h"
 #include "framework/document.h"
 #include "model/byte_stream.h"

@@ -355,14 +355,15 @@ float MeasureSegmentLength(const DesignObject* object, const PointRecord* a, con
         return ComputeDistance2D(a->position.x, a->position.z, b->position.x, b->position.z);
     const Cubic cx = SegmentCubic(a->position.x, out.x, b->position.x, in.x);
     const Cubic cz = SegmentCubic(a->position.z, out.z, b->position.z, in.z);
-    const float step = 1.0f / static_cast<float>(CurveStepCount());
+    const int32_t steps = CurveStepCount();
     float length = 0.0f;
     float previousX = 0.0f, previousZ = 0.0f;
-    // The bound 1.01 keeps t = 1 despite the accumulated rounding.
-    for (float t = 0.0f; t <= 1.01f; t += step) {
+    // steps pieces from t = 0 to t = 1 exactly.
+    for (int32_t i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
         const float x = cx.At(t);
         const float z = cz.At(t);
-        if (t > 0.0f)
+        if (i > 0)
             length += ComputeDistance2D(previousX, previousZ, x, z);
         previousX = x;
         previousZ = z;

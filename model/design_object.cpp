@@ -459,10 +459,11 @@ DesignObject* UnlinkObject(DesignObject* object)
         return nullptr;
     if (object->previous)
         object->previous->next = object->next;
-    else if (object->parent) {
-        if (object->parent->firstChild == object)
-            object->parent->firstChild = object->next;
-    } else if (object->layer && object->layer->firstObject == object)
+    else if (object->parent && object->parent->firstChild == object)
+        object->parent->firstChild = object->next;
+    // Checked in every case: an object moved out of a group onto a layer
+    // keeps its parent link while it heads the layer's list.
+    if (object->layer && object->layer->firstObject == object)
         object->layer->firstObject = object->next;
     if (object->next)
         object->next->previous = object->previous;

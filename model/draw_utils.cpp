@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "framework/design_settings.h"
 #include "framework/document.h"
@@ -90,6 +92,144 @@ bool PeekKeeping(MSG* message, std::initializer_list<UINT> kinds)
 
 bool KeyHeld(int key) { return (GetAsyncKeyState(key) & 0x8000) != 0; }
 
+// Pen widths reach this far past a line on either side (with a pixel to spare).
+double PenReach(HDC context)
+{
+    HGDIOBJ pen = GetCurrentObject(context, OBJ_PEN);
+    const int size = pen ? GetObjectA(pen, 0, nullptr) : 0;
+    if (size == static_cast<int>(sizeof(LOGPEN))) {
+        LOGPEN logical{};
+        if (GetObjectA(pen, sizeof logical, &logical))
+            return std::abs(logical.lopnWidth.x) / 2.0 + 2.0;
+    } else if (size >= static_cast<int>(offsetof(EXTLOGPEN, elpNumEntries))) {
+        // An extended pen: its style entries follow the fixed part.
+        std::vector<uint8_t> bytes(std::max(static_cast<size_t>(size), sizeof(EXTLOGPEN)));
+        if (GetObjectA(pen, size, bytes.data())) {
+            EXTLOGPEN extended{};
+            std::memcpy(&extended, bytes.data(), sizeof extended);
+            return extended.elpWidth / 2.0 + 2.0;
+        }
+    }
+    return 2.0;
+}
+
+struct ClipBox {
+    double left, top, right, bottom;
+};
+
+// Where a dash piece can show: the context's clip box widened by the pen. A
+// copy being recorded keeps what lies outside the window, so there it is
+// the range of the 16-bit pen positions the recording is cut to, kept a
+// little inside it: a piece ending past 32767 would wrap round and draw a
+// line across the whole copy.
+ClipBox DashClipBox(HDC context)
+{
+    RECT clip{};
+    if (!CopyRecording && GetClipBox(context, &clip) != ERROR) {
+        const double reach = PenReach(context);
+        return {clip.left - reach, clip.top - reach, clip.right + reach, clip.bottom + reach};
+    }
+    const auto range = [](float scale) {
+        const double s = std::fabs(static_cast<double>(scale));
+        return s > 1e-3 ? 32000.0 / s : 32000.0 / 1e-3;
+    };
+    const double across = range(CopyRecordingScale[0]);
+    const double down = range(CopyRecordingScale[1]);
+    return {-across, -down, across, down};
+}
+
+// The stretch of the segment from (x, y) by (dx, dy) that lies in the box, as
+// fractions t0 <= t1 of the segment; false when none of it does.
+bool ClipToBox(double x, double y, double dx, double dy, const ClipBox& box, double* t0, double* t1)
+{
+    const double towards[4] = {-dx, dx, -dy, dy};
+    const double room[4] = {x - box.left, box.right - x, y - box.top, box.bottom - y};
+    double low = 0.0, high = 1.0;
+    for (int i = 0; i < 4; ++i) {
+        if (towards[i] == 0.0) {
+            if (room[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = room[i] / towards[i];
+        if (towards[i] < 0.0)
+            low = std::max(low, t);
+        else
+            high = std::min(high, t);
+    }
+    if (low > high)
+        return false;
+    *t0 = low;
+    *t1 = high;
+    return true;
+}
+
+// Moves the rhythm on by a distance without drawing (in double precision,
+// so that a length far beyond the pattern still lands on the right entry).
+void AdvanceDashPhase(DashPattern* pattern, int16_t count, double distance)
+{
+    double span = 0.0;
+    double at = pattern->used;
+    for (int16_t i = 0; i < count; ++i) {
+        const double entry = std::max(pattern->entries[i], 0.0f);
+        span += entry;
+        if (i < pattern->current)
+            at += entry;
+    }
+    at = std::fmod(at + std::fmod(distance, span), span);
+    for (int16_t i = 0; i < count; ++i) {
+        const double entry = std::max(pattern->entries[i], 0.0f);
+        if (at < entry) {
+            pattern->current = i;
+            pattern->used = static_cast<float>(at);
+            return;
+        }
+        at -= entry;
+    }
+    pattern->current = 0;
+    pattern->used = 0.0f;
+}
+
+void MoveDashPen(HDC context, float x, float y)
+{
+    if (CopyRecording)
+        MoveCopyPen(x, y);
+    else
+        MovePenRounded(context, x, y);
+}
+
+// A pattern finer than this many cycles over the visible line could not show
+// its dashes anyway; it is drawn solid.
+constexpr float kMostDashCycles = 65536.0f;
+
+// The pieces of a run that lies in the view.
+void DrawDashRun(HDC context, float length, float angle, float* penX, float* penY, DashPattern* pattern,
+                 int16_t count, float cycle)
+{
+    // A pattern of no length (zoom 0, never set) would never use up the line.
+    if (cycle <= 0.0f) {
+        DrawDashPiece(context, length, angle, penX, penY, pattern->current);
+        return;
+    }
+    if (length > cycle * kMostDashCycles) {
+        DrawDashPiece(context, length, angle, penX, penY, 0);
+        AdvanceDashPhase(pattern, count, length);
+        return;
+    }
+    while (length > 0.0f) {
+        const float rest = pattern->entries[pattern->current] - pattern->used;
+        if (rest > length) {
+            DrawDashPiece(context, length, angle, penX, penY, pattern->current);
+            pattern->used += length;
+            return;
+        }
+        DrawDashPiece(context, rest, angle, penX, penY, pattern->current);
+        pattern->current = static_cast<int16_t>((pattern->current + 1) % count);
+        length -= rest;
+        pattern->used = 0.0f;
+    }
+}
+
 } // namespace
 
 void SetDashPattern(int16_t style, DashPattern* pattern)
@@ -162,35 +302,51 @@ void DrawDashedLine(HDC context, float x1, float z1, float x2, float z2, DashPat
     // After the projection the view's x and y are in x and y.
     float length = 0.0f;
     const float angle = ComputeDirectionAngle(x1, y1, x2, y2, &length);
-    float penX = x1, penY = y1;
-    if (!continueLine) {
-        if (CopyRecording)
-            MoveCopyPen(x1, y1);
-        else
-            MovePenRounded(context, x1, y1);
-    }
+    // Damaged coordinates or a perspective divide near zero leave nothing to draw.
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2) ||
+        !std::isfinite(length))
+        return;
+    if (!continueLine)
+        MoveDashPen(context, x1, y1);
     const int16_t count = std::clamp<int16_t>(pattern->count, 1, 6);
     if (pattern->current < 0 || pattern->current >= count)
         pattern->current = 0;
     float cycle = 0.0f;
     for (int i = 0; i < count; ++i)
         cycle += pattern->entries[i];
-    // A pattern of no length (zoom 0, never set) would never use up the line.
-    if (cycle <= 0.0f) {
-        DrawDashPiece(context, length, angle, &penX, &penY, pattern->current);
+
+    // Only the part of the line in the view is cut into pieces; the parts
+    // before and after it move the rhythm on as if they had been drawn.
+    const double dx = static_cast<double>(x2) - x1;
+    const double dy = static_cast<double>(y2) - y1;
+    double t0 = 0.0, t1 = 1.0;
+    const bool shows = ClipToBox(x1, y1, dx, dy, DashClipBox(context), &t0, &t1);
+    if (!shows) {
+        if (cycle > 0.0f)
+            AdvanceDashPhase(pattern, count, std::sqrt(dx * dx + dy * dy));
+        MoveDashPen(context, x2, y2);
         return;
     }
-    while (length > 0.0f) {
-        const float rest = pattern->entries[pattern->current] - pattern->used;
-        if (rest > length) {
-            DrawDashPiece(context, length, angle, &penX, &penY, pattern->current);
-            pattern->used += length;
-            return;
-        }
-        DrawDashPiece(context, rest, angle, &penX, &penY, pattern->current);
-        pattern->current = static_cast<int16_t>((pattern->current + 1) % count);
-        length -= rest;
-        pattern->used = 0.0f;
+    if (t0 == 0.0 && t1 == 1.0) {
+        float penX = x1, penY = y1;
+        DrawDashRun(context, length, angle, &penX, &penY, pattern, count, cycle);
+        return;
+    }
+    // Far ends: the lengths in double precision, which single precision
+    // would round by many dash units.
+    const double whole = std::sqrt(dx * dx + dy * dy);
+    if (t0 > 0.0 && cycle > 0.0f)
+        AdvanceDashPhase(pattern, count, t0 * whole);
+    float penX = static_cast<float>(x1 + t0 * dx);
+    float penY = static_cast<float>(y1 + t0 * dy);
+    if (t0 > 0.0)
+        MoveDashPen(context, penX, penY);
+    DrawDashRun(context, static_cast<float>((t1 - t0) * whole), angle, &penX, &penY, pattern, count,
+                cycle);
+    if (t1 < 1.0) {
+        if (cycle > 0.0f)
+            AdvanceDashPhase(pattern, count, (1.0 - t1) * whole);
+        MoveDashPen(context, x2, y2);
     }
 }
 

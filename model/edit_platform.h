@@ -18,3 +18,7 @@ void RecordCopyPicture(bool record);
 
 // The window origin of the active image view (0, 0 without one).
 void GetImageViewOrigin(int32_t* x, int32_t* y);
+
+// Makes the folder when it does not exist yet (its parent must); true when
+// it exists afterwards.
+bool EnsureFolder(const char* path);

@@ -62,3 +62,13 @@ void GetImageViewOrigin(int32_t* x, int32_t* y)
     *x = origin.x;
     *y = origin.y;
 }
+
+bool EnsureFolder(const char* path)
+{
+    if (!path)
+        return false;
+    const DWORD attributes = GetFileAttributesA(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    return CreateDirectoryA(path, nullptr) != 0;
+}

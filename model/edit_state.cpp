@@ -1,7 +1,5 @@
 #include "model/edit_state.h"
 
-int16_t CurrentToolId = 200;
-int16_t CurrentEditingMode = kModeColorBlending;
 Rgb16 CurrentPaintColor = {0, 0, 0};
 MaterialChoice CurrentMaterial = {0, {0, 0, 0}, {100, 100}};
 uint8_t CustomMaterialChosen = 0;

@@ -548,29 +548,85 @@ void CloseGroup(DesignObject** group)
     *group = nullptr;
 }
 
-void AttachGroupBlock(DesignObject* group, uint8_t* block)
-{
-    // The block belongs to LibraryObject groups alone: another kind keeps the
-    // attachment its own kind gave it.
-    if (!group || group->kind != KindLibraryObject) {
-        std::free(block);
-        return;
-    }
-    std::free(group->attachment);
-    group->attachment = block;
-    if (block) {
-        group->subKind = kSubKindGroupWithBlock;
-        int32_t baseHeight = 0;
-        std::memcpy(&baseHeight, block + kAttachedGroupBaseHeightOffset, 4);
-        group->baseHeight = static_cast<float>(baseHeight);
-    }
-}
-
 void ShowDamagedFileBox()
 {
     ShowTaskModalBox(TranslateText("The Gizmoplex Exchange file has been damaged, or was created "
                                    "by a more recent version of Quarl! Habitry."),
                      TranslateText("File Error - Unrecognized Format"), kBoxOk | kBoxIconWarning);
+}
+
+// What a read sets outside the document's layers, taken before it starts so
+// that a failed read can put every value back. The session number and the
+// host messages it names stay: the host must still hear the tool close.
+struct ExchangeGlobals {
+    int32_t version;
+    int32_t readVersion;
+    int16_t headerWord;
+    char textureFolder[HostTextureFolderSize];
+    ViewFontRecord fontA;
+    ViewFontRecord fontB;
+    uint32_t objectSerial;
+    uint32_t pointSerial;
+    int32_t pictureSerial;
+    char sideFiles[4][kSideFileNameSize];
+    float tilt, heading, cosTilt, sinTilt, cosHeading, sinHeading;
+    uint8_t perspective;
+    PlaneEquation picturePlane;
+    LayerRecord* startLayer;
+    DesignObject* chosenPicture;
+};
+
+char* const kSideFileNames[4] = {WorkingBitmapName, ColorListFileName, MaskFileName,
+                                 ImageFileName};
+
+void TakeExchangeGlobals(ExchangeGlobals* g)
+{
+    g->version = ExchangeVersion;
+    g->readVersion = StreamReadVersion;
+    g->headerWord = StreamHeaderWord;
+    std::memcpy(g->textureFolder, HostTextureFolder, sizeof g->textureFolder);
+    g->fontA = ViewFontA;
+    g->fontB = ViewFontB;
+    g->objectSerial = ObjectSerialCounter;
+    g->pointSerial = PointSerialCounter;
+    g->pictureSerial = PictureSerialCounter;
+    for (int i = 0; i < 4; ++i)
+        std::memcpy(g->sideFiles[i], kSideFileNames[i], kSideFileNameSize);
+    g->tilt = ViewTilt;
+    g->heading = ViewHeading;
+    g->cosTilt = ViewCosTilt;
+    g->sinTilt = ViewSinTilt;
+    g->cosHeading = ViewCosHeading;
+    g->sinHeading = ViewSinHeading;
+    g->perspective = PerspectiveOn;
+    g->picturePlane = PicturePlane;
+    g->startLayer = StartLayer;
+    g->chosenPicture = ChosenPicture;
+}
+
+void RestoreExchangeGlobals(const ExchangeGlobals& g)
+{
+    ExchangeVersion = g.version;
+    StreamReadVersion = g.readVersion;
+    StreamHeaderWord = g.headerWord;
+    std::memcpy(HostTextureFolder, g.textureFolder, sizeof g.textureFolder);
+    ViewFontA = g.fontA;
+    ViewFontB = g.fontB;
+    ObjectSerialCounter = g.objectSerial;
+    PointSerialCounter = g.pointSerial;
+    PictureSerialCounter = g.pictureSerial;
+    for (int i = 0; i < 4; ++i)
+        std::memcpy(kSideFileNames[i], g.sideFiles[i], kSideFileNameSize);
+    ViewTilt = g.tilt;
+    ViewHeading = g.heading;
+    ViewCosTilt = g.cosTilt;
+    ViewSinTilt = g.sinTilt;
+    ViewCosHeading = g.cosHeading;
+    ViewSinHeading = g.sinHeading;
+    PerspectiveOn = g.perspective;
+    PicturePlane = g.picturePlane;
+    StartLayer = g.startLayer;
+    ChosenPicture = g.chosenPicture;
 }
 
 void CloseStreamFile()
@@ -904,6 +960,26 @@ uint8_t* ReadExchangeAttachment()
     return block;
 }
 
+void AttachGroupBlock(DesignObject* group, uint8_t* block)
+{
+    // The block belongs to LibraryObject groups alone: another kind keeps the
+    // attachment its own kind gave it.
+    if (!group || group->kind != KindLibraryObject) {
+        std::free(block);
+        return;
+    }
+    std::free(group->attachment);
+    group->attachment = block;
+    if (block) {
+        group->subKind = kSubKindGroupWithBlock;
+        // The float's 4 bytes, little-endian, as the estimator reads them too.
+        uint32_t bits = 0;
+        for (int i = 0; i < 4; ++i)
+            bits |= uint32_t{block[kAttachedGroupBaseHeightOffset + i]} << (8 * i);
+        std::memcpy(&group->baseHeight, &bits, 4);
+    }
+}
+
 int ReadExchangeRecords()
 {
     DocumentRecord* document = CurrentDocument;
@@ -1030,6 +1106,11 @@ int ReadExchangeFile(const char* path)
     ExchangeReadFailed = false;
     ClearStatusBar();
 
+    ExchangeGlobals before;
+    TakeExchangeGlobals(&before);
+    // The settings the read replaces are kept until it has succeeded.
+    DesignSettings* const settingsBefore = document->settings;
+
     // A second document start must not keep the first one's floor or picture;
     // the old picture may lie in a layer by now, so it is only forgotten.
     ChosenPicture = nullptr;
@@ -1041,10 +1122,12 @@ int ReadExchangeFile(const char* path)
 
     const bool headerRead = ReadExchangeHeader() == 1;
     if (headerRead && StreamReadVersion != kExchangeVersion) {
+        RestoreExchangeGlobals(before);
         ShowDamagedFileBox();
         CloseStreamFile();
         return 0;
     }
+    document->settings = nullptr;
     bool ok = headerRead && ReadExchangeSettings() == 1;
     if (ok) {
         DesignSettings* settings = document->settings;
@@ -1064,11 +1147,13 @@ int ReadExchangeFile(const char* path)
             DeleteLayer(added);
             added = next;
         }
-        StartLayer = nullptr;
-        ChosenPicture = nullptr;
+        FreeDesignSettings(document->settings);
+        document->settings = settingsBefore;
+        RestoreExchangeGlobals(before);
         ShowDamagedFileBox();
         return 0;
     }
+    FreeDesignSettings(settingsBefore);
     ReadMeasureFormatIni();
     return 1;
 }

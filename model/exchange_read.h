@@ -71,6 +71,9 @@ void ReadExchangeTextBlock(DesignObject* object);
 void ReadExchangeTextWindowBlock(DesignObject* object);
 // A new 158-byte attached group block (std::calloc), or null.
 uint8_t* ReadExchangeAttachment();
+// Gives a LibraryObject group the block (freed for any other kind) and takes
+// its base height from the block's float at offset 154.
+void AttachGroupBlock(DesignObject* group, uint8_t* block);
 
 // Readers of records no file of this tool carries.
 void ReadExchangeColorRecords();

@@ -175,17 +175,14 @@ float PictureBaseHeightFor(const LayerRecord* layer)
     return layer->height * 2.0f;
 }
 
-// The base height as the attached block's 32-bit word: the fraction dropped,
-// a value beyond 32 bits clamped, NaN 0.
-int32_t BaseHeightWord(float height)
+// The base height into the attached block: the float's 4 bytes, little-endian,
+// at offset 154, as the reader and the estimator take them.
+void PutBaseHeightIntoBlock(float height, uint8_t* block)
 {
-    if (!(height == height))
-        return 0;
-    if (height >= 2147483647.0f)
-        return INT32_MAX;
-    if (height <= -2147483648.0f)
-        return INT32_MIN;
-    return static_cast<int32_t>(height);
+    uint32_t bits = 0;
+    std::memcpy(&bits, &height, 4);
+    for (int i = 0; i < 4; ++i)
+        block[kAttachedGroupBaseHeightOffset + i] = static_cast<uint8_t>(bits >> (8 * i));
 }
 
 bool WriteGroupChildren(DesignObject* object)
@@ -305,11 +302,8 @@ bool WriteExchangeObject(DesignObject* object)
         return WriteGroupChildren(object);
     const bool attached = object->subKind == kSubKindGroupWithBlock;
     if (attached) {
-        if (object->attachment) {
-            const int32_t baseHeight = BaseHeightWord(object->baseHeight);
-            std::memcpy(static_cast<uint8_t*>(object->attachment) + kAttachedGroupBaseHeightOffset,
-                        &baseHeight, 4);
-        }
+        if (object->attachment)
+            PutBaseHeightIntoBlock(object->baseHeight, static_cast<uint8_t*>(object->attachment));
         if (!PutShort(TagAttachedGroupBegin) ||
             !WriteExchangeAttachment(static_cast<const uint8_t*>(object->attachment)))
             return false;

@@ -9,6 +9,8 @@
 #include "model/design_object.h"
 #include "model/view_projection.h"
 
+void* (*OutlineVertexRealloc)(void* block, size_t bytes) = std::realloc;
+
 namespace {
 
 constexpr int32_t kMinimumVertexCapacity = 16;
@@ -131,18 +133,24 @@ void FlattenOutlineSegment(OutlineVertex** array, const PointRecord* p0, const P
                                &ay, &by, &cy, &dy);
     ComputeHermiteCoefficients(p0->position.z, p0->outgoing.z, p1->position.z, p1->incoming.z,
                                &az, &bz, &cz, &dz);
-    const float dt = 1.0f / static_cast<float>(CurveStepCount());
+    const int32_t steps = CurveStepCount();
     float u = 0.0f;
     float v = 0.0f;
-    // Stops short of t = 1: the segment's end point starts the next segment.
-    for (float t = 0.0f; t <= 1.01f - dt; t += dt) {
+    // t = 0 to (steps - 1) / steps: the segment's end point starts the next segment.
+    for (int32_t i = 0; i < steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
         const float t2 = t * t;
         const float t3 = t2 * t;
         const float x = EvaluateCubic(ax, bx, cx, dx, t, t2, t3);
         const float y = EvaluateCubic(ay, by, cy, dy, t, t2, t3);
         const float z = EvaluateCubic(az, bz, cz, dz, t, t2, t3);
         TextureAtPoint(owner, x, y, z, du, dv, &u, &v);
-        *added += AppendOutlineVertex(array, x, y, z, size, 0, u, v);
+        // Once the array is dropped the outline is lost: appending on would
+        // start a fresh block with nothing before the new vertex.
+        if (!AppendOutlineVertex(array, x, y, z, size, 0, u, v)) {
+            return;
+        }
+        ++*added;
     }
 }
 
@@ -154,7 +162,7 @@ int32_t AppendOutlineVertex(OutlineVertex** array, float x, float y, float z, in
     const int32_t count = *size;
     if (!*array || CapacityFor(count + 1) != CapacityFor(count)) {
         const size_t capacity = static_cast<size_t>(CapacityFor(count + 1));
-        void* grown = std::realloc(*array, capacity * sizeof(OutlineVertex));
+        void* grown = OutlineVertexRealloc(*array, capacity * sizeof(OutlineVertex));
         if (!grown) {
             std::free(*array);
             *array = nullptr;

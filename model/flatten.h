@@ -6,6 +6,7 @@
 // FreeIfSet. The block has room for more vertices than the count, so it must
 // come from AppendOutlineVertex or FlattenOutline, never from elsewhere.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 struct PointRecord;
@@ -38,3 +39,7 @@ int32_t AppendOutlineVertex(OutlineVertex** array, float x, float y, float z, in
 void AppendProjectedOutlineVertex(OutlineVertex** array, float x, float y, float z, int32_t* size,
                                   uint8_t project, int16_t flag);
 void FreeIfSet(void* block);
+
+// Grows vertex blocks as std::realloc does; the tests of running out of
+// memory put in one that fails.
+extern void* (*OutlineVertexRealloc)(void* block, size_t bytes);

@@ -32,9 +32,13 @@ float ArcTangent2(float y, float x)
 
 float RoundDown(float x) { return static_cast<float>(std::floor(static_cast<double>(x))); }
 
-int32_t RoundHalfUp(double v)
+int32_t RoundHalfUp(double v) { return TruncateToInt32(v + 0.5); }
+
+int32_t TruncateToInt32(double v)
 {
-    return static_cast<int32_t>(std::clamp(std::trunc(v + 0.5), -2147483648.0, 2147483647.0));
+    if (v != v)
+        return 0;
+    return static_cast<int32_t>(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0));
 }
 
 int16_t CutTo16(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v))); }

@@ -23,5 +23,8 @@ float RoundDown(float x);
 
 // Whole part of v + 0.5, cut toward zero as the drawing code rounds, kept in 32 bits.
 int32_t RoundHalfUp(double v);
+// Whole part of v, cut toward zero. Every float becomes a whole number through
+// these two: a value beyond 32 bits gives the nearest end, NaN gives 0.
+int32_t TruncateToInt32(double v);
 // The low 16 bits of v, sign-extended, as 16-bit coordinates take it.
 int16_t CutTo16(int32_t v);

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/image_view.h"
+#include "editor/view_redraw.h"
 #include "editor/refresh_hooks.h"
 #include "editor/selection.h"
 #include "framework/design_settings.h"

@@ -348,7 +348,7 @@ DesignObject* BuildMultigonObject(float centreX, float centreY, float cornerX, f
     if (!made) {
         return nullptr;
     }
-    for (int16_t i = 1; i <= sides; ++i) {
+    for (int32_t i = 1; i <= sides; ++i) {
         angle += step;
         float du = 0.0f, dv = 0.0f;
         ComputePolarOffset(angle, radius, &du, &dv);
@@ -377,7 +377,8 @@ DesignObject* BuildArcObject(float x1, float y1, float x2, float y2, float start
     int32_t segments = 1;
     if (largestSegment != 0.0f) {
         const float quotient = std::ceil(std::fabs(sweep / largestSegment));
-        segments = quotient < 1.0f ? 1 : static_cast<int32_t>(std::min(quotient, kMostArcSegments));
+        // NaN (no angle at all) counts as no split, like 0.
+        segments = quotient >= 1.0f ? TruncateToInt32(std::min(quotient, kMostArcSegments)) : 1;
     }
     DesignObject* made = NewShape(KindArc, 0, kFixedStyle, RoundedBox(x1, y1, x2, y2), nullptr);
     if (!made) {
@@ -416,7 +417,7 @@ DesignObject* BuildPieObject(float x1, float y1, float x2, float y2, float start
     }
     const ArcBox box = ArcBoxOf(x1, y1, x2, y2);
     const float quarters = std::min(std::trunc(std::fabs(sweep / 90.0f)), 32766.0f);
-    const int32_t segments = static_cast<int32_t>(quarters) + 1;
+    const int32_t segments = TruncateToInt32(quarters) + 1;
     DesignObject* made = NewShape(KindArc, 0, StyleFor(useSettings), RoundedBox(x1, y1, x2, y2),
                                   layer);
     if (!made) {

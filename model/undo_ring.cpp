@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/image_view.h"
+#include "editor/view_redraw.h"
 #include "editor/selection.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
@@ -333,6 +333,8 @@ void StoreUndoState(const char* label)
     }
     if (!ProgramFolder)
         return;
+    // The tool's Data folder holds the states; a fresh install may lack it.
+    EnsureFolder((std::string(ProgramFolder) + "\\PlugIns\\Vistrella\\Data").c_str());
     if (!WriteUndoStateFile(UndoStatePath(UndoCurrent).c_str())) {
         UndoFirst = first;
         UndoLast = last;

@@ -1,3 +1,8 @@
 #include "render/render_window.h"
 
 HWND RenderWindow = nullptr;
+
+LRESULT CALLBACK RenderViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcA(window, message, wParam, lParam);
+}

@@ -5,3 +5,5 @@
 
 // Null while the preview has no render view.
 extern HWND RenderWindow;
+
+LRESULT CALLBACK RenderViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

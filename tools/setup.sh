@@ -10,6 +10,7 @@ packages=(
   wine64 xvfb
   libgl1-mesa-dri libglx-mesa0 libosmesa6
   googletest
+  imagemagick xdotool python3
   clang libclang-rt-14-dev
 )
 

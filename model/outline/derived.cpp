@@ -307,6 +307,10 @@ void RevolveOutline(DesignObject* object, DragState* record)
     if (!object || !record || !CurrentDesignSettings() || object->ringCount != 1) {
         return;
     }
+    // No angle to turn by (a damaged drag): no rings of undefined points.
+    if (!std::isfinite(record->totalAngle)) {
+        return;
+    }
     // Degrees in single precision, so that a half turn of pi counts as
     // exactly 180 and makes two steps.
     const float degrees = static_cast<float>(record->totalAngle * kDegreesPerRadian);

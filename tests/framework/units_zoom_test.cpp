@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "framework/units_zoom.h"
 #include "model/design_object.h"
@@ -217,6 +218,35 @@ TEST_F(ScrollTest, ZoomToFitFlatExtentsTakesTheDefaultZoom)
     Settings()->extentRight = -5;
     ZoomToFitExtents(view_, Settings());
     EXPECT_FLOAT_EQ(Settings()->zoom, kDefaultZoom);
+}
+
+// The zoom stays positive: damaged extents take the default zoom, and a window without
+// client area (minimised) has nothing to fit to and keeps a usable zoom.
+TEST_F(ScrollTest, ZoomToFitKeepsTheZoomPositive)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        float left, right;   // extents across; top and bottom stay -2400 and 2400
+        int clientWidth;
+        float zoomBefore, zoomAfter;
+    };
+    const Case cases[] = {
+        {"inverted extents", 10, -10, 400, 3, kDefaultZoom},
+        {"inverted far apart", 2400, -2400, 400, 3, kDefaultZoom},
+        {"NaN extents", nan, 2400, 400, 3, kDefaultZoom},
+        {"no client area", -2400, 2400, 0, 3, 3},
+        {"no client area, no usable zoom", -2400, 2400, 0, -2, kDefaultZoom},
+    };
+    for (const Case& c : cases) {
+        SetWindowPos(view_, nullptr, 0, 0, c.clientWidth, c.clientWidth ? 300 : 0,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Settings()->extentLeft = c.left;
+        Settings()->extentRight = c.right;
+        Settings()->zoom = c.zoomBefore;
+        ZoomToFitExtents(view_, Settings());
+        EXPECT_FLOAT_EQ(Settings()->zoom, c.zoomAfter) << c.what;
+    }
 }
 
 } // namespace

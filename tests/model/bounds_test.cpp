@@ -29,8 +29,11 @@ TEST_F(BoundsTest, ArchHeightDependsOnTheCurveStepCount) {
         int16_t steps;
         float height;
     };
-    const Case cases[] = {{10, 10.0f}, {2, 10.0f}, {4, 10.0f}, {3, 80.0f / 9.0f},
-                          {1, 0.0f},   {0, 0.0f},  {-5, 0.0f}};
+    // From 100 steps on the samples must stop at the end too: one past it would dip
+    // below the ends (y(1.005) = -0.2).
+    const Case cases[] = {{10, 10.0f}, {2, 10.0f},   {4, 10.0f},   {3, 80.0f / 9.0f},
+                          {1, 0.0f},   {0, 0.0f},    {-5, 0.0f},   {99, 40.0f * 49 * 50 / (99 * 99)},
+                          {100, 10.0f}, {200, 10.0f}, {1000, 10.0f}};
     DesignObject* object = MakeObject(KindPolyline, 0, {ArchStart(), ArchEnd()});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);
@@ -214,16 +217,42 @@ TEST_F(BoundsTest, ModelBoxSkipsChildrenOfKind58) {
     EXPECT_FLOAT_EQ(box.minZ, -3);
 }
 
-TEST_F(BoundsTest, CollectLayersBoundsReturnsTheBoxItWasGiven) {
-    DesignObject* object = MakeObject(KindPolygon, 0, {{1, 2, 3}});
-    LayerRecord* layer = MakeLayer(1, {object});
+// The box of the selection (copy, centring, zoom to fit): every (selected) object of
+// the visible layers from the given one on.
+TEST_F(BoundsTest, CollectLayersBoundsWidensByTheObjectsOfVisibleLayers) {
+    PointSpec chosen{5, -4, 0};
+    chosen.selected = 1;
+    DesignObject* first = MakeObject(KindPolygon, 0, {{1, 2, 3}, chosen});
+    DesignObject* second = MakeObject(KindPolygon, 0, {{3, 7, 0}});
+    DesignObject* hidden = MakeObject(KindPolygon, 0, {{100, 100, 0, {}, {}, 1}});
+    LayerRecord* layer = MakeLayer(1, {first, second});
+    MakeLayer(0, {hidden}, layer);
+    struct Case {
+        uint8_t selectedOnly;
+        ViewBounds given, expected;   // top, left, bottom, right
+    };
+    const Case cases[] = {
+        {0, EmptyViewBounds(), {-4, 1, 7, 5}},
+        {1, EmptyViewBounds(), {-4, 5, -4, 5}},
+        {0, {0, 0, 1, 1}, {-4, 0, 7, 5}},
+    };
+    for (const Case& c : cases) {
+        ViewBounds box = c.given;
+        CollectLayersBounds(layer, c.selectedOnly, &box, 0, 0);
+        EXPECT_FLOAT_EQ(box.top, c.expected.top) << int(c.selectedOnly);
+        EXPECT_FLOAT_EQ(box.left, c.expected.left) << int(c.selectedOnly);
+        EXPECT_FLOAT_EQ(box.bottom, c.expected.bottom) << int(c.selectedOnly);
+        EXPECT_FLOAT_EQ(box.right, c.expected.right) << int(c.selectedOnly);
+    }
+    // Hidden layers only, or no design settings: the box comes back as it was given.
     ViewBounds box = EmptyViewBounds();
-    CollectLayersBounds(layer, 0, &box, 0, 0);
+    CollectLayersBounds(layer->next, 0, &box, 0, 0);
     EXPECT_TRUE(IsEmptyViewBounds(box));
-    box = ViewBounds{1, 2, 3, 4};
-    CollectLayersBounds(layer, 1, &box, 1, 1);
-    EXPECT_FLOAT_EQ(box.top, 1);
-    EXPECT_FLOAT_EQ(box.right, 4);
+    DesignSettings* const settings = Settings();
+    CurrentDocument->settings = nullptr;
+    CollectLayersBounds(layer, 0, &box, 0, 0);
+    CurrentDocument->settings = settings;
+    EXPECT_TRUE(IsEmptyViewBounds(box));
 }
 
 TEST_F(BoundsTest, ViewBoxFollowsTheCamera) {

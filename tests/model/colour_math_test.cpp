@@ -3,12 +3,17 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include <limits>
+
 #include "model/colour_blur.h"
 #endif
 #include "model/colour_math.h"
 #include "model/math_wrappers.h"
 
 namespace {
+
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+const float kInfinity = std::numeric_limits<float>::infinity();
 
 TEST(ColourMath, RgbToHsvOfPrimariesAndGreys)
 {
@@ -85,8 +90,11 @@ TEST(ColourMath, ShadingByTheFixedLight)
         {0, 1, 1, 1000, 95},
         // Shading never brightens: (0, -1, 1) would give 1.32.
         {0, -1, 1, 1000, 1000},
-        // A zero normal leaves the channel alone.
+        // A zero normal leaves the channel alone, and so does one without a direction.
         {0, 0, 0, 77, 77},
+        {kNaN, 0, 1, 77, 77},
+        {kInfinity, 0, 0, 77, 77},
+        {0, -kInfinity, kInfinity, 77, 77},
     };
     for (const Case& c : cases) {
         int32_t v = c.in;
@@ -144,6 +152,54 @@ TEST(ColourMath, FloatHsvAndHsl)
     EXPECT_EQ(ConvertHslToRgb(h, l, s), 0xFF0000u);
     EXPECT_EQ(ConvertHslToRgb(0.0f, 0.5f, 1.0f), 0x0000FFu);
     EXPECT_EQ(ConvertHslToRgb(0.3f, 0.5f, 0.0f), 0x7F7F7Fu);
+}
+
+// The float HSV and HSL routines take values from outside: no value makes their
+// conversions to whole numbers undefined (the sanitizer build traps on one).
+TEST(ColourMath, FloatConversionsTakeAnyValue)
+{
+    struct Case {
+        float value;
+        uint32_t grey;   // of lightness value: beyond 32 bits the nearest end, NaN 0
+    };
+    const Case cases[] = {
+        {kNaN, 0}, {kInfinity, 0xFFFFFF}, {-kInfinity, 0}, {3e38f, 0xFFFFFF}, {-3e38f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(ConvertHslToRgb(0.0f, c.value, 0.0f), c.grey);
+        ConvertHslToRgb(c.value, 0.5f, 1.0f);
+        ConvertHslToRgb(0.5f, 0.5f, c.value);
+        float r = 0, g = 0, b = 0;
+        ConvertHsvToRgbFloat(&r, &g, &b, c.value, 1.0f, 1.0f);
+        EXPECT_EQ(r, 1.0f);   // the value channel, in the first and the last sector alike
+        ConvertHsvToRgbFloat(&r, &g, &b, 90.0f, c.value, 1.0f);
+    }
+}
+
+TEST(MathWrappers, WholeNumbersOfAnyValue)
+{
+    struct Case {
+        double value;
+        int32_t rounded;     // RoundHalfUp: v + 0.5, cut toward zero
+        int32_t truncated;   // TruncateToInt32
+    };
+    const Case cases[] = {
+        {2.5, 3, 2},
+        {-2.5, -2, -2},
+        {-2.6, -2, -2},
+        {0.49, 0, 0},
+        {2147483646.7, 2147483647, 2147483646},
+        {1e20, INT32_MAX, INT32_MAX},
+        {-1e20, INT32_MIN, INT32_MIN},
+        {std::numeric_limits<double>::infinity(), INT32_MAX, INT32_MAX},
+        {-std::numeric_limits<double>::infinity(), INT32_MIN, INT32_MIN},
+        {std::numeric_limits<double>::quiet_NaN(), 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoundHalfUp(c.value), c.rounded) << c.value;
+        EXPECT_EQ(TruncateToInt32(c.value), c.truncated) << c.value;
+    }
 }
 
 TEST(MathWrappers, FloatFrontEnds)

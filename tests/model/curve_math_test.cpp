@@ -166,7 +166,7 @@ TEST_F(CurveMath, CurvedSegmentIsSampledByTheCurveSteps)
     const PointRecord a = MakePoint({0, 0, 0}, {}, {0, 50, 100});
     const PointRecord b = MakePoint({100, 7, 0}, {0, 0, -100});
     Outline holder(KindFence, 0, {});
-    for (int steps : {10, 3, 1, 25}) {
+    for (int steps : {10, 3, 1, 25, 99, 100, 200, 1000}) {
         Settings()->curveSteps = static_cast<int16_t>(steps);
         EXPECT_NEAR(MeasureSegmentLength(&holder.object, &a, &b), ChordSum(a, b, steps), 1e-2) << steps;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 
 #include "model/outline/derived.h"
@@ -188,6 +190,22 @@ TEST_F(DerivedOutlineTest, RevolveStepsAtMostAQuarterTurn)
         EXPECT_EQ(profile->ringCount, c.rings) << c.total;
         EXPECT_EQ(Points(profile).size(), static_cast<size_t>(2 * c.rings)) << c.total;
         EXPECT_NEAR(record.currentAngle, c.total, kTolerance);
+    }
+}
+
+TEST_F(DerivedOutlineTest, RevolveWithoutAFiniteAngleBuildsNothing)
+{
+    Settings()->viewKind = 2;
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (float total : {std::numeric_limits<float>::quiet_NaN(), infinity, -infinity}) {
+        DesignObject* profile = MakeOutline(KindPolyline, 0, {{10, 0, 0}, {20, 5, 0}});
+        DragState record{};
+        record.totalAngle = total;
+        record.currentAngle = 0.25f;
+        RevolveOutline(profile, &record);
+        EXPECT_EQ(profile->ringCount, 1) << total;
+        EXPECT_EQ(Points(profile).size(), 2u) << total;
+        EXPECT_EQ(record.currentAngle, 0.25f) << total;
     }
 }
 

@@ -11,7 +11,21 @@
 #include "model/object_copy.h"
 #include "support/records_fixture.h"
 
-using DesignObjectTest = RecordsTest;
+class DesignObjectTest : public RecordsTest {
+protected:
+    // A group on the first floor with the children a and b.
+    void GroupOfTwo(DesignObject** group, DesignObject** a, DesignObject** b)
+    {
+        *group = MakeObject(KindLibraryObject, first, {});
+        *a = MakeObject(KindPolygon, nullptr, {});
+        *b = MakeObject(KindPolygon, nullptr, {});
+        (*a)->parent = (*b)->parent = *group;
+        (*a)->layer = (*b)->layer = first;
+        (*group)->firstChild = *a;
+        (*a)->next = *b;
+        (*b)->previous = *a;
+    }
+};
 using Floats = std::vector<float>;
 
 namespace {
@@ -129,14 +143,8 @@ TEST_F(DesignObjectTest, CopiedPointsAreMovedInPlanWithNewSerials)
 
 TEST_F(DesignObjectTest, UnlinkingTheFirstChildMovesTheGroupsFirstChild)
 {
-    DesignObject* group = MakeObject(KindLibraryObject, first, {});
-    DesignObject* a = MakeObject(KindPolygon, nullptr, {});
-    DesignObject* b = MakeObject(KindPolygon, nullptr, {});
-    a->parent = b->parent = group;
-    a->layer = b->layer = first;
-    group->firstChild = a;
-    a->next = b;
-    b->previous = a;
+    DesignObject *group, *a, *b;
+    GroupOfTwo(&group, &a, &b);
 
     EXPECT_EQ(UnlinkObject(a), a);
     EXPECT_EQ(group->firstChild, b);
@@ -156,6 +164,25 @@ TEST_F(DesignObjectTest, UnlinkingTheFirstObjectOfALayerMovesTheLayersFirstObjec
     EXPECT_EQ(first->firstObject, b);
     EXPECT_EQ(b->previous, nullptr);
     DeleteObject(a);
+}
+
+// A group child moved to a layer keeps its parent link; freeing it must not leave the
+// layer's first-object link on the freed object.
+TEST_F(DesignObjectTest, UnlinkingAMovedChildMovesTheLayersFirstObject)
+{
+    DesignObject *group, *a, *b;
+    GroupOfTwo(&group, &a, &b);
+    MoveObjectToLayer(a, second);
+    ASSERT_EQ(second->firstObject, a);
+    ASSERT_EQ(a->parent, group);
+    EXPECT_EQ(group->firstChild, b);
+    DesignObject* c = MakeObject(KindPolygon, second, {});
+
+    DeleteObject(a);
+
+    EXPECT_EQ(Objects(second), (std::vector<DesignObject*>{c}));
+    EXPECT_EQ(c->previous, nullptr);
+    EXPECT_EQ(group->firstChild, b);
 }
 
 TEST_F(DesignObjectTest, DeletingAnObjectFreesItsTreeAndUnlinksIt)

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <limits>
+#include <vector>
+
 #include "model/draw_utils.h"
 #include "support/current_design.h"
 
@@ -16,27 +19,39 @@ protected:
         CurrentDesignTest::SetUp();
         Settings()->zoom = 1.0f;
         SetCamera(0, 0, {0, 0, 0}, 0);
-        context_ = CreateCompatibleDC(nullptr);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = 100;
-        info.bmiHeader.biHeight = 20;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        bitmap_ = CreateDIBSection(context_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        previous_ = SelectObject(context_, bitmap_);
-        RECT all{0, 0, 100, 20};
-        FillRect(context_, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        SelectObject(context_, GetStockObject(BLACK_PEN));
+        context_ = NewWhiteBitmap(100, 20, &bitmap_, &previous_);
     }
 
     void TearDown() override
     {
-        SelectObject(context_, previous_);
-        DeleteObject(bitmap_);
-        DeleteDC(context_);
+        FreeBitmap(context_, bitmap_, previous_);
         CurrentDesignTest::TearDown();
+    }
+
+    // A memory context on a white 32-bit bitmap, with a black pen.
+    static HDC NewWhiteBitmap(int width, int height, HBITMAP* bitmap, HGDIOBJ* previous)
+    {
+        HDC context = CreateCompatibleDC(nullptr);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        *bitmap = CreateDIBSection(context, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        *previous = SelectObject(context, *bitmap);
+        RECT all{0, 0, width, height};
+        FillRect(context, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SelectObject(context, GetStockObject(BLACK_PEN));
+        return context;
+    }
+
+    static void FreeBitmap(HDC context, HBITMAP bitmap, HGDIOBJ previous)
+    {
+        SelectObject(context, previous);
+        DeleteObject(bitmap);
+        DeleteDC(context);
     }
 
     bool Inked(int x, int y = 0) { return GetPixel(context_, x, y) == RGB(0, 0, 0); }
@@ -95,15 +110,92 @@ TEST_F(DrawUtils, EmptyOrUnusablePatternsEnd)
     DrawDashedLine(context_, 10, 0, 10, 0, &p, 0);
     EXPECT_EQ(p.current, 0);
     EXPECT_FLOAT_EQ(p.used, 3);
-    // A zoom of 0 makes every entry 0: the line is drawn whole instead of looping forever.
+    // A pattern set at zoom 0 has every entry 0: a line drawn with it later is drawn
+    // whole instead of looping forever, and the pattern stays as it was.
     Settings()->zoom = 0;
     SetDashPattern(10, &p);
-    DrawDashedLine(context_, 0, 0, 50, 0, &p, 0);
     Settings()->zoom = 1;
-    EXPECT_FALSE(Inked(60));
+    DrawDashedLine(context_, 0, 0, 50, 0, &p, 0);
+    for (int x : {0, 10, 25, 40, 49})
+        EXPECT_TRUE(Inked(x)) << x;
+    EXPECT_FALSE(Inked(50));
+    EXPECT_EQ(p.current, 0);
+    EXPECT_EQ(p.used, 0.0f);
     DashPattern never{};
     DrawDashedLine(context_, 0, 0, 10, 0, &never, 0);
     DrawDashedLine(nullptr, 0, 0, 10, 0, &p, 0);
+}
+
+// Lengths that single precision cannot count down (a far end from damaged coordinates or
+// a perspective divide near zero) end: only the part in the view is cut into pieces, and
+// the rhythm runs on as if the whole line had been drawn. Style 9: dash 20, gap 6.
+TEST_F(DrawUtils, FarEndsDrawTheVisiblePartInRhythm)
+{
+    struct Case {
+        float from, to;
+        std::vector<int> inked, blank;
+        float used;   // of the dash, entry 0, after the line
+    };
+    const Case cases[] = {
+        // 1e9 = 26 x 38461538 + 12: the line ends 12 into a dash.
+        {0, 1e9f, {0, 10, 19, 26, 45, 52, 71, 78, 97}, {21, 24, 47, 50, 73, 76, 99}, 12},
+        // The line is 12 into a dash at x = 0: gaps 8 to 14 and 34 to 40, its end at 50.
+        {-1e9f, 50, {0, 4, 7, 15, 30, 41, 49}, {9, 12, 35, 38, 51, 60}, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        RECT all{0, 0, 100, 20};
+        FillRect(context_, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        DashPattern p{};
+        SetDashPattern(9, &p);
+        DrawDashedLine(context_, c.from, 0, c.to, 0, &p, 0);
+        for (int x : c.inked)
+            EXPECT_TRUE(Inked(x)) << x;
+        for (int x : c.blank)
+            EXPECT_FALSE(Inked(x)) << x;
+        EXPECT_EQ(p.current, 0);
+        EXPECT_FLOAT_EQ(p.used, c.used);
+    }
+}
+
+// A copy of the selection keeps what lies outside the window: recorded dashes are not cut
+// to the view's context, only to the 16-bit range of the recording.
+TEST_F(DrawUtils, RecordedDashesReachBeyondTheWindow)
+{
+    HBITMAP wide = nullptr;
+    HGDIOBJ previous = nullptr;
+    HDC copy = NewWhiteBitmap(300, 20, &wide, &previous);
+    CopyRecording = 1;
+    CopyRecordingContext = copy;
+    DashPattern p{};
+    SetDashPattern(9, &p);
+    DrawDashedLine(context_, 0, 0, 1e9f, 0, &p, 0);
+    CopyRecording = 0;
+    CopyRecordingContext = nullptr;
+    // Dashes from 26 k to 26 k + 20: 208 to 228 is the ninth, 228 to 234 a gap.
+    EXPECT_EQ(GetPixel(copy, 210, 0), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(copy, 230, 0), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(copy, 290, 0), RGB(0, 0, 0));
+    EXPECT_FLOAT_EQ(p.used, 12);
+    EXPECT_FALSE(Inked(10));   // nothing on the window itself
+    FreeBitmap(copy, wide, previous);
+}
+
+TEST_F(DrawUtils, EndlessLengthsDrawNothing)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const float ends[][2] = {{0, infinity}, {-infinity, 50}, {0, nan}, {nan, 50}};
+    for (const auto& end : ends) {
+        DashPattern p{};
+        SetDashPattern(9, &p);
+        p.used = 3;
+        DrawDashedLine(context_, end[0], 0, end[1], 0, &p, 0);
+        EXPECT_EQ(p.current, 0);
+        EXPECT_FLOAT_EQ(p.used, 3);
+    }
+    for (int x = 0; x < 100; x += 7)
+        EXPECT_FALSE(Inked(x)) << x;
 }
 
 TEST_F(DrawUtils, Rectangles)

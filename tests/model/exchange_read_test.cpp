@@ -1,5 +1,6 @@
 #include "exchange_fixture.h"
 
+#include <cstdio>
 #include <cstring>
 #include <random>
 
@@ -98,6 +99,56 @@ ExchangeBytes HostDesign(std::vector<size_t>* boundaries = nullptr)
     mark();
     b.i16(500);
     return b;
+}
+
+// The globals a read sets, as one text, so that a changed value shows by name.
+std::string GlobalsOfARead(const DocumentRecord* document)
+{
+    char text[4096];
+    std::snprintf(text, sizeof text,
+                  "fontA %s %ld %ld; fontB %s %ld; serials %lu %lu %ld; names %s %s %s %s; "
+                  "textures %s; camera %g %g %g %g %g %g %d, plane %g %g %g %g; versions %ld %ld %d; settings %p "
+                  "%g; start %p; chosen %p",
+                  ViewFontA.lfFaceName, long(ViewFontA.lfHeight), long(ViewFontA.lfWeight),
+                  ViewFontB.lfFaceName, long(ViewFontB.lfHeight),
+                  static_cast<unsigned long>(ObjectSerialCounter),
+                  static_cast<unsigned long>(PointSerialCounter), long(PictureSerialCounter),
+                  WorkingBitmapName, ColorListFileName, MaskFileName, ImageFileName,
+                  HostTextureFolder, ViewTilt, ViewHeading, ViewCosTilt, ViewSinTilt,
+                  ViewCosHeading, ViewSinHeading, PerspectiveOn, PicturePlane.a, PicturePlane.b,
+                  PicturePlane.c, PicturePlane.d, long(ExchangeVersion),
+                  long(StreamReadVersion), StreamHeaderWord,
+                  static_cast<const void*>(document->settings),
+                  document->settings ? document->settings->zoom : 0.0f,
+                  static_cast<const void*>(StartLayer), static_cast<const void*>(ChosenPicture));
+    return text;
+}
+
+// What an earlier document start could have left behind.
+void SetGlobalsOfAnEarlierRead(DocumentRecord* document)
+{
+    std::strcpy(ViewFontA.lfFaceName, "Before A");
+    ViewFontA.lfHeight = -11;
+    ViewFontA.lfWeight = 700;
+    std::strcpy(ViewFontB.lfFaceName, "Before B");
+    ViewFontB.lfHeight = -13;
+    ObjectSerialCounter = 55;
+    PointSerialCounter = 66;
+    PictureSerialCounter = 14007;
+    std::strcpy(WorkingBitmapName, "Old.BMP");
+    std::strcpy(ColorListFileName, "Old.QCC");
+    std::strcpy(MaskFileName, "Old.QOM");
+    std::strcpy(ImageFileName, "old.jpg");
+    std::strcpy(HostTextureFolder, "C:\\Old");
+    ViewTilt = 33.0f;
+    ViewHeading = 44.0f;
+    PerspectiveOn = 1;
+    SetUpViewCamera(ViewTilt, ViewHeading, &ViewCosTilt, &ViewSinTilt, &ViewCosHeading,
+                    &ViewSinHeading, PerspectiveOn);
+    ExchangeVersion = 4321;
+    StreamReadVersion = 4321;
+    StreamHeaderWord = 7;
+    document->settings->zoom = 2.5f;
 }
 
 } // namespace
@@ -420,7 +471,7 @@ TEST_F(ExchangeTest, AttachedGroupIsReadThrough)
     AppendLayer(b, "First Floor", 1, 1, 96.0f);
     AppendObjectStart(b, group);
     std::string block(158, '\0');
-    const int32_t base = 48;
+    const float base = 48.0f;   // the base height, as the float's bytes
     std::memcpy(&block[154], &base, 4);
     b.i16(306).i32(158).raw(block);
     AppendObjectStart(b, PictureObject(9, true));   // kept, so it can be looked at
@@ -428,6 +479,28 @@ TEST_F(ExchangeTest, AttachedGroupIsReadThrough)
     b.i16(307).i16(500);
     ASSERT_EQ(ReadBytes(b.bytes()), 1);
     ASSERT_NE(ChosenPicture, nullptr);
+}
+
+TEST_F(ExchangeTest, AttachedGroupTakesItsBaseHeightAsTheBlocksFloat)
+{
+    struct Case {
+        uint32_t word;   // little-endian at offset 154
+        float baseHeight;
+    };
+    const Case cases[] = {{0x422A0000u, 42.5f}, {0xC0600000u, -3.5f}, {0u, 0.0f}};
+    for (const Case& c : cases) {
+        DesignObject* group = NewDesignObject(KindLibraryObject, 1, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0,
+                                              ViewBounds{}, nullptr, nullptr, nullptr, nullptr,
+                                              nullptr);
+        auto* block = static_cast<uint8_t*>(std::calloc(kAttachedGroupBlockSize, 1));
+        for (int i = 0; i < 4; ++i)
+            block[kAttachedGroupBaseHeightOffset + i] = static_cast<uint8_t>(c.word >> (8 * i));
+        AttachGroupBlock(group, block);
+        EXPECT_EQ(group->attachment, block);
+        EXPECT_EQ(group->subKind, kSubKindGroupWithBlock);
+        EXPECT_EQ(group->baseHeight, c.baseHeight) << std::hex << c.word;
+        DeleteObject(group);
+    }
 }
 
 TEST_F(ExchangeTest, LongTextsAreCutToTheirFields)
@@ -456,6 +529,32 @@ TEST_F(ExchangeTest, FileEndingBeforeEndFails)
     EXPECT_EQ(LayerCount(), 3);                   // no half-read design stays
     EXPECT_EQ(StartLayer, nullptr);
     EXPECT_EQ(ChosenPicture, nullptr);
+}
+
+// The fonts, serial counters, side file names, camera and settings of a failed read go
+// back to what they were; only the session number and its host messages stay, so that
+// the host still hears the tool close.
+TEST_F(ExchangeTest, AFailedReadLeavesEveryGlobalAsItWas)
+{
+    std::vector<size_t> boundaries;
+    const std::string whole = HostDesign(&boundaries).bytes();
+    StartLayer = LayerAt(1);
+    SetGlobalsOfAnEarlierRead(document);
+    const std::string before = GlobalsOfARead(document);
+    // Cut near the end of the settings record (after the fonts), after the first
+    // picture and its path, and before End.
+    for (size_t length : {boundaries[4] - 10, boundaries[18], whole.size() - 2}) {
+        ExchangeSessionNumber = 0;
+        EXPECT_EQ(ReadBytes(whole.substr(0, length)), 0) << length;
+        EXPECT_EQ(GlobalsOfARead(document), before) << length;
+        EXPECT_EQ(ExchangeSessionNumber, 17) << length;
+        EXPECT_EQ(LayerCount(), 3);
+    }
+    // A file of another version changes nothing either.
+    ExchangeBytes other;
+    other.i32(3).i32(5001).i16(2).text("C:\\Quarl").text("C:\\New");
+    EXPECT_EQ(ReadBytes(other.bytes()), 0);
+    EXPECT_EQ(GlobalsOfARead(document), before);
 }
 
 TEST_F(ExchangeTest, TruncationAtEveryRecordBoundaryFailsCleanly)

@@ -272,18 +272,20 @@ TEST_F(ExchangeWriteTest, WallWithOpeningRoundTrips)
     DeleteObject(wall);
 }
 
-TEST_F(ExchangeWriteTest, AttachedGroupBlockTakesTheBaseHeightAsAWholeNumber)
+// The estimator reads the word at offset 154 as the float's 4 bytes: both tools agree on
+// one file.
+TEST_F(ExchangeWriteTest, AttachedGroupBlockTakesTheBaseHeightAsItsFloat)
 {
     struct Case {
         float baseHeight;
-        int32_t word;
+        uint32_t word;   // the float's bits, little-endian on the file
     };
     const Case cases[] = {
-        {48.7f, 48},
-        {-3.5f, -3},
-        {1.0e20f, INT32_MAX},
-        {-1.0e20f, INT32_MIN},
-        {std::nanf(""), 0},
+        {42.5f, 0x422A0000u},
+        {-3.5f, 0xC0600000u},
+        {48.7f, 0x4242CCCDu},
+        {1.0e20f, 0x60AD78ECu},
+        {0.0f, 0u},
     };
     LayerRecord* layer = LayerAt(0);
     for (const Case& c : cases) {
@@ -301,7 +303,8 @@ TEST_F(ExchangeWriteTest, AttachedGroupBlockTakesTheBaseHeightAsAWholeNumber)
         ASSERT_GT(bytes.size(), record + 6 + kAttachedGroupBlockSize);
         EXPECT_EQ(ShortAt(bytes, record), 306);
         EXPECT_EQ(LongAt(bytes, record + 2), kAttachedGroupBlockSize);
-        EXPECT_EQ(LongAt(bytes, record + 6 + kAttachedGroupBaseHeightOffset), c.word)
+        EXPECT_EQ(static_cast<uint32_t>(LongAt(bytes, record + 6 + kAttachedGroupBaseHeightOffset)),
+                  c.word)
             << c.baseHeight;
         EXPECT_EQ(ShortAt(bytes, bytes.size() - 2), 307);
         DeleteObject(group);

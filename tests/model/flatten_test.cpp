@@ -2,20 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "editor/view_drag.h"
 #include "outline_fixture.h"
 
 namespace {
 
 // A ring of four points on a 10 x 10 square in the plan (x, z), each with
-// its own texture position.
+// its own texture position. Curved, each point leaves along the next edge at
+// 8 and arrives along its own edge at 16, so that every segment's tangents
+// differ from those of its neighbours and from each other.
 class FlattenRingTest : public OutlineTest {
 protected:
     DesignObject* Square(bool curved) {
-        const Vector3 t = curved ? Vector3{5, 0, 5} : Vector3{0, 0, 0};
+        const float out = curved ? 8.0f : 0.0f;
+        const float in = curved ? 16.0f : 0.0f;
         DesignObject* square = MakeObject(KindPolygon, 1,
-                                          {{0, 0, 0, t, t}, {10, 0, 0, t, t},
-                                           {10, 0, 10, t, t}, {0, 0, 10, t, t}});
+                                          {{0, 0, 0, {0, 0, -in}, {out, 0, 0}},
+                                           {10, 0, 0, {in, 0, 0}, {0, 0, out}},
+                                           {10, 0, 10, {0, 0, in}, {-out, 0, 0}},
+                                           {0, 0, 10, {-in, 0, 0}, {0, 0, -out}}});
         float u = 0.0f;
         for (PointRecord* p = square->firstPoint; p; p = p->next, u += 0.25f) {
             p->textureU = u;
@@ -59,7 +66,8 @@ TEST_F(FlattenRingTest, CurvedRingGivesCurveStepsVerticesPerSegment) {
         int16_t steps;
         int32_t vertices;
     };
-    const Case cases[] = {{10, 40}, {3, 12}, {1, 4}, {0, 4}, {-7, 4}};
+    const Case cases[] = {{10, 40},   {3, 12},    {1, 4},      {0, 4},
+                          {-7, 4},    {99, 396},  {100, 400},  {200, 800}};
     const DesignObject* square = Square(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);
@@ -72,6 +80,15 @@ TEST_F(FlattenRingTest, CurvedRingGivesCurveStepsVerticesPerSegment) {
         for (int32_t i = 0; i < count; i += perSegment, p = p->next) {
             EXPECT_NEAR(vertices[i].x, p->position.x, 1e-4);
             EXPECT_NEAR(vertices[i].z, p->position.z, 1e-4);
+        }
+        // At t = 1/2 a segment lies at the middle of its ends plus (leaving tangent -
+        // arriving tangent) / 8: (5, 0) + (8 - 16, 0) / 8 along the first edge.
+        const float middles[4][2] = {{4, 0}, {10, 4}, {6, 10}, {0, 6}};
+        for (int32_t k = 0; k < 4 && perSegment % 2 == 0; ++k) {
+            const OutlineVertex& m = vertices[k * perSegment + perSegment / 2];
+            EXPECT_NEAR(m.x, middles[k][0], 1e-4) << k;
+            EXPECT_NEAR(m.y, 0.0f, 1e-4) << k;
+            EXPECT_NEAR(m.z, middles[k][1], 1e-4) << k;
         }
         EXPECT_EQ(Settings()->curveSteps, c.steps);
     }
@@ -122,6 +139,28 @@ TEST_F(FlattenRingTest, ReversedWalkStartsAtTheLastPoint) {
     EXPECT_EQ(vertices[0].x, 0);
     EXPECT_EQ(vertices[3].x, 0);
     EXPECT_EQ(vertices[3].z, 0);
+    FreeIfSet(vertices);
+}
+
+// Memory that runs out once, at the first growth of a vertex block: later
+// requests would be granted again.
+int growthCalls = 0;
+void* FailFirstGrowth(void* block, size_t bytes) {
+    return ++growthCalls == 1 ? nullptr : std::realloc(block, bytes);
+}
+
+TEST_F(FlattenRingTest, RunningOutOfMemoryGivesNoArray) {
+    // The first block holds 16 vertices; the 17th, in the second curved segment, fails
+    // to grow it. The flattening ends there instead of appending to a fresh block.
+    const DesignObject* square = Square(true);
+    auto* const previous = OutlineVertexRealloc;
+    growthCalls = 0;
+    OutlineVertexRealloc = FailFirstGrowth;
+    int32_t count = square->pointCount;
+    OutlineVertex* vertices = FlattenOutline(square->firstPoint, &count);
+    OutlineVertexRealloc = previous;
+    EXPECT_EQ(vertices, nullptr);
+    EXPECT_EQ(count, 16);   // the vertices made until then
     FreeIfSet(vertices);
 }
 

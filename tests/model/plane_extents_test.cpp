@@ -134,10 +134,11 @@ TEST_F(PlaneExtentsTest, CurvedSegmentLengthFollowsTheCurve)
     a->outgoing = Vector3{10, 0, 0};
     b->incoming = Vector3{10, 0, 0};
     EXPECT_NEAR(MeasureCurveSegmentLength(a, b), 10.0f, 1e-4f);
-    // A bulging segment is longer than its chord; y counts too.
+    // A bulging segment is longer than its chord; y counts too. Its 10 chords follow
+    // x = 10 (3t^2 - 2t^3), y = 20 t (1 - t).
     a->outgoing = Vector3{0, 20, 0};
     b->incoming = Vector3{0, -20, 0};
-    EXPECT_GT(MeasureCurveSegmentLength(a, b), 11.0f);
+    EXPECT_NEAR(MeasureCurveSegmentLength(a, b), 15.792046f, 1e-4f);
     EXPECT_FLOAT_EQ(MeasureCurveSegmentLength(a, nullptr), 0.0f);
     // No curve steps in a damaged design still measures without dividing by zero.
     Settings()->curveSteps = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "model/shape_builders.h"
 #include "model/layer_design_fixture.h"
@@ -47,6 +48,19 @@ TEST_F(ShapeBuildersTest, MultigonCornersStepFromTheGivenCorner)
     EXPECT_FLOAT_EQ(hexagon->viewBounds.right, 10.0f);
     EXPECT_EQ(BuildMultigonObject(0, 0, 10, 0, nullptr, 6, 0, 0.0f), nullptr);
     EXPECT_EQ(BuildMultigonObject(0, 0, 10, 0, layer_, 0, 0, 0.0f), nullptr);
+}
+
+TEST_F(ShapeBuildersTest, MultigonOfTheMostSidesEnds)
+{
+    DesignObject* round = BuildMultigonObject(0, 0, 10, 0, layer_, 32767, 0, 0.0f);
+    ASSERT_NE(round, nullptr);
+    EXPECT_EQ(round->pointCount, 32767);
+    std::vector<PointRecord*> points = Points(round);
+    ASSERT_EQ(points.size(), 32767u);
+    // The last corner closes the turn on the given corner, within the rounding of
+    // 32767 angle steps summed in single precision.
+    EXPECT_NEAR(points.back()->position.x, 10.0f, 0.05f);
+    EXPECT_NEAR(points.back()->position.y, 0.0f, 0.05f);
 }
 
 TEST_F(ShapeBuildersTest, PenAndColoursFromSettingsOrFixedDefaults)
@@ -107,6 +121,8 @@ TEST_F(ShapeBuildersTest, ArcSegmentsRunFromTheEndOfTheSweepBackToItsStart)
         {20, 10, 45, 2},
         {0, 180, 90, 3},
         {10, 90, 0, 2},   // no split asked for
+        {10, 90, std::numeric_limits<float>::quiet_NaN(), 2},   // nor with no angle at all
+        {10, 90, std::numeric_limits<float>::infinity(), 2},
     };
     for (const Case& c : cases) {
         DesignObject* arc = BuildArcObject(-10, -10, 10, 10, c.start, c.sweep, 2.0f, 1, c.largest);
@@ -229,7 +245,8 @@ TEST_F(ShapeBuildersTest, PolygonWithASecondRing)
     EXPECT_FLOAT_EQ(points[3]->position.y, 5.0f);
     EXPECT_FLOAT_EQ(points[0]->position.y, 0.0f);
     EXPECT_EQ(polygon->planeCode, 2);
-    EXPECT_GT(points[4]->ringLength, 1.0f);
+    // The second ring closed: 10 + 10 + 10 sqrt 2.
+    EXPECT_NEAR(points[4]->ringLength, 34.142136f, 1e-4f);
 
     // Second-ring positions without their tangents make one ring.
     DesignObject* single = BuildPolygonObject(ring, lifted, zeros, zeros, nullptr, nullptr, 3, layer_, 0);

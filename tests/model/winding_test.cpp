@@ -129,7 +129,9 @@ TEST_F(WindingTest, WindingSignsOfAWallGoToItsOutlineAndTheCameraIsRestored) {
     ViewTilt = 0.0f;
     ViewHeading = 0.0f;
     UpdateWindingSigns(layer);
-    EXPECT_NE(outline->windingSign, 0);
+    // Seen at tilt 20, heading 330 the first edge turns to (10 cos 330, ...) and the
+    // second to (0, 10 cos 20, ...): the plane's c is 100 cos 330 cos 20 = 81.4 > 0.
+    EXPECT_EQ(outline->windingSign, -1);
     EXPECT_FLOAT_EQ(ViewCosTilt, 1.0f);
     EXPECT_NEAR(ViewSinHeading, 0.0f, 1e-6);
     ViewTilt = savedTilt;

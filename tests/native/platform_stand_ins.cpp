@@ -3,6 +3,7 @@
 // nothing. Tests whose outcome rests on the real services stay in the
 // Windows build.
 #include <fcntl.h>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,7 +153,7 @@ void ShowStatusText(const char*) {}
 void ClearStatusBar() {}
 
 // The editing core's window services: there is no image view or frame here.
-#include "editor/image_view.h"
+#include "editor/view_redraw.h"
 #include "model/edit_platform.h"
 
 uint8_t ImageViewRepaintPending = 0;
@@ -166,3 +167,5 @@ void GetImageViewOrigin(int32_t* x, int32_t* y)
     *x = 0;
     *y = 0;
 }
+
+bool EnsureFolder(const char* path) { return path && (mkdir(path, 0777) == 0 || errno == EEXIST); }

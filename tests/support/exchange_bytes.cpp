@@ -224,6 +224,11 @@ std::string FontBlock(int32_t height, const std::string& face)
 
 std::string DesignWithChosenPicture(int32_t session, const std::string& imagePath)
 {
+    return DesignWithPicture(session, imagePath, true);
+}
+
+std::string DesignWithPicture(int32_t session, const std::string& imagePath, bool chosen)
+{
     ExchangeBytes b;
     AppendHeader(b, session);
     AppendSettings(b);
@@ -233,7 +238,7 @@ std::string DesignWithChosenPicture(int32_t session, const std::string& imagePat
     picture.kind = 130;
     HandPoint a;
     a.serial = 1;
-    a.selected = 1;
+    a.selected = chosen ? 1 : 0;
     HandPoint c = a;
     c.serial = 2;
     c.selected = 0;
@@ -243,6 +248,14 @@ std::string DesignWithChosenPicture(int32_t session, const std::string& imagePat
     b.text(imagePath);
     b.i16(500);
     return b.bytes();
+}
+
+std::string ReplyStartForChosenPicture()
+{
+    return ExchangeBytes()
+        .i32(112).i32(5000).i16(2).i16(310).i32(41)
+        .i16(308).text("First Floor").i16(300).i32(41)
+        .bytes();
 }
 
 std::string SampleDesign(int32_t objects)

@@ -108,6 +108,11 @@ std::string FontBlock(int32_t height, const std::string& face);
 // A whole exchange file: header, settings, an active "First Floor" and one
 // Picture object (serial 41, first point selected) with the image path.
 std::string DesignWithChosenPicture(int32_t session, const std::string& imagePath);
+// The start of the reply to DesignWithChosenPicture: header, the chosen
+// picture's id, its floor's name and the tag and serial of its record.
+std::string ReplyStartForChosenPicture();
+// The same picture, chosen by the host (its first point selected) or not.
+std::string DesignWithPicture(int32_t session, const std::string& imagePath, bool chosen);
 
 // A host design of the given number of top-level objects on "First Floor":
 // mostly four-point walls with a window each, every tenth a text, every

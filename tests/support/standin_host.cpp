@@ -29,10 +29,13 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     if (Noting && message != 0) {
         if (message == Ids.opened)
             Noting->opened = true;
-        else if (message == Ids.closingUpdate)
+        else if (message == Ids.closingUpdate) {
             Noting->closingUpdate = true;
-        else if (message == Ids.closingNoUpdate)
+            ++Noting->closingUpdateCount;
+        } else if (message == Ids.closingNoUpdate) {
             Noting->closingNoUpdate = true;
+            ++Noting->closingNoUpdateCount;
+        }
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -87,8 +90,12 @@ HostRunResult RunStandinHost(const HostRunOptions& options)
     if (!LayOutProgramFolder(options.programFolder, options.toolName))
         return result;
     const std::string exchangePath = ExchangeFilePathFor(options.programFolder, options.toolName);
-    if (!WriteWholeFile(exchangePath, options.exchangeFile))
-        return result;
+    if (options.writeExchangeFile) {
+        if (!WriteWholeFile(exchangePath, options.exchangeFile))
+            return result;
+    } else {
+        DeleteFileA(exchangePath.c_str());
+    }
 
     Ids.closeRequest = RegisterForSession("HUB REQUEST CLOSE #", options.session);
     Ids.closingUpdate = RegisterForSession("PLUGIN NOTIFY CLOSING UPDATE #", options.session);
@@ -110,12 +117,23 @@ HostRunResult RunStandinHost(const HostRunOptions& options)
                                     &process) != 0;
     if (result.started) {
         const DWORD startTick = GetTickCount();
+        bool openedNoted = false;
         for (;;) {
             PumpMessages();
-            if (options.sendCloseRequest && result.opened && !result.closeRequestSent) {
+            if (result.opened && !openedNoted) {
+                openedNoted = true;
+                if (!options.openedMarkerFile.empty())
+                    WriteWholeFile(options.openedMarkerFile, std::string());
+            }
+            const bool triggered = options.closeTriggerFile.empty() ||
+                                   GetFileAttributesA(options.closeTriggerFile.c_str()) !=
+                                       INVALID_FILE_ATTRIBUTES;
+            if (options.sendCloseRequest && result.opened && !result.closeRequestSent && triggered) {
                 PostMessageA(HWND_BROADCAST, Ids.closeRequest, 0, 0);
                 result.closeRequestSent = true;
             }
+            if (options.whileRunning)
+                options.whileRunning(result, process.dwProcessId);
             const DWORD waited = MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, 50,
                                                            QS_ALLINPUT);
             if (waited == WAIT_OBJECT_0) {

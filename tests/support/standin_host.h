@@ -4,6 +4,7 @@
 // Message names are built here from their texts, not with the tool's code.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Makes programFolder\PlugIns\<toolName>\ and programFolder\TEXTURES\.
@@ -18,8 +19,16 @@ struct HostRunOptions {
     std::string toolArguments;
     int32_t session = 1;
     std::string exchangeFile;       // written as Data.QXF before the start
+    bool writeExchangeFile = true;  // false: start the tool without one
     bool sendCloseRequest = false;  // broadcast the close request once the tool is open
     uint32_t waitLimitMs = 60000;   // the tool is stopped when it runs longer
+    // Written (empty) once the tool has said it is open.
+    std::string openedMarkerFile;
+    // With sendCloseRequest: the request waits until this file exists.
+    std::string closeTriggerFile;
+    // Called between message waits while the tool runs, with what has been
+    // noted so far and the tool's process id: plays the user.
+    std::function<void(const struct HostRunResult&, uint32_t processId)> whileRunning;
 };
 
 struct HostRunResult {
@@ -27,6 +36,8 @@ struct HostRunResult {
     bool opened = false;            // "PLUGIN NOTIFY OPEN #"
     bool closingUpdate = false;     // "PLUGIN NOTIFY CLOSING UPDATE #"
     bool closingNoUpdate = false;   // "PLUGIN NOTIFY CLOSING NO UPDATE #"
+    int closingNoUpdateCount = 0;   // how often it came
+    int closingUpdateCount = 0;
     bool closeRequestSent = false;
     bool exited = false;            // false: it had to be stopped
     uint32_t exitCode = 0;

@@ -1,0 +1,3 @@
+#include "editor/tiled_export.h"
+
+void ExportRenderedImage(const char* fileName, const DesignObject* firstObject) {}

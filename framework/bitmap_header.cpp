@@ -1,0 +1,73 @@
+#include "framework/bitmap_header.h"
+
+namespace {
+
+uint32_t Little32(const uint8_t* p)
+{
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+} // namespace
+
+bool ReadBitmapHeaderSize(const uint8_t* bytes, size_t count, BitmapHeaderSize* size)
+{
+    if (!bytes || !size || count < kBitmapFileHeaderSize + kBitmapInfoHeaderSize)
+        return false;
+    if (bytes[0] != 'B' || bytes[1] != 'M')
+        return false;
+    const uint32_t pixelOffset = Little32(bytes + 10);
+    const uint32_t infoSize = Little32(bytes + kBitmapFileHeaderSize);
+    if (infoSize < kBitmapInfoHeaderSize || pixelOffset < kBitmapFileHeaderSize + infoSize)
+        return false;
+    const int32_t width = static_cast<int32_t>(Little32(bytes + kBitmapFileHeaderSize + 4));
+    const int32_t height = static_cast<int32_t>(Little32(bytes + kBitmapFileHeaderSize + 8));
+    if (width < 1 || width > kLargestPictureSide || height < 1 || height > kLargestPictureSide)
+        return false;
+    size->width = width;
+    size->height = height;
+    return true;
+}
+
+namespace {
+
+void PutLittle32(uint8_t* p, uint32_t v)
+{
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+    p[2] = static_cast<uint8_t>(v >> 16);
+    p[3] = static_cast<uint8_t>(v >> 24);
+}
+
+} // namespace
+
+uint32_t Bitmap24RowSize(int32_t width)
+{
+    return (static_cast<uint32_t>(width) * 3u + 3u) & ~3u;
+}
+
+bool BuildBitmap24Headers(int32_t width, int32_t height,
+                          uint8_t headers[kBitmapFileHeaderSize + kBitmapInfoHeaderSize])
+{
+    if (!headers || width < 1 || width > kLargestPictureSide || height < 1 ||
+        height > kLargestPictureSide)
+        return false;
+    const uint32_t headerBytes = kBitmapFileHeaderSize + kBitmapInfoHeaderSize;
+    const uint64_t pixelBytes = static_cast<uint64_t>(Bitmap24RowSize(width)) * height;
+    if (pixelBytes + headerBytes > 0xFFFFFFFFull)
+        return false;
+    for (size_t i = 0; i < headerBytes; ++i)
+        headers[i] = 0;
+    headers[0] = 'B';
+    headers[1] = 'M';
+    PutLittle32(headers + 2, static_cast<uint32_t>(pixelBytes + headerBytes));
+    PutLittle32(headers + 10, headerBytes);
+    uint8_t* info = headers + kBitmapFileHeaderSize;
+    PutLittle32(info, kBitmapInfoHeaderSize);
+    PutLittle32(info + 4, static_cast<uint32_t>(width));
+    PutLittle32(info + 8, static_cast<uint32_t>(height));
+    info[12] = 1;    // planes
+    info[14] = 24;   // bits per pixel
+    PutLittle32(info + 20, static_cast<uint32_t>(pixelBytes));
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "framework/editing_keys.h"
+
+void HandleEditingKey(WPARAM key, LPARAM flags) {}

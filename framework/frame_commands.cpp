@@ -1,0 +1,614 @@
+#include "framework/frame_commands.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "editor/image_files.h"
+#include "editor/image_view.h"
+#include "editor/tiled_export.h"
+#include "editor/picture_objects.h"
+#include "editor/selection.h"
+#include "framework/app_globals.h"
+#include "framework/program_handles.h"
+#include "framework/design_settings.h"
+#include "framework/document.h"
+#include "framework/document_window.h"
+#include "framework/frame_window.h"
+#include "framework/language.h"
+#include "framework/message_box.h"
+#include "framework/pending_frame_commands.h"
+#include "framework/placeholders.h"
+#include "framework/program_paths.h"
+#include "framework/tool_palettes.h"
+#include "framework/view_helpers.h"
+#include "model/design_object.h"
+#include "model/exchange_read.h"
+#include "model/exchange_write.h"
+#include "model/file_dialog.h"
+#include "model/host_messages.h"
+#include "model/layers.h"
+#include "model/list_commands.h"
+#include "model/object_commands.h"
+#include "model/undo_ring.h"
+#include "model/pending_side_files.h"
+#include "model/plane_geometry.h"
+#include "model/view_projection.h"
+#include "render/preview_window.h"
+#include "render/render_window.h"
+#include "render/scene.h"
+
+int32_t UntitledCounter = 1;
+int16_t CascadeIndex = 0;
+char DialogFileName[kDialogNameSize] = {};
+char DialogFileTitle[kDialogNameSize] = {};
+
+namespace {
+
+
+// Ids that do nothing and never reach a document window.
+constexpr uint16_t SwallowedIds[] = {
+    6,    8,    9,    16,   22,   30,   40,   42,   5000, 5001, 5002, 5011, 5012, 5019,
+    5021, 5022, 5027, 5030, 5034, 5035, 5044, 5045, 5046, 5095, 5112, 5134, 5137, 5140,
+    5141, 5142, 5143, 5144, 5147, 5168, 5169, 5170, 5171, 5182, 5183, 5184, 5185, 5186,
+    5187, 5204, 5207, 5211, 5263, 5264, 5265, 5273, 5297, 5298, 5308, 5321, 5376,
+};
+constexpr uint16_t EndToolIds[] = {5006, 5007, 5008, 5014, 5016, 5138};
+// Ids that run while no document is open.
+constexpr uint16_t DocumentlessIds[] = {1, 2, 3, 5221, 5222, 5223, 5307, 5387, 9000};
+
+template <size_t N>
+bool Contains(const uint16_t (&ids)[N], uint16_t id)
+{
+    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
+
+void SetWaitCursor() { SetCursor(LoadCursorA(nullptr, IDC_WAIT)); }
+void SetArrowCursor() { SetCursor(LoadCursorA(nullptr, IDC_ARROW)); }
+
+HWND ActiveDocumentWindow()
+{
+    if (!MdiClientWindow)
+        return nullptr;
+    return reinterpret_cast<HWND>(SendMessageA(MdiClientWindow, WM_MDIGETACTIVE, 0, 0));
+}
+
+void SendFrameCommand(uint16_t id)
+{
+    if (FrameWindow)
+        SendMessageA(FrameWindow, WM_COMMAND, id, 0);
+}
+
+// Replaces the document's caption by a heap copy of text; false without memory.
+bool SetDocumentCaption(DocumentRecord* document, const char* text)
+{
+    std::free(document->caption);
+    const size_t length = std::strlen(text);
+    document->caption = static_cast<char*>(std::calloc(length + 10, 1));
+    if (!document->caption)
+        return false;
+    std::memcpy(document->caption, text, length);
+    return true;
+}
+
+// The select button of the select palette: its last child is tool 202,
+// two before it tool 200.
+HWND FindSelectButton()
+{
+    if (!SelectToolPalette)
+        return nullptr;
+    HWND button = GetWindow(SelectToolPalette, GW_CHILD);
+    button = button ? GetWindow(button, GW_HWNDLAST) : nullptr;
+    while (button && GetDlgCtrlID(button) != 200)
+        button = GetWindow(button, GW_HWNDPREV);
+    return button;
+}
+
+void InvertButton(HWND button)
+{
+    HDC dc = GetDC(button);
+    if (!dc)
+        return;
+    RECT r;
+    GetClientRect(button, &r);
+    OffsetRect(&r, 1, 1);
+    InvertRect(dc, &r);
+    ReleaseDC(button, dc);
+}
+
+void EndTextTool(LayerRecord* firstLayer)
+{
+    if (!CurrentToolButton || CurrentToolId != 203 || !SelectToolPalette)
+        return;
+    HWND select = FindSelectButton();
+    if (!select)
+        return;
+    InvertButton(CurrentToolButton);
+    InvertButton(select);
+    CurrentToolButton = select;
+    CurrentToolId = 200;
+    if (ActiveImageView)
+        SetClassLongPtrA(ActiveImageView, GCLP_HCURSOR,
+                         reinterpret_cast<LONG_PTR>(LoadCursorA(nullptr, IDC_ARROW)));
+    RefreshTextWindows();
+    ApplyCommandToLayers(firstLayer, 0, CommandRelayout, NoArgument());
+}
+
+void NewDocument()
+{
+    FreeScene();
+    if (!MdiClientWindow)
+        return;
+    RECT client;
+    GetClientRect(MdiClientWindow, &client);
+    const int offset = CascadeIndex * 4;
+    MDICREATESTRUCTA create = {};
+    create.szClass = "DocumentClass";
+    create.szTitle = TranslateText("Untitled");
+    create.hOwner = ProgramInstance;
+    create.x = create.y = offset + 1;
+    create.cx = client.right - 2 - offset;
+    create.cy = client.bottom - 2 - offset;
+    create.style = WS_VISIBLE | WS_MAXIMIZE | WS_OVERLAPPEDWINDOW | MDIS_ALLCHILDSTYLES;
+    HWND child = reinterpret_cast<HWND>(
+        SendMessageA(MdiClientWindow, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+    if (++CascadeIndex >= 5)
+        CascadeIndex = 0;
+    if (CurrentDocument) {
+        std::free(CurrentDocument->caption);
+        CurrentDocument->caption = nullptr;
+    }
+    if (child) {
+        char title[300];
+        std::snprintf(title, sizeof title, "%s%ld", TranslateText("Untitled"),
+                      static_cast<long>(UntitledCounter));
+        SetWindowTextA(child, title);
+    }
+    ++UntitledCounter;
+    ResetUndoRing();
+    AfterDocumentLoadHook();
+    ApplyEditingModeCommand();
+    SendFrameCommand(IDM_STARTUP_READ_COMMAND);
+    SendFrameCommand(IDM_OPEN_PICTURE_COMMAND);
+}
+
+void StartupRead()
+{
+    DocumentRecord* document = CurrentDocument;
+    if (!ActiveImageView || !document)
+        return;
+    SetWindowTextA(GetParent(ActiveImageView), "");
+    SetDocumentCaption(document, ProgramCaption);
+    SetWaitCursor();
+    if (!ReadExchangeFile(ExchangeFilePath)) {
+        DialogFileName[0] = '\0';
+        DialogFileTitle[0] = '\0';
+        ShowTaskModalBox(TranslateText("Scenograf Editor failed to start.  Please ensure that you launch "
+                                       "this program from a Gizmoplex-enabled Quarl! product."),
+                         TranslateText("Warning!"), MB_ICONWARNING);
+        CloseWithoutAsking = 1;
+        SendMessageA(FrameWindow, WM_CLOSE, 0, 0);
+        return;
+    }
+    PostHostMessage(HostMessages.opened);
+    SetArrowCursor();
+    if (DesignSettings* settings = document->settings) {
+        if (settings->toolbarRedraw && document->toolbarWindow)
+            InvalidateRect(document->toolbarWindow, nullptr, TRUE);
+        InvalidateRect(FrameWindow, nullptr, TRUE);
+        SetSelectionOnAllLayers(document->firstLayer, kSelectOff, 0);
+    }
+    PlaceLookspanCamera();
+    UpdateSlicePaneHook();
+    AfterDocumentLoadHook();
+    ApplyEditingModeCommand();
+    ResetUndoRing();
+}
+
+// The working bitmap in the tool's folder; false when the path does not fit.
+bool WorkingBitmapPath(char* out, size_t size)
+{
+    return BuildProgramPath(ProgramFolder, kWorkingBitmapTail, out, size);
+}
+
+// The design brought its picture: show it from the working bitmap.
+void OpenChosenPicture(DocumentRecord* document)
+{
+    CopyBoundedPath(DialogFileName, sizeof DialogFileName, ChosenPicture->text);
+    if (!DialogFileName[0] || !document->settings)
+        return;
+    char working[kProgramPathSize];
+    if (!WorkingBitmapPath(working, sizeof working))
+        return;
+    SetWaitCursor();
+    if (!ConvertImageToBitmap(DialogFileName, working))
+        return;
+    DesignObject* picture = CreatePictureObject();
+    if (picture) {
+        // Room for any working path the program folder gives.
+        if (SetPictureImagePath(picture, working, 265)) {
+            CopyBoundedPath(OriginalImagePath, sizeof OriginalImagePath, DialogFileName);
+            CopyBoundedPath(PictureBitmapPath, sizeof PictureBitmapPath, working);
+            SetFrameTitle(DialogFileName);
+        }
+        LoadPictureFile(picture, document->settings);
+    }
+    StoreUndoState(TranslateText("Scenograf Editor Image"));
+}
+
+// Cuts the extension of a dialog title as the title bar shows it.
+void CutTitleExtension(char* title)
+{
+    const size_t length = std::strlen(title);
+    if (length > 4)
+        title[length - 4] = '\0';
+}
+
+// No picture in the design: the user chooses an image.
+void ChoosePicture(DocumentRecord* document)
+{
+    InitOpenImageDialog(FrameWindow);
+    DialogFileName[0] = '\0';
+    if (!RunOpenImageDialog(FrameWindow, DialogFileName, DialogFileTitle)) {
+        // The document's close tells the host, once.
+        CloseWithoutAsking = 1;
+        SendMessageA(FrameWindow, WM_CLOSE, 0, 0);
+        SetArrowCursor();
+        return;
+    }
+    SetWaitCursor();
+    char working[kProgramPathSize];
+    if (!WorkingBitmapPath(working, sizeof working) || !ConvertImageToBitmap(DialogFileName, working)) {
+        SetArrowCursor();
+        return;
+    }
+    if (document->settings) {
+        CopyBoundedPath(OriginalImagePath, sizeof OriginalImagePath, DialogFileName);
+        SendFrameCommand(IDM_RESET_VIEW_COMMAND);
+        DesignObject* picture = CreatePictureObject();
+        if (picture && working[0]) {
+            if (SetPictureImagePath(picture, working, std::strlen(working) + 5)) {
+                CopyBoundedPath(PictureBitmapPath, sizeof PictureBitmapPath, working);
+                SetFrameTitle(DialogFileName);
+                CutTitleExtension(DialogFileTitle);
+                ChosenPicture = picture;
+            }
+            LoadPictureFile(picture, document->settings);
+        } else if (!picture && ChosenPicture) {
+            SetPictureFile(working);
+            SetFrameTitle(DialogFileName);
+            CutTitleExtension(DialogFileTitle);
+        }
+    }
+    ResetUndoRing();
+    StoreUndoState(" ");
+    SetArrowCursor();
+}
+
+void OpenDesignPicture()
+{
+    DocumentRecord* document = CurrentDocument;
+    if (!document)
+        return;
+    if (ChosenPicture)
+        OpenChosenPicture(document);
+    else
+        ChoosePicture(document);
+}
+
+void SaveToExchangeFile()
+{
+    if (!CurrentDocument || !ActiveImageView)
+        return;
+    SetWaitCursor();
+    if (!SaveExchangeFile(ExchangeFilePath))
+        MessageBeep(0);
+    SetArrowCursor();
+}
+
+// Loads a drawing through the drawing loader into the active document.
+void LoadDrawingInto(const char* title, const char* caption, const char* path)
+{
+    DocumentRecord* document = CurrentDocument;
+    if (!ActiveImageView || !document)
+        return;
+    SetWindowTextA(GetParent(ActiveImageView), title);
+    if (!SetDocumentCaption(document, caption))
+        MessageBeep(0);
+    SetWaitCursor();
+    if (!LoadDrawingFile(path)) {
+        DialogFileName[0] = '\0';
+        DialogFileTitle[0] = '\0';
+        MessageBeep(0);
+    }
+}
+
+bool IsUntouchedFirstDocument()
+{
+    const LayerRecord* first = FindLayer(kFirstFloorName);
+    const LayerRecord* second = FindLayer(kSecondFloorName);
+    const LayerRecord* third = FindLayer(kThirdFloorName);
+    return first && second && third && !first->firstObject && !second->firstObject &&
+           !third->firstObject && UntitledCounter == 2;
+}
+
+void OpenDrawing()
+{
+    PrepareDrawingOpenDialog(FrameWindow);
+    CopyBoundedPath(DialogFileName, sizeof DialogFileName, "*.QRO;*.QHB;*.QSH");
+    if (!ChooseFileToOpen(FrameWindow, DialogFileName, DialogFileTitle))
+        return;
+    if (!IsUntouchedFirstDocument())
+        SendFrameCommand(IDM_NEW_DOCUMENT_COMMAND);
+    LoadDrawingInto(DialogFileTitle, DialogFileName, DialogFileName);
+}
+
+void SaveDrawing()
+{
+    DocumentRecord* document = CurrentDocument;
+    if (!document || !ActiveImageView)
+        return;
+    if (!document->caption) {
+        SaveToExchangeFile();
+        return;
+    }
+    CopyBoundedPath(DialogFileName, sizeof DialogFileName, document->caption);
+    SetWaitCursor();
+    if (!SaveDrawingFile(DialogFileName))
+        SetArrowCursor();
+}
+
+void SaveImageAsBitmap()
+{
+    DocumentRecord* document = CurrentDocument;
+    DesignSettings* settings = CurrentDesignSettings();
+    if (!settings || !FrameWindow)
+        return;
+    PrepareOpenBitmapDialog(FrameWindow);
+    ReplaceFileExtension(DialogFileName, sizeof DialogFileName, "BMP");
+    ReplaceFileExtension(DialogFileTitle, sizeof DialogFileTitle, "BMP");
+    if (!ChooseBitmapToSave(FrameWindow, DialogFileName, DialogFileTitle))
+        return;
+    // The export has its own target; the original image stays the source of backups.
+    CopyBoundedPath(ExportedImagePath, sizeof ExportedImagePath, DialogFileName);
+    SetWaitCursor();
+    SelectAllObjects(0);
+    settings->zoom = 0.5f;
+    CenterViewOnDesign();
+    settings->planZoom = 0.5f;
+    ViewOrigin.x = SavedViewOrigin[0];
+    ExportRenderedImage(ExportedImagePath,
+                        document->currentLayer ? document->currentLayer->firstObject : nullptr);
+    CenterViewOnDesign();
+    SetArrowCursor();
+}
+
+HANDLE OpenSideFile(const char* path, bool create)
+{
+    return create ? CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)
+                  : CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+void ShowSideFileError(const char* text)
+{
+    ShowTaskModalBox(TranslateText(text), TranslateText("Warning!"), MB_ICONERROR);
+}
+
+void OpenOverlayMask()
+{
+    if (CurrentDesignSettings() && FrameWindow) {
+        PrepareMaskOpenDialog(FrameWindow);
+        DialogFileName[0] = '\0';
+        if (ChooseMaskToOpen(FrameWindow, DialogFileName, DialogFileTitle)) {
+            HANDLE file = OpenSideFile(DialogFileName, false);
+            if (file == INVALID_HANDLE_VALUE) {
+                ShowSideFileError("Error opening overlay file!");
+            } else {
+                const int32_t count = ReadMaskHeader(file);
+                if (count >= 0)
+                    ReadMaskObjects(file, count);
+                CloseHandle(file);
+            }
+        }
+    }
+    InvalidateImageView();
+    StoreUndoState(TranslateText("Apply Overlay Mask"));
+}
+
+void SaveOverlayMask()
+{
+    if (!CurrentDesignSettings() || !FrameWindow)
+        return;
+    PrepareMaskSaveDialog(FrameWindow);
+    CopyBoundedPath(DialogFileName, sizeof DialogFileName, MaskFileName);
+    if (!ChooseMaskToSave(FrameWindow, DialogFileName, DialogFileTitle))
+        return;
+    HANDLE file = OpenSideFile(DialogFileName, true);
+    if (file == INVALID_HANDLE_VALUE) {
+        ShowSideFileError("Error creating overlay file!");
+        return;
+    }
+    CopyBoundedPath(MaskFileName, sizeof MaskFileName, DialogFileName);
+    if (WriteMaskHeader(file))
+        WriteMaskObjects(file);
+    CloseHandle(file);
+}
+
+void OpenColorList()
+{
+    PrepareColorListOpenDialog(FrameWindow);
+    DialogFileName[0] = '\0';
+    if (!ChooseColorListToOpen(FrameWindow, DialogFileName, DialogFileTitle))
+        return;
+    HANDLE file = OpenSideFile(DialogFileName, false);
+    if (file == INVALID_HANDLE_VALUE) {
+        ShowSideFileError("Error opening color list file!");
+        return;
+    }
+    ReadColorListFile(file);
+    CloseHandle(file);
+}
+
+void SaveColorList()
+{
+    PrepareColorListSaveDialog(FrameWindow);
+    CopyBoundedPath(DialogFileName, sizeof DialogFileName, ColorListFileName);
+    if (!ChooseColorListToSave(FrameWindow, DialogFileName, DialogFileTitle))
+        return;
+    HANDLE file = OpenSideFile(DialogFileName, true);
+    if (file == INVALID_HANDLE_VALUE) {
+        ShowSideFileError("Error creating color list file!");
+        return;
+    }
+    CopyBoundedPath(ColorListFileName, sizeof ColorListFileName, DialogFileName);
+    WriteColorListFile(file);
+    CloseHandle(file);
+}
+
+using HtmlHelpFunction = HWND(WINAPI*)(HWND, LPCSTR, UINT, DWORD_PTR);
+
+void ShowHtmlHelp(UINT command)
+{
+    static HtmlHelpFunction htmlHelp = nullptr;
+    if (!htmlHelp) {
+        HMODULE control = LoadLibraryA("hhctrl.ocx");
+        if (control)
+            htmlHelp = reinterpret_cast<HtmlHelpFunction>(
+                reinterpret_cast<void*>(GetProcAddress(control, "HtmlHelpA")));
+    }
+    if (htmlHelp)
+        htmlHelp(FrameWindow, HelpFilePath, command, 0);
+}
+
+void ShowWinHelp(LPARAM context)
+{
+    if (std::strlen(HelpFilePath) > 3)
+        WinHelpA(FrameWindow, HelpFilePath, HELP_CONTEXT, static_cast<ULONG_PTR>(context));
+    else
+        WinHelpA(FrameWindow, HelpFilePath, HELP_INDEX, 0);
+}
+
+void ShowAbout()
+{
+    MessageBoxA(nullptr, TranslateText("Quarl! Scenograf Editor 1.0\n\nCopyright Quarl. All rights reserved."),
+                ProgramCaption, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+}
+
+} // namespace
+
+void PlaceLookspanCamera()
+{
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!settings)
+        return;
+    const float angle = static_cast<float>((settings->cameraHeading + 90.0f) * 0.017453292f);
+    float a = 0.0f;
+    float b = 0.0f;
+    ComputePolarOffset(angle, 1000.0f, &a, &b);
+    SetCameraTarget(a, 0.0f, -b);
+    SetCameraEye(settings->cameraX, CameraEyeHeight, -settings->cameraZ);
+    if (RenderWindow)
+        RedrawWindow(RenderWindow, nullptr, nullptr, RDW_INVALIDATE);
+}
+
+bool RunFileCommand(HWND frame, uint16_t id, WPARAM wParam, LPARAM lParam)
+{
+    switch (id) {
+    case 1:
+        NoteUndoPosition(-1);
+        SendMessageA(frame, WM_CLOSE, 0, 0);
+        return true;
+    case 2:
+        NewDocument();
+        return true;
+    case 3:
+        OpenDrawing();
+        return true;
+    case 4: {
+        HWND child = ActiveDocumentWindow();
+        if (child && SendMessageA(child, WM_QUERYENDSESSION, 0, 0))
+            SendMessageA(MdiClientWindow, WM_MDIDESTROY, reinterpret_cast<WPARAM>(child), 0);
+        return true;
+    }
+    case 5:
+        SaveDrawing();
+        return true;
+    case 5307:
+        SendFrameCommand(IDM_NEW_DOCUMENT_COMMAND);
+        LoadDrawingInto("", ProgramCaption, ExchangeFilePath);
+        return true;
+    case 5355:
+        OpenDesignPicture();
+        return true;
+    case 5387:
+        StartupRead();
+        return true;
+    case 5388:
+        SaveToExchangeFile();
+        return true;
+    case 9000:
+        NoteUndoPosition(-1);
+        if (MdiClientWindow)
+            EnumChildWindows(MdiClientWindow, CloseAllDocuments, 0);
+        return true;
+    case 5245:
+        SaveImageAsBitmap();
+        return true;
+    case 5401:
+        SaveOverlayMask();
+        return true;
+    case 5402:
+        OpenOverlayMask();
+        return true;
+    case 5425:
+        OpenColorList();
+        return true;
+    case 5426:
+        SaveColorList();
+        return true;
+    case 5111:
+        ShowHtmlHelp(1);
+        return true;
+    case 5218:
+        ShowHtmlHelp(2);
+        return true;
+    case 5384:
+        ShowWinHelp(lParam);
+        return true;
+    case 5113:
+        ShowAbout();
+        return true;
+    case 5383:
+        Command5383Hook();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool HandleFrameCommand(HWND frame, WPARAM wParam, LPARAM lParam)
+{
+    if (!frame)
+        return false;
+    const uint16_t id = LOWORD(wParam);
+    if ((!CurrentDocument || !ActiveImageView) && !Contains(DocumentlessIds, id))
+        return false;
+    LayerRecord* firstLayer = CurrentDocument ? CurrentDocument->firstLayer : nullptr;
+    EndTextTool(firstLayer);
+    if (Contains(SwallowedIds, id))
+        return true;
+    if (Contains(EndToolIds, id)) {
+        EndToolOperation();
+        return true;
+    }
+    if (RunFileCommand(frame, id, wParam, lParam) || RunEditCommand(frame, id, wParam, lParam) ||
+        RunModeCommand(frame, id, wParam, lParam) || RunViewCommand(frame, id, wParam, lParam))
+        return true;
+    if (id != 0) {
+        HWND child = ActiveDocumentWindow();
+        if (child && IsWindow(child))
+            SendMessageA(child, WM_COMMAND, wParam, lParam);
+    }
+    return false;
+}

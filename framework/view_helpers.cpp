@@ -1,0 +1,79 @@
+#include "framework/view_helpers.h"
+
+#include <windows.h>
+
+#include <cmath>
+
+#include "editor/view_scroll.h"
+#include "framework/design_settings.h"
+#include "framework/document.h"
+#include "model/gdi_wrappers.h"
+#include "model/layers.h"
+#include "model/view_projection.h"
+
+int16_t GetCurrentViewCode()
+{
+    if (!CurrentDesignSettings())
+        return 0;
+    const long tilt = std::lround(ViewTilt);
+    const long heading = std::lround(ViewHeading);
+    if (!PerspectiveOn) {
+        if (tilt == 90 && heading == 0)
+            return 5149;
+        if (tilt == 0 && heading == 270)
+            return 5151;
+        if (tilt == 0 && heading == 90)
+            return 5152;
+        if (tilt == 0 && heading == 0)
+            return 5153;
+        if (tilt == 0 && heading == 180)
+            return 5154;
+        return 5162;
+    }
+    if (PerspectiveScale == 1.0f)
+        return 5179;
+    if (PerspectiveScale == 6.0f)
+        return 5155;
+    return 0;
+}
+
+void ResetViewRotation()
+{
+    DocumentRecord* document = CurrentDocument;
+    if (!document || !ActiveImageView || !document->currentLayer || !document->settings)
+        return;
+    ViewOrigin.y = 0.0f;
+    document->settings->referencePlane.y = 0.0f;
+    document->settings->readoutValue = GetLayerBaseElevation(document->currentLayer);
+}
+
+void CenterViewOnDesign()
+{
+    DocumentRecord* document = CurrentDocument;
+    HWND view = ActiveImageView;
+    if (!document || !view || !document->settings)
+        return;
+    DesignSettings* settings = document->settings;
+    settings->referencePlane.x = settings->extentRight;
+    settings->referencePlane.z = settings->extentTop;
+    ViewOrigin.x = 0.0f;
+    ViewOrigin.z = 0.0f;
+    ResetViewRotation();
+    HDC dc = GetDC(view);
+    if (!dc)
+        return;
+    RECT client;
+    GetClientRect(view, &client);
+    const float width = settings->extentRight - settings->extentLeft;
+    const float height = settings->extentBottom - settings->extentTop;
+    SetWindowOrigin(dc,
+                    static_cast<int32_t>(settings->extentLeft + (width - client.right) / 2.0f),
+                    static_cast<int32_t>(settings->extentTop + (height - client.bottom) / 2.0f));
+    POINT origin = {};
+    GetWindowOrgEx(dc, &origin);
+    ViewOrigin.z = static_cast<float>(origin.y);
+    if (document->horizontalScrollBar && document->verticalScrollBar)
+        UpdateScrollBars(document->horizontalScrollBar, document->verticalScrollBar);
+    InvalidateRect(view, nullptr, TRUE);
+    ReleaseDC(view, dc);
+}

@@ -1,0 +1,95 @@
+#include "tool_windows.h"
+
+#include <cstring>
+
+namespace {
+
+struct WindowSearch {
+    DWORD processId;
+    const char* className;
+    const char* title;
+    HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM data)
+{
+    auto* search = reinterpret_cast<WindowSearch*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != search->processId || !IsWindowVisible(window))
+        return TRUE;
+    char name[256] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (std::strcmp(name, search->className) != 0)
+        return TRUE;
+    if (search->title) {
+        char title[512] = {};
+        GetWindowTextA(window, title, sizeof title);
+        if (std::strcmp(title, search->title) != 0)
+            return TRUE;
+    }
+    search->found = window;
+    return FALSE;
+}
+
+} // namespace
+
+std::string WindowsPathOf(std::string path)
+{
+    if (!path.empty() && path[0] == '/') {
+        for (char& c : path)
+            if (c == '/')
+                c = '\\';
+        path = "Z:" + path;
+    }
+    return path;
+}
+
+HWND FindProcessWindow(uint32_t processId, const char* className, const char* title)
+{
+    WindowSearch search = {processId, className, title, nullptr};
+    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string DialogItemText(HWND dialog, int id)
+{
+    char text[1024] = {};
+    GetDlgItemTextA(dialog, id, text, sizeof text);
+    return text;
+}
+
+void PressDialogButton(HWND dialog, int id)
+{
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+HWND FindChildOfClass(HWND parent, const char* className)
+{
+    return parent ? FindWindowExA(parent, nullptr, className, nullptr) : nullptr;
+}
+
+HWND FindEditorImageView(HWND frame)
+{
+    return FindChildOfClass(
+        FindChildOfClass(FindChildOfClass(frame, "MDICLIENT"), "DocumentClass"), "MainClass");
+}
+
+COLORREF ScreenPixelAtCentre(HWND window)
+{
+    RECT r;
+    GetClientRect(window, &r);
+    POINT centre = {r.right / 2, r.bottom / 2};
+    ClientToScreen(window, &centre);
+    HDC screen = GetDC(nullptr);
+    const COLORREF pixel = GetPixel(screen, centre.x, centre.y);
+    ReleaseDC(nullptr, screen);
+    return pixel;
+}
+
+void PostHostCloseRequest(int32_t session)
+{
+    const std::string name = "HUB REQUEST CLOSE #" + std::to_string(session);
+    PostMessageA(HWND_BROADCAST, RegisterWindowMessageA(name.c_str()), 0, 0);
+}

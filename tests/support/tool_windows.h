@@ -1,0 +1,27 @@
+// Finding and driving the windows of a tool that runs in its own process,
+// as a user at the screen would.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+// A path of this machine (as the build names its programs) as Windows sees
+// it, on drive Z:; a path that is already a Windows one is kept.
+std::string WindowsPathOf(std::string path);
+// The first visible top-level window of the process with the class (and,
+// when given, the title); null when there is none.
+HWND FindProcessWindow(uint32_t processId, const char* className, const char* title = nullptr);
+// The text of a dialog's control.
+std::string DialogItemText(HWND dialog, int id);
+// Presses a dialog button by its command id, as a click would.
+void PressDialogButton(HWND dialog, int id);
+// The first child of parent with the class, null without one.
+HWND FindChildOfClass(HWND parent, const char* className);
+// The image view inside the photo editor's frame: frame, MDI client,
+// document window, view.
+HWND FindEditorImageView(HWND frame);
+// The screen's pixel under the centre of the window's client area.
+COLORREF ScreenPixelAtCentre(HWND window);
+// Broadcasts "HUB REQUEST CLOSE #" of the session, as the host does.
+void PostHostCloseRequest(int32_t session);
