@@ -182,16 +182,16 @@ TEST_F(ObjectStreamTest, StateBuiltByteByByteIsReadWithItsFixUps)
     PutLongAt(settings, 1410, 1);        // the modified flag is cleared
     PutFloatAt(settings, 1390, -3.0f);   // not positive becomes 1
     PutFloatAt(settings, 144, 2.5f);     // an ordinary field comes through
-    ObjectSpec spec;
-    spec.serial = 777;
-    spec.storedValue = -9;
-    spec.points = SquarePoints(10, 20);
-    spec.points[1].selected = 1;
-    spec.points[2].serial = 555;
+    ObjectSpec hand;
+    hand.serial = 777;
+    hand.storedValue = -9;
+    hand.points = SquarePoints(10, 20);
+    hand.points[1].selected = 1;
+    hand.points[2].serial = 555;
     StreamBuilder b;
     AppendHeader(b, 10500, settings);
     AppendLayer(b, "X_TOP", 0, 1, 120.0f);
-    AppendObject(b, 10500, spec);
+    AppendObject(b, 10500, hand);
     b.Short(400);
 
     const uint32_t objectsBefore = ObjectSerialCounter;
@@ -250,11 +250,11 @@ TEST_F(ObjectStreamTest, StateBuiltByteByByteIsReadWithItsFixUps)
 
 TEST_F(ObjectStreamTest, PastedRecordKeepsItsFreshSerialAndLandsOnTheCurrentLayer)
 {
-    ObjectSpec spec;
-    spec.serial = 777;
-    spec.points = SquarePoints(0, 0);
+    ObjectSpec hand;
+    hand.serial = 777;
+    hand.points = SquarePoints(0, 0);
     StreamBuilder b;
-    AppendObject(b, 10500, spec);
+    AppendObject(b, 10500, hand);
     b.Short(400);
     StreamReadVersion = 10500;
     document->currentLayer = second;
@@ -280,19 +280,19 @@ TEST_F(ObjectStreamTest, OlderVersionsAreReadInStepAndFilledIn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
-        ObjectSpec spec;
-        spec.kind = c.kind;
-        spec.texture1 = 5;   // a textured slot has no colour of its own before 10450
-        spec.points = SquarePoints(10, 20);
-        spec.points[0].texture1 = 6;
+        ObjectSpec hand;
+        hand.kind = c.kind;
+        hand.texture1 = 5;   // a textured slot has no colour of its own before 10450
+        hand.points = SquarePoints(10, 20);
+        hand.points[0].texture1 = 6;
         ObjectSpec after;
         after.points = SquarePoints(500, 600);
         StreamBuilder b;
         AppendHeader(b, c.version, DefaultSettingsBlock());
         AppendLayer(b, "First Floor", 1, 1, 96.0f);
         if (c.kind == 51)
-            spec.closed = 0;   // no deck point links to restore
-        AppendObject(b, c.version, spec);
+            hand.closed = 0;   // no deck point links to restore
+        AppendObject(b, c.version, hand);
         if (c.kind == 51 && c.version != 10300 && c.version != 10350)
             b.Long(0);
         AppendObject(b, c.version, after);
@@ -603,10 +603,10 @@ TEST_F(ObjectStreamTest, DamagedStreamsFailWithoutReadingPastTheirEnd)
         read_.pop_back();
     }
 
-    ObjectSpec spec;
-    spec.points = SquarePoints(0, 0);
+    ObjectSpec hand;
+    hand.points = SquarePoints(0, 0);
     StreamBuilder good;
-    AppendObject(good, 10500, spec);
+    AppendObject(good, 10500, hand);
     const std::string record = good.bytes();
     // Each point of version 10500 takes 145 bytes.
     const size_t pointCountAt = record.size() - 4 * 145 - 4;
