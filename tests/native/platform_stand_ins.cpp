@@ -169,3 +169,7 @@ void GetImageViewOrigin(int32_t* x, int32_t* y)
 }
 
 bool EnsureFolder(const char* path) { return path && (mkdir(path, 0777) == 0 || errno == EEXIST); }
+
+// The tool panes' current tool and mode tab, kept by their Windows file.
+int16_t CurrentToolId = 200;
+int16_t CurrentEditingMode = 8500;
