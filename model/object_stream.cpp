@@ -113,36 +113,6 @@ void Flush()
     Stage.clear();
 }
 
-// The last object a reading pass appended to a layer: the next one goes
-// after it without walking the layer's list again.
-struct LayerTail {
-    LayerRecord* layer = nullptr;
-    DesignObject* last = nullptr;
-};
-LayerTail PassTail;
-bool PassRunning = false;
-
-void AppendToLayer(DesignObject* object, LayerRecord* layer)
-{
-    if (PassRunning && PassTail.layer == layer && PassTail.last && !PassTail.last->next &&
-        PassTail.last->layer == layer) {
-        object->layer = layer;
-        object->next = nullptr;
-        object->previous = PassTail.last;
-        PassTail.last->next = object;
-    } else {
-        AddObjectToLayer(object, layer);
-    }
-    if (PassRunning)
-        PassTail = {layer, object};
-}
-
-void ForgetTail(const DesignObject* object)
-{
-    if (PassTail.last == object)
-        PassTail = {};
-}
-
 uint8_t* Grow(size_t count) { return Stage.Grow(count); }
 
 void PutBytes(const void* bytes, size_t count)
@@ -274,50 +244,12 @@ bool TakeLong(int32_t* value)
     return true;
 }
 
-bool TakeUnsigned(uint32_t* value)
-{
-    int32_t v = 0;
-    const bool ok = TakeLong(&v);
-    *value = static_cast<uint32_t>(v);
-    return ok;
-}
-
 bool TakeFloat(float* value)
 {
     int32_t bits = 0;
     if (!TakeLong(&bits))
         return false;
     std::memcpy(value, &bits, 4);
-    return true;
-}
-
-bool TakeFloats(float* values, int count)
-{
-    for (int i = 0; i < count; ++i)
-        if (!TakeFloat(&values[i]))
-            return false;
-    return true;
-}
-
-bool TakeColor(Rgb16* c)
-{
-    int16_t r = 0, g = 0, b = 0;
-    if (!TakeShort(&r) || !TakeShort(&g) || !TakeShort(&b))
-        return false;
-    *c = {static_cast<uint16_t>(r), static_cast<uint16_t>(g), static_cast<uint16_t>(b)};
-    return true;
-}
-
-
-bool TakeRawFloats(float* values, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        uint8_t b[4];
-        if (!TakeBytes(b, 4))
-            return false;
-        const uint32_t bits = uint32_t{b[3]} << 24 | uint32_t{b[2]} << 16 | uint32_t{b[1]} << 8 | b[0];
-        std::memcpy(&values[i], &bits, 4);
-    }
     return true;
 }
 
@@ -456,19 +388,6 @@ void RefreshReadObject(DesignObject* object, LayerRecord* layer)
     else if (object->kind == KindStaircase && !IsNewerForm(StreamReadVersion))
         object->shapeParams[4] = layer ? layer->height : 0.0f;
     RefreshObjectByKind(object, RefreshAfterRead);
-}
-
-// A serial read from the stream: the file form keeps it (the counter gives
-// back the one the new record took), a paste keeps the fresh one.
-void TakeSerial(uint32_t* field, uint32_t* counter)
-{
-    uint32_t serial = 0;
-    if (!TakeUnsigned(&serial))
-        return;
-    if (FileForm()) {
-        *field = serial;
-        --*counter;
-    }
 }
 
 // The child entries of a Wall's or Deck's kind block.
@@ -637,6 +556,22 @@ public:
         v.z = Float();
         return v;
     }
+    Rgb16 Color()
+    {
+        Rgb16 c;
+        c.red = static_cast<uint16_t>(Short());
+        c.green = static_cast<uint16_t>(Short());
+        c.blue = static_cast<uint16_t>(Short());
+        return c;
+    }
+    float RawFloat()
+    {
+        const uint32_t bits = uint32_t{at_[3]} << 24 | uint32_t{at_[2]} << 16 | uint32_t{at_[1]} << 8 | at_[0];
+        at_ += 4;
+        float v;
+        std::memcpy(&v, &bits, 4);
+        return v;
+    }
     Rgb16 RawColor()
     {
         Rgb16 c;
@@ -652,6 +587,20 @@ private:
 };
 
 constexpr uint32_t kLargestPointBytes = 145;
+constexpr uint32_t kLargestAttributeBytes = 190;
+
+// One attribute block on the stream: the common part and the version's part.
+uint32_t AttributeRecordBytes(int32_t version)
+{
+    constexpr uint32_t common = 81;
+    switch (version) {
+    case 10300: case 10350: case 10351: return common + 48;
+    case 10400: case 10410: return common + 71;
+    case 10450: return common + 101;
+    case 10500: return common + 109;
+    default: return common;
+    }
+}
 
 // One point on the stream: the common part and the version's part.
 uint32_t PointRecordBytes(int32_t version)
@@ -1140,8 +1089,6 @@ int ReadStreamObjects()
     if (!CurrentDocument || !CurrentDocument->settings)
         return 0;
     ReadPass pass;
-    PassRunning = true;
-    PassTail = {};
     const bool fileForm = FileForm();
     if (!fileForm)
         SetViewCameraByLayerName(nullptr);
@@ -1167,8 +1114,6 @@ int ReadStreamObjects()
     }
     if (pass.group)
         CloseGroup(&pass, false);
-    PassRunning = false;
-    PassTail = {};
     return ObjectStreamReadFailed ? 0 : 1;
 }
 
@@ -1196,11 +1141,10 @@ DesignObject* ReadStreamObject(LayerRecord* layer, uint8_t addToLayer)
     if (object->kind == KindPlant && object->firstPoint)
         object->plantRecord = FindPlantRecord(object->firstPoint->texture1);
     if (addToLayer)
-        AppendToLayer(object, layer);
+        AddObjectToLayer(object, layer);
     RecomputeObjectBounds(object);
     ReadStreamObjectExtras(object, layer);
     if (ObjectStreamReadFailed) {
-        ForgetTail(object);
         DeleteObject(object);
         return nullptr;
     }
@@ -1214,45 +1158,70 @@ DesignObject* ReadStreamObject(LayerRecord* layer, uint8_t addToLayer)
 
 void ReadStreamObjectAttributes(DesignObject* o)
 {
-    int32_t paintKind = 0;
-    if (!TakeShort(&o->kind) || !TakeByte(&o->closed) || !TakeByte(&o->objectFlag) ||
-        !TakeColor(&o->penColor) || !TakeColor(&o->thirdColor) || !TakeColor(&o->brushColor) ||
-        !TakeFloat(&o->penWidth) || !TakeShort(&o->penStyle) || !TakeShort(&o->fillMode) ||
-        !TakeShort(&o->ringCount) || !TakeLong(&o->pointCount) ||
-        !TakeByte(&o->horizontalFlip) || !TakeShort(&o->windingSign) || !TakeLong(&paintKind) ||
-        !TakeRawFloats(o->materialFrame, 4) || !TakeRawFloats(o->frameCopy, 4) ||
-        !TakeShort(&o->planeCode) || !TakeFloat(&o->plantSize))
-        return;
-    o->paintKind = paintKind;
     const int32_t version = StreamReadVersion;
-    int32_t fontWord = 0;
-    int32_t categoryBits = 0;
+    uint8_t record[kLargestAttributeBytes];
+    // The block is taken whole and decoded from memory.
+    if (!TakeBytes(record, AttributeRecordBytes(version)))
+        return;
+    RecordCursor c(record);
+    o->kind = c.Short();
+    o->closed = c.Byte();
+    o->objectFlag = c.Byte();
+    o->penColor = c.Color();
+    o->thirdColor = c.Color();
+    o->brushColor = c.Color();
+    o->penWidth = c.Float();
+    o->penStyle = c.Short();
+    o->fillMode = c.Short();
+    o->ringCount = c.Short();
+    o->pointCount = c.Long();
+    o->horizontalFlip = c.Byte();
+    o->windingSign = c.Short();
+    o->paintKind = c.Long();
+    for (float& f : o->materialFrame)
+        f = c.RawFloat();
+    for (float& f : o->frameCopy)
+        f = c.RawFloat();
+    o->planeCode = c.Short();
+    o->plantSize = c.Float();
     if (IsOlderForm(version)) {
-        if (!TakeLong(&o->subKind) || !TakeLong(&o->texture1) || !TakeLong(&o->texture2) ||
-            !TakeColor(&o->slot1Color) || !TakeColor(&o->slot2Color) ||
-            !TakeFloats(o->shapeParams, 4) || !TakeLong(&o->orientation) || !TakeLong(&fontWord))
-            return;
+        o->subKind = c.Long();
+        o->texture1 = c.Long();
+        o->texture2 = c.Long();
+        o->slot1Color = c.Color();
+        o->slot2Color = c.Color();
+        for (int i = 0; i < 4; ++i)
+            o->shapeParams[i] = c.Float();
+        o->orientation = c.Long();
+        c.Long();   // the font block word
     } else if (IsNewerForm(version)) {
-        if (!TakeLong(&o->subKind) || !TakeLong(&o->texture1) || !TakeLong(&o->texture2) ||
-            !TakeColor(&o->slot1Color) || !TakeColor(&o->slot2Color) ||
-            !TakeFloat(&o->baseHeight) || !TakeByte(&o->faceFlag) || !TakeLong(&o->texture3) ||
-            !TakeColor(&o->slot3Color))
-            return;
+        o->subKind = c.Long();
+        o->texture1 = c.Long();
+        o->texture2 = c.Long();
+        o->slot1Color = c.Color();
+        o->slot2Color = c.Color();
+        o->baseHeight = c.Float();
+        o->faceFlag = c.Byte();
+        o->texture3 = c.Long();
+        o->slot3Color = c.Color();
         if (HasFourthSlot(version)) {
-            if (!TakeLong(&o->texture4) || !TakeColor(&o->slot4Color))
-                return;
-            for (int16_t& s : o->scales)
-                if (!TakeShort(&s))
-                    return;
+            o->texture4 = c.Long();
+            o->slot4Color = c.Color();
+            for (int16_t& scale : o->scales)
+                scale = c.Short();
         }
-        if (!TakeLong(&categoryBits) || !TakeFloats(o->shapeParams, 5) ||
-            !TakeLong(&o->orientation) || !TakeLong(&fontWord))
-            return;
-        o->categoryBits = static_cast<uint32_t>(categoryBits);
+        o->categoryBits = static_cast<uint32_t>(c.Long());
+        for (float& f : o->shapeParams)
+            f = c.Float();
+        o->orientation = c.Long();
+        c.Long();   // the font block word
         if (version == 10500) {
-            TakeSerial(&o->serial, &ObjectSerialCounter);
-            if (!TakeLong(&o->storedValue))
-                return;
+            const auto serial = static_cast<uint32_t>(c.Long());
+            if (FileForm()) {
+                o->serial = serial;
+                --ObjectSerialCounter;
+            }
+            o->storedValue = c.Long();
         }
     }
     if (version < 10450) {
