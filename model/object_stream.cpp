@@ -192,13 +192,13 @@ void PutText(const char* text)
 // ---- Reading: each Take* reads only what the stream still holds and fails
 // the pass otherwise; after a failure nothing more is read.
 
-bool Fail()
+bool FailStreamRead()
 {
     ObjectStreamReadFailed = true;
     return false;
 }
 
-bool TakeBytes(void* destination, uint32_t count)
+bool TakeStreamBytes(void* destination, uint32_t count)
 {
     if (ObjectStreamReadFailed)
         return false;
@@ -207,7 +207,7 @@ bool TakeBytes(void* destination, uint32_t count)
         const uint32_t left =
             CopyBuffer && StreamPosition < CopyBufferSize ? CopyBufferSize - StreamPosition : 0;
         if (count > left)
-            return Fail();
+            return FailStreamRead();
         if (count) {
             std::memcpy(destination, CopyBuffer + StreamPosition, count);
             StreamPosition += count;
@@ -215,52 +215,52 @@ bool TakeBytes(void* destination, uint32_t count)
         return true;
     }
     if (!StreamHasBytes(count))
-        return Fail();
+        return FailStreamRead();
     if (count == 0)
         return true;
     if (!ReadStreamBytes(destination, count))
-        return Fail();
+        return FailStreamRead();
     return true;
 }
 
-bool TakeByte(uint8_t* value) { return TakeBytes(value, 1); }
+bool TakeStreamByte(uint8_t* value) { return TakeStreamBytes(value, 1); }
 
-bool TakeShort(int16_t* value)
+bool TakeStreamShort(int16_t* value)
 {
     uint8_t b[2];
-    if (!TakeBytes(b, 2))
+    if (!TakeStreamBytes(b, 2))
         return false;
     *value = static_cast<int16_t>(static_cast<uint16_t>(b[0] << 8 | b[1]));
     return true;
 }
 
-bool TakeLong(int32_t* value)
+bool TakeStreamLong(int32_t* value)
 {
     uint8_t b[4];
-    if (!TakeBytes(b, 4))
+    if (!TakeStreamBytes(b, 4))
         return false;
     *value = static_cast<int32_t>(uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 |
                                   uint32_t{b[2]} << 8 | b[3]);
     return true;
 }
 
-bool TakeFloat(float* value)
+bool TakeStreamFloat(float* value)
 {
     int32_t bits = 0;
-    if (!TakeLong(&bits))
+    if (!TakeStreamLong(&bits))
         return false;
     std::memcpy(value, &bits, 4);
     return true;
 }
 
-bool SkipBytes(int64_t count)
+bool SkipStreamBytes(int64_t count)
 {
     if (ObjectStreamReadFailed || count < 0 || !StreamHasBytes(count))
-        return Fail();
+        return FailStreamRead();
     uint8_t scratch[256];
     while (count > 0) {
         const uint32_t piece = count > 256 ? 256u : static_cast<uint32_t>(count);
-        if (!TakeBytes(scratch, piece))
+        if (!TakeStreamBytes(scratch, piece))
             return false;
         count -= piece;
     }
@@ -268,29 +268,29 @@ bool SkipBytes(int64_t count)
 }
 
 // A length that the rest of the stream must hold.
-bool TakeLength(int32_t* length)
+bool TakeStreamLength(int32_t* length)
 {
-    if (!TakeLong(length))
+    if (!TakeStreamLong(length))
         return false;
     if (*length > 0 && !StreamHasBytes(*length))
-        return Fail();
+        return FailStreamRead();
     return true;
 }
 
 // An object's own text: a zero-filled block of its length + 5 bytes; null for
 // a length of 0 or less, or when the block cannot be had (its bytes are passed
 // over so that the stream stays in step).
-char* TakeText()
+char* TakeStreamText()
 {
     int32_t length = 0;
-    if (!TakeLength(&length) || length <= 0)
+    if (!TakeStreamLength(&length) || length <= 0)
         return nullptr;
     auto* text = static_cast<char*>(std::calloc(static_cast<size_t>(length) + 5, 1));
     if (!text) {
-        SkipBytes(length);
+        SkipStreamBytes(length);
         return nullptr;
     }
-    if (!TakeBytes(text, static_cast<uint32_t>(length))) {
+    if (!TakeStreamBytes(text, static_cast<uint32_t>(length))) {
         std::free(text);
         return nullptr;
     }
@@ -394,20 +394,20 @@ void RefreshReadObject(DesignObject* object, LayerRecord* layer)
 void ReadChildEntries(DesignObject* parent, int16_t childTag)
 {
     int32_t count = 0;
-    if (!TakeLong(&count))
+    if (!TakeStreamLong(&count))
         return;
     // Every entry holds at least its tag.
     if (count < 0 || !StreamHasBytes(int64_t{count} * 2)) {
-        Fail();
+        FailStreamRead();
         return;
     }
     for (int32_t i = 0; i < count && !ObjectStreamReadFailed; ++i) {
         int16_t tag = 0;
-        if (!TakeShort(&tag) || tag != childTag)
+        if (!TakeStreamShort(&tag) || tag != childTag)
             continue;
         DesignObject* child = NewStreamObject(parent->layer);
         if (!child) {
-            Fail();
+            FailStreamRead();
             return;
         }
         AppendChildObject(parent, child);
@@ -421,7 +421,7 @@ void ReadChildEntries(DesignObject* parent, int16_t childTag)
         child->ringCount = rings;
         child->pointCount = points;
         uint8_t block[kStreamChildBlockSize];
-        if (!TakeBytes(block, sizeof block))
+        if (!TakeStreamBytes(block, sizeof block))
             return;
         std::memset(block + 32, 0, 12);
         // Only openings keep their block: no other child kind owns one that
@@ -804,7 +804,7 @@ int ReadStreamHeader()
     ObjectStreamReadFailed = false;
     int32_t version = 0;
     int16_t word = 0;
-    if (!TakeLong(&version) || !TakeShort(&word))
+    if (!TakeStreamLong(&version) || !TakeStreamShort(&word))
         return 0;
     StreamReadVersion = version;
     StreamHeaderWord = word;
@@ -830,14 +830,14 @@ DesignSettings* ReadSettingsBlock()
     int32_t length = 0;
     // The block is the settings record itself: any other length is a stream
     // this program did not write.
-    if (!TakeLong(&length))
+    if (!TakeStreamLong(&length))
         return nullptr;
     if (length != kDesignSettingsBlockSize || !StreamHasBytes(length)) {
-        Fail();
+        FailStreamRead();
         return nullptr;
     }
     std::vector<uint8_t> block(kDesignSettingsBlockSize);
-    if (!TakeBytes(block.data(), kDesignSettingsBlockSize))
+    if (!TakeStreamBytes(block.data(), kDesignSettingsBlockSize))
         return nullptr;
     DesignSettings* settings = NewDesignSettings();
     if (!settings)
@@ -875,8 +875,8 @@ LayerRecord* ReadLayerRecord()
     uint8_t visible = 0;
     uint8_t active = 0;
     float height = 0.0f;
-    if (!TakeBytes(name, sizeof name) || !TakeByte(&visible) || !TakeByte(&active) ||
-        !TakeFloat(&height))
+    if (!TakeStreamBytes(name, sizeof name) || !TakeStreamByte(&visible) || !TakeStreamByte(&active) ||
+        !TakeStreamFloat(&height))
         return nullptr;
     name[kLayerRecordNameSize - 1] = '\0';
     LayerRecord* layer = CreateLayer("Untitled", 1, 1, nullptr);
@@ -1096,7 +1096,7 @@ int ReadStreamObjects()
         if (fileForm && StreamBytesRemaining() == 0)
             break;
         int16_t tag = 0;
-        if (!TakeShort(&tag))
+        if (!TakeStreamShort(&tag))
             break;
         if (fileForm && tag == StreamTagLayer) {
             LayerRecord* layer = ReadLayerRecord();
@@ -1123,7 +1123,7 @@ DesignObject* ReadStreamObject(LayerRecord* layer, uint8_t addToLayer)
         return nullptr;
     DesignObject* object = NewStreamObject(layer);
     if (!object) {
-        Fail();
+        FailStreamRead();
         return nullptr;
     }
     ReadStreamObjectAttributes(object);
@@ -1161,7 +1161,7 @@ void ReadStreamObjectAttributes(DesignObject* o)
     const int32_t version = StreamReadVersion;
     uint8_t record[kLargestAttributeBytes];
     // The block is taken whole and decoded from memory.
-    if (!TakeBytes(record, AttributeRecordBytes(version)))
+    if (!TakeStreamBytes(record, AttributeRecordBytes(version)))
         return;
     RecordCursor c(record);
     o->kind = c.Short();
@@ -1242,23 +1242,23 @@ void ReadStreamObjectAttributes(DesignObject* o)
 void ReadStreamPoints(DesignObject* object)
 {
     int32_t count = 0;
-    if (!TakeLong(&count))
+    if (!TakeStreamLong(&count))
         return;
     const int32_t version = StreamReadVersion;
     const uint32_t size = PointRecordBytes(version);
     if (count < 0 || !StreamHasBytes(int64_t{count} * size)) {
-        Fail();
+        FailStreamRead();
         return;
     }
     PointRecord* previous = nullptr;
     uint8_t record[kLargestPointBytes];
     for (int32_t i = 0; i < count; ++i) {
         // Each point is taken whole and decoded from memory.
-        if (!TakeBytes(record, size))
+        if (!TakeStreamBytes(record, size))
             return;
         PointRecord* p = NewPointRecord(1, 0, 0, Vector3{}, Vector3{}, Vector3{}, Vector3{}, object);
         if (!p) {
-            Fail();
+            FailStreamRead();
             return;
         }
         DecodePoint(record, version, p);
@@ -1300,7 +1300,7 @@ void ReadStreamObjectExtras(DesignObject* object, LayerRecord* layer)
         ReadTextObjectBlock(object);
         break;
     case KindPicture: {
-        char* path = TakeText();
+        char* path = TakeStreamText();
         if (!path)
             break;
         std::free(object->text);
@@ -1320,9 +1320,9 @@ void ReadTextObjectData(DesignObject* object)
 {
     if (!CurrentDesignSettings())
         return;
-    char* text = TakeText();
+    char* text = TakeStreamText();
     uint8_t font[kStreamFontBlockSize] = {};
-    if (!TakeBytes(font, sizeof font)) {
+    if (!TakeStreamBytes(font, sizeof font)) {
         std::free(text);
         return;
     }
@@ -1337,12 +1337,12 @@ void ReadTextObjectBlock(DesignObject* object)
     object->shapeParams[0] = 0.0f;
     if (!CurrentDesignSettings())
         return;
-    char* text = TakeText();
+    char* text = TakeStreamText();
     int32_t skip = 0;
     int16_t alignment = 0;
     uint8_t font[kStreamFontBlockSize] = {};
-    if (!TakeLength(&skip) || !SkipBytes(skip > 0 ? skip : 0) || !TakeShort(&alignment) ||
-        !TakeBytes(font, sizeof font)) {
+    if (!TakeStreamLength(&skip) || !SkipStreamBytes(skip > 0 ? skip : 0) || !TakeStreamShort(&alignment) ||
+        !TakeStreamBytes(font, sizeof font)) {
         std::free(text);
         return;
     }

@@ -7,11 +7,12 @@ packages=(
   cmake ninja-build make dpkg-dev xauth
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   libz-mingw-w64-dev
-  wine64 xvfb
+  wine64 fonts-wine xvfb
   libgl1-mesa-dri libglx-mesa0 libosmesa6
   googletest
   imagemagick xdotool python3
   clang libclang-rt-14-dev
+  python3-xlrd tidy
 )
 
 missing=()

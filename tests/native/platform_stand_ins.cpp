@@ -10,6 +10,8 @@
 #include <map>
 #include <string>
 
+#include "estimator/app/exchange_reader.h"
+#include "framework/measure_format.h"
 #include "framework/message_box.h"
 #include "framework/platform_services.h"
 #include "framework/status_text.h"
@@ -173,3 +175,14 @@ bool EnsureFolder(const char* path) { return path && (mkdir(path, 0777) == 0 || 
 // The tool panes' current tool and mode tab, kept by their Windows file.
 int16_t CurrentToolId = 200;
 int16_t CurrentEditingMode = 8500;
+
+char LocaleDecimalSeparator()
+{
+    return '.';
+}
+
+bool FolderExists(const char* path)
+{
+    struct stat info;
+    return path && stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
