@@ -229,6 +229,9 @@ void CarryExchangeLinks(DocumentRecord* document, DocumentRecord* fresh)
 void SwapInState(DocumentRecord* document, DocumentRecord* fresh)
 {
     CarryExchangeLinks(document, fresh);
+    // The scene is rebuilt after the restore: dropping it first spares every
+    // deleted object its own walk through the faces.
+    FreeScene();
     while (document->firstLayer)
         DeleteLayer(document->firstLayer);
     document->firstLayer = fresh->firstLayer;
