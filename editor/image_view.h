@@ -6,12 +6,9 @@
 
 #include <cstdint>
 
-// Set when the whole active view has been asked to repaint, and while it paints.
-extern uint8_t ImageViewRepaintPending;
+#include "editor/view_redraw.h"
 
 LRESULT CALLBACK ImageViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// Invalidates the whole client area of ActiveImageView without erasing.
-void InvalidateImageView();
 // Paints the active view; the rectangle is not used.
 void PaintImageView(const RECT* area, int32_t flags);
 // Forgets the cached picture bitmap, so the next paint reads it again.

@@ -8,8 +8,7 @@
 
 DesignObject* RebuildPictureQuad(DesignObject* picture)
 {
-    DocumentRecord* document = CurrentDocument;
-    if (!picture || !document || !document->settings)
+    if (!picture || !CurrentDesignSettings())
         return nullptr;
     RemoveObjectFaces(picture);
     while (picture->firstChild)
@@ -18,35 +17,40 @@ DesignObject* RebuildPictureQuad(DesignObject* picture)
     const PointRecord* b = a ? a->next : nullptr;
     if (!b)
         return nullptr;
-    const float h = picture->shapeParams[0];
+    // The picture keeps its height where paint objects keep their first
+    // source value.
+    const float height = picture->shapeParams[0];
     const Vector3 base[2] = {a->position, b->position};
-    const Vector3 raised[2] = {{a->position.x, a->position.y - h, a->position.z},
-                               {b->position.x, b->position.y - h, b->position.z}};
+    const Vector3 top[2] = {{a->position.x, a->position.y - height, a->position.z},
+                            {b->position.x, b->position.y - height, b->position.z}};
     const Vector3 zero[2] = {};
-    DesignObject* quad = BuildPolylineObject(base, raised, zero, zero, zero, zero, 2,
-                                             picture->layer ? picture->layer : document->currentLayer, 1);
+    DesignObject* quad =
+        BuildPolylineObject(base, top, zero, zero, zero, zero, 2, picture->layer, 0);
     if (!quad)
         return nullptr;
     UnlinkObject(quad);
     quad->kind = KindPictureQuad;
     quad->closed = 0;
-    quad->layer = nullptr;
-    for (PointRecord* q = quad->firstPoint; q; q = q->next) {
-        q->texture1 = a->texture1;
-        q->texture2 = a->texture2;
-        q->scales[0] = a->scales[0];
-        q->scales[1] = a->scales[1];
-        q->scales[2] = a->scales[2];
-        q->scales[3] = a->scales[3];
+    for (PointRecord* p = quad->firstPoint; p; p = p->next) {
+        // A selected quad would make its picture count as selected.
+        p->selected = 0;
+        p->texture1 = a->texture1;
+        p->texture2 = a->texture2;
+        for (int i = 0; i < 3; ++i)
+            p->hostWords[i] = a->hostWords[i];
+        p->hostValue = a->hostValue;
+        for (int i = 0; i < 4; ++i)
+            p->scales[i] = a->scales[i];
     }
     quad->parent = picture;
-    DesignObject* last = picture->firstChild;
-    while (last && last->next)
-        last = last->next;
-    quad->previous = last;
-    if (last)
-        last->next = quad;
-    else
-        picture->firstChild = quad;
+    quad->layer = picture->layer;
+    DesignObject** link = &picture->firstChild;
+    DesignObject* previous = nullptr;
+    while (*link) {
+        previous = *link;
+        link = &(*link)->next;
+    }
+    *link = quad;
+    quad->previous = previous;
     return quad;
 }

@@ -1,10 +1,10 @@
 # The portable files of editor/ (see model/portable.cmake).
 portable_files(
   pen_width.cpp
+  picture_quad.cpp
   refresh_hooks.cpp
   selection.cpp
   temporary_object.cpp
-  picture_quad.cpp
   view_drag.cpp
   imaging/bitmap_block.cpp
   imaging/bmp_codec.cpp

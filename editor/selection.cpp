@@ -1,5 +1,10 @@
 #include "editor/selection.h"
 
+#include <cmath>
+#include <cstring>
+
+#include "framework/units_zoom.h"
+
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "model/design_object.h"
@@ -217,4 +222,102 @@ void ResetAttributeSummary(const DesignSettings* settings, AttributeSummary* sum
     summary->optionBit100 = {1, 0, static_cast<int16_t>((bits & kOptionBit100) ? 1 : 0)};
     summary->toggleOptionCode = {1, 0, settings->toggleOptionCode};
     summary->fixedFortyOne = {1, 0, 41};
+}
+
+namespace {
+
+template <typename T>
+void MergeEntry(SummaryEntry<T>* entry, const T& value, bool first)
+{
+    if (first)
+        entry->value = value;
+    else if (std::memcmp(&entry->value, &value, sizeof value) != 0)
+        entry->common = 0;
+}
+
+int16_t RoundedWidth(float width)
+{
+    const float rounded = width < 0.0f ? width - 0.5f : width + 0.5f;
+    if (!(rounded > -32768.0f))
+        return -32768;
+    if (rounded > 32767.0f)
+        return 32767;
+    return static_cast<int16_t>(rounded);
+}
+
+void MergeReadoutValue(ReadoutSummary* summary, float value)
+{
+    if (summary->first) {
+        summary->value = value;
+        summary->first = 0;
+    } else if (summary->value != value) {
+        summary->common = 0;
+    }
+}
+
+} // namespace
+
+void MergeObjectAttributes(const DesignSettings*, AttributeSummary* summary,
+                           const DesignObject* object)
+{
+    if (!summary || !object)
+        return;
+    // The spare byte of the first entry marks that no object is merged yet.
+    const bool first = summary->fixedOne.spare != 0;
+    const bool region = object->kind == KindPaintRegion && object->subKind >= 1 &&
+                        object->subKind <= 9;
+    if (region) {
+        if (object->closed) {
+            MergeEntry(&summary->fixedOne, object->fillMode, first);
+            MergeEntry(&summary->fillColor, object->brushColor, first);
+        }
+        MergeEntry(&summary->penWidth, RoundedWidth(object->penWidth), first);
+        MergeEntry(&summary->penColor, object->penColor, first);
+        MergeEntry(&summary->penStyle, object->penStyle, first);
+    } else {
+        MergeEntry(&summary->fixedOne, int16_t{0}, first);
+        MergeEntry(&summary->penWidth, int16_t{-1}, first);
+        MergeEntry(&summary->penStyle, int16_t{6}, first);
+    }
+    summary->fixedOne.spare = 0;
+}
+
+void MergeObjectReadout(ReadoutSummary* summary, const DesignObject* object)
+{
+    if (!summary || !object)
+        return;
+    const DesignObject* g = object;
+    while (g->parent)
+        g = g->parent;
+    // The face flag byte doubles as the object's readout-off byte.
+    if (g->faceFlag)
+        summary->common = 0;
+    if (g->kind != KindWall) {
+        MergeReadoutValue(summary, g->baseHeight);
+        return;
+    }
+    for (const PointRecord* p = g->firstPoint; p; p = p->next) {
+        const PointRecord* next = p->next ? p->next : (g->closed ? g->firstPoint : nullptr);
+        if (next && next != p && p->selected && next->selected)
+            MergeReadoutValue(summary, p->segmentHeight);
+    }
+    for (const DesignObject* c = g->firstChild; c; c = c->next) {
+        const auto* opening = static_cast<const OpeningRecord*>(c->attachment);
+        if (opening && IsOpeningKind(c->kind) && AreAllPointsSelected(c))
+            MergeReadoutValue(summary, ConvertDrawingUnitsToLength(opening->height,
+                                                                   CurrentDesignSettings(), 0));
+    }
+}
+
+bool SnapPointToGrid(const DesignSettings* settings, float* x, float* y, float* z)
+{
+    if (!settings || !x || !z)
+        return false;
+    const float du = ConvertLengthToDrawingUnits(settings->snapSpacing[0], settings, 0);
+    const float dv = ConvertLengthToDrawingUnits(settings->snapSpacing[1], settings, 0);
+    if (du == 0.0f || dv == 0.0f)
+        return false;
+    *x = std::floor(*x / du) * du;
+    *z = std::floor(*z / dv) * dv;
+    return true;
 }

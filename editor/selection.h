@@ -34,3 +34,13 @@ bool IsMaterialObjectSelected();
 void ResetReadoutSummary(const DesignSettings* settings, ReadoutSummary* summary);
 ReadoutSummary* ShowReadoutSummary(ReadoutSummary* summary);
 void ResetAttributeSummary(const DesignSettings* settings, AttributeSummary* summary);
+
+// Merges one object into a summary: the first object merged sets the
+// values, later ones clear the common flag of each value that differs.
+void MergeObjectAttributes(const DesignSettings* settings, AttributeSummary* summary,
+                           const DesignObject* object);
+void MergeObjectReadout(ReadoutSummary* summary, const DesignObject* object);
+
+// Snaps the two plan coordinates down to multiples of the snap spacings;
+// false, with the point unchanged, when a spacing is 0.
+bool SnapPointToGrid(const DesignSettings* settings, float* x, float* y, float* z);

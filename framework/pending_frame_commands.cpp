@@ -1,6 +1,5 @@
 #include "framework/pending_frame_commands.h"
 
-bool RunEditCommand(HWND frame, uint16_t id, WPARAM wParam, LPARAM lParam) { return false; }
 bool RunModeCommand(HWND frame, uint16_t id, WPARAM wParam, LPARAM lParam) { return false; }
 bool RunViewCommand(HWND frame, uint16_t id, WPARAM wParam, LPARAM lParam) { return false; }
 

@@ -1,4 +1,4 @@
-// The frame's edit, mode, list, design-option, view and window commands,
+// The frame's mode, list, design-option, view and window commands,
 // called by the dispatcher before their code is in the tree. Each answers
 // false ("not mine"), so the id goes on to the active document window,
 // which ignores it. Each goes when its own code lands.
@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-bool RunEditCommand(HWND frame, uint16_t id, WPARAM wParam, LPARAM lParam);
+#include "framework/frame_edit_commands.h"
+
 bool RunModeCommand(HWND frame, uint16_t id, WPARAM wParam, LPARAM lParam);
 bool RunViewCommand(HWND frame, uint16_t id, WPARAM wParam, LPARAM lParam);
 

@@ -11,7 +11,9 @@
 #include "model/bounds.h"
 #include "model/design_object.h"
 #include "model/gdi_wrappers.h"
+#include "model/edit_state.h"
 #include "model/math_wrappers.h"
+#include "model/object_commands.h"
 
 namespace {
 
@@ -49,6 +51,11 @@ void ScrollViewTo(DesignSettings* settings, int32_t x, int32_t y, uint8_t centre
     if (!settings || !CurrentDocument)
         return;
     ScrollImageViewTo(ActiveImageView, settings, x, y, centre);
+    // Objects laid out for the view follow a zoom away from 1.
+    if (settings->zoom < 0.95f || settings->zoom > 1.05f)
+        ApplyCommandToLayers(CurrentDocument->firstLayer, 0, CommandRelayout, NoArgument());
+    else if (CurrentToolId == 203)
+        ApplyCommandToLayers(CurrentDocument->firstLayer, 0, CommandRelayoutTool, NoArgument());
     if (CurrentDocument->stripWindow)
         InvalidateRect(CurrentDocument->stripWindow, nullptr, FALSE);
 }

@@ -213,30 +213,6 @@ void SetTranslatedName(char* field, const char* english)
     CopyBoundedText(field, kSideFileNameSize, TranslateText(english));
 }
 
-// Gives a Text object its text and a 65-byte font block holding font; without
-// a text, "(empty)" and a copy of the second view font.
-void SetTextAndFont(DesignObject* object, char* text, const uint8_t* font)
-{
-    std::free(object->attachment);
-    std::free(object->fontBlock);
-    object->attachment = nullptr;
-    auto* fontBlock = static_cast<uint8_t*>(std::calloc(kFontBlockAllocation, 1));
-    object->fontBlock = fontBlock;
-    if (text) {
-        object->attachment = text;
-        if (fontBlock)
-            std::memcpy(fontBlock, font, kExchangeFontBlockSize);
-        return;
-    }
-    static const char kEmpty[] = "(empty)";
-    char* empty = static_cast<char*>(std::calloc(sizeof kEmpty, 1));
-    if (empty)
-        std::memcpy(empty, kEmpty, sizeof kEmpty);
-    object->attachment = empty;
-    if (fontBlock)
-        std::memcpy(fontBlock, &ViewFontB, kExchangeFontBlockSize);
-}
-
 // Puts an opening's size at 24 from its size at 20 by its style.
 void AdjustWindowBlock(uint8_t* block)
 {
@@ -717,7 +693,7 @@ void ReadExchangeTextBlock(DesignObject* object)
         std::free(text);
         return;
     }
-    SetTextAndFont(object, text, font);
+    SetTextObjectText(object, text, font);
 }
 
 void ReadExchangeTextWindowBlock(DesignObject* object)
@@ -738,7 +714,7 @@ void ReadExchangeTextWindowBlock(DesignObject* object)
         return;
     }
     object->orientation = alignment == 1 ? 1 : alignment == -1 ? 2 : 0;
-    SetTextAndFont(object, text, font);
+    SetTextObjectText(object, text, font);
 }
 
 void ReadExchangeObjectExtras(DesignObject* object, LayerRecord* layer)

@@ -8,11 +8,14 @@
 #include "model/design_object.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"
+#include "model/object_commands.h"
 #include "model/object_tree.h"
 
 namespace {
 
 constexpr int32_t kCopyWithoutChildren = 5329;
+constexpr int32_t kDuplicateMirroredHorizontal = 5008;
+constexpr int32_t kDuplicateMirroredVertical = 5138;
 
 bool IsLibraryOptionKind(int16_t kind)
 {
@@ -132,8 +135,13 @@ DesignObject* CopyObject(const DesignObject* source, DesignObject* parent,
     std::memcpy(copy->shapeParams, source->shapeParams, sizeof copy->shapeParams);
     copy->orientation = source->orientation;
 
-    const bool selectCopy = code == 5008 || code == 5138 || code == kCopyWithoutChildren;
+    const bool selectCopy = code == kDuplicateMirroredHorizontal ||
+                            code == kDuplicateMirroredVertical || code == kCopyWithoutChildren;
     CopyPointList(source, copy, offsetX, offsetZ, selectCopy ? 1 : 0);
+    if (code == kDuplicateMirroredHorizontal)
+        MirrorSelectedPoints(copy, true);
+    else if (code == kDuplicateMirroredVertical)
+        MirrorSelectedPoints(copy, false);
 
     if (previousSibling) {
         previousSibling->next = copy;

@@ -1,16 +1,1354 @@
 #include "model/object_stream.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "editor/refresh_hooks.h"
+#include "editor/selection.h"
+#include "framework/design_settings.h"
+#include "framework/document.h"
+#include "framework/placeholders.h"
+#include "framework/platform_services.h"
+#include "framework/startup.h"
+#include "model/byte_stream.h"
 #include "model/design_object.h"
+#include "model/exchange_read.h"
+#include "model/layers.h"
+#include "model/object_commands.h"
+#include "model/object_copy.h"
+#include "model/object_tree.h"
+#include "model/outline/plane_extents.h"
+
+uint8_t StreamHoldsFileForm = 0;
+bool ObjectStreamReadFailed = false;
 
 namespace {
 
-bool LinksChildPoints(const DesignObject* parent, const DesignObject* child)
+constexpr int32_t kAttachedGroupBaseHeightAt = 154;
+
+bool FileForm() { return StreamMemoryMode == 0 || StreamHoldsFileForm != 0; }
+
+bool IsOlderForm(int32_t version) { return version == 10300 || version == 10350 || version == 10351; }
+bool IsNewerForm(int32_t version)
 {
-    return parent && child && child->attachment &&
-           (parent->kind == KindWall || parent->kind == KindDeck) && IsOpeningKind(child->kind);
+    return version == 10400 || version == 10410 || version == 10450 || version == 10500;
+}
+bool HasFourthSlot(int32_t version) { return version == 10450 || version == 10500; }
+bool HasDeckBlock(int32_t version) { return version == 10351 || IsNewerForm(version); }
+
+void StageObjectAttributes(const DesignObject* o);
+void StagePoints(const DesignObject* object);
+void StageObjectExtras(DesignObject* object);
+
+// ---- Writing: each record is staged and handed to the stream in one call.
+
+// Bytes written since the last flush; a failed growth drops what follows
+// and marks the pass lost.
+class StageBuffer {
+public:
+    StageBuffer() = default;
+    StageBuffer(const StageBuffer&) = delete;
+    StageBuffer& operator=(const StageBuffer&) = delete;
+    ~StageBuffer() { std::free(data_); }
+
+    // Room for count more bytes at the end; null when there is none.
+    uint8_t* Grow(size_t count)
+    {
+        if (capacity_ - size_ < count && !Reserve(size_ + count)) {
+            failed_ = true;
+            return nullptr;
+        }
+        uint8_t* at = data_ + size_;
+        size_ += count;
+        return at;
+    }
+
+    const uint8_t* data() const { return data_; }
+    size_t size() const { return size_; }
+    bool failed() const { return failed_; }
+    bool empty() const { return size_ == 0; }
+    void clear() { size_ = 0; }
+    void reset()
+    {
+        size_ = 0;
+        failed_ = false;
+    }
+
+private:
+    bool Reserve(size_t wanted)
+    {
+        if (wanted < size_)
+            return false;
+        size_t capacity = capacity_ ? capacity_ : 4096;
+        while (capacity < wanted) {
+            if (capacity > SIZE_MAX / 2)
+                return false;
+            capacity *= 2;
+        }
+        void* grown = std::realloc(data_, capacity);
+        if (!grown)
+            return false;
+        data_ = static_cast<uint8_t*>(grown);
+        capacity_ = capacity;
+        return true;
+    }
+
+    uint8_t* data_ = nullptr;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+    bool failed_ = false;
+};
+
+StageBuffer Stage;
+bool StageWhole = false;
+
+void Flush()
+{
+    if (StageWhole || Stage.empty())
+        return;
+    WriteStreamBytes(Stage.data(), static_cast<uint32_t>(Stage.size()));
+    Stage.clear();
+}
+
+uint8_t* Grow(size_t count) { return Stage.Grow(count); }
+
+void PutBytes(const void* bytes, size_t count)
+{
+    if (count == 0)
+        return;
+    if (uint8_t* b = Grow(count))
+        std::memcpy(b, bytes, count);
+}
+
+void PutByte(uint8_t value)
+{
+    if (uint8_t* b = Grow(1))
+        *b = value;
+}
+
+void PutShort(int16_t value)
+{
+    const auto bits = static_cast<uint16_t>(value);
+    if (uint8_t* b = Grow(2)) {
+        b[0] = static_cast<uint8_t>(bits >> 8);
+        b[1] = static_cast<uint8_t>(bits);
+    }
+}
+
+void PutLong(int32_t value)
+{
+    const auto bits = static_cast<uint32_t>(value);
+    if (uint8_t* b = Grow(4)) {
+        b[0] = static_cast<uint8_t>(bits >> 24);
+        b[1] = static_cast<uint8_t>(bits >> 16);
+        b[2] = static_cast<uint8_t>(bits >> 8);
+        b[3] = static_cast<uint8_t>(bits);
+    }
+}
+
+void PutFloat(float value)
+{
+    int32_t bits;
+    std::memcpy(&bits, &value, 4);
+    PutLong(bits);
+}
+
+void PutColor(Rgb16 c)
+{
+    PutShort(static_cast<int16_t>(c.red));
+    PutShort(static_cast<int16_t>(c.green));
+    PutShort(static_cast<int16_t>(c.blue));
+}
+
+// "Raw" fields keep the little-endian order they have in memory.
+void PutRawFloats(const float* values, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        uint32_t bits;
+        std::memcpy(&bits, &values[i], 4);
+        for (int shift = 0; shift < 32; shift += 8)
+            PutByte(static_cast<uint8_t>(bits >> shift));
+    }
+}
+
+void PutZeros(size_t count)
+{
+    if (uint8_t* b = count ? Grow(count) : nullptr)
+        std::memset(b, 0, count);
+}
+
+// A text as its 32-bit length and its characters; 0 for none.
+void PutText(const char* text)
+{
+    const size_t length = text ? std::strlen(text) : 0;
+    PutLong(static_cast<int32_t>(length));
+    if (length)
+        PutBytes(text, length);
+}
+
+// ---- Reading: each Take* reads only what the stream still holds and fails
+// the pass otherwise; after a failure nothing more is read.
+
+bool FailStreamRead()
+{
+    ObjectStreamReadFailed = true;
+    return false;
+}
+
+bool TakeStreamBytes(void* destination, uint32_t count)
+{
+    if (ObjectStreamReadFailed)
+        return false;
+    // The memory buffer is walked in place.
+    if (StreamMemoryMode) {
+        const uint32_t left =
+            CopyBuffer && StreamPosition < CopyBufferSize ? CopyBufferSize - StreamPosition : 0;
+        if (count > left)
+            return FailStreamRead();
+        if (count) {
+            std::memcpy(destination, CopyBuffer + StreamPosition, count);
+            StreamPosition += count;
+        }
+        return true;
+    }
+    if (!StreamHasBytes(count))
+        return FailStreamRead();
+    if (count == 0)
+        return true;
+    if (!ReadStreamBytes(destination, count))
+        return FailStreamRead();
+    return true;
+}
+
+bool TakeStreamByte(uint8_t* value) { return TakeStreamBytes(value, 1); }
+
+bool TakeStreamShort(int16_t* value)
+{
+    uint8_t b[2];
+    if (!TakeStreamBytes(b, 2))
+        return false;
+    *value = static_cast<int16_t>(static_cast<uint16_t>(b[0] << 8 | b[1]));
+    return true;
+}
+
+bool TakeStreamLong(int32_t* value)
+{
+    uint8_t b[4];
+    if (!TakeStreamBytes(b, 4))
+        return false;
+    *value = static_cast<int32_t>(uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 |
+                                  uint32_t{b[2]} << 8 | b[3]);
+    return true;
+}
+
+bool TakeStreamFloat(float* value)
+{
+    int32_t bits = 0;
+    if (!TakeStreamLong(&bits))
+        return false;
+    std::memcpy(value, &bits, 4);
+    return true;
+}
+
+bool SkipStreamBytes(int64_t count)
+{
+    if (ObjectStreamReadFailed || count < 0 || !StreamHasBytes(count))
+        return FailStreamRead();
+    uint8_t scratch[256];
+    while (count > 0) {
+        const uint32_t piece = count > 256 ? 256u : static_cast<uint32_t>(count);
+        if (!TakeStreamBytes(scratch, piece))
+            return false;
+        count -= piece;
+    }
+    return true;
+}
+
+// A length that the rest of the stream must hold.
+bool TakeStreamLength(int32_t* length)
+{
+    if (!TakeStreamLong(length))
+        return false;
+    if (*length > 0 && !StreamHasBytes(*length))
+        return FailStreamRead();
+    return true;
+}
+
+// An object's own text: a zero-filled block of its length + 5 bytes; null for
+// a length of 0 or less, or when the block cannot be had (its bytes are passed
+// over so that the stream stays in step).
+char* TakeStreamText()
+{
+    int32_t length = 0;
+    if (!TakeStreamLength(&length) || length <= 0)
+        return nullptr;
+    auto* text = static_cast<char*>(std::calloc(static_cast<size_t>(length) + 5, 1));
+    if (!text) {
+        SkipStreamBytes(length);
+        return nullptr;
+    }
+    if (!TakeStreamBytes(text, static_cast<uint32_t>(length))) {
+        std::free(text);
+        return nullptr;
+    }
+    return text;
+}
+
+bool IsWallOrDeck(const DesignObject* object)
+{
+    return object->kind == KindWall || object->kind == KindDeck;
+}
+
+
+DesignObject* NewStreamObject(LayerRecord* layer)
+{
+    return NewDesignObject(0, 0, 0, Rgb16{}, Rgb16{}, 0.0f, 6, 0, ViewBounds{}, nullptr, nullptr,
+                           nullptr, layer, nullptr);
+}
+
+uint32_t CategoryBitsOfKind(int16_t kind)
+{
+    switch (kind) {
+    case 14: case 32: case 33: case 34: case 35: case 41:
+        return 16;
+    case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 30:
+        return 128;
+    case 51: case 53:
+        return 64;
+    default:
+        return 2;
+    }
+}
+
+// A whole number of value + 0.5 with the fraction cut, as the wall fix-ups
+// test heights.
+double CutHalfUp(float value) { return std::trunc(static_cast<double>(value) + 0.5); }
+
+void FixUpWall(DesignObject* wall, LayerRecord* layer)
+{
+    const float layerHeight = layer ? layer->height : 0.0f;
+    if (CutHalfUp(wall->shapeParams[0]) < 1.0)
+        wall->shapeParams[0] = layerHeight;
+    if (wall->shapeParams[1] < 6.0f)
+        wall->shapeParams[1] = 16.0f;
+    const int32_t version = StreamReadVersion;
+    if (version == 10400 || version == 10410) {
+        wall->texture4 = 850;
+        wall->slot4Color = kUnsetColor;
+        for (int16_t& s : wall->scales)
+            s = 100;
+        for (PointRecord* p = wall->firstPoint; p; p = p->next)
+            for (int16_t& s : p->scales)
+                s = 100;
+        return;
+    }
+    if (HasFourthSlot(version))
+        return;
+    wall->orientation = 0;
+    wall->shapeParams[1] = 16.0f;
+    wall->paintKind = 1700;
+    wall->thirdColor.red = 1;
+    wall->texture1 = 2213;
+    wall->texture2 = 2212;
+    wall->texture3 = 2219;
+    wall->texture4 = 850;
+    wall->slot1Color = wall->slot2Color = wall->slot3Color = wall->slot4Color = kUnsetColor;
+    for (int16_t& s : wall->scales)
+        s = 100;
+    wall->shapeParams[2] = 0.5f;
+    wall->shapeParams[3] = 12.0f;
+    const float base = GetLayerBaseElevation(layer);
+    int16_t alternate = 0;
+    for (PointRecord* p = wall->firstPoint; p; p = p->next) {
+        p->position.y = 0.0f;
+        p->texture1 = p->texture2 = 0;
+        p->hostValue = 0;
+        p->hostWords[0] = p->hostWords[1] = p->hostWords[2] = 0;
+        p->hostShorts[0] = 0;
+        p->hostShorts[1] = alternate;
+        alternate = alternate ? 0 : 1;
+        p->segmentHeight = base;
+        if (CutHalfUp(p->hostFloats[0]) <= 0.0)
+            p->hostFloats[0] = layerHeight;
+        p->hostFloats[1] = p->hostFloats[2] = 10.0f;
+        p->hostFloats[3] = layerHeight * 1.25f;
+        p->hostFloats[4] = layerHeight * 1.75f;
+        for (int16_t& s : p->scales)
+            s = 100;
+    }
+}
+
+void RefreshReadObject(DesignObject* object, LayerRecord* layer)
+{
+    if (object->kind == KindWall)
+        FixUpWall(object, layer);
+    else if (object->kind == KindStaircase && !IsNewerForm(StreamReadVersion))
+        object->shapeParams[4] = layer ? layer->height : 0.0f;
+    RefreshObjectByKind(object, RefreshAfterRead);
+}
+
+// The child entries of a Wall's or Deck's kind block.
+void ReadChildEntries(DesignObject* parent, int16_t childTag)
+{
+    int32_t count = 0;
+    if (!TakeStreamLong(&count))
+        return;
+    // Every entry holds at least its tag.
+    if (count < 0 || !StreamHasBytes(int64_t{count} * 2)) {
+        FailStreamRead();
+        return;
+    }
+    for (int32_t i = 0; i < count && !ObjectStreamReadFailed; ++i) {
+        int16_t tag = 0;
+        if (!TakeStreamShort(&tag) || tag != childTag)
+            continue;
+        DesignObject* child = NewStreamObject(parent->layer);
+        if (!child) {
+            FailStreamRead();
+            return;
+        }
+        AppendChildObject(parent, child);
+        child->layer = parent->layer;
+        ReadStreamObjectAttributes(child);
+        const int16_t rings = child->ringCount;
+        const int32_t points = child->pointCount;
+        child->ringCount = 0;
+        child->pointCount = 0;
+        ReadStreamPoints(child);
+        child->ringCount = rings;
+        child->pointCount = points;
+        uint8_t block[kStreamChildBlockSize];
+        if (!TakeStreamBytes(block, sizeof block))
+            return;
+        std::memset(block + 32, 0, 12);
+        // Only openings keep their block: no other child kind owns one that
+        // this program can release.
+        if (IsOpeningKind(child->kind)) {
+            auto* opening = static_cast<OpeningRecord*>(std::calloc(1, sizeof(OpeningRecord)));
+            if (opening) {
+                uint32_t start = 0;
+                uint32_t end = 0;
+                UnpackOpeningRecord(block, opening, &start, &end);
+                child->attachment = opening;
+                RestoreChildPointLink(parent, child, start, end);
+            }
+        }
+        RecomputeObjectBounds(child);
+    }
+}
+
+void WriteChildEntries(const DesignObject* parent, int16_t childTag)
+{
+    int32_t count = 0;
+    for (const DesignObject* c = parent->firstChild; c; c = c->next)
+        ++count;
+    PutLong(count);
+    for (const DesignObject* c = parent->firstChild; c; c = c->next) {
+        PutShort(childTag);
+        StageObjectAttributes(c);
+        StagePoints(c);
+        uint8_t block[kStreamChildBlockSize] = {};
+        if (IsOpeningKind(c->kind) && c->attachment) {
+            uint32_t start = 0;
+            uint32_t end = 0;
+            IndexChildPointLink(parent, c, &start, &end);
+            PackOpeningRecord(*static_cast<const OpeningRecord*>(c->attachment), start, end, block);
+        }
+        PutBytes(block, sizeof block);
+    }
+}
+
+// The state of one reading pass.
+struct ReadPass {
+    LayerRecord* layer = nullptr;
+    DesignObject* lastObject = nullptr;
+    DesignObject* group = nullptr;
+};
+
+void CloseGroup(ReadPass* pass, bool refreshAttachment)
+{
+    DesignObject* group = pass->group;
+    pass->group = nullptr;
+    if (!group)
+        return;
+    RecomputeObjectBoundsWithOptions(group, 0, 1);
+    if (refreshAttachment && group->firstChild && KeepsDerivedAttachment(group->firstChild->kind))
+        RefreshObjectAttachment(group->firstChild);
+}
+
+void ReadObjectOfPass(ReadPass* pass, LayerRecord* layer)
+{
+    DesignObject* object = ReadStreamObject(layer, pass->group ? 0 : 1);
+    if (!object)
+        return;
+    if (pass->group) {
+        AppendChildObject(pass->group, object);
+        object->layer = pass->group->layer;
+    }
+    pass->lastObject = object;
+}
+
+// Handles one tag of either form; false at End.
+bool HandleTag(ReadPass* pass, int16_t tag, LayerRecord* objectLayer)
+{
+    switch (tag) {
+    case StreamTagEnd:
+        return false;
+    case StreamTagObject:
+        ReadObjectOfPass(pass, objectLayer);
+        break;
+    case StreamTagGroupBegin:
+        pass->group = pass->lastObject;
+        break;
+    case StreamTagAttachedGroupBegin:
+        pass->group = pass->lastObject;
+        // Only a LibraryObject group takes the fresh attachment; any other
+        // kind keeps the block its own kind gave it.
+        if (pass->group && pass->group->kind == KindLibraryObject) {
+            FreeObjectAttachment(pass->group);
+            pass->group->attachment = NewObjectAttachment();
+        }
+        break;
+    case StreamTagGroupEnd:
+        CloseGroup(pass, true);
+        break;
+    case StreamTagAttachedGroupEnd:
+        CloseGroup(pass, false);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+// Fields of a record already in memory, most significant byte first.
+class RecordCursor {
+public:
+    explicit RecordCursor(const uint8_t* at) : at_(at) {}
+    uint8_t Byte() { return *at_++; }
+    int16_t Short()
+    {
+        const auto v = static_cast<uint16_t>(at_[0] << 8 | at_[1]);
+        at_ += 2;
+        return static_cast<int16_t>(v);
+    }
+    int32_t Long()
+    {
+        const uint32_t v = uint32_t{at_[0]} << 24 | uint32_t{at_[1]} << 16 | uint32_t{at_[2]} << 8 | at_[3];
+        at_ += 4;
+        return static_cast<int32_t>(v);
+    }
+    float Float()
+    {
+        const int32_t bits = Long();
+        float v;
+        std::memcpy(&v, &bits, 4);
+        return v;
+    }
+    Vector3 Vector()
+    {
+        Vector3 v;
+        v.x = Float();
+        v.y = Float();
+        v.z = Float();
+        return v;
+    }
+    Rgb16 Color()
+    {
+        Rgb16 c;
+        c.red = static_cast<uint16_t>(Short());
+        c.green = static_cast<uint16_t>(Short());
+        c.blue = static_cast<uint16_t>(Short());
+        return c;
+    }
+    float RawFloat()
+    {
+        const uint32_t bits = uint32_t{at_[3]} << 24 | uint32_t{at_[2]} << 16 | uint32_t{at_[1]} << 8 | at_[0];
+        at_ += 4;
+        float v;
+        std::memcpy(&v, &bits, 4);
+        return v;
+    }
+    Rgb16 RawColor()
+    {
+        Rgb16 c;
+        c.red = static_cast<uint16_t>(at_[0] | at_[1] << 8);
+        c.green = static_cast<uint16_t>(at_[2] | at_[3] << 8);
+        c.blue = static_cast<uint16_t>(at_[4] | at_[5] << 8);
+        at_ += 6;
+        return c;
+    }
+
+private:
+    const uint8_t* at_;
+};
+
+constexpr uint32_t kLargestPointBytes = 145;
+constexpr uint32_t kLargestAttributeBytes = 190;
+
+// One attribute block on the stream: the common part and the version's part.
+uint32_t AttributeRecordBytes(int32_t version)
+{
+    constexpr uint32_t common = 81;
+    switch (version) {
+    case 10300: case 10350: case 10351: return common + 48;
+    case 10400: case 10410: return common + 71;
+    case 10450: return common + 101;
+    case 10500: return common + 109;
+    default: return common;
+    }
+}
+
+// One point on the stream: the common part and the version's part.
+uint32_t PointRecordBytes(int32_t version)
+{
+    constexpr uint32_t common = 89;
+    switch (version) {
+    case 10300: return common + 16;
+    case 10350: case 10351: return common + 24;
+    case 10400: case 10410: return common + 44;
+    case 10450: return common + 52;
+    case 10500: return common + 56;
+    default: return common;
+    }
+}
+
+void DecodePoint(const uint8_t* record, int32_t version, PointRecord* p)
+{
+    RecordCursor c(record);
+    p->kind = c.Short();
+    p->selected = c.Byte();
+    p->selectable = c.Byte();
+    p->locked = c.Byte();
+    p->incoming = c.Vector();
+    p->position = c.Vector();
+    p->outgoing = c.Vector();
+    p->fourth = c.Vector();
+    p->texture1 = c.Long();
+    p->texture2 = c.Long();
+    p->textureU = c.Float();
+    p->textureV = c.Float();
+    p->ringDistance = c.Float();
+    p->ringLength = c.Float();
+    p->slot1Color = c.RawColor();
+    p->slot2Color = c.RawColor();
+    if (IsOlderForm(version)) {
+        p->hostWords[0] = c.Long();
+        p->hostWords[1] = c.Long();
+        p->hostFloats[0] = c.Float();
+        p->hostFloats[1] = c.Float();
+        if (version != 10300) {
+            p->hostWords[2] = c.Long();
+            p->hostFloats[2] = c.Float();
+        }
+        return;
+    }
+    if (!IsNewerForm(version))
+        return;
+    p->segmentHeight = c.Float();
+    p->hostValue = c.Long();
+    p->hostShorts[0] = c.Short();
+    p->hostShorts[1] = c.Short();
+    p->hostWords[0] = c.Long();
+    p->hostWords[1] = c.Long();
+    p->hostFloats[0] = c.Float();
+    p->hostFloats[1] = c.Float();
+    p->hostWords[2] = c.Long();
+    p->hostFloats[2] = c.Float();
+    p->hostFloats[3] = c.Float();
+    p->hostFloats[4] = c.Float();
+    if (HasFourthSlot(version))
+        for (int16_t& s : p->scales)
+            s = c.Short();
+    if (version == 10500) {
+        const auto serial = static_cast<uint32_t>(c.Long());
+        if (FileForm()) {
+            p->serial = serial;
+            --PointSerialCounter;
+        }
+    }
+}
+
+// Fields of a record written straight into the stage, most significant
+// byte first.
+class RecordWriter {
+public:
+    explicit RecordWriter(uint8_t* at) : at_(at) {}
+    void Byte(uint8_t v) { *at_++ = v; }
+    void Short(int16_t v)
+    {
+        const auto u = static_cast<uint16_t>(v);
+        at_[0] = static_cast<uint8_t>(u >> 8);
+        at_[1] = static_cast<uint8_t>(u);
+        at_ += 2;
+    }
+    void Long(int32_t v)
+    {
+        const auto u = static_cast<uint32_t>(v);
+        at_[0] = static_cast<uint8_t>(u >> 24);
+        at_[1] = static_cast<uint8_t>(u >> 16);
+        at_[2] = static_cast<uint8_t>(u >> 8);
+        at_[3] = static_cast<uint8_t>(u);
+        at_ += 4;
+    }
+    void Float(float v)
+    {
+        int32_t bits;
+        std::memcpy(&bits, &v, 4);
+        Long(bits);
+    }
+    void Vector(const Vector3& v)
+    {
+        Float(v.x);
+        Float(v.y);
+        Float(v.z);
+    }
+    void RawColor(Rgb16 c)
+    {
+        for (uint16_t channel : {c.red, c.green, c.blue}) {
+            at_[0] = static_cast<uint8_t>(channel);
+            at_[1] = static_cast<uint8_t>(channel >> 8);
+            at_ += 2;
+        }
+    }
+
+private:
+    uint8_t* at_;
+};
+
+// Exactly PointRecordBytes(version) bytes.
+void EncodePoint(const PointRecord* p, int32_t version, uint8_t* record)
+{
+    RecordWriter w(record);
+    w.Short(p->kind);
+    w.Byte(p->selected);
+    w.Byte(p->selectable);
+    w.Byte(p->locked);
+    w.Vector(p->incoming);
+    w.Vector(p->position);
+    w.Vector(p->outgoing);
+    w.Vector(p->fourth);
+    w.Long(p->texture1);
+    w.Long(p->texture2);
+    w.Float(p->textureU);
+    w.Float(p->textureV);
+    w.Float(p->ringDistance);
+    w.Float(p->ringLength);
+    w.RawColor(p->slot1Color);
+    w.RawColor(p->slot2Color);
+    if (IsOlderForm(version)) {
+        w.Long(p->hostWords[0]);
+        w.Long(p->hostWords[1]);
+        w.Float(p->hostFloats[0]);
+        w.Float(p->hostFloats[1]);
+        if (version != 10300) {
+            w.Long(p->hostWords[2]);
+            w.Float(p->hostFloats[2]);
+        }
+        return;
+    }
+    if (!IsNewerForm(version))
+        return;
+    w.Float(p->segmentHeight);
+    w.Long(p->hostValue);
+    w.Short(p->hostShorts[0]);
+    w.Short(p->hostShorts[1]);
+    w.Long(p->hostWords[0]);
+    w.Long(p->hostWords[1]);
+    w.Float(p->hostFloats[0]);
+    w.Float(p->hostFloats[1]);
+    w.Long(p->hostWords[2]);
+    w.Float(p->hostFloats[2]);
+    w.Float(p->hostFloats[3]);
+    w.Float(p->hostFloats[4]);
+    if (HasFourthSlot(version))
+        for (int16_t s : p->scales)
+            w.Short(s);
+    if (version == 10500)
+        w.Long(static_cast<int32_t>(p->serial));
 }
 
 } // namespace
+
+void BeginWholeStreamWrite()
+{
+    Stage.reset();
+    StageWhole = true;
+}
+
+bool TakeWholeStream(const uint8_t** bytes, size_t* count)
+{
+    *bytes = Stage.data();
+    *count = Stage.size();
+    return !Stage.failed();
+}
+
+void EndWholeStreamWrite()
+{
+    StageWhole = false;
+    Stage.reset();
+}
+
+void WriteStreamHeader()
+{
+    PutLong(StreamWriteVersion);
+    PutShort(kObjectStreamHeaderWord);
+    Flush();
+}
+
+int ReadStreamHeader()
+{
+    ObjectStreamReadFailed = false;
+    int32_t version = 0;
+    int16_t word = 0;
+    if (!TakeStreamLong(&version) || !TakeStreamShort(&word))
+        return 0;
+    StreamReadVersion = version;
+    StreamHeaderWord = word;
+    return 1;
+}
+
+void WriteSettingsBlock()
+{
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!settings)
+        return;
+    uint8_t block[kDesignSettingsBlockSize];
+    StoreDesignSettingsBlock(settings, block);
+    PutLong(kDesignSettingsBlockSize);
+    PutBytes(block, sizeof block);
+    Flush();
+}
+
+DesignSettings* ReadSettingsBlock()
+{
+    if (!CurrentDocument)
+        return nullptr;
+    int32_t length = 0;
+    // The block is the settings record itself: any other length is a stream
+    // this program did not write.
+    if (!TakeStreamLong(&length))
+        return nullptr;
+    if (length != kDesignSettingsBlockSize || !StreamHasBytes(length)) {
+        FailStreamRead();
+        return nullptr;
+    }
+    std::vector<uint8_t> block(kDesignSettingsBlockSize);
+    if (!TakeStreamBytes(block.data(), kDesignSettingsBlockSize))
+        return nullptr;
+    DesignSettings* settings = NewDesignSettings();
+    if (!settings)
+        return nullptr;
+    LoadDesignSettingsBlock(block.data(), settings);
+    FreeDesignSettings(CurrentDocument->settings);
+    if (settings->value1386 < 6.0f)
+        settings->value1386 = 16.0f;
+    settings->modified = 0;
+    if (settings->paintFactor <= 0.0f)
+        settings->paintFactor = 1.0f;
+    settings->liveAlpha = 255;
+    settings->live1490 = 0;
+    settings->viewPreset = 1;
+    settings->renderMode = 5;
+    CurrentDocument->settings = settings;
+    return settings;
+}
+
+void WriteLayerRecord(const LayerRecord* layer)
+{
+    if (!layer)
+        return;
+    PutShort(StreamTagLayer);
+    PutBytes(layer->name, kLayerRecordNameSize);
+    PutByte(layer->visible);
+    PutByte(layer->active);
+    PutFloat(layer->height);
+    Flush();
+}
+
+LayerRecord* ReadLayerRecord()
+{
+    char name[kLayerRecordNameSize];
+    uint8_t visible = 0;
+    uint8_t active = 0;
+    float height = 0.0f;
+    if (!TakeStreamBytes(name, sizeof name) || !TakeStreamByte(&visible) || !TakeStreamByte(&active) ||
+        !TakeStreamFloat(&height))
+        return nullptr;
+    name[kLayerRecordNameSize - 1] = '\0';
+    LayerRecord* layer = CreateLayer("Untitled", 1, 1, nullptr);
+    if (!layer)
+        return nullptr;
+    CopyBoundedText(layer->name, kLayerNameSize,
+                    std::strcmp(name, "X_TOP") == 0 ? "X_TOP_FIRST_FLOOR" : name);
+    layer->active = active;
+    layer->height = height;
+    AppendLayerToDocument(layer);
+    layer->visible = 1;
+    return layer;
+}
+
+void WriteStreamLayers()
+{
+    if (!CurrentDocument)
+        return;
+    for (LayerRecord* layer = CurrentDocument->firstLayer; layer; layer = layer->next) {
+        if (FileForm())
+            WriteLayerRecord(layer);
+        for (DesignObject* o = layer->firstObject; o; o = o->next)
+            WriteStreamObject(o);
+    }
+    PutShort(StreamTagEnd);
+    Flush();
+}
+
+void WriteStreamObject(DesignObject* object)
+{
+    if (!object)
+        return;
+    if (!FileForm() && !IsObjectSelected(object))
+        return;
+    if (object->kind != KindLabel) {
+        PutShort(StreamTagObject);
+        StageObjectAttributes(object);
+        StagePoints(object);
+        StageObjectExtras(object);
+        Flush();
+    }
+    if (IsWallOrDeck(object) || !object->firstChild)
+        return;
+    const bool group = object->kind == KindLibraryObject && !object->parent &&
+                       object->firstChild->kind != 102;
+    const bool attached = group && object->subKind == kSubKindGroupWithBlock;
+    if (attached && object->attachment) {
+        const auto height = static_cast<int32_t>(object->baseHeight);
+        std::memcpy(static_cast<uint8_t*>(object->attachment) + kAttachedGroupBaseHeightAt,
+                    &height, 4);
+        WriteObjectAttachment(object->attachment);
+    }
+    if (group)
+        PutShort(attached ? StreamTagAttachedGroupBegin : StreamTagGroupBegin);
+    for (DesignObject* child = object->firstChild; child; child = child->next) {
+        // A picture's quad is rebuilt from the picture whenever it is read.
+        if (object->kind == KindPicture && child->kind == KindPictureQuad)
+            continue;
+        WriteStreamObject(child);
+    }
+    if (group)
+        PutShort(attached ? StreamTagAttachedGroupEnd : StreamTagGroupEnd);
+    Flush();
+}
+
+namespace {
+
+void StageObjectAttributes(const DesignObject* o)
+{
+    PutShort(o->kind);
+    PutByte(o->closed);
+    PutByte(o->objectFlag);
+    PutColor(o->penColor);
+    PutColor(o->thirdColor);
+    PutColor(o->brushColor);
+    PutFloat(o->penWidth);
+    PutShort(o->penStyle);
+    PutShort(o->fillMode);
+    PutShort(o->ringCount);
+    PutLong(o->pointCount);
+    PutByte(o->horizontalFlip);
+    PutShort(o->windingSign);
+    PutLong(o->paintKind);
+    PutRawFloats(o->materialFrame, 4);
+    PutRawFloats(o->frameCopy, 4);
+    PutShort(o->planeCode);
+    PutFloat(o->plantSize);
+    const int32_t version = StreamWriteVersion;
+    if (IsOlderForm(version)) {
+        PutLong(o->subKind);
+        PutLong(o->texture1);
+        PutLong(o->texture2);
+        PutColor(o->slot1Color);
+        PutColor(o->slot2Color);
+        for (int i = 0; i < 4; ++i)
+            PutFloat(o->shapeParams[i]);
+        PutLong(o->orientation);
+        PutLong(0);
+        return;
+    }
+    if (!IsNewerForm(version))
+        return;
+    PutLong(o->subKind);
+    PutLong(o->texture1);
+    PutLong(o->texture2);
+    PutColor(o->slot1Color);
+    PutColor(o->slot2Color);
+    PutFloat(o->baseHeight);
+    PutByte(o->faceFlag);
+    PutLong(o->texture3);
+    PutColor(o->slot3Color);
+    if (HasFourthSlot(version)) {
+        PutLong(o->texture4);
+        PutColor(o->slot4Color);
+        for (int16_t s : o->scales)
+            PutShort(s);
+    }
+    PutLong(static_cast<int32_t>(o->categoryBits));
+    for (float f : o->shapeParams)
+        PutFloat(f);
+    PutLong(o->orientation);
+    PutLong(0);
+    if (version == 10500) {
+        PutLong(static_cast<int32_t>(o->serial));
+        PutLong(o->storedValue);
+    }
+}
+
+void StagePoints(const DesignObject* object)
+{
+    int32_t count = 0;
+    for (const PointRecord* p = object->firstPoint; p; p = p->next)
+        ++count;
+    PutLong(count);
+    const int32_t version = StreamWriteVersion;
+    const uint32_t size = PointRecordBytes(version);
+    for (const PointRecord* p = object->firstPoint; p; p = p->next)
+        if (uint8_t* record = Grow(size))
+            EncodePoint(p, version, record);
+}
+
+void StageObjectExtras(DesignObject* object)
+{
+    switch (object->kind) {
+    case KindWall:
+        WriteChildEntries(object, StreamTagWallPart);
+        break;
+    case KindDeck:
+        WriteChildEntries(object, StreamTagDeckPart);
+        break;
+    case KindText:
+    case KindText2: {
+        PutText(static_cast<const char*>(object->attachment));
+        if (object->fontBlock)
+            PutBytes(object->fontBlock, kStreamFontBlockSize);
+        else
+            PutZeros(kStreamFontBlockSize);
+        break;
+    }
+    case KindTextBox: {
+        std::string text;
+        int16_t alignment = 0;
+        uint8_t font[kWindowFontBlockSize] = {};
+        if (ReadTextWindow(static_cast<HWND__*>(object->attachment), &text, &alignment, font)) {
+            // The window's text goes with its terminating zero.
+            PutLong(static_cast<int32_t>(text.size() + 1));
+            PutBytes(text.c_str(), text.size() + 1);
+            PutLong(0);
+            PutShort(alignment);
+            PutBytes(font, sizeof font);
+        } else {
+            PutLong(0);
+            PutLong(0);
+            PutShort(0);
+            PutZeros(kStreamFontBlockSize);
+        }
+        break;
+    }
+    case KindPicture:
+        PutText(object->text);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void WriteStreamObjectAttributes(const DesignObject* object)
+{
+    StageObjectAttributes(object);
+    Flush();
+}
+
+void WriteStreamPoints(const DesignObject* object)
+{
+    StagePoints(object);
+    Flush();
+}
+
+void WriteStreamObjectExtras(DesignObject* object)
+{
+    StageObjectExtras(object);
+    Flush();
+}
+
+int ReadStreamObjects()
+{
+    ObjectStreamReadFailed = false;
+    if (!CurrentDocument || !CurrentDocument->settings)
+        return 0;
+    ReadPass pass;
+    const bool fileForm = FileForm();
+    if (!fileForm)
+        SetViewCameraByLayerName(nullptr);
+    for (;;) {
+        if (fileForm && StreamBytesRemaining() == 0)
+            break;
+        int16_t tag = 0;
+        if (!TakeStreamShort(&tag))
+            break;
+        if (fileForm && tag == StreamTagLayer) {
+            LayerRecord* layer = ReadLayerRecord();
+            if (!layer)
+                break;
+            pass.layer = layer;
+            SetViewCameraByLayerName(layer->name);
+            continue;
+        }
+        LayerRecord* target = fileForm ? pass.layer : CurrentDocument->currentLayer;
+        if (!HandleTag(&pass, tag, target))
+            break;
+        if (ObjectStreamReadFailed)
+            break;
+    }
+    if (pass.group)
+        CloseGroup(&pass, false);
+    return ObjectStreamReadFailed ? 0 : 1;
+}
+
+DesignObject* ReadStreamObject(LayerRecord* layer, uint8_t addToLayer)
+{
+    if (!layer)
+        return nullptr;
+    DesignObject* object = NewStreamObject(layer);
+    if (!object) {
+        FailStreamRead();
+        return nullptr;
+    }
+    ReadStreamObjectAttributes(object);
+    const int16_t rings = object->ringCount;
+    const int32_t points = object->pointCount;
+    object->ringCount = 0;
+    object->pointCount = 0;
+    ReadStreamPoints(object);
+    object->ringCount = rings;
+    object->pointCount = points;
+    if (ObjectStreamReadFailed) {
+        DeleteObject(object);
+        return nullptr;
+    }
+    if (object->kind == KindPlant && object->firstPoint)
+        object->plantRecord = FindPlantRecord(object->firstPoint->texture1);
+    if (addToLayer)
+        AddObjectToLayer(object, layer);
+    RecomputeObjectBounds(object);
+    ReadStreamObjectExtras(object, layer);
+    if (ObjectStreamReadFailed) {
+        DeleteObject(object);
+        return nullptr;
+    }
+    if (object->kind != KindLibraryObject) {
+        ComputeOutlinePlaneExtents(object);
+        AssignOutlineDistances(object);
+        RefreshReadObject(object, layer);
+    }
+    return object;
+}
+
+void ReadStreamObjectAttributes(DesignObject* o)
+{
+    const int32_t version = StreamReadVersion;
+    uint8_t record[kLargestAttributeBytes];
+    // The block is taken whole and decoded from memory.
+    if (!TakeStreamBytes(record, AttributeRecordBytes(version)))
+        return;
+    RecordCursor c(record);
+    o->kind = c.Short();
+    o->closed = c.Byte();
+    o->objectFlag = c.Byte();
+    o->penColor = c.Color();
+    o->thirdColor = c.Color();
+    o->brushColor = c.Color();
+    o->penWidth = c.Float();
+    o->penStyle = c.Short();
+    o->fillMode = c.Short();
+    o->ringCount = c.Short();
+    o->pointCount = c.Long();
+    o->horizontalFlip = c.Byte();
+    o->windingSign = c.Short();
+    o->paintKind = c.Long();
+    for (float& f : o->materialFrame)
+        f = c.RawFloat();
+    for (float& f : o->frameCopy)
+        f = c.RawFloat();
+    o->planeCode = c.Short();
+    o->plantSize = c.Float();
+    if (IsOlderForm(version)) {
+        o->subKind = c.Long();
+        o->texture1 = c.Long();
+        o->texture2 = c.Long();
+        o->slot1Color = c.Color();
+        o->slot2Color = c.Color();
+        for (int i = 0; i < 4; ++i)
+            o->shapeParams[i] = c.Float();
+        o->orientation = c.Long();
+        c.Long();   // the font block word
+    } else if (IsNewerForm(version)) {
+        o->subKind = c.Long();
+        o->texture1 = c.Long();
+        o->texture2 = c.Long();
+        o->slot1Color = c.Color();
+        o->slot2Color = c.Color();
+        o->baseHeight = c.Float();
+        o->faceFlag = c.Byte();
+        o->texture3 = c.Long();
+        o->slot3Color = c.Color();
+        if (HasFourthSlot(version)) {
+            o->texture4 = c.Long();
+            o->slot4Color = c.Color();
+            for (int16_t& scale : o->scales)
+                scale = c.Short();
+        }
+        o->categoryBits = static_cast<uint32_t>(c.Long());
+        for (float& f : o->shapeParams)
+            f = c.Float();
+        o->orientation = c.Long();
+        c.Long();   // the font block word
+        if (version == 10500) {
+            const auto serial = static_cast<uint32_t>(c.Long());
+            if (FileForm()) {
+                o->serial = serial;
+                --ObjectSerialCounter;
+            }
+            o->storedValue = c.Long();
+        }
+    }
+    if (version < 10450) {
+        if (o->texture1 != 0)
+            o->slot1Color = kUnsetColor;
+        if (o->texture2 != 0)
+            o->slot2Color = kUnsetColor;
+        if (o->texture3 != 0)
+            o->slot3Color = kUnsetColor;
+    }
+    if (!IsNewerForm(version)) {
+        o->baseHeight = 0.0f;
+        o->faceFlag = 0;
+        o->categoryBits = CategoryBitsOfKind(o->kind);
+    }
+}
+
+void ReadStreamPoints(DesignObject* object)
+{
+    int32_t count = 0;
+    if (!TakeStreamLong(&count))
+        return;
+    const int32_t version = StreamReadVersion;
+    const uint32_t size = PointRecordBytes(version);
+    if (count < 0 || !StreamHasBytes(int64_t{count} * size)) {
+        FailStreamRead();
+        return;
+    }
+    PointRecord* previous = nullptr;
+    uint8_t record[kLargestPointBytes];
+    for (int32_t i = 0; i < count; ++i) {
+        // Each point is taken whole and decoded from memory.
+        if (!TakeStreamBytes(record, size))
+            return;
+        PointRecord* p = NewPointRecord(1, 0, 0, Vector3{}, Vector3{}, Vector3{}, Vector3{}, object);
+        if (!p) {
+            FailStreamRead();
+            return;
+        }
+        DecodePoint(record, version, p);
+        if (version < 10450) {
+            if (p->texture1 != 0)
+                p->slot1Color = kUnsetColor;
+            if (p->texture2 != 0)
+                p->slot2Color = kUnsetColor;
+        }
+        if (version == 10350 && object->kind == KindDeck && previous)
+            RestoreDeckPointLinks(object, previous, p);
+        if (object->kind == KindRoof && version < 10450) {
+            p->slot2Color = p->slot1Color;
+            if (p->texture1 != 0)
+                p->slot1Color = kUnsetColor;
+        }
+        AppendPointRecord(p, object);
+        previous = p;
+    }
+    if (version == 10350 && object->kind == KindDeck && object->closed && count > 1)
+        RestoreDeckPointLinks(object, previous, object->firstPoint);
+}
+
+void ReadStreamObjectExtras(DesignObject* object, LayerRecord* layer)
+{
+    switch (object->kind) {
+    case KindWall:
+        ReadChildEntries(object, StreamTagWallPart);
+        break;
+    case KindDeck:
+        if (HasDeckBlock(StreamReadVersion))
+            ReadChildEntries(object, StreamTagDeckPart);
+        break;
+    case KindText:
+    case KindText2:
+        ReadTextObjectData(object);
+        break;
+    case KindTextBox:
+        ReadTextObjectBlock(object);
+        break;
+    case KindPicture: {
+        char* path = TakeStreamText();
+        if (!path)
+            break;
+        std::free(object->text);
+        object->text = path;
+        object->texture1 = object->texture2 = object->texture3 = PictureSerialCounter;
+        for (PointRecord* p = object->firstPoint; p; p = p->next)
+            p->texture1 = p->texture2 = PictureSerialCounter;
+        ++PictureSerialCounter;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ReadTextObjectData(DesignObject* object)
+{
+    if (!CurrentDesignSettings())
+        return;
+    char* text = TakeStreamText();
+    uint8_t font[kStreamFontBlockSize] = {};
+    if (!TakeStreamBytes(font, sizeof font)) {
+        std::free(text);
+        return;
+    }
+    SetTextObjectText(object, text, font);
+    object->shapeParams[1] = std::fabs(object->modelBox.maxX - object->modelBox.minX);
+    object->shapeParams[2] = std::fabs(object->modelBox.maxZ - object->modelBox.minZ);
+}
+
+void ReadTextObjectBlock(DesignObject* object)
+{
+    object->kind = KindText2;
+    object->shapeParams[0] = 0.0f;
+    if (!CurrentDesignSettings())
+        return;
+    char* text = TakeStreamText();
+    int32_t skip = 0;
+    int16_t alignment = 0;
+    uint8_t font[kStreamFontBlockSize] = {};
+    if (!TakeStreamLength(&skip) || !SkipStreamBytes(skip > 0 ? skip : 0) || !TakeStreamShort(&alignment) ||
+        !TakeStreamBytes(font, sizeof font)) {
+        std::free(text);
+        return;
+    }
+    object->orientation = alignment == 1 ? 1 : alignment == -1 ? 2 : 0;
+    SetTextObjectText(object, text, font);
+}
 
 uint32_t IndexOfPoint(const DesignObject* object, const PointRecord* point)
 {
@@ -33,6 +1371,16 @@ PointRecord* PointAtIndex(const DesignObject* object, uint32_t index)
         p = p->next;
     return p ? p : object->firstPoint;
 }
+
+namespace {
+
+bool LinksChildPoints(const DesignObject* parent, const DesignObject* child)
+{
+    return parent && child && child->attachment && IsWallOrDeck(parent) &&
+           IsOpeningKind(child->kind);
+}
+
+} // namespace
 
 void IndexChildPointLink(const DesignObject* parent, const DesignObject* child,
                          uint32_t* startIndex, uint32_t* endIndex)

@@ -1,9 +1,12 @@
 #include "model/object_tree.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "editor/selection.h"
 #include "framework/platform_services.h"
+#include "framework/startup.h"
 #include "model/bounds.h"
 #include "model/design_object.h"
 #include "model/layers.h"
@@ -133,4 +136,45 @@ void SyncObjectTextWindow(const DesignObject* object) {
     for (const DesignObject* child = object->firstChild; child; child = child->next) {
         SyncObjectTextWindow(child);
     }
+}
+
+void AppendChildObject(DesignObject* parent, DesignObject* child)
+{
+    child->parent = parent;
+    child->next = nullptr;
+    child->previous = nullptr;
+    child->firstChild = nullptr;
+    if (!parent->firstChild) {
+        parent->firstChild = child;
+        return;
+    }
+    DesignObject* last = parent->firstChild;
+    while (last->next)
+        last = last->next;
+    last->next = child;
+    child->previous = last;
+}
+
+void SetTextObjectText(DesignObject* object, char* text, const uint8_t* font)
+{
+    constexpr size_t kFontBlockAllocation = 65;
+    constexpr size_t kFontBytes = 60;
+    std::free(object->attachment);
+    std::free(object->fontBlock);
+    object->attachment = nullptr;
+    auto* fontBlock = static_cast<uint8_t*>(std::calloc(kFontBlockAllocation, 1));
+    object->fontBlock = fontBlock;
+    if (text) {
+        object->attachment = text;
+        if (fontBlock)
+            std::memcpy(fontBlock, font, kFontBytes);
+        return;
+    }
+    static const char kEmpty[] = "(empty)";
+    char* empty = static_cast<char*>(std::calloc(sizeof kEmpty, 1));
+    if (empty)
+        std::memcpy(empty, kEmpty, sizeof kEmpty);
+    object->attachment = empty;
+    if (fontBlock)
+        std::memcpy(fontBlock, &ViewFontB, kFontBytes);
 }

@@ -33,3 +33,10 @@ void SwapPointsXZ(DesignObject* object);
 // Switches a text box's edit window drawing to its layer's visibility, and
 // that of its children; an object without a layer link is left alone.
 void SyncObjectTextWindow(const DesignObject* object);
+
+// Appends child at the end of parent's child list: its parent link set, its
+// own sibling and child links cleared; its layer link is left as it is.
+void AppendChildObject(DesignObject* parent, DesignObject* child);
+// Gives a Text object its text (taken over) and a 65-byte font block holding
+// the 60-byte font; without a text, "(empty)" and the second view font.
+void SetTextObjectText(DesignObject* object, char* text, const uint8_t* font);

@@ -7,15 +7,19 @@ portable_files(
   color_list.cpp
   byte_stream.cpp
   colour_math.cpp
+  copy_buffer.cpp
   copy_recording.cpp
   curve_math.cpp
   design_object.cpp
+  edit_state.cpp
   exchange_read.cpp
   exchange_write.cpp
   flatten.cpp
   host_messages.cpp
   layers.cpp
+  list_commands.cpp
   math_wrappers.cpp
+  object_commands.cpp
   object_copy.cpp
   object_stream.cpp
   object_tree.cpp
@@ -23,12 +27,10 @@ portable_files(
   shape_builders.cpp
   texture_paths.cpp
   transforms.cpp
+  undo_ring.cpp
   view_projection.cpp
   outline/derived.cpp
   outline/plane_extents.cpp
   outline/smoothing.cpp
-  undo_ring.cpp
-  object_commands.cpp
-  list_commands.cpp
   outline/winding.cpp
 )

@@ -13,6 +13,7 @@
 #include "support/estimator_exchange.h"
 #include "support/exchange_bytes.h"
 #include "support/floor_plan_bytes.h"
+#include "support/stream_samples.h"
 
 namespace {
 
@@ -250,6 +251,12 @@ std::vector<Seed> Seeds()
         {"jpeg_image", "colour.jpg", Written(WriteJpeg)},
         {"png_image", "rgb.png", Written(EncodePng)},
         {"tiff_image", "grey.tif", Tiff()},
+        {"object_stream", "state10500.dat", SampleState(10500)},
+        {"object_stream", "state10450.dat", SampleState(10450)},
+        {"object_stream", "state10400.dat", SampleState(10400)},
+        {"object_stream", "state10351.dat", SampleState(10351)},
+        {"object_stream", "state10300.dat", SampleState(10300)},
+        {"object_stream", "copy.dat", SampleCopy()},
     };
     // The estimator's sample design in each version it reads.
     for (int32_t version : {5000, 7500, 8000, 9000, 10000, 12000, 14000, 14100, 14200}) {

@@ -3,6 +3,7 @@
 // nothing. Tests whose outcome rests on the real services stay in the
 // Windows build.
 #include <fcntl.h>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,6 +153,28 @@ void DeletePlatformMetafile(void*) {}
 void FillStatusBar() {}
 void ShowStatusText(const char*) {}
 void ClearStatusBar() {}
+
+// The editing core's window services: there is no image view or frame here.
+#include "editor/view_redraw.h"
+#include "model/edit_platform.h"
+
+uint8_t ImageViewRepaintPending = 0;
+void InvalidateImageView() {}
+void UpdateActiveImageView() {}
+void BeepOnce() {}
+void SendFrameCommand(int32_t) {}
+void RecordCopyPicture(bool) {}
+void GetImageViewOrigin(int32_t* x, int32_t* y)
+{
+    *x = 0;
+    *y = 0;
+}
+
+bool EnsureFolder(const char* path) { return path && (mkdir(path, 0777) == 0 || errno == EEXIST); }
+
+// The tool panes' current tool and mode tab, kept by their Windows file.
+int16_t CurrentToolId = 200;
+int16_t CurrentEditingMode = 8500;
 
 char LocaleDecimalSeparator()
 {

@@ -1,0 +1,39 @@
+// The editing state that the object commands read: the current tool and
+// mode tab, the swatch bar's paint colour and material, and what the renderer
+// knows of the photograph.
+#pragma once
+#include <cstdint>
+
+#include "model/rgb16.h"
+
+struct DesignObject;
+
+// Mode tabs.
+constexpr int16_t kModeColorBlending = 8500;
+constexpr int16_t kModeFill = 8501;
+constexpr int16_t kModeReplicate = 8502;
+constexpr int16_t kModeMaterial = 8503;
+
+// Kept by the tool panes (framework/tool_palettes.cpp).
+extern int16_t CurrentToolId;
+extern int16_t CurrentEditingMode;
+
+struct MaterialChoice {
+    int32_t materialId;
+    Rgb16 color;
+    int16_t scales[2];            // horizontal, vertical percentages
+};
+
+extern Rgb16 CurrentPaintColor;
+extern MaterialChoice CurrentMaterial;
+extern uint8_t CustomMaterialChosen;
+
+// Texture id of the photograph, and its quad on screen (top, left, bottom,
+// right in view units) as last drawn.
+extern int32_t PictureTextureId;
+extern float PictureScreenRect[4];
+
+// The rendered pixels under the object, 24-bit rows padded to 4 bytes, in a
+// new std::malloc'd block the caller owns; null (0 by 0) without a rendered
+// picture.
+uint8_t* CaptureRenderedArea(const DesignObject* object, int32_t* width, int32_t* height);

@@ -1,0 +1,71 @@
+// The object stream as the undo ring and the copy buffer read it: any bytes
+// go through an undo restore (a state that restores is stored again and must
+// restore again) and through a paste into the current floor.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "framework/document.h"
+#include "model/byte_stream.h"
+#include "model/object_stream.h"
+#include "model/undo_ring.h"
+#include "support/start_design.h"
+
+namespace {
+
+void Check(bool holds)
+{
+    if (!holds)
+        __builtin_trap();
+}
+
+std::string FuzzFile(const char* name)
+{
+    return "/tmp/quarl-fuzz-" + std::to_string(static_cast<long>(getpid())) + "-" + name;
+}
+
+bool WriteFile(const std::string& path, const uint8_t* data, size_t size)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool whole = size == 0 || std::fwrite(data, 1, size, f) == size;
+    return std::fclose(f) == 0 && whole;
+}
+
+void Paste(const uint8_t* data, size_t size)
+{
+    FreeCopyBuffer();
+    StreamMemoryMode = 1;
+    StreamPosition = 0;
+    WriteStreamBytes(data, static_cast<uint32_t>(size));
+    StreamPosition = 0;
+    StreamReadVersion = kObjectStreamVersion;
+    ReadStreamObjects();
+    StreamMemoryMode = 0;
+    StreamPosition = 0;
+    FreeCopyBuffer();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const std::string state = FuzzFile("RevData1.dat");
+    static const std::string again = FuzzFile("RevData2.dat");
+    if (!WriteFile(state, data, size))
+        return 0;
+    BeginStartDesign();
+    UndoEnabled = 1;
+    if (ReadUndoStateFile(state.c_str())) {
+        std::remove(again.c_str());
+        Check(WriteUndoStateFile(again.c_str()));
+        Check(ReadUndoStateFile(again.c_str()));
+    }
+    EndStartDesign();
+    BeginStartDesign();
+    Paste(data, size);
+    EndStartDesign();
+    return 0;
+}

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/selection.h"
+#include "model/byte_stream.h"
+#include "model/copy_buffer.h"
+#include "model/design_object.h"
+#include "model/layers.h"
+#include "model/view_projection.h"
+#include "support/edit_fixture.h"
+#include "support/model_description.h"
+#include "support/stream_records.h"
+
+class CopyBufferTest : public EditFixture {
+protected:
+    DesignObject* Square(LayerRecord* layer, float x, float z)
+    {
+        DesignObject* o =
+            MakeObject(KindPolygon, layer, {{x, z}, {x + 40, z}, {x + 40, z + 40}, {x, z + 40}}, 1);
+        o->paintKind = PaintMaterial;
+        o->texture1 = 321;
+        return o;
+    }
+};
+
+TEST_F(CopyBufferTest, EachPasteLiesFurtherAway)
+{
+    DesignObject* original = Square(first, 100, 200);
+    Select(original, {0, 1, 2, 3});
+    CopySelection();
+    EXPECT_STREQ(CopyLayerName, kFirstFloorName);
+    EXPECT_EQ(StreamMemoryMode, 0);
+    for (int paste = 1; paste <= 3; ++paste) {
+        SCOPED_TRACE(paste);
+        PasteSelection();
+        const std::vector<DesignObject*> objects = Objects(first);
+        ASSERT_EQ(objects.size(), static_cast<size_t>(paste + 1));
+        const DesignObject* pasted = objects.back();
+        EXPECT_FLOAT_EQ(pasted->firstPoint->position.x, 100.0f + 36.0f * paste);
+        EXPECT_FLOAT_EQ(pasted->firstPoint->position.z, 200.0f + 36.0f * paste);
+        EXPECT_EQ(pasted->texture1, 321);
+        EXPECT_EQ(pasted->paintKind, PaintMaterial);
+        EXPECT_NE(pasted->serial, original->serial);
+        EXPECT_TRUE(IsObjectSelected(pasted));
+        for (size_t i = 0; i + 1 < objects.size(); ++i)
+            EXPECT_FALSE(IsObjectSelected(objects[i])) << "only the new objects are selected";
+    }
+    EXPECT_FLOAT_EQ(original->firstPoint->position.x, 100.0f);
+}
+
+TEST_F(CopyBufferTest, PasteGoesBackToTheCopiedFloorAndLeavesItsFlags)
+{
+    DesignObject* original = Square(second, 0, 0);
+    Select(original, {0});
+    document->currentLayer = second;
+    CopySelection();
+    document->currentLayer = first;
+    second->active = 0;
+    PasteSelection();
+    EXPECT_EQ(Objects(second).size(), 2u);
+    EXPECT_TRUE(Objects(first).empty());
+    EXPECT_EQ(second->active, 0);
+    EXPECT_EQ(second->visible, 1);
+    EXPECT_EQ(document->currentLayer, first);
+}
+
+TEST_F(CopyBufferTest, PasteAfterTheFloorIsGoneLandsOnTheCurrentFloor)
+{
+    LayerRecord* attic = CreateLayer("Attic", 1, 1, nullptr);
+    AppendLayerToDocument(attic);
+    DesignObject* original = Square(attic, 0, 0);
+    Select(original, {0});
+    document->currentLayer = attic;
+    CopySelection();
+    DeleteLayer(attic);
+    document->currentLayer = third;
+    PasteSelection();
+    EXPECT_EQ(Objects(third).size(), 1u);
+}
+
+TEST_F(CopyBufferTest, CopyOfNothingHoldsOnlyTheEnd)
+{
+    Square(first, 0, 0);
+    CopySelection();
+    EXPECT_EQ(CopyBufferBytes(), std::string("\x01\x90", 2));
+    PasteSelection();
+    EXPECT_EQ(Objects(first).size(), 1u);
+}
+
+TEST_F(CopyBufferTest, PastedGroupWithoutMembersIsDropped)
+{
+    ObjectSpec group;
+    group.kind = KindLibraryObject;
+    ObjectSpec member;
+    member.points = SquarePoints(0, 0);
+    member.points[0].selected = 1;
+    StreamBuilder b;
+    AppendObject(b, 10500, group);
+    b.Short(202).Short(203);
+    AppendObject(b, 10500, group);
+    b.Short(202);
+    AppendObject(b, 10500, member);
+    b.Short(203).Short(400);
+    LoadCopyBuffer(b.bytes());
+    StreamMemoryMode = 0;
+    PasteSelection();
+    const std::vector<DesignObject*> objects = Objects(first);
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0]->kind, KindLibraryObject);
+    EXPECT_EQ(Children(objects[0]).size(), 1u);
+}
+
+TEST_F(CopyBufferTest, NothingIsPastedBeforeTheFirstCopy)
+{
+    PasteSelection();
+    for (LayerRecord* layer = document->firstLayer; layer; layer = layer->next)
+        EXPECT_TRUE(Objects(layer).empty());
+}
+
+TEST_F(CopyBufferTest, PasteInAnElevationReturnsToThePlan)
+{
+    DesignObject* original = Square(first, 0, 0);
+    Select(original, {0});
+    CopySelection();
+    ViewTilt = 0.0f;
+    ViewHeading = 90.0f;
+    document->settings->viewKind = 3;
+    PasteSelection();
+    EXPECT_FLOAT_EQ(ViewTilt, 90.0f);
+    EXPECT_FLOAT_EQ(ViewHeading, 0.0f);
+    EXPECT_EQ(document->settings->viewKind, 2);
+    EXPECT_EQ(Objects(first).size(), 2u);
+}
