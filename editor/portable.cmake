@@ -6,4 +6,6 @@ portable_files(
   temporary_object.cpp
   picture_quad.cpp
   view_drag.cpp
+  picking.cpp
+  tool_mouse.cpp
 )

@@ -131,6 +131,8 @@ DesignObject* CopyObject(const DesignObject* source, DesignObject* parent,
     copy->categoryBits = source->categoryBits;
     std::memcpy(copy->shapeParams, source->shapeParams, sizeof copy->shapeParams);
     copy->orientation = source->orientation;
+    copy->pointLevel = source->pointLevel;
+    copy->materialFrameShown = source->materialFrameShown;
 
     const bool selectCopy = code == 5008 || code == 5138 || code == kCopyWithoutChildren;
     CopyPointList(source, copy, offsetX, offsetZ, selectCopy ? 1 : 0);

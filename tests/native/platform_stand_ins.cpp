@@ -13,6 +13,7 @@
 #include "framework/platform_services.h"
 #include "framework/status_text.h"
 #include "model/file_access.h"
+#include "editor/selection.h"
 
 StreamHandle OpenFileToRead(const char* path)
 {
@@ -150,3 +151,13 @@ void DeletePlatformMetafile(void*) {}
 void FillStatusBar() {}
 void ShowStatusText(const char*) {}
 void ClearStatusBar() {}
+
+// The image view's tool and selection marks: the select tool, nothing drawn.
+int16_t ReadCurrentToolId()
+{
+    return 200;
+}
+
+void DrawPointHandle(const PointRecord*) {}
+void DrawObjectSelectionMarks(const DesignObject*) {}
+void DrawObjectOutlineInverted(const DesignObject*) {}
