@@ -2,4 +2,5 @@
 portable_test_files(
   pen_width_test.cpp
   selection_test.cpp
+  picking_test.cpp
 )
