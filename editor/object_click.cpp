@@ -164,7 +164,7 @@ void RefreshReadout(DocumentRecord* document)
 {
     ResetReadoutSummary(document->settings, &document->settings->readoutSummary);
     ApplyListCommandToLayers(document->firstLayer, CommandGatherReadouts,
-                             PointerArgument(&document->settings->readoutSummary));
+                             PointerArgument(document->settings));
     ShowReadoutSummary(&document->settings->readoutSummary);
 }
 

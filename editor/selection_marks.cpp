@@ -192,10 +192,16 @@ void DrawObjectSelectionMarks(const DesignObject* object)
         HandleBoxAt(dc, b.maxX, b.minY, b.maxZ);
         HandleBoxAt(dc, b.minX, b.minY, b.maxZ);
     } else if (!flatKinds) {
-        const int corners = IsPlanView() ? 4 : 8;
-        for (int i = 0; i < corners; ++i)
-            HandleBoxAt(dc, (i == 1 || i == 2 || i == 5 || i == 6) ? b.maxX : b.minX,
-                        (i % 4 >= 2) ? b.maxY : b.minY, i >= 4 ? b.maxZ : b.minZ);
+        // The plan view looks along y: its four corners span x and z.
+        const bool plan = IsPlanView();
+        for (int i = 0; i < (plan ? 4 : 8); ++i) {
+            const bool across = i == 1 || i == 2 || i == 5 || i == 6;
+            const bool upper = i % 4 >= 2;
+            if (plan)
+                HandleBoxAt(dc, across ? b.maxX : b.minX, b.minY, upper ? b.maxZ : b.minZ);
+            else
+                HandleBoxAt(dc, across ? b.maxX : b.minX, upper ? b.maxY : b.minY, i >= 4 ? b.maxZ : b.minZ);
+        }
     }
     ReleaseViewContext(dc);
 }
@@ -285,9 +291,9 @@ void DrawBoxOutlineInverted(HDC dc, const ModelBox* box)
         float ring[4][3];
         for (int i = 0; i < 4; ++i) {
             const int across = (i == 1 || i == 2) ? 1 : 0, upper = i >= 2 ? 1 : 0;
-            if (b.minX == b.maxX)
+            if (b.minX == b.maxX && !IsPlanView())
                 ring[i][0] = b.minX, ring[i][1] = ys[across], ring[i][2] = zs[upper];
-            else if (b.minZ == b.maxZ || IsPlanView())
+            else if (b.minZ == b.maxZ && !IsPlanView())
                 ring[i][0] = xs[across], ring[i][1] = ys[upper], ring[i][2] = b.minZ;
             else
                 ring[i][0] = xs[across], ring[i][1] = b.minY, ring[i][2] = zs[upper];
