@@ -1,5 +1,6 @@
 #include "framework/app_globals.h"
 
+#include <cstdlib>
 #include <cstring>
 
 char* ProgramFolder = nullptr;
@@ -19,6 +20,21 @@ const char* const CursorNames[kCursorCount] = {
 uint32_t CustomColorTable[16] = {};
 int32_t StatusHelpId = -1;
 char StatusHoverText[256] = {};
+
+bool SetProgramFolder(const char* folder) {
+    const size_t n = folder ? std::strlen(folder) : 0;
+    char* copy = static_cast<char*>(std::malloc(n + 1));
+    if (!copy) {
+        return false;
+    }
+    if (n) {
+        std::memcpy(copy, folder, n);
+    }
+    copy[n] = '\0';
+    std::free(ProgramFolder);
+    ProgramFolder = copy;
+    return true;
+}
 
 void SplitFilterString(char* text) {
     if (!text) {

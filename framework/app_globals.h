@@ -8,6 +8,9 @@ struct HINSTANCE__;  // a module handle (HINSTANCE), opaque here
 // The current directory at start-up, without a trailing backslash: the host's
 // program folder, root of \PlugIns and of the texture library. Null until set.
 extern char* ProgramFolder;
+// Replaces ProgramFolder with an owned copy of folder (std::malloc); false
+// when memory runs out (the old folder stays).
+bool SetProgramFolder(const char* folder);
 // The module every menu, accelerator, cursor, icon, bitmap, dialog and string
 // resource is loaded from: the language resource library, or the program itself.
 extern HINSTANCE__* ResourceInstance;

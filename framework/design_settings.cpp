@@ -161,7 +161,7 @@ void VisitSettingsFields(Settings& s, Visit&& f)
     f(1340, s.drawScaleY);
     f(1344, s.drawFlag1344);
     f(1345, s.carried1345);
-    f(1346, s.sceneFlag1346);
+    f(1346, s.modelViewFlag);
     f(1348, s.reserved1348);
     f(1354, s.viewLayerPenColor);
     f(1360, s.progressFlag1360);
@@ -195,7 +195,7 @@ void VisitSettingsFields(Settings& s, Visit&& f)
     f(1592, s.swatchFilter);
     f(1612, s.swatchCategory);
     f(1614, s.liveViewOptionFlags);
-    f(1618, s.sceneFlag1618);
+    f(1618, s.plainModelColours);
     f(1619, s.toolFlag1619);
     f(1620, s.reserved1620);
     f(1624, s.reserved1624);
@@ -488,7 +488,7 @@ void SetDesignSettingsDefaults(DesignSettings* settings)
     s.drawScaleY = 1.0f;
     s.drawFlag1344 = 1;
     s.carried1345 = 1;
-    s.sceneFlag1346 = 0;
+    s.modelViewFlag = 0;
     s.reserved1348 = kUnsetColor;
     s.viewLayerPenColor = {0xD0D0, 0xE8E8, 0xFFFF};
     s.progressFlag1360 = 0;
@@ -525,7 +525,7 @@ void SetDesignSettingsDefaults(DesignSettings* settings)
         v = 0xFFFF;
     s.swatchCategory = 0;
     s.liveViewOptionFlags = 934;
-    s.sceneFlag1618 = 0;
+    s.plainModelColours = 0;
     s.toolFlag1619 = 0;
     Fill(s.reserved1620, {uint8_t(1), uint8_t(1), uint8_t(1), uint8_t(1)});
     s.reserved1624 = 18.0f;

@@ -140,7 +140,7 @@ struct DesignSettings {
     /* 1340 */ float drawScaleY;           // exchange
     /* 1344 */ uint8_t drawFlag1344;       // exchange
     /* 1345 */ uint8_t carried1345;        // exchange
-    /* 1346 */ uint8_t sceneFlag1346;      // read by the 3D face builder
+    /* 1346 */ uint8_t modelViewFlag;      // the host shows its model view: host kinds only, plain colours
     /* 1348 */ Rgb16 reserved1348;
     /* 1354 */ Rgb16 viewLayerPenColor;    // pen of the view layer drawing
     /* 1360 */ uint8_t progressFlag1360;
@@ -173,8 +173,8 @@ struct DesignSettings {
     /* 1588 */ int32_t rampHue;            // 0 to 240
     /* 1592 */ int32_t swatchFilter[5];    // exchange; all 0xFFFF is no filter
     /* 1612 */ uint8_t swatchCategory;     // exchange
-    /* 1614 */ uint32_t liveViewOptionFlags;
-    /* 1618 */ uint8_t sceneFlag1618;      // read by the 3D face builders
+    /* 1614 */ uint32_t liveViewOptionFlags; // also the view-hide bits (kHide... below)
+    /* 1618 */ uint8_t plainModelColours;  // model view untextured, light blue-grey
     /* 1619 */ uint8_t toolFlag1619;       // toggled by command 5374
     /* 1620 */ uint8_t reserved1620[4];
     /* 1624 */ float reserved1624;
@@ -191,6 +191,10 @@ constexpr uint32_t kOptionBit100 = 0x100;
 constexpr uint32_t kOptionToggleMask = 0xE00;          // ToggleOptionCode
 constexpr uint32_t kOptionMeasureMask = 0x7F000;       // one-hot MeasureFormat
 constexpr uint32_t kOptionDefaultBit = 0x80000;
+
+// View-hide bits of the live-view option flags.
+constexpr uint32_t kHideCustomObjects = 0x2;
+constexpr uint32_t kHideRoofKinds = 0x8;
 
 // A new record with every default; null when memory runs out.
 DesignSettings* NewDesignSettings();

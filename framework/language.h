@@ -26,8 +26,11 @@ extern std::vector<TranslationEntry> TranslationTable[kTranslationBuckets];
 // Returns the module to load every resource from (the caller keeps it as
 // ResourceInstance): the language's library, or the program instance when no
 // language is chosen or its files cannot be used. Null when an argument is null.
+// lastLanguage: the highest language number the program knows (8 for the
+// photo editor, 7 for the estimator); a higher one falls back to English.
 HINSTANCE__* LoadLanguageResources(HINSTANCE__* programInstance, const char* toolFolder,
-                                   const char* libraryBaseName, const char* stringTableBaseName);
+                                   const char* libraryBaseName, const char* stringTableBaseName,
+                                   int32_t lastLanguage = 8);
 void UnloadLanguageResources();
 // The loaded language's translation of text, or text itself; never null.
 const char* TranslateText(const char* text);

@@ -98,7 +98,8 @@ bool ReadStringTable(void* handle) {
 }
 
 HINSTANCE LoadLanguageResources(HINSTANCE programInstance, const char* toolFolder,
-                                const char* libraryBaseName, const char* stringTableBaseName) {
+                                const char* libraryBaseName, const char* stringTableBaseName,
+                                int32_t lastLanguage) {
     if (!programInstance || !toolFolder || !libraryBaseName || !stringTableBaseName) {
         return nullptr;
     }
@@ -109,7 +110,7 @@ HINSTANCE LoadLanguageResources(HINSTANCE programInstance, const char* toolFolde
     char tablePath[kPathSize];
     if (LanguageId == 0) {
         ResourceInstance = programInstance;
-    } else if (LanguageId < 1 || LanguageId > kLastLanguage) {
+    } else if (LanguageId < 1 || LanguageId > kLastLanguage || LanguageId > lastLanguage) {
         UseProgramResources();
     } else {
         const char* code = kLanguageCodes[LanguageId];

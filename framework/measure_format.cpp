@@ -3,11 +3,17 @@
 #include "framework/app_globals.h"
 #include "framework/platform_services.h"
 
+#include "framework/language.h"
+
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 int16_t ImperialFormat = 4;
 int16_t MetricFormat = 1;
 int16_t AngleFormat = 2;
+LengthFormatSourceFn LengthFormatSource = nullptr;
 
 namespace {
 
@@ -29,4 +35,270 @@ void ReadMeasureFormatIni()
     AngleFormat = ReadFormatKey("AngleFormat", AngleFormat, path);
     ImperialFormat = ReadFormatKey("ImperialFormat", ImperialFormat, path);
     MetricFormat = ReadFormatKey("MetricFormat", MetricFormat, path);
+}
+
+namespace {
+
+// Halves go as the C library's "%.0f" rounds them, which callers rely on.
+int32_t RoundByPrinting(float value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f", static_cast<double>(value));
+    const double v = std::atof(text);
+    if (!(v > -2147483648.0 && v < 2147483647.0))
+        return 0;
+    return static_cast<int32_t>(v);
+}
+
+int32_t Truncate(float value)
+{
+    const double v = std::trunc(static_cast<double>(value));
+    if (!(v > -2147483648.0 && v < 2147483647.0))
+        return 0;
+    return static_cast<int32_t>(v);
+}
+
+void RoundToStep(float fraction, float step, int32_t d, int32_t* whole, int32_t* numerator,
+                 int32_t* denominator)
+{
+    if (!whole || !numerator || !denominator)
+        return;
+    *denominator = d;
+    *numerator = RoundByPrinting(fraction / step);
+    ReduceFraction(d, whole, numerator, denominator);
+}
+
+// Fraction step of a display code: 0 halves, 1 quarters, 2 eighths, 3 sixteenths.
+int StepIndexOfCode(int16_t code)
+{
+    if (code >= 1 && code <= 4)
+        return code - 1;
+    if (code >= 6 && code <= 9)
+        return code - 6;
+    if (code >= 10 && code <= 13)
+        return code - 10;
+    if (code >= 14 && code <= 16)
+        return code - 14;
+    return 3;
+}
+
+void RoundByCodeStep(int16_t code, float fraction, int32_t* whole, int32_t* numerator,
+                     int32_t* denominator)
+{
+    switch (StepIndexOfCode(code)) {
+    case 0: RoundToHalves(fraction, whole, numerator, denominator); break;
+    case 1: RoundToQuarters(fraction, whole, numerator, denominator); break;
+    case 2: RoundToEighths(fraction, whole, numerator, denominator); break;
+    default: RoundToSixteenths(fraction, whole, numerator, denominator); break;
+    }
+}
+
+} // namespace
+
+int16_t ImperialCodeForFlags(int16_t flags)
+{
+    const bool feet = flags & kImperialShowFeet;
+    const bool fractions = flags & kImperialFractions;
+    if (flags & kImperialWholeInches)
+        return feet ? 0 : 5;
+    int16_t step = 3;
+    if (flags & kImperialHalves)
+        step = 0;
+    else if (flags & kImperialQuarters)
+        step = 1;
+    else if (flags & kImperialEighths)
+        step = 2;
+    if (feet && fractions)
+        return static_cast<int16_t>(1 + step);
+    if (fractions)
+        return static_cast<int16_t>(6 + step);
+    if (feet)
+        return static_cast<int16_t>(10 + step);
+    return static_cast<int16_t>(14 + step);
+}
+
+int16_t MetricCodeForFlags(int16_t flags)
+{
+    if (flags & 0x01)
+        return 0;
+    if (flags & 0x02)
+        return 1;
+    return 2;
+}
+
+void ReduceFraction(int32_t step, int32_t* whole, int32_t* numerator, int32_t* denominator)
+{
+    if (!whole || !numerator || !denominator || *numerator <= 0)
+        return;
+    if (*numerator == step) {
+        *numerator = 0;
+        ++*whole;
+        return;
+    }
+    while (*numerator % 2 == 0 && *denominator % 2 == 0 && *denominator > 1) {
+        *numerator /= 2;
+        *denominator /= 2;
+    }
+}
+
+void RoundToHalves(float f, int32_t* w, int32_t* n, int32_t* d) { RoundToStep(f, 0.5f, 2, w, n, d); }
+void RoundToQuarters(float f, int32_t* w, int32_t* n, int32_t* d) { RoundToStep(f, 0.25f, 4, w, n, d); }
+void RoundToEighths(float f, int32_t* w, int32_t* n, int32_t* d) { RoundToStep(f, 0.125f, 8, w, n, d); }
+void RoundToSixteenths(float f, int32_t* w, int32_t* n, int32_t* d) { RoundToStep(f, 0.0625f, 16, w, n, d); }
+
+void RoundToFlagStep(int16_t flags, float fraction, int32_t* whole, int32_t* numerator,
+                     int32_t* denominator)
+{
+    if (flags & kImperialHalves)
+        RoundToHalves(fraction, whole, numerator, denominator);
+    else if (flags & kImperialQuarters)
+        RoundToQuarters(fraction, whole, numerator, denominator);
+    else if (flags & kImperialEighths)
+        RoundToEighths(fraction, whole, numerator, denominator);
+    else
+        RoundToSixteenths(fraction, whole, numerator, denominator);
+}
+
+float ComputeFractionValue(int32_t numerator, int32_t denominator)
+{
+    switch (denominator) {
+    case 1: case 2: case 4: case 8: case 16:
+        return static_cast<float>(numerator) / static_cast<float>(denominator);
+    default:
+        return 0.0f;
+    }
+}
+
+void TrimTrailingZeros(char* text)
+{
+    if (!text)
+        return;
+    const size_t length = std::strlen(text);
+    if (length <= 1 || !std::strchr(text, '.'))
+        return;
+    for (size_t i = length - 1; i >= 1; --i) {
+        if (text[i] == '0') {
+            text[i] = '\0';
+            continue;
+        }
+        if (text[i] == '.')
+            text[i] = '\0';
+        break;
+    }
+}
+
+void FormatImperialLength(float v, char* text, int16_t code)
+{
+    if (!text)
+        return;
+    text[0] = '\0';
+    const long s = v < 0.0f ? -1 : 1;
+    const float a = std::fabs(v);
+    const size_t n = kMeasureTextSize;
+    if (code == 0 || code == 5) {
+        const float x = a + 0.5f;
+        long feet = code == 0 ? Truncate(x / 12.0f) : 0;
+        const long inches = code == 0 ? Truncate(x - 12.0f * static_cast<float>(feet)) : Truncate(x);
+        if (feet)
+            std::snprintf(text, n, "%ld'-%ld\"", s * feet, inches);
+        else
+            std::snprintf(text, n, "%ld\"", s * inches);
+        return;
+    }
+    if (code >= 6 && code <= 9) {
+        int32_t inches = Truncate(a);
+        int32_t num = 0;
+        int32_t den = 1;
+        RoundByCodeStep(code, a - static_cast<float>(inches), &inches, &num, &den);
+        if (num == 0)
+            std::snprintf(text, n, "%ld\"", s * inches);
+        else if (inches == 0)
+            std::snprintf(text, n, "%ld/%ld\"", s * num, static_cast<long>(den));
+        else
+            std::snprintf(text, n, "%ld %ld/%ld\"", s * inches, static_cast<long>(num),
+                          static_cast<long>(den));
+        return;
+    }
+    if ((code >= 1 && code <= 4) || (code >= 10 && code <= 13)) {
+        int32_t feet = Truncate(a / 12.0f);
+        const float r = a - 12.0f * static_cast<float>(feet);
+        int32_t inches = Truncate(r);
+        int32_t num = 0;
+        int32_t den = 1;
+        RoundByCodeStep(code, r - static_cast<float>(inches), &inches, &num, &den);
+        if (inches >= 12) {
+            ++feet;
+            inches -= 12;
+        }
+        if (code >= 10) {
+            const float decimal = static_cast<float>(inches) + ComputeFractionValue(num, den);
+            if (feet)
+                std::snprintf(text, n, "%ld'-%.20g\"", s * feet, static_cast<double>(decimal));
+            else
+                std::snprintf(text, n, "%.20g\"", static_cast<double>(static_cast<float>(s) * decimal + 0.0f));
+            return;
+        }
+        if (num == 0 && feet)
+            std::snprintf(text, n, "%ld'-%ld\"", s * feet, static_cast<long>(inches));
+        else if (num == 0)
+            std::snprintf(text, n, "%ld\"", s * inches);
+        else if (feet)
+            std::snprintf(text, n, "%ld'-%ld %ld/%ld\"", s * feet, static_cast<long>(inches),
+                          static_cast<long>(num), static_cast<long>(den));
+        else if (inches)
+            std::snprintf(text, n, "%ld %ld/%ld\"", s * inches, static_cast<long>(num),
+                          static_cast<long>(den));
+        else
+            std::snprintf(text, n, "%ld/%ld\"", s * num, static_cast<long>(den));
+        return;
+    }
+    int32_t inches = Truncate(a);
+    int32_t num = 0;
+    int32_t den = 1;
+    RoundByCodeStep(code, a - static_cast<float>(inches), &inches, &num, &den);
+    const float decimal = static_cast<float>(inches) + ComputeFractionValue(num, den);
+    // + 0.0f: a length that rounds to nothing shows as 0, never -0.
+    std::snprintf(text, n, "%.20g\"", static_cast<double>(static_cast<float>(s) * decimal + 0.0f));
+}
+
+void FormatMetricLength(float v, char* text, int16_t code)
+{
+    if (!text)
+        return;
+    const char* suffix;
+    if (code == 0) {
+        std::snprintf(text, kMeasureTextSize, "%0.4f", static_cast<double>(v / 39.37f));
+        suffix = " m";
+    } else if (code == 1) {
+        std::snprintf(text, kMeasureTextSize, "%.2f", static_cast<double>(v / 0.3937f));
+        suffix = " cm";
+    } else {
+        std::snprintf(text, kMeasureTextSize, "%.1f", static_cast<double>(v / 0.03937f));
+        suffix = " mm";
+    }
+    TrimTrailingZeros(text);
+    const size_t used = std::strlen(text);
+    std::snprintf(text + used, kMeasureTextSize - used, "%s", TranslateText(suffix));
+}
+
+void ApplyLocaleDecimalSeparator(char* text)
+{
+    if (!text || LocaleDecimalSeparator() == '.')
+        return;
+    for (char* c = text; *c; ++c) {
+        if (*c == '.')
+            *c = ',';
+    }
+}
+
+void FormatLength(float inches, char* text)
+{
+    LengthFormatCodes codes = {};
+    if (!text || !LengthFormatSource || !LengthFormatSource(&codes))
+        return;
+    if (codes.unitSystem == kUnitImperial)
+        FormatImperialLength(inches, text, codes.imperialCode);
+    else
+        FormatMetricLength(inches, text, codes.metricCode);
+    ApplyLocaleDecimalSeparator(text);
 }

@@ -1,5 +1,7 @@
 #include "framework/platform_services.h"
 
+#include "framework/measure_format.h"
+
 #include <windows.h>
 
 #include <cstring>
@@ -100,4 +102,12 @@ void* CopyPlatformMetafile(void* metafile)
 void DeletePlatformMetafile(void* metafile)
 {
     DeleteMetaFile(static_cast<HMETAFILE>(metafile));
+}
+
+char LocaleDecimalSeparator()
+{
+    char separator[10] = ".";
+    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, sizeof separator) <= 0)
+        return '.';
+    return separator[0];
 }

@@ -13,6 +13,7 @@
 #include "model/layers.h"
 #include "model/object_copy.h"
 #include "render/scene.h"
+#include "render/scene_build.h"
 
 uint32_t ObjectSerialCounter = 1;
 uint32_t PointSerialCounter = 1;

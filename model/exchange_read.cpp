@@ -9,6 +9,7 @@
 #include "framework/placeholders.h"
 #include "framework/startup.h"
 #include "framework/status_text.h"
+#include "model/bounded_read.h"
 #include "model/byte_stream.h"
 #include "model/design_object.h"
 #include "model/host_messages.h"
@@ -32,7 +33,6 @@ char WorkingBitmapName[kSideFileNameSize] = {};
 char ColorListFileName[kSideFileNameSize] = {};
 char MaskFileName[kSideFileNameSize] = {};
 char ImageFileName[kSideFileNameSize] = {};
-bool ExchangeReadFailed = false;
 
 namespace {
 
@@ -44,79 +44,10 @@ constexpr int kFaceNameSize = sizeof ViewFontRecord::lfFaceName; // 31 character
 // Objects read in this pass; all but ChosenPicture are freed when it ends.
 std::vector<DesignObject*>* PassObjects = nullptr;
 
-bool Fail()
-{
-    ExchangeReadFailed = true;
-    return false;
-}
-
 uint32_t LittleEndian32(const uint8_t* bytes)
 {
     return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
 }
-
-// Each Take* reads only when the file holds the bytes, and marks the pass
-// failed otherwise; after a failure nothing more is read. Fields come
-// straight from the loaded file when there is one, else through the stream.
-bool TakeBytes(void* destination, uint32_t count)
-{
-    if (ExchangeReadFailed)
-        return false;
-    if (const uint8_t* bytes = TakeLoadedStreamBytes(count)) {
-        if (count > 0)
-            std::memcpy(destination, bytes, count);
-        return true;
-    }
-    if (!StreamHasBytes(count))
-        return Fail();
-    if (count == 0)
-        return true;
-    if (ReadStreamBytes(destination, count) != static_cast<int32_t>(count))
-        return Fail();
-    return true;
-}
-
-bool TakeShort(int16_t* value)
-{
-    if (ExchangeReadFailed)
-        return false;
-    if (const uint8_t* bytes = TakeLoadedStreamBytes(2)) {
-        *value = static_cast<int16_t>(uint16_t{bytes[0]} | uint16_t{bytes[1]} << 8);
-        return true;
-    }
-    if (!StreamHasBytes(2) || !ReadExchangeShort(value))
-        return Fail();
-    return true;
-}
-
-bool TakeLong(int32_t* value)
-{
-    if (ExchangeReadFailed)
-        return false;
-    if (const uint8_t* bytes = TakeLoadedStreamBytes(4)) {
-        *value = static_cast<int32_t>(LittleEndian32(bytes));
-        return true;
-    }
-    if (!StreamHasBytes(4) || !ReadExchangeLong(value))
-        return Fail();
-    return true;
-}
-
-bool TakeFloat(float* value)
-{
-    if (ExchangeReadFailed)
-        return false;
-    if (const uint8_t* bytes = TakeLoadedStreamBytes(4)) {
-        const uint32_t bits = LittleEndian32(bytes);
-        std::memcpy(value, &bits, sizeof bits);
-        return true;
-    }
-    if (!StreamHasBytes(4) || !ReadExchangeFloat(value))
-        return Fail();
-    return true;
-}
-
-bool TakeByte(uint8_t* value) { return TakeBytes(value, 1); }
 
 // A fixed-size record taken whole, its fields then read in order from memory.
 class RecordBytes {
@@ -169,100 +100,6 @@ private:
     const uint8_t* next_;
 };
 
-bool TakeColor(Rgb16* color)
-{
-    int16_t channels[3] = {};
-    if (!TakeShort(&channels[0]) || !TakeShort(&channels[1]) || !TakeShort(&channels[2]))
-        return false;
-    color->red = static_cast<uint16_t>(channels[0]);
-    color->green = static_cast<uint16_t>(channels[1]);
-    color->blue = static_cast<uint16_t>(channels[2]);
-    return true;
-}
-
-bool SkipBytes(int64_t count)
-{
-    if (ExchangeReadFailed)
-        return false;
-    if (count >= 0 && count <= UINT32_MAX && TakeLoadedStreamBytes(static_cast<uint32_t>(count)))
-        return true;
-    if (!StreamHasBytes(count))
-        return Fail();
-    uint8_t scratch[256];
-    while (count > 0) {
-        const uint32_t piece = count > 256 ? 256u : static_cast<uint32_t>(count);
-        if (!TakeBytes(scratch, piece))
-            return false;
-        count -= piece;
-    }
-    return true;
-}
-
-// A length from the file that must fit in what is left of it.
-bool TakeLength(int32_t* length)
-{
-    if (!TakeLong(length))
-        return false;
-    if (*length < 0 || !StreamHasBytes(*length))
-        return Fail();
-    return true;
-}
-
-// A text into a fixed field: cut to fieldSize - 1 characters, always terminated.
-bool TakeBoundedText(char* field, size_t fieldSize)
-{
-    int32_t length = 0;
-    if (!TakeLength(&length))
-        return false;
-    const uint32_t kept =
-        static_cast<uint32_t>(length) < fieldSize ? static_cast<uint32_t>(length)
-                                                  : static_cast<uint32_t>(fieldSize - 1);
-    if (!TakeBytes(field, kept))
-        return false;
-    field[kept] = '\0';
-    return SkipBytes(static_cast<int64_t>(length) - kept);
-}
-
-// An object's own text: null for a length of 0 or less (nothing more is read)
-// or when the block cannot be had (the bytes are passed over).
-char* TakeAllocatedText()
-{
-    int32_t length = 0;
-    if (!TakeLong(&length) || length <= 0)
-        return nullptr;
-    if (!StreamHasBytes(length)) {
-        Fail();
-        return nullptr;
-    }
-    char* text = static_cast<char*>(std::calloc(static_cast<size_t>(length) + 5, 1));
-    if (!text) {
-        SkipBytes(length);
-        return nullptr;
-    }
-    if (!TakeBytes(text, static_cast<uint32_t>(length))) {
-        std::free(text);
-        return nullptr;
-    }
-    return text;
-}
-
-// value plus 0.5 with its fraction dropped, clamped to 16 bits so that a wild
-// value cannot overflow the conversion.
-int16_t RoundToShort(float value)
-{
-    const double v = std::trunc(static_cast<double>(value) + 0.5);
-    if (!(v >= -32768.0))
-        return v != v ? 0 : -32768;
-    if (v > 32767.0)
-        return 32767;
-    return static_cast<int16_t>(v);
-}
-
-int32_t NegateClamped(int32_t value)
-{
-    return value == INT32_MIN ? INT32_MAX : -value;
-}
-
 bool TakeViewFont(ViewFontRecord* font)
 {
     int32_t height = 0;
@@ -280,21 +117,6 @@ bool TakeViewFont(ViewFontRecord* font)
     std::memcpy(font->lfFaceName, face, sizeof face);
     return true;
 }
-
-// count values one after the other.
-template <typename T>
-bool TakeEach(T* values, int count, bool (*take)(T*))
-{
-    for (int i = 0; i < count; ++i) {
-        if (!take(&values[i]))
-            return false;
-    }
-    return true;
-}
-
-bool TakeShorts(int16_t* values, int count) { return TakeEach(values, count, TakeShort); }
-bool TakeFloats(float* values, int count) { return TakeEach(values, count, TakeFloat); }
-bool TakeLongs(int32_t* values, int count) { return TakeEach(values, count, TakeLong); }
 
 // Fields 2 to 48 of the settings record.
 bool TakeSettingsFields(DesignSettings* s)
@@ -480,7 +302,7 @@ void TakeChildEntry(DesignObject* parent, DesignObject** lastChild)
 {
     DesignObject* child = NewReadObject(parent->layer);
     if (!child) {
-        Fail();
+        FailExchangeRead();
         return;
     }
     AppendChild(parent, child, lastChild);
@@ -513,7 +335,7 @@ void TakeChildEntries(DesignObject* parent, int16_t childTag)
         return;
     // Every entry holds at least its 16-bit tag.
     if (count < 0 || !StreamHasBytes(int64_t{count} * 2)) {
-        Fail();
+        FailExchangeRead();
         return;
     }
     DesignObject* lastChild = parent->firstChild;
@@ -772,7 +594,7 @@ int ReadExchangeSettings()
         return 0;
     DesignSettings* settings = NewDesignSettings();
     if (!settings)
-        return Fail();
+        return FailExchangeRead();
     int16_t tag = 0;
     if (!TakeShort(&tag)) {
         FreeDesignSettings(settings);
@@ -799,7 +621,7 @@ LayerRecord* ReadExchangeLayer()
 {
     LayerRecord* layer = CreateLayer("Untitled", 1, 1, nullptr);
     if (!layer) {
-        Fail();
+        FailExchangeRead();
         return nullptr;
     }
     if (!TakeBoundedText(layer->name, kLayerNameLimit) || !TakeByte(&layer->visible) ||
@@ -838,13 +660,13 @@ void ReadExchangePoints(DesignObject* object)
     if (!TakeLong(&count))
         return;
     if (count < 0 || !StreamHasBytes(int64_t{count} * kPointRecordBytes)) {
-        Fail();
+        FailExchangeRead();
         return;
     }
     for (int32_t i = 0; i < count && !ExchangeReadFailed; ++i) {
         PointRecord* p = NewPointRecord(1, 0, 0, Vector3{}, Vector3{}, Vector3{}, Vector3{}, object);
         if (!p) {
-            Fail();
+            FailExchangeRead();
             return;
         }
         // The count was checked against the file: every point is there whole.
@@ -951,7 +773,7 @@ DesignObject* ReadExchangeObject(LayerRecord* layer)
         return nullptr;
     DesignObject* object = NewReadObject(layer);
     if (!object) {
-        Fail();
+        FailExchangeRead();
         return nullptr;
     }
     if (PassObjects)

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "model/bounded_read.h"
+
 struct DesignObject;
 struct LayerRecord;
 
@@ -47,9 +49,8 @@ extern char ColorListFileName[kSideFileNameSize];
 extern char MaskFileName[kSideFileNameSize];
 extern char ImageFileName[kSideFileNameSize];
 
-// Set by a read routine that met a damaged or short file; cleared by
-// ReadExchangeFile at its start.
-extern bool ExchangeReadFailed;
+// ExchangeReadFailed (model/bounded_read.h) is cleared by ReadExchangeFile at
+// its start.
 
 // Reads the file into CurrentDocument; 1 on success, 0 when there is no
 // document or image view, the file cannot be opened, or it is not a readable

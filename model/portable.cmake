@@ -2,6 +2,7 @@
 # through a project header, and build natively too. Every other file here is
 # Windows work: drawing, the file dialogs, the file handle calls.
 portable_files(
+  bounded_read.cpp
   bounds.cpp
   byte_stream.cpp
   colour_math.cpp

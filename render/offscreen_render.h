@@ -1,9 +1,52 @@
-// The offscreen targets of the paint rendering.
+// The offscreen target every paint of the image view is rendered into with
+// OpenGL before it is copied onto the view, the one rendering-context slot,
+// and the monochrome mask that areas are measured in.
 #pragma once
 #include <windows.h>
 
-// The 1000-pixel square memory context the paint rendering masks areas with:
-// made once after the first document opens, deleted after the message loop.
-extern HDC AreaMaskContext;
+#include <cstdint>
+
+struct SceneFace;
+
+struct OffscreenTarget {
+    HDC memoryDC;             // null while no target exists
+    HBITMAP bitmap;           // selected into memoryDC
+    HBITMAP previousBitmap;   // selected back on release
+};
+
+struct AreaMaskRecord {
+    HDC memoryDC;
+    HBITMAP bitmap;           // AreaMaskSize square, one bit a pixel
+    HBITMAP previousBitmap;
+};
+
+extern OffscreenTarget OffscreenRenderTarget;
+// The program's one rendering context: the render window's at first, the
+// offscreen target's from the first paint on.
+extern HGLRC CurrentRenderContext;
+extern AreaMaskRecord AreaMask;
+extern int32_t AreaMaskSize;
+// Set while the tiled export renders its tiles: frames are not copied.
+extern uint8_t ExportInProgress;
+
+// The target's pixel format; the render window's differs only in its flags.
+PIXELFORMATDESCRIPTOR OffscreenPixelFormat();
+
+// Sets the format on the device context (also when none was chosen) and
+// makes a context of it current in CurrentRenderContext; each failure shows
+// its "OpenGL Error" box, and the work goes on with what is current.
+void MakeContextInSlot(HDC dc, const PIXELFORMATDESCRIPTOR& descriptor, int format);
+
+void RenderViewOffscreen();
+void DrawPaintObjects();
+void SetUpPaintProjection();
+void DrawPaintFaces(SceneFace* first);
+void DrawPaintFace(SceneFace* face);
+void BlitOffscreenToImageView();
+void ReleaseOffscreenTarget();
+HDC CreateOffscreenTarget(HWND window, HBITMAP* previousBitmap, uint8_t useWindowDC);
+void DeleteOffscreenDC(HDC memoryDC, HBITMAP previousBitmap);
+
 void CreateAreaMask();
+void ClearAreaMask();
 void DeleteAreaMask();

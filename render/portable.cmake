@@ -2,4 +2,11 @@
 portable_files(
   scene.cpp
   terrain_grid.cpp
+  cap_loft.cpp
+  concave_split.cpp
+  opening_roof_faces.cpp
+  scene_build.cpp
+  texture_scale.cpp
 )
+# The GL, WGL and GDI work (the offscreen target, the render window, the
+# display list) is in the folder's other files.

@@ -1,9 +1,14 @@
 #pragma once
-// The OpenGL view inside the live 3D preview window.
+// The OpenGL view inside the live 3D preview window. It is also the size and
+// pixel-format source of the offscreen paint target.
 
 #include <windows.h>
 
 // Null while the preview has no render view.
 extern HWND RenderWindow;
+// Arial, 12 pixels, for the orbit drag's angle readout.
+extern HFONT RenderWindowFont;
 
+// The render window's own pixel format: drawn to the window, double buffered.
+PIXELFORMATDESCRIPTOR RenderWindowPixelFormat();
 LRESULT CALLBACK RenderViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,20 +1,26 @@
 #include "render/scene.h"
 
+#include <cmath>
 #include <cstdlib>
 
+#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/platform_services.h"
-#include "framework/status_text.h"
+#include "framework/units_zoom.h"
 #include "model/design_object.h"
+#include "model/flatten.h"
 #include "model/layers.h"
+#include "model/object_tree.h"
+#include "model/view_projection.h"
+#include "render/concave_split.h"
+#include "render/scene_build.h"
 #include "render/terrain_grid.h"
 
 SceneFaceList SceneList = {nullptr, nullptr};
 uint8_t SceneStale = 1;
 uint8_t SceneNeverBuilt = 1;
 uint32_t SceneDisplayList = 0;
-DesignObject* FaceOwnerObject = nullptr;
-DesignObject* FacePartObject = nullptr;
+uint8_t SceneDrawActive = 0;
 
 namespace {
 
@@ -41,14 +47,43 @@ void UnlinkSceneFace(SceneFace* face)
     face->next = nullptr;
 }
 
-void BuildLayerFaces(LayerRecord* layer)
+// Appends at the end of a chain held only by its first face.
+void AppendToChain(SceneFace** first, SceneFace* face)
 {
-    SceneNeverBuilt = 0;
-    if (!layer || !layer->visible)
-        return;
-    for (DesignObject* object = layer->firstObject; object; object = object->next)
-        BuildObjectFaces(object);
+    SceneFace* last = *first;
+    while (last && last->next)
+        last = last->next;
+    face->next = nullptr;
+    face->previous = last;
+    if (last)
+        last->next = face;
+    else
+        *first = face;
 }
+
+template <typename Visit>
+void ForEachVertex(SceneFace* face, Visit visit)
+{
+    for (MeshNode* node = face->firstNode; node; node = node->next)
+        for (int32_t i = 0; i < node->vertexCount; ++i)
+            visit(node->vertices[i]);
+}
+
+// Ground-following kinds sit just above the surface; these and the kinds
+// that keep their own heights are not raised as a whole.
+bool FollowsGround(int16_t kind)
+{
+    return kind == 22 || kind == 23 || kind == 26 || kind == 27;
+}
+
+bool KeepsOwnHeights(int16_t kind)
+{
+    return kind == KindCustomObject || kind == KindEdging || kind == KindFloor3;
+}
+
+constexpr float kOffGrid = 10000.0f;
+constexpr float kAboveGround = 6.0f;
+constexpr float kAboveSlope = 3.0f;
 
 } // namespace
 
@@ -70,15 +105,17 @@ SceneFace* NewSceneFace()
 
 SceneFace* AppendSceneFace(SceneFace* face, DesignObject* object)
 {
-    if (!face || !object || !CurrentDocument)
-        return nullptr;
-    if (!CurrentDocument->settings)
+    if (!face || !object || !CurrentDocument || !CurrentDocument->settings)
         return nullptr;
     face->sourceObject = object;
     face->ownerObject = FaceOwnerObject;
     face->partObject = FacePartObject;
     if (FacePartObject)
         face->partKind = FacePartObject->kind;
+    LiftSceneFace(face, face->ownerObject);
+    if (face->faceKind != FacePlant && face->faceKind != FacePictureQuad &&
+        object->kind != KindRoof)
+        SplitConcaveFaces(face);
     face->next = nullptr;
     face->previous = SceneList.tail;
     if (SceneList.tail)
@@ -87,6 +124,66 @@ SceneFace* AppendSceneFace(SceneFace* face, DesignObject* object)
         SceneList.head = face;
     SceneList.tail = face;
     return face;
+}
+
+void AppendChildFace(SceneFace* face, SceneFace* parent)
+{
+    if (!face || !parent)
+        return;
+    LiftSceneFace(face, FaceOwnerObject);
+    AppendToChain(&parent->firstChildList, face);
+}
+
+void AppendSecondChildFace(SceneFace* face, SceneFace* parent)
+{
+    if (!face || !parent)
+        return;
+    face->sourceObject = FaceOwnerObject;
+    face->ownerObject = FaceOwnerObject;
+    face->partObject = FacePartObject;
+    if (FacePartObject && FaceOwnerObject)
+        face->partKind = FaceOwnerObject->kind;
+    LiftSceneFace(face, FaceOwnerObject);
+    AppendToChain(&parent->secondChildList, face);
+}
+
+MeshNode* NewMeshNode(OutlineVertex* vertices, int32_t count, float nx, float ny, float nz)
+{
+    auto* node = static_cast<MeshNode*>(std::calloc(1, sizeof(MeshNode)));
+    if (!node)
+        return nullptr;
+    const float largest = std::fmax(std::fabs(nx), std::fmax(std::fabs(ny), std::fabs(nz)));
+    if (largest >= 1.0f) {
+        const float factor = 0.99f / largest;
+        nx *= factor;
+        ny *= factor;
+        nz *= factor;
+    }
+    node->vertices = vertices;
+    node->vertexCount = count;
+    node->normal[0] = nx;
+    node->normal[1] = ny;
+    node->normal[2] = nz;
+    return node;
+}
+
+MeshNode* AppendMeshNode(OutlineVertex* vertices, int32_t count, float nx, float ny, float nz,
+                         SceneFace* face)
+{
+    if (!vertices || !face)
+        return nullptr;
+    MeshNode* node = NewMeshNode(vertices, count, nx, ny, nz);
+    if (!node)
+        return nullptr;
+    MeshNode** link = &face->firstNode;
+    MeshNode* previous = nullptr;
+    while (*link) {
+        previous = *link;
+        link = &(*link)->next;
+    }
+    node->previous = previous;
+    *link = node;
+    return node;
 }
 
 void FreeMeshNodeList(MeshNode* first)
@@ -109,7 +206,7 @@ void FreeSceneFace(SceneFace* face)
     std::free(face);
 }
 
-void DropSceneDisplayList()
+void DeleteSceneDisplayList()
 {
     // The list only exists while a rendering context is current.
     if (SceneDisplayList)
@@ -121,7 +218,7 @@ void FreeScene()
 {
     if (!SceneList.head)
         return;
-    DropSceneDisplayList();
+    DeleteSceneDisplayList();
     SceneStale = 1;
     FreeFaceChain(SceneList.head);
     SceneList.head = nullptr;
@@ -132,7 +229,7 @@ void RemoveObjectFaces(const DesignObject* object)
 {
     if (!object || !SceneList.head)
         return;
-    DropSceneDisplayList();
+    DeleteSceneDisplayList();
     SceneStale = 1;
     SceneFace* face = SceneList.head;
     while (face) {
@@ -147,21 +244,6 @@ void RemoveObjectFaces(const DesignObject* object)
     }
 }
 
-// The per-kind face builders come with the renderer; until then an object
-// contributes no faces, but the build still runs its book-keeping.
-void BuildObjectFaces(DesignObject* object)
-{
-    if (!object || !CurrentDocument || !CurrentDocument->settings)
-        return;
-    SceneNeverBuilt = 0;
-    FaceOwnerObject = object;
-    FacePartObject = object;
-    object->facesStale = 0;
-    DropSceneDisplayList();
-    FaceOwnerObject = nullptr;
-    FacePartObject = nullptr;
-}
-
 void RebuildObjectFaces(DesignObject* object)
 {
     SceneNeverBuilt = 0;
@@ -173,14 +255,63 @@ void RebuildObjectFaces(DesignObject* object)
     RestoreCursor(previous);
 }
 
-void RebuildScene()
+void LiftSceneFace(SceneFace* face, DesignObject* object)
 {
-    SceneNeverBuilt = 0;
-    FreeScene();
-    ClearStatusBar();
-    AllocateTerrainGrid();
-    for (LayerRecord* layer = FindLayer(kFirstFloorName); layer; layer = layer->next)
-        BuildLayerFaces(layer);
-    ClearStatusBar();
-    SceneStale = 0;
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!settings || !face || !object)
+        return;
+    const DesignObject* outer = FindOutermostGroup(object);
+    if (!outer)
+        return;
+    if (face->sourceKind == KindPropertyLine) {
+        LiftFaceOntoSlopeLine(face);
+        return;
+    }
+    if (!outer->faceFlag) {
+        const float elevation = outer->kind == KindWall ? face->baseElevation : outer->baseHeight;
+        const float base = ConvertLengthToDrawingUnits(elevation, settings, 0);
+        ForEachVertex(face, [base](OutlineVertex& v) { v.y -= base; });
+        return;
+    }
+    const int16_t kind = face->sourceKind;
+    float base = kOffGrid;
+    ForEachVertex(face, [&](OutlineVertex& v) {
+        if (KeepsOwnHeights(kind))
+            return;
+        const float h = TerrainHeightAt(v.x, v.z);
+        if (FollowsGround(kind))
+            v.y = h - kAboveGround;
+        else if (h < base)
+            base = h;
+    });
+    if (KeepsOwnHeights(kind) || FollowsGround(kind))
+        return;
+    ForEachVertex(face, [base](OutlineVertex& v) { v.y += base; });
+}
+
+void LiftFaceOntoSlopeLine(SceneFace* face)
+{
+    if (!face)
+        return;
+    SlopePlane plane{};
+    bool found = false;
+    for (LayerRecord* layer = CurrentDocument ? CurrentDocument->firstLayer : nullptr;
+         layer && !found; layer = layer->next) {
+        for (const DesignObject* o = layer->firstObject; o; o = o->next) {
+            if (o->kind == KindSlopeLine && o->firstPoint && o->firstPoint->next) {
+                plane = MakeSlopePlane(o);
+                found = true;
+                break;
+            }
+        }
+    }
+    ForEachVertex(face, [&](OutlineVertex& v) {
+        if (!found) {
+            v.y = -kAboveSlope;
+            return;
+        }
+        const float h = ComputePlaneDepth(v.x, v.z, plane.a, plane.b, plane.c, plane.d);
+        if (h > -kOffGrid && h < kOffGrid)
+            v.y = -(h + kAboveSlope);
+    });
 }

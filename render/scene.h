@@ -1,8 +1,14 @@
 // The 3D face list built from the design.
+//
+// Face coordinates: x across the plan, y vertical (the preview draws (x, -y,
+// z)), z along the plan's second axis; paint faces lie in y = 0 with x across
+// and z down the picture. Lengths are drawing units.
 #pragma once
 #include <cstdint>
 
 #include "model/rgb16.h"
+// The rebuild and the builders that fill the list come with it.
+#include "render/scene_build.h"
 
 struct DesignObject;
 struct OutlineVertex;
@@ -19,14 +25,24 @@ struct TextureBlock {
     int32_t materialId;
     int16_t scaleU;               // percentages
     int16_t scaleV;
-    float repeatU;
+    float repeatU;                // texture repeats across and down the face
     float repeatV;
+};
+
+// Face kinds the builders make.
+enum SceneFaceKind : int16_t {
+    FaceSideQuad = 0,
+    FaceCap = 6,
+    FaceCurvedSide = 7,
+    FacePlant = 8,
+    FaceRoofPlane = 37,
+    FacePictureQuad = 131,
 };
 
 struct SceneFace {
     SceneFace* previous;
     SceneFace* next;
-    int16_t faceKind;             // 0 side quad, 6 cap, 7 curved side, 8 plant, 131 picture quad
+    int16_t faceKind;             // SceneFaceKind
     int16_t sourceKind;
     MeshNode* firstNode;
     Rgb16 colors[2];
@@ -37,9 +53,9 @@ struct SceneFace {
     int16_t partKind;
     float plantRadius;
     float plantHeight;
-    SceneFace* firstChildList;
+    SceneFace* firstChildList;    // not in SceneList
     SceneFace* secondChildList;
-    float baseElevation;
+    float baseElevation;          // in the design's length unit
 };
 
 struct SceneFaceList {
@@ -51,17 +67,30 @@ extern SceneFaceList SceneList;
 extern uint8_t SceneStale;          // the faces must be built before the scene is shown
 extern uint8_t SceneNeverBuilt;
 extern uint32_t SceneDisplayList;   // the preview's display list, 0 when none
-extern DesignObject* FaceOwnerObject;
-extern DesignObject* FacePartObject;
+extern uint8_t SceneDrawActive;     // set while a paint frame or a view drag runs
 
 SceneFace* NewSceneFace();
-// Appends a face built for the object at the end of SceneList.
+// Completes a face built for the object (owner, part, lifting, concave
+// split) and appends it to SceneList; null, and the face not appended,
+// without a face, an object, a current document or its settings.
 SceneFace* AppendSceneFace(SceneFace* face, DesignObject* object);
+void AppendChildFace(SceneFace* face, SceneFace* parent);
+void AppendSecondChildFace(SceneFace* face, SceneFace* parent);
 void FreeMeshNodeList(MeshNode* first);
 void FreeSceneFace(SceneFace* face);
+// A node taking over the vertex array; the normal is scaled below 1 when its
+// largest component reaches 1.
+MeshNode* NewMeshNode(OutlineVertex* vertices, int32_t count, float nx, float ny, float nz);
+MeshNode* AppendMeshNode(OutlineVertex* vertices, int32_t count, float nx, float ny, float nz,
+                         SceneFace* face);
 void FreeScene();
-void DropSceneDisplayList();
+// Removes every face that names the object as its source, owner or part.
 void RemoveObjectFaces(const DesignObject* object);
-void BuildObjectFaces(DesignObject* object);
 void RebuildObjectFaces(DesignObject* object);
-void RebuildScene();
+
+// Lifting onto the floor or the terrain.
+void LiftSceneFace(SceneFace* face, DesignObject* object);
+void LiftFaceOntoSlopeLine(SceneFace* face);
+
+// Deletes the preview's display list of the scene; the name becomes 0.
+void DeleteSceneDisplayList();

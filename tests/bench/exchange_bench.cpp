@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench_ratio.h"
+#include "plain_read.h"
 #include "model/exchange_read.h"
 #include "model/exchange_write.h"
 #include "model/file_access.h"
@@ -37,23 +38,11 @@ void SizeArguments(benchmark::internal::Benchmark* b)
     b->Complexity(benchmark::oN);
 }
 
-// The bytes into memory and nothing more: open, a block the file's size, one read.
+// The bytes into memory and nothing more.
 void BM_PlainRead(benchmark::State& state)
 {
-    const std::string& path = DesignFile(state.range(0));
-    const auto size = static_cast<uint32_t>(ReadWholeFile(path).size());
-    for (auto _ : state) {
-        const StreamHandle file = OpenFileToRead(path.c_str());
-        auto* bytes = static_cast<uint8_t*>(std::malloc(size));
-        const int32_t read = bytes ? ReadFileBytes(file, bytes, size) : -1;
-        benchmark::DoNotOptimize(bytes);
-        std::free(bytes);
-        CloseStreamFileHandle(file);
-        if (read != static_cast<int32_t>(size))
-            state.SkipWithError("short read");
-    }
+    RunPlainRead(state, DesignFile(state.range(0)));
     state.SetComplexityN(state.range(0));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * size);
 }
 
 void BM_ReadExchangeFile(benchmark::State& state)

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "support/estimator_exchange.h"
 #include "support/exchange_bytes.h"
 
 namespace {
 
 struct Seed {
     const char* target;
-    const char* name;
+    std::string name;
     std::string bytes;
 };
 
@@ -77,7 +78,8 @@ std::vector<Seed> Seeds()
     const std::string sample = SampleDesign(12);
     ExchangeBytes numbers;
     numbers.u8(0).i16(7).u8(1).i32(-2).u8(5).f32(1.5f).u8(6).u8(3).raw("abc").u8(7).u8(8).u8(9);
-    return {
+    std::vector<Seed> seeds = {
+        {"estimator_exchange", "picture5000.qxf", picture},
         {"exchange_file", "picture.qxf", picture},
         {"exchange_file", "sample.qxf", sample},
         {"exchange_file", "walls.qxf", WallWithWindow()},
@@ -87,6 +89,12 @@ std::vector<Seed> Seeds()
         {"stream_memory", "records", Memory(200, picture)},
         {"stream_memory", "walls", Memory(200, WallWithWindow())},
     };
+    // The estimator's sample design in each version it reads.
+    for (int32_t version : {5000, 7500, 8000, 9000, 10000, 12000, 14000, 14100, 14200}) {
+        seeds.push_back({"estimator_exchange", "sample" + std::to_string(version) + ".qxf",
+                         EstimatorSampleDesign(2, version)});
+    }
+    return seeds;
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 
+#include "estimator/app/exchange_reader.h"
+#include "framework/measure_format.h"
 #include "framework/message_box.h"
 #include "framework/platform_services.h"
 #include "framework/status_text.h"
@@ -151,6 +153,17 @@ void DeletePlatformMetafile(void*) {}
 void FillStatusBar() {}
 void ShowStatusText(const char*) {}
 void ClearStatusBar() {}
+
+char LocaleDecimalSeparator()
+{
+    return '.';
+}
+
+bool FolderExists(const char* path)
+{
+    struct stat info;
+    return path && stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
 
 // The image view's tool and selection marks: the select tool, nothing drawn.
 int16_t ReadCurrentToolId()

@@ -14,6 +14,7 @@
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "render/scene.h"
+#include "render/scene_build.h"
 #include "render/terrain_grid.h"
 
 class RecordsTest : public ::testing::Test {

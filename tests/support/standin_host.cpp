@@ -1,6 +1,7 @@
 #include "standin_host.h"
 
 #include "temp_dir.h"
+#include "tool_windows.h"
 
 #include <windows.h>
 
@@ -65,7 +66,68 @@ void PumpMessages()
     }
 }
 
+// Presses a button of the tool's start-up dialog as a user's click would.
+bool PressStartupButton(DWORD process, int32_t button)
+{
+    HWND dialog = FindProcessWindow(process, "#32770", "Setup Options");
+    if (!dialog || !GetDlgItem(dialog, button))
+        return false;
+    PressDialogButton(dialog, button);
+    return true;
+}
+
+void NoteToolFrame(DWORD process, HostRunResult* result)
+{
+    HWND frame = FindProcessWindow(process, "FrameClass");
+    if (!frame)
+        return;
+    result->frameFound = true;
+    result->frameMaximised = IsZoomed(frame) != 0;
+    RECT r = {};
+    GetWindowRect(frame, &r);
+    result->frameRect[0] = r.left;
+    result->frameRect[1] = r.top;
+    result->frameRect[2] = r.right;
+    result->frameRect[3] = r.bottom;
+}
+
 } // namespace
+
+bool SaveScreenshot(const std::string& path)
+{
+    const int w = GetSystemMetrics(SM_CXSCREEN);
+    const int h = GetSystemMetrics(SM_CYSCREEN);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bool saved = false;
+    if (bitmap && bits) {
+        HGDIOBJ previous = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, w, h, screen, 0, 0, SRCCOPY);
+        SelectObject(memory, previous);
+        const DWORD rowBytes = static_cast<DWORD>((w * 3 + 3) & ~3);
+        BITMAPFILEHEADER file = {};
+        file.bfType = 0x4D42;
+        file.bfOffBits = sizeof file + sizeof info.bmiHeader;
+        file.bfSize = file.bfOffBits + rowBytes * static_cast<DWORD>(h);
+        std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
+        bytes.append(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
+        bytes.append(static_cast<const char*>(bits), rowBytes * static_cast<size_t>(h));
+        saved = WriteWholeFile(path, bytes);
+    }
+    if (bitmap)
+        DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return saved;
+}
 
 bool LayOutProgramFolder(const std::string& programFolder, const std::string& toolName)
 {
@@ -107,6 +169,8 @@ HostRunResult RunStandinHost(const HostRunOptions& options)
     Noting = &result;
 
     std::string commandLine = "\"" + options.toolExe + "\"";
+    if (options.exchangePathArgument)
+        commandLine += " \"" + exchangePath + "\"";
     if (!options.toolArguments.empty())
         commandLine += " " + options.toolArguments;
     STARTUPINFOA startup = {};
@@ -117,6 +181,7 @@ HostRunResult RunStandinHost(const HostRunOptions& options)
                                     &process) != 0;
     if (result.started) {
         const DWORD startTick = GetTickCount();
+        DWORD pressTick = startTick - 10000;
         bool openedNoted = false;
         for (;;) {
             PumpMessages();
@@ -128,7 +193,20 @@ HostRunResult RunStandinHost(const HostRunOptions& options)
             const bool triggered = options.closeTriggerFile.empty() ||
                                    GetFileAttributesA(options.closeTriggerFile.c_str()) !=
                                        INVALID_FILE_ATTRIBUTES;
-            if (options.sendCloseRequest && result.opened && !result.closeRequestSent && triggered) {
+            if (options.startupButton && result.opened && !result.startupButtonPressed) {
+                result.startupButtonPressed = PressStartupButton(process.dwProcessId, options.startupButton);
+                pressTick = GetTickCount();
+            }
+            // Give the tool a moment after the press to finish its start-up and draw.
+            const bool settled = (!options.startupButton || result.startupButtonPressed) &&
+                                 GetTickCount() - pressTick > 1500;
+            if (settled && result.opened && !result.frameFound)
+                NoteToolFrame(process.dwProcessId, &result);
+            if (!options.screenshotPath.empty() && settled && !result.screenshotSaved)
+                result.screenshotSaved = SaveScreenshot(options.screenshotPath);
+            const bool shot = options.screenshotPath.empty() || result.screenshotSaved;
+            if (options.sendCloseRequest && result.opened && !result.closeRequestSent && triggered &&
+                settled && shot) {
                 PostMessageA(HWND_BROADCAST, Ids.closeRequest, 0, 0);
                 result.closeRequestSent = true;
             }

@@ -29,6 +29,15 @@ struct HostRunOptions {
     // Called between message waits while the tool runs, with what has been
     // noted so far and the tool's process id: plays the user.
     std::function<void(const struct HostRunResult&, uint32_t processId)> whileRunning;
+    // The button to press in the tool's start-up "Setup Options" dialog once
+    // the tool is open (1 OK, 2 the second button; 0 none). The close
+    // request then waits for the press.
+    int32_t startupButton = 0;
+    // Saved (as a BMP of the whole screen) once the start-up dialog is gone
+    // and the tool has drawn its window, before the close request.
+    std::string screenshotPath;
+    // Passes the exchange file's path on the tool's command line, in quotes.
+    bool exchangePathArgument = false;
 };
 
 struct HostRunResult {
@@ -39,9 +48,18 @@ struct HostRunResult {
     int closingNoUpdateCount = 0;   // how often it came
     int closingUpdateCount = 0;
     bool closeRequestSent = false;
+    bool startupButtonPressed = false;
+    bool screenshotSaved = false;
+    // The tool's frame ("FrameClass") once the start-up has settled.
+    bool frameFound = false;
+    bool frameMaximised = false;
+    int32_t frameRect[4] = {};  // left, top, right, bottom
     bool exited = false;            // false: it had to be stopped
     uint32_t exitCode = 0;
     std::string reply;              // Data.QXF after the tool ended
 };
 
 HostRunResult RunStandinHost(const HostRunOptions& options);
+
+// The whole screen into a 24-bit BMP file.
+bool SaveScreenshot(const std::string& path);

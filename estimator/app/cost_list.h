@@ -1,0 +1,11 @@
+// The cost list of the estimate and its saved sheet files. Until the cost
+// list is built, no file loads or saves and the price steps do nothing.
+#pragma once
+#include <windows.h>
+
+bool LoadCostListFile(HWND grid, const char* path);
+bool SaveCostListFile(HWND grid, const char* path);
+void ApplyCostListPrices();
+void ApplySectionCostPrices();
+void MergeEstimateIntoCostList();
+void RebuildCostList();

@@ -1,0 +1,120 @@
+#include "estimator/app/document_window.h"
+
+#include "estimator/app/estimate_document.h"
+#include "estimator/app/frame_window.h"
+#include "estimator/app/sheet_rows.h"
+#include "estimator/app/worksheet_grids.h"
+#include "estimator/assembly/schedules.h"
+#include "framework/app_globals.h"
+#include "framework/program_handles.h"
+#include "framework/tool_palettes.h"
+#include "framework/language.h"
+
+#include <commctrl.h>
+
+HWND PreparingDataWindow = nullptr;
+HWND EstimateProgressBar = nullptr;
+
+namespace {
+
+constexpr int kPreparingWidth = 380;
+constexpr int kPreparingHeight = 50;
+
+void OnCreate(HWND window)
+{
+    bool noFloor = false;
+    CurrentEstimate = NewEstimateDocument(&noFloor);
+    if (CurrentEstimate && noFloor)
+        MessageBeep(0);
+    CreateWorksheetGrids(window);
+    const int w = GetSystemMetrics(SM_CXSCREEN);
+    const int h = GetSystemMetrics(SM_CYSCREEN);
+    // The frame is still being made: its handle is only known as the parent.
+    PreparingDataWindow = CreateWindowExA(
+        0, "STATIC", TranslateText("Preparing Data (may take several minutes)..."),
+        WS_POPUP | WS_DLGFRAME | SS_CENTER, w / 2 - 190, h / 2 - 25, kPreparingWidth,
+        kPreparingHeight, GetParent(window), nullptr, ProgramInstance, nullptr);
+    if (!PreparingDataWindow)
+        return;
+    EstimateProgressBar = CreateWindowExA(0, PROGRESS_CLASSA, nullptr,
+                                          WS_CHILD | WS_VISIBLE | PBS_SMOOTH, 5, 20, 365, 20,
+                                          PreparingDataWindow, reinterpret_cast<HMENU>(1),
+                                          ProgramInstance, nullptr);
+}
+
+void OnSize(HWND window)
+{
+    if (!CurrentWorksheet)
+        return;
+    RECT client = {};
+    GetClientRect(window, &client);
+    MoveWindow(CurrentWorksheet, client.left, client.top + 1, client.right - client.left,
+               client.bottom - client.top - 1, TRUE);
+    ShowWindow(CurrentWorksheet, SW_SHOW);
+}
+
+void OnPaint(HWND window)
+{
+    HDC dc = GetDC(window);
+    RECT frame = {};
+    GetClientRect(FrameWindow ? FrameWindow : GetParent(window), &frame);
+    HBITMAP picture = static_cast<HBITMAP>(
+        LoadImageA(ResourceInstance, MAKEINTRESOURCEA(1001), IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
+    if (picture) {
+        DrawBitmapAt(dc, picture, static_cast<int16_t>(frame.right / 2 - 245),
+                     static_cast<int16_t>(frame.bottom / 2 - 89));
+        DeleteObject(picture);
+    }
+    ReleaseDC(window, dc);
+}
+
+void OnTipWanted(const RowTipRequest* request)
+{
+    if (!request || SheetLayoutBusy)
+        return;
+    HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    FetchSheetRowTip(GridCategory(CurrentWorksheet), const_cast<RowTipRequest*>(request));
+    SetCursor(previous ? previous : LoadCursorA(nullptr, IDC_ARROW));
+}
+
+} // namespace
+
+void ApplyEditedUnitCost(HWND, const GridCellNotice* notice)
+{
+    if (!notice || SheetLayoutBusy)
+        return;
+    const int16_t category = GridCategory(CurrentWorksheet);
+    if (!category)
+        return;
+    if (notice->column == 3) {
+        EstimateRow* row = FindSheetRow(category, notice->row);
+        // The cell's number comes from the grid; without one the cost stays.
+        (void)row;
+    }
+    LayOutCurrentWorksheet();
+}
+
+LRESULT CALLBACK EstimateDocumentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        OnCreate(window);
+        return 0;
+    case WM_SIZE:
+        OnSize(window);
+        break;
+    case WM_PAINT:
+        OnPaint(window);
+        break;
+    case kGridCellChanged:
+        ApplyEditedUnitCost(window, reinterpret_cast<const GridCellNotice*>(lParam));
+        break;
+    case kGridTipWanted:
+        OnTipWanted(reinterpret_cast<const RowTipRequest*>(lParam));
+        break;
+    default:
+        break;
+    }
+    // A plain child of the frame: no multiple-document client to defer to.
+    return DefWindowProcA(window, message, wParam, lParam);
+}

@@ -1,0 +1,105 @@
+#include "estimator/app/estimate_commands.h"
+
+#include "estimator/app/document_window.h"
+#include "estimator/app/estimate_document.h"
+#include "estimator/app/estimator_startup.h"
+#include "estimator/app/frame_window.h"
+#include "estimator/app/worksheet_grids.h"
+#include "estimator/assembly/schedules.h"
+#include "framework/app_globals.h"
+#include "framework/program_handles.h"
+
+namespace {
+
+constexpr int kFirstViewCommand = 3000;
+constexpr int kLastViewCommand = 3009;
+constexpr int kExitCommand = 4012;
+constexpr int kStartupCommand = 4100;
+constexpr int kShowToolsCommand = 4401;
+
+void SwitchWorksheet(int command)
+{
+    HWND target = TabGrid(command - kFirstViewCommand);
+    if (!target)
+        return;
+    if (CurrentWorksheet)
+        ShowWindow(CurrentWorksheet, SW_HIDE);
+    CurrentWorksheet = target;
+    ShowWindow(target, SW_SHOW);
+    UpdateWorksheetMenuChecks();
+    if (DocumentWindow)
+        SendMessageA(DocumentWindow, WM_SIZE, 0, 0);
+    if (FrameWindow) {
+        SendMessageA(FrameWindow, WM_PAINT, 0, 0);
+        // The tab picture follows the shown grid.
+        InvalidateRect(FrameWindow, nullptr, FALSE);
+    }
+    LayOutCurrentWorksheet();
+}
+
+} // namespace
+
+void UpdateWorksheetMenuChecks()
+{
+    if (!MainMenu)
+        return;
+    for (int id = kFirstViewCommand; id <= kLastViewCommand; ++id)
+        CheckMenuItem(MainMenu, id, MF_BYCOMMAND | MF_UNCHECKED);
+    CheckMenuItem(MainMenu, kShowToolsCommand, MF_BYCOMMAND | MF_UNCHECKED);
+    const int tab = ShownTab();
+    if (tab >= 0)
+        CheckMenuItem(MainMenu, kCategoryTabs[tab].viewCommand, MF_BYCOMMAND | MF_CHECKED);
+    if (ShowToolsColumn)
+        CheckMenuItem(MainMenu, kShowToolsCommand, MF_BYCOMMAND | MF_CHECKED);
+}
+
+void LayOutCategorySheets()
+{
+    SheetLayoutBusy = true;
+    CategorySheetMode = true;
+    CategorySheetMode = false;
+    SheetLayoutBusy = false;
+}
+
+void RunFullEstimate()
+{
+    if (PreparingDataWindow) {
+        ShowWindow(PreparingDataWindow, SW_SHOW);
+        UpdateWindow(PreparingDataWindow);
+        if (EstimateProgressBar)
+            ShowWindow(EstimateProgressBar, SW_SHOW);
+    }
+    BuildScheduleList();
+    BuildEstimate();
+    CountOverviewSheetRows();
+    SetUpWorksheetGrids();
+    LayOutCurrentWorksheet();
+    LayOutCategorySheets();
+    UpdateWorksheetMenuChecks();
+    if (PreparingDataWindow) {
+        ShowWindow(PreparingDataWindow, SW_HIDE);
+        if (EstimateProgressBar)
+            ShowWindow(EstimateProgressBar, SW_HIDE);
+    }
+}
+
+bool HandleEstimateCommand(HWND window, WPARAM wParam, LPARAM)
+{
+    if (!window || !CurrentEstimate || !CurrentEstimate->settings)
+        return false;
+    const int command = LOWORD(wParam);
+    if (command >= kFirstViewCommand && command <= kLastViewCommand) {
+        SwitchWorksheet(command);
+        return true;
+    }
+    switch (command) {
+    case kStartupCommand:
+        RunStartupCommand();
+        return true;
+    case kExitCommand:
+        RunCloseSequence(window, "Save Changes?");
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,38 @@
+// The estimator's process entry, its window classes and the start-up command
+// that reads the design handed over by the host.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+constexpr int kPathBufferSize = 512;
+constexpr int kTitleSize = 64;
+
+// The frame's accelerators, kept for the message loop.
+extern HACCEL MdiAccel;
+// Set when the command line names a path longer than ExchangeFilePath
+// (framework/app_globals.h) holds: the start-up then reads nothing.
+extern bool CommandLinePathTooLong;
+// The file of the current estimate (owned), empty until a read succeeded.
+extern char* EstimateSourcePath;
+extern char DocumentPath[kPathBufferSize];
+extern char DocumentTitle[kPathBufferSize];
+extern LOGFONTA SheetFont;
+extern char EstimatorTitle[kTitleSize];
+extern char SavedCostListPath[kPathBufferSize];
+extern char SavedCostListBackupPath[kPathBufferSize];
+extern HWND DocumentWindow;
+// Set when the start-up read failed: closing then neither asks nor writes.
+extern bool StartupReadFailed;
+
+int RunEstimator(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int show);
+bool RegisterEstimatorClasses(HINSTANCE instance);
+// Creates FrameWindow at its start-up place; null when it cannot be made.
+HWND CreateEstimatorFrame();
+// Shows the frame at its created size on a screen larger than 1020 x 766,
+// else maximised.
+int StartupShowState(int16_t screenWidth, int16_t screenHeight);
+// The start-up command (4100).
+void RunStartupCommand();
+// Replaces an owned text with a copy of text; false when memory runs out.
+bool ReplaceOwnedText(char** target, const char* text);

@@ -1,0 +1,17 @@
+# The portable files of estimator/app/ (see model/portable.cmake): the
+# estimator's records, settings, units, texture registry and the exchange
+# reader. The windows, dialogs and the folder test are Windows work.
+portable_files(
+  catalogues.cpp
+  command_line.cpp
+  design_element.cpp
+  estimate_document.cpp
+  estimate_settings.cpp
+  estimator_units.cpp
+  exchange_elements.cpp
+  exchange_host_blocks.cpp
+  exchange_reader.cpp
+  exchange_section.cpp
+  sheet_rows.cpp
+  texture_registry.cpp
+)

@@ -1,0 +1,45 @@
+// Resource ids of the estimator: icon, bitmaps, menu, accelerators, dialogs
+// and commands, as named in the resource script.
+#pragma once
+
+#define IDI_ESTIMATOR 1
+#define IDR_MAIN_MENU 128
+#define IDR_MDI_ACCEL 129
+#define IDB_STARTUP_PICTURE 1001
+
+// View commands: the shown worksheet.
+#define IDM_VIEW_FULL 3000
+#define IDM_VIEW_FOUNDATION 3001
+#define IDM_VIEW_FLOOR 3002
+#define IDM_VIEW_ELECTRICAL 3003
+#define IDM_VIEW_PLUMBING 3004
+#define IDM_VIEW_ROOFING 3005
+#define IDM_VIEW_HVAC 3006
+#define IDM_VIEW_DECK 3007
+#define IDM_VIEW_LANDSCAPE 3008
+#define IDM_VIEW_TOTALS 3009
+
+// File commands.
+#define IDM_FILE_OPEN_ESTIMATE 4000
+#define IDM_FILE_WRITE_SECTION 4001
+#define IDM_FILE_SAVE_ESTIMATE 4002
+#define IDM_EXPORT_EXCEL 4003
+#define IDM_EXPORT_COMMA 4004
+#define IDM_EXPORT_TAB 4005
+#define IDM_FILE_PRINT 4011
+#define IDM_FILE_EXIT 4012
+#define IDM_EXPORT_HTML 4013
+#define IDM_EXPORT_ITEM_LIST 4014
+#define IDM_STARTUP 4100
+#define IDM_COST_LIST 4200
+#define IDM_SETUP_OPTIONS 4300
+#define IDM_SET_COLORS 4400
+#define IDM_SHOW_TOOLS 4401
+#define IDM_FONT 4402
+#define IDM_RESET_PRICES 4403
+#define IDM_HELP_CONTENTS 5111
+#define IDM_HELP_ABOUT 5113
+#define IDM_HELP_INDEX 5218
+
+// Setup Options dialog (named EST_OPTIONS in the script).
+#define IDC_OPTIONS_TEXT 100

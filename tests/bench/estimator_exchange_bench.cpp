@@ -1,0 +1,99 @@
+// The estimator reading the host's exchange file at the sizes of real
+// designs, against a plain read of the same bytes in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "bench_ratio.h"
+#include "plain_read.h"
+#include "estimator/app/estimate_document.h"
+#include "estimator/app/estimate_settings.h"
+#include "estimator/app/exchange_reader.h"
+#include "estimator/app/texture_registry.h"
+#include "model/file_access.h"
+#include "support/estimator_exchange.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// A version-14200 design of the given number of elements over three floors:
+// walls of three points, slabs of four, plants of one.
+std::string ElementDesign(int64_t elements)
+{
+    ExchangeBytes b;
+    AppendEstimatorHeader(b, 1, 14200);
+    AppendEstimatorSettings(b, 14200);
+    AppendEmptyNewerBlocks(b, 14200);
+    const char* floors[] = {"First Floor", "Second Floor", "Third Floor"};
+    for (int f = 0; f < 3; ++f) {
+        AppendLayer(b, floors[f], 1, f == 0 ? 1 : 0, 96);
+        for (int64_t i = f; i < elements; i += 3) {
+            EstimatorElement e;
+            e.serial = static_cast<int32_t>(i);
+            const int kind = static_cast<int>(i % 3);
+            e.kind = kind == 0 ? 12 : kind == 1 ? 13 : 28;
+            for (int p = 0; p < (kind == 0 ? 3 : kind == 1 ? 4 : 1); ++p) {
+                EstimatorPoint point;
+                point.position[0] = static_cast<float>(p * 12);
+                e.points.push_back(point);
+            }
+            b.i16(300);
+            AppendElementStart(b, 14200, e);
+            if (e.kind == 12)
+                b.i32(0);
+        }
+    }
+    b.i16(500);
+    return b.bytes();
+}
+
+const std::string& DesignFile(int64_t elements)
+{
+    static TempDir dir;
+    static std::map<int64_t, std::string> paths;
+    auto found = paths.find(elements);
+    if (found == paths.end()) {
+        const std::string path = dir.file("Estimate" + std::to_string(elements) + ".QXF");
+        WriteWholeFile(path, ElementDesign(elements));
+        found = paths.emplace(elements, path).first;
+    }
+    return found->second;
+}
+
+void SizeArguments(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+void BM_EstimatorPlainRead(benchmark::State& state)
+{
+    RunPlainRead(state, DesignFile(state.range(0)));
+}
+
+void BM_ReadEstimatorExchangeFile(benchmark::State& state)
+{
+    const std::string& path = DesignFile(state.range(0));
+    bool noFloor = false;
+    EstimateDocument* document = NewEstimateDocument(&noFloor);
+    CurrentEstimate = document;
+    for (auto _ : state) {
+        if (!ReadEstimatorExchangeFile(path.c_str()))
+            state.SkipWithError("the design did not read");
+        state.PauseTiming();
+        DeleteEstimateFloors(document);
+        ResetTextureRegistry();
+        state.ResumeTiming();
+    }
+    CurrentEstimate = nullptr;
+    FreeEstimateSettings(document->settings);
+    std::free(document);
+}
+
+} // namespace
+
+BENCHMARK(BM_EstimatorPlainRead)->Apply(SizeArguments);
+BENCHMARK(BM_ReadEstimatorExchangeFile)->Apply(SizeArguments);
+BENCHMARK_RATIO(BM_ReadEstimatorExchangeFile, BM_EstimatorPlainRead, 3.0);

@@ -1,0 +1,9 @@
+# The tests of estimator/app/ that run in the native build as well as under Wine.
+portable_test_files(
+  design_element_test.cpp
+  estimator_units_test.cpp
+  exchange_elements_test.cpp
+  exchange_reader_test.cpp
+  sheet_rows_test.cpp
+  texture_registry_test.cpp
+)

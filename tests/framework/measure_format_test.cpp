@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "framework/measure_format.h"
+
+#include <string>
+
+namespace {
+
+struct LengthCase {
+    float inches;
+    int16_t code;
+    const char* text;
+};
+
+// Every display code against lengths that round, carry into the inches and
+// into the feet, and are negative.
+const LengthCase kImperialCases[] = {
+    {5.3f, 0, "5\""},           {17.75f, 0, "1'-6\""},        {143.97f, 0, "12'-0\""},
+    {-30.5f, 0, "-2'-7\""},     {0.0f, 0, "0\""},
+    {5.3f, 1, "5 1/2\""},       {17.75f, 1, "1'-6\""},        {143.97f, 1, "12'-0\""},
+    {-30.5f, 1, "-2'-6 1/2\""}, {0.25f, 1, "0\""},  // a half step rounds to even
+    {17.75f, 2, "1'-5 3/4\""},  {5.3f, 3, "5 1/4\""},
+    {5.3f, 4, "5 5/16\""},      {17.75f, 4, "1'-5 3/4\""},    {0.25f, 4, "1/4\""},
+    {0.03f, 4, "0\""},          {-0.25f, 4, "-1/4\""},
+    {5.3f, 5, "5\""},           {17.75f, 5, "18\""},          {-30.5f, 5, "-31\""},
+    {17.75f, 6, "18\""},        {0.3f, 6, "1/2\""},           {5.3f, 7, "5 1/4\""},
+    {17.75f, 8, "17 3/4\""},    {-30.5f, 9, "-30 1/2\""},     {17.75f, 9, "17 3/4\""},
+    {17.75f, 10, "1'-6\""},     {5.3f, 10, "5.5\""},          {-30.5f, 10, "-2'-6.5\""},
+    {17.75f, 11, "1'-5.75\""},  {5.3f, 12, "5.25\""},         {5.3f, 13, "5.3125\""},
+    {17.75f, 13, "1'-5.75\""},
+    {17.75f, 14, "18\""},       {5.3f, 14, "5.5\""},          {-30.5f, 14, "-30.5\""},
+    {5.3f, 15, "5.25\""},       {5.3f, 16, "5.25\""},         {17.75f, 17, "17.75\""},
+    {143.97f, 17, "144\""},     {-0.01f, 17, "0\""},          {5.3f, 99, "5.3125\""},
+};
+
+TEST(MeasureFormatTest, ImperialLengthOfEveryCode)
+{
+    for (const LengthCase& c : kImperialCases) {
+        char text[kMeasureTextSize] = "unchanged";
+        FormatImperialLength(c.inches, text, c.code);
+        EXPECT_STREQ(text, c.text) << c.inches << " with code " << c.code;
+    }
+}
+
+TEST(MeasureFormatTest, MetricLengthOfEveryCode)
+{
+    const LengthCase cases[] = {
+        {100.0f, 0, "2.54 m"},   {100.0f, 1, "254 cm"},    {100.0f, 2, "2540 mm"},
+        {5.3f, 2, "134.6 mm"},   {-12.0f, 1, "-30.48 cm"}, {0.0f, 0, "0 m"},
+        {39.37f, 7, "1000 mm"},
+    };
+    for (const LengthCase& c : cases) {
+        char text[kMeasureTextSize];
+        FormatMetricLength(c.inches, text, c.code);
+        EXPECT_STREQ(text, c.text) << c.inches << " with code " << c.code;
+    }
+}
+
+TEST(MeasureFormatTest, DisplayCodesOfTheFlagWords)
+{
+    const struct {
+        int16_t flags;
+        int16_t code;
+    } cases[] = {{0, 17}, {0x61, 0}, {0x01, 5}, {0x42, 6}, {0x22, 10}, {0x62, 1}, {0x04, 15},
+                 {0x48, 8}, {0x28, 12}, {0x06, 14}, {4, 15}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ImperialCodeForFlags(c.flags), c.code) << c.flags;
+    EXPECT_EQ(MetricCodeForFlags(3), 0);
+    EXPECT_EQ(MetricCodeForFlags(2), 1);
+    EXPECT_EQ(MetricCodeForFlags(0), 2);
+    EXPECT_EQ(MetricCodeForFlags(1), 0);
+}
+
+TEST(MeasureFormatTest, TrimmingAndFractions)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } trims[] = {{"1.500", "1.5"}, {"2.000", "2"}, {"100", "100"}, {"0", "0"}, {".", "."},
+                 {"10.0", "10"}, {"-0.50", "-0.5"}};
+    for (const auto& t : trims) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%s", t.in);
+        TrimTrailingZeros(text);
+        EXPECT_STREQ(text, t.out) << t.in;
+    }
+    int32_t whole = 3, n = 6, d = 16;
+    ReduceFraction(16, &whole, &n, &d);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(d, 8);
+    n = 16;
+    d = 16;
+    ReduceFraction(16, &whole, &n, &d);
+    EXPECT_EQ(whole, 4);
+    EXPECT_EQ(n, 0);
+    EXPECT_FLOAT_EQ(ComputeFractionValue(3, 4), 0.75f);
+    EXPECT_FLOAT_EQ(ComputeFractionValue(3, 5), 0.0f);
+    EXPECT_FLOAT_EQ(ComputeFractionValue(3, 0), 0.0f);
+}
+
+bool ImperialSixteenths(LengthFormatCodes* codes)
+{
+    *codes = {kUnitImperial, 4, 0};
+    return true;
+}
+
+bool MetricCentimetres(LengthFormatCodes* codes)
+{
+    *codes = {kUnitMetric, 4, 1};
+    return true;
+}
+
+TEST(MeasureFormatTest, FormatLengthFollowsTheDesignsUnits)
+{
+    char text[kMeasureTextSize] = "unchanged";
+    LengthFormatSource = nullptr;
+    FormatLength(12.0f, text);
+    EXPECT_STREQ(text, "unchanged");
+    const std::string point(1, LocaleDecimalSeparator() == '.' ? '.' : ',');
+    LengthFormatSource = ImperialSixteenths;
+    FormatLength(17.75f, text);
+    EXPECT_STREQ(text, "1'-5 3/4\"");
+    LengthFormatSource = MetricCentimetres;
+    FormatLength(-12.0f, text);
+    EXPECT_EQ(std::string(text), "-30" + point + "48 cm");
+    LengthFormatSource = nullptr;
+}
+
+} // namespace

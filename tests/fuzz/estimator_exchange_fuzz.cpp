@@ -1,0 +1,26 @@
+// The exchange file as the estimator reads it: any bytes go through
+// ReadEstimatorExchangeBytes into a fresh estimate, which is freed again.
+#include <cstdlib>
+
+#include "estimator/app/estimate_document.h"
+#include "estimator/app/estimate_settings.h"
+#include "estimator/app/exchange_reader.h"
+#include "estimator/app/texture_registry.h"
+#include "framework/message_box.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    MessageBoxRecorder = [](const char*, const char*, uint32_t) {};
+    bool noFloor = false;
+    EstimateDocument* document = NewEstimateDocument(&noFloor);
+    if (!document)
+        return 0;
+    CurrentEstimate = document;
+    ReadEstimatorExchangeBytes(data, static_cast<uint32_t>(size));
+    CurrentEstimate = nullptr;
+    DeleteEstimateFloors(document);
+    FreeEstimateSettings(document->settings);
+    std::free(document);
+    ResetTextureRegistry();
+    return 0;
+}

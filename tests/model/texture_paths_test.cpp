@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "framework/app_globals.h"
+#include "model/texture_paths.h"
+#include "support/texture_folders.h"
+
+namespace {
+
+class TexturePathsTest : public ::testing::Test {
+protected:
+    static std::string Image(int32_t id)
+    {
+        char buffer[HostTextureFolderSize] = "untouched";
+        GetTextureImagePath(id, buffer);
+        return buffer;
+    }
+    static std::string Info(int32_t id)
+    {
+        char buffer[HostTextureFolderSize] = "untouched";
+        GetTextureInfoPath(id, buffer);
+        return buffer;
+    }
+
+    TextureFolders folders_{"C:\\Host\\Textures"};
+};
+
+} // namespace
+
+TEST_F(TexturePathsTest, IdsMapThroughTheLibraryTable)
+{
+    struct Case {
+        int32_t id;
+        const char* image;
+        const char* info;
+    };
+    const Case cases[] = {
+        {0, "untouched", "untouched"},
+        {14000, "untouched", "untouched"},
+        {3, "", "C:\\Host\\Textures\\"},
+        {1549, "", "C:\\Host\\Textures\\"},
+        {1, "SKY\\SKY1.QTX", "C:\\Host\\Textures\\SKY\\SKY1.QTI"},
+        {1550, "SKY\\SKY1.QTX", "C:\\Host\\Textures\\SKY\\SKY1.QTI"},
+        {1551, "SKY\\SKY2.QTX", "C:\\Host\\Textures\\SKY\\SKY2.QTI"},
+        {2203, "WOOD\\WOOD4.QTX", "C:\\Host\\Textures\\WOOD\\WOOD4.QTI"},
+        {7461, "TREES\\QUARL1.QTX", "C:\\Host\\Textures\\TREES\\QUARL1.QTI"},
+        {12504, "PERENNIALS\\PEREN505.QTX", "C:\\Host\\Textures\\PERENNIALS\\PEREN505.QTI"},
+        {12505, "", "C:\\Host\\Textures\\"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Image(c.id), c.image) << c.id;
+        EXPECT_EQ(Info(c.id), c.info) << c.id;
+    }
+}
+
+TEST_F(TexturePathsTest, DescriptionPathNeedsBothFolders)
+{
+    ProgramFolder = nullptr;
+    EXPECT_EQ(Info(1), "untouched");
+    ProgramFolder = folders_.program();
+    HostTextureFolder[0] = '\0';
+    EXPECT_EQ(Info(1), "untouched");
+    EXPECT_EQ(Image(1), "SKY\\SKY1.QTX");
+}

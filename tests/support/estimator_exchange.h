@@ -1,0 +1,104 @@
+// Writes exchange files as the host does for the estimator, byte by byte from
+// the file layout, for any of the nine versions. Nothing here is shared with
+// the estimator's reader: the settings record is written value by value and
+// the expected bytes at each settings position are noted beside it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/exchange_bytes.h"
+
+// One value the settings record puts into the estimate settings block.
+struct SettingsExpectation {
+    int offset;
+    std::string bytes;  // little-endian, as stored
+};
+
+// Header: session, version, word 7, data folder, a second folder.
+void AppendEstimatorHeader(ExchangeBytes& b, int32_t session, int32_t version,
+                           const std::string& dataFolder = "");
+// Tag 100 and every value of the version, each with a value of its own;
+// expectations receives where each value must land.
+void AppendEstimatorSettings(ExchangeBytes& b, int32_t version,
+                             std::vector<SettingsExpectation>* expectations = nullptr,
+                             int16_t imperialFormat = 0x42, int16_t metricFormat = 2);
+// What follows the settings before the records: empty snapshot and palette
+// lists from 10000, the two host blocks from 14200.
+void AppendEmptyNewerBlocks(ExchangeBytes& b, int32_t version);
+
+// A texture reference: from 8000 either a plain id or -1 and a name.
+void AppendTexture(ExchangeBytes& b, int32_t version, int32_t id, const std::string& name = "");
+
+struct EstimatorPoint {
+    int32_t serial = 7;
+    int16_t kind = 1;
+    int32_t wallCode = 3;
+    uint8_t selected = 0;
+    float position[3] = {0, 0, 0};
+    float inTangent[3] = {0, 0, 0};
+    float outTangent[3] = {0, 0, 0};
+    int32_t material = 0;
+    std::string materialName;  // written as a name when set (8000 on)
+    int32_t material2 = 0;
+    float baseElevation = 0;
+    int16_t segmentCodeB = 0;
+    float pointHeight = 96;
+    int32_t segmentKind = 0;
+    int32_t wallId = 0;   // or the first long of side block A before 8000
+    int32_t auxLong = 0;  // or of side block B
+    int32_t framingValue = 0;
+};
+
+struct EstimatorElement {
+    int32_t serial = 11;
+    int16_t kind = 13;
+    int32_t subType = 0;
+    uint8_t closed = 1;
+    uint8_t selectable = 1;
+    int16_t brush[3] = {10, 20, 30};
+    int16_t ringCount = 1;
+    int32_t pointCountOnFile = -1;  // -1 writes points.size()
+    int32_t material = 0;
+    std::string materialName;
+    int16_t primaryScales[2] = {100, 100};
+    int16_t textureMapping = 2;
+    float sizeDefault = 18;
+    int32_t materials[4] = {0, 0, 0, 0};  // material2 to material5
+    float offsetDefault = 0;
+    int32_t locationCode = 0;
+    float height = 96;
+    float spacing = 16;
+    float measures[3] = {0, 0, 0};
+    int32_t codeA = 0;
+    int32_t codeB = 0;
+    std::string nameText = "element";
+    std::string nameText2 = "second";
+    int32_t libraryValue = 0;
+    uint8_t extFlag = 0;
+    int32_t extValues[3] = {0, 0, 0};
+    int32_t framing[11] = {};  // framingValues 1 to 11
+    std::vector<EstimatorPoint> points;
+};
+
+// Body and point list of an element record (no tag, no kind data).
+void AppendElementStart(ExchangeBytes& b, int32_t version, const EstimatorElement& e);
+void AppendEstimatorPoint(ExchangeBytes& b, int32_t version, int16_t ownerKind,
+                          const EstimatorPoint& p);
+// A wall-side block: the marker, and for 65536 a tag and, unless it is 211,
+// an element record; from 9000 the five materials.
+void AppendWallSide(ExchangeBytes& b, int32_t version, int32_t markerA,
+                    const EstimatorElement* elementA, int32_t markerB,
+                    const EstimatorElement* elementB);
+// An opening block of 8000 and later with empty lists.
+void AppendOpeningBlock(ExchangeBytes& b, int32_t version, int16_t styleA, int16_t styleB,
+                        int32_t indexA, int32_t indexB, uint8_t trim1 = 0, uint8_t trim2 = 0);
+// The 60-byte block of files before 8000.
+void AppendOldOpeningBlock(ExchangeBytes& b, int16_t styleA, int16_t styleB, int32_t indexA,
+                           int32_t indexB);
+
+// A whole file with three floors: First (walls with two openings, a deck
+// with a child, a roof with a piece from 9000, a plant, a text, a grouped
+// pair), then Second and Third. sessions and versions as given.
+std::string EstimatorSampleDesign(int32_t session, int32_t version,
+                                  const std::string& dataFolder = "");
