@@ -30,6 +30,7 @@
 #include "model/layers.h"
 #include "model/plane_geometry.h"
 #include "model/view_projection.h"
+#include "render/offscreen_render.h"
 #include "render/render_window.h"
 
 uint8_t ImageViewRepaintPending = 0;
@@ -205,6 +206,7 @@ LRESULT CALLBACK ImageViewProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_SIZE: {
         if (RenderWindow)
             MoveWindow(RenderWindow, 10000, 10000, LOWORD(lParam) + 4, HIWORD(lParam) + 4, TRUE);
+        ReleaseOffscreenTarget();
         return 0;
     }
     case WM_KEYDOWN:

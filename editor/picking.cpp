@@ -16,6 +16,7 @@
 #include "model/plane_geometry.h"
 #include "model/transforms.h"
 #include "model/view_projection.h"
+#include "render/terrain_grid.h"
 
 int16_t PickOrdinal = 1;
 
@@ -74,6 +75,12 @@ bool IsWholeObjectKind(const DesignObject* object)
     default:
         return object->subKind == 89;
     }
+}
+
+bool IsPointInPolygonAt(const int32_t* pairs, int32_t count, int32_t x, int32_t y)
+{
+    const int32_t point[2] = {x, y};
+    return IsPointInIntegerPolygon(point, pairs, count) != 0;
 }
 
 int32_t DisplayFilter()
@@ -154,20 +161,6 @@ void ClearPickHits(PickResult* pick)
     pick->clickX = x;
     pick->clickY = y;
     pick->shiftState = shift;
-}
-
-bool IsPointInIntegerPolygon(const int32_t* xy, int32_t count, int32_t x, int32_t y)
-{
-    if (!xy || count < 3)
-        return false;
-    bool inside = false;
-    for (int32_t i = 0, j = count - 1; i < count; j = i++) {
-        const double xi = xy[2 * i], yi = xy[2 * i + 1];
-        const double xj = xy[2 * j], yj = xy[2 * j + 1];
-        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
-            inside = !inside;
-    }
-    return inside;
 }
 
 bool IsNearPoint(const PointRecord* point, const PickResult* pick, int16_t inset)
@@ -329,8 +322,7 @@ bool PickObject(DesignObject* object, PickResult* pick, uint8_t selectedOnly, co
                                      object->subKind <= 9 && object->paintKind >= PaintMaterial &&
                                      object->paintKind <= PaintFill;
             if (paintRegion && !selectedOnly && object->viewOutline &&
-                IsPointInIntegerPolygon(object->viewOutline, object->viewOutlineCount, pick->clickX,
-                                        pick->clickY)) {
+                IsPointInPolygonAt(object->viewOutline, object->viewOutlineCount, pick->clickX, pick->clickY)) {
                 pick->hit = 1;
                 pick->insideHit = 1;
                 pick->object = object;

@@ -50,8 +50,6 @@ bool HitTestSegment(const PointRecord* first, const PointRecord* second, PickRes
                     int16_t inset);
 bool IsNearPoint(const PointRecord* point, const PickResult* pick, int16_t inset);
 bool PickMaterialFrameHandle(DesignObject* object, PickResult* pick);
-// Even-odd test of a point against a closed polygon of x, y pairs.
-bool IsPointInIntegerPolygon(const int32_t* xy, int32_t count, int32_t x, int32_t y);
 
 // The settings' pick tolerance in view units, at least 2.
 int16_t PickTolerance();

@@ -266,14 +266,4 @@ TEST_F(PickingTest, PickedPointsSelectAloneOnlyOnPointLevelObjectsOutsideGroups)
     EXPECT_TRUE(UsesPointLevelEditing(0, region));
 }
 
-TEST(IntegerPolygon, EvenOddRule)
-{
-    // A square with a square hole traced as one ring through a cut.
-    const int32_t ring[] = {0, 0, 10, 0, 10, 10, 0, 10};
-    EXPECT_TRUE(IsPointInIntegerPolygon(ring, 4, 5, 5));
-    EXPECT_FALSE(IsPointInIntegerPolygon(ring, 4, 15, 5));
-    EXPECT_FALSE(IsPointInIntegerPolygon(ring, 2, 5, 5));
-    EXPECT_FALSE(IsPointInIntegerPolygon(nullptr, 4, 5, 5));
-}
-
 } // namespace
