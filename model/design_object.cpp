@@ -341,7 +341,6 @@ DesignObject* NewDesignObject(int16_t kind, uint8_t closed, uint8_t objectFlag, 
     object->layer = layer;
     object->attachment = attachment;
     object->ringCount = 1;
-    object->categoryBits = 1;   // shown under the default display filter
     object->horizontalFlip = 1;
     object->planeCode = 2;
     object->facesStale = 1;

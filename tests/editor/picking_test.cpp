@@ -47,6 +47,7 @@ protected:
     {
         DesignObject* o = MakeObject(kind, first, plan, closed);
         o->penWidth = 1.0f;
+        o->categoryBits = 1;   // shown under the default display filter
         RecomputeObjectBounds(o);
         return o;
     }
@@ -87,6 +88,7 @@ TEST_F(PickingTest, LaterLayersArePickedFirst)
 {
     DesignObject* low = Shape(KindPolyline, {{0, 50}, {100, 50}});
     DesignObject* high = MakeObject(KindPolyline, second, {{0, 50}, {100, 50}});
+    high->categoryBits = 1;
     RecomputeObjectBounds(high);
     EXPECT_EQ(PickAt(50, 50).object, high);
     second->active = 0;

@@ -149,6 +149,7 @@ protected:
                               o);
         o->subKind = 1;
         o->paintKind = PaintColor;
+        o->categoryBits = 1;   // shown under the default display filter
         AddObjectToLayer(o, layer);
         RecomputeObjectBounds(o);
         return o;
