@@ -6,6 +6,7 @@
 #include "editor/tool_mouse.h"
 #include "editor/view_drag.h"
 #include "editor/view_scroll.h"
+#include "framework/frame_commands.h"
 #include "framework/frame_window.h"
 #include "framework/language.h"
 #include "model/draw_utils.h"
@@ -294,17 +295,6 @@ CameraMarker CameraMarkerShape(const DesignSettings* settings)
     return m;
 }
 
-HWND FindSelectToolButton()
-{
-    if (!SelectToolPalette)
-        return nullptr;
-    HWND button = GetWindow(SelectToolPalette, GW_CHILD);
-    button = button ? GetWindow(button, GW_HWNDLAST) : nullptr;
-    for (int i = 0; button && i < 2; ++i)
-        button = GetWindow(button, GW_HWNDPREV);
-    return button;
-}
-
 void SetArrowClassCursor(HWND window)
 {
     if (window)
@@ -326,7 +316,7 @@ void ResetToSelectTool(bool force)
 {
     if (!force || !CurrentToolButton)
         return;
-    HWND select = FindSelectToolButton();
+    HWND select = FindSelectButton();
     if (!select)
         return;
     SetArrowClassCursor(ActiveImageView);

@@ -120,14 +120,15 @@ FramePoints MaterialFramePoints(const DesignObject* object)
     return f;
 }
 
-void Circle(HDC dc, float u, float v, COLORREF fill, COLORREF outline)
+// Draws with a solid pen and a brush of the colours selected for the call.
+template <typename Draw>
+void WithPenAndBrush(HDC dc, COLORREF fill, COLORREF outline, Draw&& draw)
 {
     HBRUSH brush = CreateSolidBrush(fill);
     HPEN pen = CreatePen(PS_SOLID, 1, outline);
     HGDIOBJ oldBrush = brush ? SelectObject(dc, brush) : nullptr;
     HGDIOBJ oldPen = pen ? SelectObject(dc, pen) : nullptr;
-    const int32_t x = Nearest(u), y = Nearest(v);
-    Ellipse(dc, x - 4, y - 4, x + 5, y + 5);
+    draw();
     if (oldPen)
         SelectObject(dc, oldPen);
     if (oldBrush)
@@ -136,6 +137,12 @@ void Circle(HDC dc, float u, float v, COLORREF fill, COLORREF outline)
         DeleteObject(pen);
     if (brush)
         DeleteObject(brush);
+}
+
+void Circle(HDC dc, float u, float v, COLORREF fill, COLORREF outline)
+{
+    const int32_t x = Nearest(u), y = Nearest(v);
+    WithPenAndBrush(dc, fill, outline, [&] { Ellipse(dc, x - 4, y - 4, x + 5, y + 5); });
 }
 
 void Line(HDC dc, float u1, float v1, float u2, float v2, COLORREF colour, bool solid)
@@ -253,19 +260,7 @@ void DrawMaterialFrame(const DesignObject* object, int32_t handle)
         const POINT tip[3] = {{Nearest(f.cu + tu), Nearest(f.cv + tv)},
                               {Nearest(f.cu + su + au), Nearest(f.cv + sv + av)},
                               {Nearest(f.cu + su - au), Nearest(f.cv + sv - av)}};
-        HBRUSH brush = CreateSolidBrush(RGB(0, 0, 255));
-        HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 192));
-        HGDIOBJ oldBrush = brush ? SelectObject(dc, brush) : nullptr;
-        HGDIOBJ oldPen = pen ? SelectObject(dc, pen) : nullptr;
-        Polygon(dc, tip, 3);
-        if (oldPen)
-            SelectObject(dc, oldPen);
-        if (oldBrush)
-            SelectObject(dc, oldBrush);
-        if (pen)
-            DeleteObject(pen);
-        if (brush)
-            DeleteObject(brush);
+        WithPenAndBrush(dc, RGB(0, 0, 255), RGB(0, 0, 192), [&] { Polygon(dc, tip, 3); });
     }
     SetROP2(dc, oldMode);
     ReleaseViewContext(dc);

@@ -252,10 +252,7 @@ TEST_F(ImageViewTest, TheEmptySpaceMenuGreysClearAndCopyWithoutASelectedRegion)
 
 TEST_F(ImageViewTest, ADesignNarrowerThanTheViewIsCentredWithAHalfWayBar)
 {
-    document->settings->extentLeft = -100;
-    document->settings->extentRight = 100;
-    document->settings->extentTop = -80;
-    document->settings->extentBottom = 80;
+    // The fixture's design is 200 x 160 units in a view of about 880 x 630.
     UpdateScrollBars(document->horizontalScrollBar, document->verticalScrollBar);
     int low = -1, high = -1;
     GetScrollRange(document->horizontalScrollBar, SB_CTL, &low, &high);
@@ -269,11 +266,7 @@ TEST_F(ImageViewTest, ADesignNarrowerThanTheViewIsCentredWithAHalfWayBar)
 
 TEST_F(ImageViewTest, ScrollingMovesTheOriginOnlyByWhatTheBarMoved)
 {
-    document->settings->extentLeft = -2000;
-    document->settings->extentRight = 2000;
-    document->settings->extentTop = -1500;
-    document->settings->extentBottom = 1500;
-    UpdateScrollBars(document->horizontalScrollBar, document->verticalScrollBar);
+    UseLargeDesign();
     HWND bar = document->horizontalScrollBar;
     int low = 0, high = 0;
     GetScrollRange(bar, SB_CTL, &low, &high);
@@ -291,11 +284,7 @@ TEST_F(ImageViewTest, ScrollingMovesTheOriginOnlyByWhatTheBarMoved)
 
 TEST_F(ImageViewTest, AutoScrollOnlyOutsideTheClientAreaAndOnBothAxesBeyondACorner)
 {
-    document->settings->extentLeft = -2000;
-    document->settings->extentRight = 2000;
-    document->settings->extentTop = -1500;
-    document->settings->extentBottom = 1500;
-    UpdateScrollBars(document->horizontalScrollBar, document->verticalScrollBar);
+    UseLargeDesign();
     const Vector3 origin = ViewOrigin;
     POINT inside = {0, 0};
     EXPECT_FALSE(AutoScrollImageView(view, inside));

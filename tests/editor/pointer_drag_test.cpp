@@ -91,12 +91,7 @@ TEST_F(PointerDragTest, AShapeToolDragFollowsThePointerUntilTheButtonIsUp)
 
 TEST_F(PointerDragTest, ThePanToolScrollsByWhatThePointerMoved)
 {
-    DesignSettings* s = document->settings;
-    s->extentLeft = -2000;
-    s->extentRight = 2000;
-    s->extentTop = -1500;
-    s->extentBottom = 1500;
-    UpdateScrollBars(document->horizontalScrollBar, document->verticalScrollBar);
+    UseLargeDesign();
     const Vector3 origin = ViewOrigin;
     const int barX = GetScrollPos(document->horizontalScrollBar, SB_CTL);
     CurrentToolId = 202;

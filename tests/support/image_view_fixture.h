@@ -155,6 +155,17 @@ protected:
         return o;
     }
 
+    // Extents far larger than the view, so that both bars can scroll.
+    void UseLargeDesign()
+    {
+        DesignSettings* s = document->settings;
+        s->extentLeft = -2000;
+        s->extentRight = 2000;
+        s->extentTop = -1500;
+        s->extentBottom = 1500;
+        UpdateScrollBars(document->horizontalScrollBar, document->verticalScrollBar);
+    }
+
     static void Pump()
     {
         MSG m;
