@@ -1,5 +1,6 @@
 #include "model/byte_stream.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -20,6 +21,42 @@ namespace {
 bool MemoryWriteFailed = false;
 
 LoadedStreamFile& Loaded = StreamLoadedFile;
+
+// The block the memory writes grew, and its room. The block grows by
+// doubling, so that writing a design field by field takes linear time;
+// CopyBufferSize stays the count written. A CopyBuffer put in place by other
+// code has no more room than its size.
+uint8_t* RoomyBuffer = nullptr;
+uint32_t BufferRoom = 0;
+
+uint32_t RoomOfCopyBuffer()
+{
+    return CopyBuffer && CopyBuffer == RoomyBuffer ? BufferRoom : CopyBufferSize;
+}
+
+// Makes CopyBuffer hold at least end bytes; false when memory runs out.
+bool MakeRoom(uint64_t end)
+{
+    if (end <= RoomOfCopyBuffer()) {
+        return true;
+    }
+    const uint64_t doubled = std::max<uint64_t>(uint64_t{RoomOfCopyBuffer()} * 2, 256);
+    const uint64_t wanted = std::min<uint64_t>(std::max(doubled, end), UINT32_MAX);
+    void* grown = std::realloc(CopyBuffer, static_cast<size_t>(wanted));
+    uint64_t room = wanted;
+    if (!grown && wanted > end) {
+        // Short of memory: exactly what is written, as it would fit alone.
+        grown = std::realloc(CopyBuffer, static_cast<size_t>(end));
+        room = end;
+    }
+    if (!grown) {
+        return false;
+    }
+    CopyBuffer = static_cast<uint8_t*>(grown);
+    RoomyBuffer = CopyBuffer;
+    BufferRoom = static_cast<uint32_t>(room);
+    return true;
+}
 
 bool ReadsLoadedFile()
 {
@@ -51,15 +88,13 @@ int32_t WriteMemoryBytes(const void* data, uint32_t count) {
         return 0;
     }
     if (end > CopyBufferSize) {
-        // Grows by exactly what is written; the new bytes start zeroed, so a
+        // Holds exactly what is written; the new bytes start zeroed, so a
         // gap left by a moved position never holds stale memory.
-        void* grown = std::realloc(CopyBuffer, static_cast<size_t>(end));
-        if (!grown) {
+        if (!MakeRoom(end)) {
             FreeCopyBuffer();
             MemoryWriteFailed = true;
             return 0;
         }
-        CopyBuffer = static_cast<uint8_t*>(grown);
         std::memset(CopyBuffer + CopyBufferSize, 0, static_cast<size_t>(end - CopyBufferSize));
         CopyBufferSize = static_cast<uint32_t>(end);
     }
@@ -199,6 +234,8 @@ void FreeCopyBuffer() {
     std::free(CopyBuffer);
     CopyBuffer = nullptr;
     CopyBufferSize = 0;
+    RoomyBuffer = nullptr;
+    BufferRoom = 0;
     MemoryWriteFailed = false;
 }
 

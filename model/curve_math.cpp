@@ -15,6 +15,9 @@ PatchMatrices PatchWorkMatrices = {};
 namespace {
 
 constexpr int32_t kDefaultCurveSteps = 10;
+// A design asking more (the field is 16-bit) would make every curved segment
+// cost tens of thousands of samples wherever it is measured or flattened.
+constexpr int32_t kMostCurveSteps = 1000;
 
 void SetRows(Matrix4* g, const float rows[4][4])
 {
@@ -104,7 +107,7 @@ int32_t CurveStepCount()
 {
     if (!CurrentDocument || !CurrentDocument->settings)
         return kDefaultCurveSteps;
-    return std::max<int32_t>(CurrentDocument->settings->curveSteps, 1);
+    return std::clamp<int32_t>(CurrentDocument->settings->curveSteps, 1, kMostCurveSteps);
 }
 
 void SetHermiteBasis(Matrix4* basis)

@@ -29,7 +29,7 @@ struct PatchMatrices {
 extern PatchMatrices PatchWorkMatrices;
 
 // Straight pieces per curved segment: the current design's curve step count, 10 without
-// one, and never below 1 so that sampling loops always advance.
+// one, never below 1 so that sampling loops always advance and never above 1000.
 int32_t CurveStepCount();
 
 void SetHermiteBasis(Matrix4* basis);

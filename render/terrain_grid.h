@@ -16,7 +16,8 @@ constexpr float kTerrainGridSpacing = 72.0f;
 constexpr int32_t kMostTerrainCells = 1000;
 
 // Frees the old grid and makes a zeroed one from the current design's
-// extents; non-zero when a grid was made.
+// extents; non-zero when a grid was made. Extents of more than 16 million
+// nodes are damaged and get no grid.
 int AllocateTerrainGrid();
 void FreeTerrainGrid();
 // Adds every terrain object's heights to the grid.

@@ -12,6 +12,7 @@ packages=(
   googletest
   imagemagick xdotool python3
   clang libclang-rt-14-dev
+  python3-xlrd tidy
 )
 
 missing=()

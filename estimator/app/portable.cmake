@@ -15,3 +15,5 @@ portable_files(
   sheet_rows.cpp
   texture_registry.cpp
 )
+
+include("${CMAKE_CURRENT_LIST_DIR}/grid/portable.cmake")

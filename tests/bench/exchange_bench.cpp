@@ -9,7 +9,11 @@
 
 #include "bench_ratio.h"
 #include "plain_read.h"
+#include "framework/document.h"
+#include "model/byte_stream.h"
+#include "model/design_object.h"
 #include "model/exchange_read.h"
+#include "model/layers.h"
 #include "model/exchange_write.h"
 #include "model/file_access.h"
 #include "support/exchange_bytes.h"
@@ -77,9 +81,42 @@ void BM_SaveExchangeFile(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// Every object of a design written in the stream's memory mode, as the copy
+// buffer and undo states write: a floor of four-point walls.
+void BM_WriteExchangeDesign(benchmark::State& state)
+{
+    BeginStartDesign();
+    LayerRecord* floor = CurrentDocument->firstLayer;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        DesignObject* wall = NewDesignObject(KindWall, 1, 1, Rgb16{1, 2, 3}, Rgb16{4, 5, 6}, 1.0f, 6, 0,
+                                             ViewBounds{}, nullptr, nullptr, nullptr, floor, nullptr);
+        for (int k = 0; k < 4; ++k) {
+            const Vector3 at{static_cast<float>(i % 40 * 120 + k * 25), 0.0f, static_cast<float>(i / 40 * 120)};
+            AppendPointRecord(NewPointRecord(1, 0, 0, Vector3{}, at, Vector3{}, Vector3{}, wall), wall);
+        }
+        AddObjectToLayer(wall, floor);
+    }
+    ExchangeVersion = kExchangeVersion;
+    for (auto _ : state) {
+        FreeCopyBuffer();
+        StreamMemoryMode = 1;
+        StreamPosition = 0;
+        ExchangeWriteFailed = false;
+        if (!WriteExchangeHeader() || !WriteExchangeSettings() || !WriteExchangeDesign())
+            state.SkipWithError("the design did not write");
+        StreamMemoryMode = 0;
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * CopyBufferSize);
+    FreeCopyBuffer();
+    StreamPosition = 0;
+    EndStartDesign();
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
 BENCHMARK(BM_PlainRead)->Apply(SizeArguments);
 BENCHMARK(BM_ReadExchangeFile)->Apply(SizeArguments);
 BENCHMARK(BM_SaveExchangeFile)->Apply(SizeArguments);
+BENCHMARK(BM_WriteExchangeDesign)->Apply(SizeArguments);
 BENCHMARK_RATIO(BM_ReadExchangeFile, BM_PlainRead, 3.0);

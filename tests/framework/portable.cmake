@@ -2,6 +2,7 @@
 portable_test_files(
   bitmap_header_test.cpp
   design_settings_test.cpp
+  language_table_test.cpp
   measure_format_test.cpp
   program_paths_test.cpp
 )

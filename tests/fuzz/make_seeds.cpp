@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "estimator/app/grid/grid_sheet_file.h"
 #include "support/estimator_exchange.h"
 #include "support/exchange_bytes.h"
 
@@ -66,6 +67,32 @@ std::string WallWithWindow()
     return b.bytes();
 }
 
+// A small worksheet: headers, widths, a hidden column, a row mark, money,
+// a formula, colours and locks.
+std::string Worksheet()
+{
+    GridSheet sheet;
+    GridSetColumnCount(sheet, 5);
+    GridSetRowCount(sheet, 6);
+    GridSetText(sheet, 2, kGridHeaderRow, "Description");
+    GridColumnAt(sheet, 1)->hidden = true;
+    GridSetRowHeight(sheet, 2, 25);
+    GridSetRowMark(sheet, 1, 1);
+    GridCellType money;
+    money.kind = GridCellKind::Number;
+    money.style = 12290;
+    GridSetType(sheet, 3, 1, 3, 6, money);
+    GridSetText(sheet, 2, 2, "Studs, 2x4");
+    GridSetNumber(sheet, 3, 2, 12.5);
+    GridSetNumber(sheet, 4, 2, 3);
+    GridSetFormula(sheet, 5, 2, "product(C#:D#)");
+    GridSetColors(sheet, 1, 1, 5, 1, GridRgb(166, 202, 240), 0);
+    GridSetLock(sheet, kGridEvery, kGridEvery, kGridEvery, kGridEvery, true);
+    GridSetLock(sheet, 3, 2, 3, 2, false);
+    const std::vector<uint8_t> bytes = WriteGridSheetFile(sheet);
+    return std::string(bytes.begin(), bytes.end());
+}
+
 // The memory driver's first byte: below 128 number reads, from 128 the record readers.
 std::string Memory(uint8_t driver, const std::string& bytes)
 {
@@ -83,6 +110,11 @@ std::vector<Seed> Seeds()
         {"exchange_file", "picture.qxf", picture},
         {"exchange_file", "sample.qxf", sample},
         {"exchange_file", "walls.qxf", WallWithWindow()},
+        {"grid_sheet_file", "worksheet.sheet", Worksheet()},
+        {"grid_sheet_file", "empty.sheet", [] {
+             const std::vector<uint8_t> bytes = WriteGridSheetFile(GridSheet{});
+             return std::string(bytes.begin(), bytes.end());
+         }()},
         {"language_table", "two.lsf", LanguageTable({{"File", "Datei"}, {"Untitled.BMP", "Unbenannt.BMP"}})},
         {"language_table", "long.lsf", LanguageTable({{std::string(140, 'k'), "lang"}, {"", ""}, {"x", ""}})},
         {"stream_memory", "numbers", Memory(0, numbers.bytes())},

@@ -5,6 +5,7 @@ portable_test_files(
   chain_tail_test.cpp
   colour_math_test.cpp
   curve_math_test.cpp
+  curve_steps_test.cpp
   derived_outline_test.cpp
   design_object_test.cpp
   exchange_read_test.cpp

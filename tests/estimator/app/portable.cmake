@@ -7,3 +7,5 @@ portable_test_files(
   sheet_rows_test.cpp
   texture_registry_test.cpp
 )
+
+include("${CMAKE_CURRENT_LIST_DIR}/grid/portable.cmake")

@@ -1,0 +1,17 @@
+// Cell formulas: numbers, cell references ("C5", "#" for the cell's own row),
+// ranges ("C#:D#"), + - * / and parentheses, and the functions SUM and
+// PRODUCT. Results are computed whenever they are read, so a formula always
+// follows the cells it names.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct GridSheet;
+
+// False when the formula does not parse, divides by zero, or names itself
+// through other formulas.
+bool GridEvaluateFormula(const GridSheet& sheet, int32_t row, const std::string& formula,
+                         int32_t depth, double* value);
+// The formula with every explicit row reference at or below row moved down
+// by one, for a row inserted there.
+std::string GridShiftFormulaRows(const std::string& formula, int32_t row);

@@ -1,0 +1,170 @@
+// Printed pages: drawn on any device context at its own resolution, so the
+// printer, the preview and the tests' bitmaps and metafiles share one road.
+#include "estimator/app/grid/grid_control.h"
+
+#include <commdlg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "estimator/app/grid/grid_text.h"
+#include "estimator/app/grid/grid_window_state.h"
+
+namespace {
+
+int32_t Scaled(int32_t value, int32_t dpi) {
+    return static_cast<int32_t>(std::lround(value * static_cast<double>(dpi) / 96.0));
+}
+
+GridPagePlan PlanFor(const GridWindowState* s, int32_t width, int32_t height, int32_t dpiX, int32_t dpiY) {
+    const int32_t width96 = static_cast<int32_t>(int64_t{width} * 96 / std::max(1, dpiX));
+    const int32_t height96 = static_cast<int32_t>(int64_t{height} * 96 / std::max(1, dpiY));
+    return PlanGridPages(s->sheet, s->printOptions, width96, height96);
+}
+
+}  // namespace
+
+void SSSetPrintOptions(HWND grid, const GridPrintOptions* options, int32_t, int32_t) {
+    GridWindowState* s = GridStateOf(grid);
+    if (s && options) {
+        s->printOptions = *options;
+    }
+}
+
+int32_t GridPageCountOf(HWND grid, int32_t pageWidth, int32_t pageHeight, int32_t dpiX, int32_t dpiY) {
+    GridWindowState* s = GridStateOf(grid);
+    if (!s || pageWidth <= 0 || pageHeight <= 0) return 0;
+    return PlanFor(s, pageWidth, pageHeight, dpiX, dpiY).PageCount();
+}
+
+bool GridDrawPageOf(HWND grid, HDC context, const RECT& area, int32_t dpiX, int32_t dpiY, int32_t page) {
+    GridWindowState* s = GridStateOf(grid);
+    if (!s || !context || dpiX <= 0 || dpiY <= 0) return false;
+    const GridPrintOptions& options = s->printOptions;
+    const GridPagePlan plan = PlanFor(s, area.right - area.left, area.bottom - area.top, dpiX, dpiY);
+    GridPageBand columns;
+    GridPageBand rows;
+    if (!GridPageBands(plan, page, &columns, &rows)) return false;
+    const GridSheet& sheet = s->sheet;
+    std::map<HFONT, HFONT> fonts;
+    std::map<HFONT, HFONT> boldFonts;
+    std::map<HFONT, int32_t> fontHeights;
+    GridDrawContext draw;
+    draw.dc = context;
+    draw.scale = dpiY / 96.0;
+    draw.colour = options.color != 0;
+    draw.gridLines = options.grid != 0;
+    draw.shadows = options.shadows != 0;
+    draw.raisedHeaders = false;
+    draw.scaledFonts = &fonts;
+    draw.boldFonts = &boldFonts;
+    draw.fontHeights = &fontHeights;
+    const int saved = SaveDC(context);
+    IntersectClipRect(context, area.left, area.top, area.right, area.bottom);
+
+    // Edges come from the sheet's running offsets, so rounding never adds up.
+    const int32_t numbers96 = options.rowHeaders ? GridColumnWidth(sheet, 0) : 0;
+    const int32_t header96 = options.columnHeaders ? GridRowHeight(sheet, kGridHeaderRow) : 0;
+    std::vector<int32_t> columnEdges{area.left + Scaled(numbers96, dpiX)};
+    std::vector<int32_t> shownColumns;
+    int32_t x96 = numbers96;
+    for (int32_t c = columns.first; c <= columns.last; ++c) {
+        if (GridColumnHidden(sheet, c) || GridColumnWidth(sheet, c) <= 0) continue;
+        x96 += GridColumnWidth(sheet, c);
+        shownColumns.push_back(c);
+        columnEdges.push_back(area.left + Scaled(x96, dpiX));
+    }
+    const int32_t top = area.top + Scaled(header96, dpiY);
+    int32_t bottom96 = header96;
+    for (int32_t r = rows.first; r <= rows.last; ++r) bottom96 += GridRowHeight(sheet, r);
+    const int32_t cellsBottom = area.top + Scaled(bottom96, dpiY);
+    GridFillGridLines(draw, RECT{columnEdges[0], top, columnEdges.back(), cellsBottom});
+    if (header96 > 0) GridFillHeaderLines(draw, sheet, RECT{area.left, area.top, columnEdges.back(), top});
+    if (numbers96 > 0) GridFillHeaderLines(draw, sheet, RECT{area.left, top, columnEdges[0], cellsBottom});
+    int32_t y96 = header96;
+    int32_t y = top;
+    for (int32_t r = rows.first; r <= rows.last; ++r) {
+        y96 += GridRowHeight(sheet, r);
+        const int32_t next = area.top + Scaled(y96, dpiY);
+        for (size_t i = 0; i < shownColumns.size(); ++i) {
+            GridDrawCell(draw, sheet, shownColumns[i], r, RECT{columnEdges[i], y, columnEdges[i + 1], next});
+        }
+        if (numbers96 > 0) {
+            GridDrawHeaderCell(draw, sheet, RECT{area.left, y, columnEdges[0], next}, std::to_string(r));
+        }
+        y = next;
+    }
+    if (header96 > 0) {
+        for (size_t i = 0; i < shownColumns.size(); ++i) {
+            const std::string header = GridGetText(sheet, shownColumns[i], kGridHeaderRow);
+            GridDrawHeaderCell(draw, sheet, RECT{columnEdges[i], area.top, columnEdges[i + 1], top},
+                               header.empty() ? GridColumnLetters(shownColumns[i]) : header);
+        }
+        if (numbers96 > 0) {
+            GridDrawHeaderCell(draw, sheet, RECT{area.left, area.top, columnEdges[0], top}, std::string());
+        }
+    }
+    const int32_t right = columnEdges.back();
+    const int32_t bottom = y;
+    if (options.border) {
+        HPEN pen = CreatePen(PS_SOLID, std::max(1, Scaled(1, dpiX)), RGB(0, 0, 0));
+        HGDIOBJ oldPen = SelectObject(context, pen);
+        HGDIOBJ oldBrush = SelectObject(context, GetStockObject(NULL_BRUSH));
+        Rectangle(context, area.left, area.top, right, bottom);
+        SelectObject(context, oldBrush);
+        SelectObject(context, oldPen);
+        DeleteObject(pen);
+    }
+    RestoreDC(context, saved);
+    GridDeleteScaledFonts(fonts);
+    GridDeleteScaledFonts(boldFonts);
+    return true;
+}
+
+int32_t GridPrintOf(HWND grid, const char* jobName, const GridPrintOptions* options, int32_t, int32_t, int32_t) {
+    GridWindowState* s = GridStateOf(grid);
+    if (!s) return 0;
+    if (options) s->printOptions = *options;
+    PRINTDLGA setup{};
+    setup.lStructSize = sizeof setup;
+    setup.hwndOwner = grid;
+    setup.Flags = PD_RETURNDEFAULT | PD_RETURNDC;
+    if (!PrintDlgA(&setup) || !setup.hDC) {
+        if (setup.hDevMode) GlobalFree(setup.hDevMode);
+        if (setup.hDevNames) GlobalFree(setup.hDevNames);
+        return 0;
+    }
+    HDC printer = setup.hDC;
+    if (setup.hDevMode && s->printOptions.orientation) {
+        if (auto* mode = static_cast<DEVMODEA*>(GlobalLock(setup.hDevMode))) {
+            mode->dmFields |= DM_ORIENTATION;
+            mode->dmOrientation = s->printOptions.orientation == 2 ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+            ResetDCA(printer, mode);
+            GlobalUnlock(setup.hDevMode);
+        }
+    }
+    const int32_t dpiX = GetDeviceCaps(printer, LOGPIXELSX);
+    const int32_t dpiY = GetDeviceCaps(printer, LOGPIXELSY);
+    // Half an inch inside the printable area.
+    const RECT area{dpiX / 2, dpiY / 2, GetDeviceCaps(printer, HORZRES) - dpiX / 2,
+                    GetDeviceCaps(printer, VERTRES) - dpiY / 2};
+    DOCINFOA document{};
+    document.cbSize = sizeof document;
+    document.lpszDocName = jobName && *jobName ? jobName : "Spread Sheet";
+    bool ok = StartDocA(printer, &document) > 0;
+    const int32_t pages = ok ? GridPageCountOf(grid, area.right - area.left, area.bottom - area.top, dpiX, dpiY) : 0;
+    for (int32_t page = 0; ok && page < pages; ++page) {
+        ok = StartPage(printer) > 0 && GridDrawPageOf(grid, printer, area, dpiX, dpiY, page) &&
+             EndPage(printer) > 0;
+    }
+    if (ok) {
+        ok = EndDoc(printer) > 0;
+    } else {
+        AbortDoc(printer);
+    }
+    DeleteDC(printer);
+    if (setup.hDevMode) GlobalFree(setup.hDevMode);
+    if (setup.hDevNames) GlobalFree(setup.hDevNames);
+    return ok ? 1 : 0;
+}

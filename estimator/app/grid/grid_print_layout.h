@@ -1,0 +1,50 @@
+// Printing's portable half: the print-options record the callers hand over
+// and the split of a sheet into pages.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "estimator/app/grid/grid_sheet.h"
+
+// Handed by address; zeros in the reserved bytes mean the defaults.
+struct GridPrintOptions {
+    int32_t border;          // a frame around the printed cells
+    int32_t shadows;         // shaded headers
+    int32_t color;           // cell colours; 0 prints black on white
+    int32_t grid;            // grid lines between cells
+    int32_t columnHeaders;   // the header row on every page
+    int32_t rowHeaders;      // the row-number column on every page
+    int32_t dataCellsOnly;   // only up to the last row and column holding a value
+    int16_t pageRange;       // 0: every page
+    int16_t reserved16;
+    int32_t reserved[9];
+    int16_t reserved16b;
+    int16_t orientation;     // 1 portrait, 2 landscape, 0 the printer's own
+};
+static_assert(offsetof(GridPrintOptions, pageRange) == 28, "print options layout");
+static_assert(offsetof(GridPrintOptions, orientation) == 70, "print options layout");
+static_assert(sizeof(GridPrintOptions) == 72, "print options layout");
+
+// What a grid prints with no options handed over.
+GridPrintOptions GridDefaultPrintOptions();
+
+struct GridPageBand {
+    int32_t first = 0;  // first column or row of the band
+    int32_t last = 0;   // last, included
+};
+
+struct GridPagePlan {
+    std::vector<GridPageBand> columnBands;  // left to right
+    std::vector<GridPageBand> rowBands;     // top to bottom
+    int32_t PageCount() const {
+        return static_cast<int32_t>(columnBands.size() * rowBands.size());
+    }
+};
+
+// Splits the printed cells into pages of the given size (in the sheet's
+// pixels). Pages run down first, then across. An empty sheet is one page.
+GridPagePlan PlanGridPages(const GridSheet& sheet, const GridPrintOptions& options,
+                           int32_t pageWidth, int32_t pageHeight);
+// The column and row bands of page (from 0); false past the last.
+bool GridPageBands(const GridPagePlan& plan, int32_t page, GridPageBand* columns, GridPageBand* rows);

@@ -1,0 +1,176 @@
+#include "grid_window_fixture.h"
+
+namespace {
+
+constexpr COLORREF kRed = RGB(230, 20, 20);
+constexpr int32_t kDpi = 300;
+// Letter paper less half-inch margins, at 300 dots per inch.
+constexpr RECT kPortrait{0, 0, 2250, 3000};
+constexpr RECT kLandscape{0, 0, 3000, 2250};
+
+// A device-independent bitmap to print into, white at first.
+struct PageBitmap {
+    explicit PageBitmap(const RECT& area) : width(area.right), height(area.bottom) {
+        const BITMAPINFO info = GridTopDownBitmapInfo(width, height);
+        bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+        dc = CreateCompatibleDC(nullptr);
+        old = SelectObject(dc, bitmap);
+        PatBlt(dc, 0, 0, width, height, WHITENESS);
+    }
+    ~PageBitmap() {
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+    }
+    COLORREF At(int32_t x, int32_t y) const {
+        GdiFlush();
+        const uint32_t p = bits[size_t(y) * width + x];
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+    int32_t width, height;
+    HBITMAP bitmap = nullptr;
+    uint32_t* bits = nullptr;
+    HDC dc = nullptr;
+    HGDIOBJ old = nullptr;
+};
+
+class GridPrint : public GridWindowTest {
+protected:
+    void SetUp() override {
+        GridWindowTest::SetUp();
+        GridSetColumnCountOf(grid_, 3);
+        GridSetRowCountOf(grid_, 200);
+        GridSetHeaderColorsOf(grid_, RGB(180, 180, 180), RGB(0, 0, 0), RGB(100, 100, 100), RGB(200, 200, 200));
+        for (int32_t c = 1; c <= 3; ++c) GridSetColumnWidthPixelsOf(grid_, c, 150);
+        GridSetColumnWidthPixelsOf(grid_, 0, 40);
+        GridSetRowHeightOf(grid_, kGridHeaderRow, 20);
+        for (int32_t r = 1; r <= 200; ++r) {
+            GridSetRowHeightOf(grid_, r, 20);
+            GridSetTextOf(grid_, 1, r, "Item");
+            GridSetNumberOf(grid_, 2, r, r);
+        }
+        GridSetCellColorOf(grid_, 3, 1, kRed, RGB(0, 0, 0));
+        options_ = GridDefaultPrintOptions();
+        options_.shadows = 1;
+    }
+
+    void Draw(PageBitmap& page, const RECT& area, int32_t number = 0) {
+        SSSetPrintOptions(grid_, &options_, 0, 0);
+        ASSERT_TRUE(GridDrawPageOf(grid_, page.dc, area, kDpi, kDpi, number));
+    }
+
+    // Device position of a point given in the sheet's own pixels.
+    static int32_t At(int32_t sheetPixels) { return (sheetPixels * kDpi + 48) / 96; }
+
+    GridPrintOptions options_{};
+};
+
+TEST_F(GridPrint, WithoutAPrinterPrintingFailsAtOnce)
+{
+    EXPECT_EQ(GridPrintOf(grid_, "Quarl Estimation", &options_, 0, 0, 0), 0);
+}
+
+TEST_F(GridPrint, PagesFollowThePaperAndTheOrientation)
+{
+    SSSetPrintOptions(grid_, &options_, 0, 0);
+    // 960 sheet pixels a page less the header: 47 rows; landscape 35.
+    EXPECT_EQ(GridPageCountOf(grid_, kPortrait.right, kPortrait.bottom, kDpi, kDpi), 5);
+    EXPECT_EQ(GridPageCountOf(grid_, kLandscape.right, kLandscape.bottom, kDpi, kDpi), 6);
+    // Wider than the page: columns split across, down first.
+    GridSetColumnWidthPixelsOf(grid_, 3, 600);
+    EXPECT_EQ(GridPageCountOf(grid_, kPortrait.right, kPortrait.bottom, kDpi, kDpi), 10);
+    // Only cells with values: no further rows, and column 3 holds only a colour.
+    options_.dataCellsOnly = 1;
+    GridSetRowCountOf(grid_, 5000);
+    SSSetPrintOptions(grid_, &options_, 0, 0);
+    EXPECT_EQ(GridPageCountOf(grid_, kPortrait.right, kPortrait.bottom, kDpi, kDpi), 5);
+    PageBitmap page(kPortrait);
+    EXPECT_FALSE(GridDrawPageOf(grid_, page.dc, kPortrait, kDpi, kDpi, 10));
+}
+
+TEST_F(GridPrint, SwitchesChangeWhatThePageShows)
+{
+    struct Case {
+        const char* what;
+        int32_t color, grid, columnHeaders, rowHeaders;
+        COLORREF cell, gridLine, header;
+    };
+    // Cell (3, 1) starts at 40 + 300 across and 20 down; row 2's bottom line
+    // is the last dot above 60.
+    const Case cases[] = {
+        {"everything on", 1, 1, 1, 1, kRed, RGB(192, 192, 192), RGB(180, 180, 180)},
+        {"colour off", 0, 1, 1, 1, RGB(255, 255, 255), RGB(192, 192, 192), RGB(255, 255, 255)},
+        {"no grid lines", 1, 0, 1, 1, kRed, RGB(255, 255, 255), RGB(180, 180, 180)},
+    };
+    for (const Case& c : cases) {
+        options_.color = c.color;
+        options_.grid = c.grid;
+        PageBitmap page(kPortrait);
+        Draw(page, kPortrait);
+        EXPECT_EQ(page.At(At(340 + 75), At(30)), c.cell) << c.what;
+        EXPECT_EQ(page.At(At(340 + 20), At(60) - 1), c.gridLine) << c.what;
+        EXPECT_EQ(page.At(At(340 + 20), At(5)), c.header) << c.what;
+    }
+    // Without headers the cells move up and left.
+    options_ = GridDefaultPrintOptions();
+    options_.columnHeaders = options_.rowHeaders = 0;
+    PageBitmap page(kPortrait);
+    Draw(page, kPortrait);
+    EXPECT_EQ(page.At(At(300 + 75), At(10)), kRed);
+}
+
+TEST_F(GridPrint, PagesDrawIntoAMetafileToo)
+{
+    SSSetPrintOptions(grid_, &options_, 0, 0);
+    HDC metafile = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(metafile);
+    ASSERT_TRUE(GridDrawPageOf(grid_, metafile, kPortrait, kDpi, kDpi, 1));
+    HENHMETAFILE recorded = CloseEnhMetaFile(metafile);
+    ASSERT_TRUE(recorded);
+    ENHMETAHEADER header{};
+    GetEnhMetaFileHeader(recorded, sizeof header, &header);
+    EXPECT_GT(header.nRecords, 100u);
+    // Played back, the second page starts with row 48.
+    PageBitmap page(kPortrait);
+    const RECT frame{header.rclBounds.left, header.rclBounds.top, header.rclBounds.right + 1, header.rclBounds.bottom + 1};
+    PlayEnhMetaFile(page.dc, recorded, &frame);
+    DeleteEnhMetaFile(recorded);
+    EXPECT_EQ(page.At(At(340 + 75), At(30)), RGB(255, 255, 255));
+    EXPECT_EQ(page.At(At(5), At(5)), RGB(180, 180, 180));
+}
+
+TEST_F(GridPrint, ThePreviewShowsThePagesAndTurnsThem)
+{
+    HWND preview = CreateWindowA("fpSpreadPreview35", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 10, 10, 600,
+                                 380, parent_, reinterpret_cast<HMENU>(110), GetModuleHandleA(nullptr), nullptr);
+    ASSERT_TRUE(preview);
+    ShowWindow(grid_, SW_HIDE);
+    SSSetPrintOptions(grid_, &options_, 0, 0);
+    SpvSethWndSpread(preview, grid_);
+    SpvSetAllowUserZoom(preview, 1);
+    SpvSetPageViewType(preview, 0);
+    EXPECT_EQ(SpvGetPageCount(preview), 5);
+    EXPECT_EQ(SpvGetPage(preview), 0);
+    SaveScreenshot("grid_preview.bmp", preview);
+    int32_t w, h;
+    std::vector<uint32_t> pixels = Capture(&w, &h, preview);
+    // Grey desk around a white page.
+    EXPECT_EQ(pixels[5 * w + 5] & 0xFFFFFF, 0x808080u);
+    int white = 0;
+    for (int32_t x = 0; x < w; ++x) white += (pixels[(h / 2) * w + x] & 0xFFFFFF) == 0xFFFFFF;
+    EXPECT_GT(white, w / 10);
+    SetFocus(preview);
+    SendMessageA(preview, WM_KEYDOWN, VK_NEXT, 0);
+    EXPECT_EQ(SpvGetPage(preview), 1);
+    SendMessageA(preview, WM_KEYDOWN, VK_END, 0);
+    EXPECT_EQ(SpvGetPage(preview), 4);
+    // Landscape pages are wider than high.
+    options_.orientation = 2;
+    SSSetPrintOptions(grid_, &options_, 0, 0);
+    SpvSethWndSpread(preview, grid_);
+    EXPECT_EQ(SpvGetPageCount(preview), 6);
+    SaveScreenshot("grid_preview_landscape.bmp", preview);
+    DestroyWindow(preview);
+}
+
+}  // namespace

@@ -1,0 +1,476 @@
+#include <cstdio>
+#include <cstring>
+
+#include "grid_window_fixture.h"
+
+namespace {
+
+constexpr COLORREF kUnitCost = RGB(224, 255, 224);
+constexpr COLORREF kHeading = RGB(166, 202, 240);
+
+class GridWindow : public GridWindowTest {
+protected:
+    // A worksheet as the estimator sets one up: five columns, a money Unit
+    // Cost, whole-number Quantity and a Total Cost formula; every cell locked
+    // but the Unit Cost cells of rows 2 to 4.
+    void SetUpWorksheet(int32_t rows = 30) {
+        GridSetColumnCountOf(grid_, 5);
+        GridSetRowCountOf(grid_, rows);
+        const char* headers[] = {"Tool", "Description", "Unit Cost", "Quantity(\xB1)", "Total Cost"};
+        for (int32_t c = 1; c <= 5; ++c) GridSetTextOf(grid_, c, kGridHeaderRow, headers[c - 1]);
+        GridSetColumnWidthPixelsOf(grid_, 1, 35);
+        GridSetColumnWidthPixelsOf(grid_, 2, 200);
+        GridCellType money, whole, text;
+        GridMakeNumberType(&money, 12290, 12, 2, -999999999999.99, 999999999999.99, '$', '.', ',');
+        GridMakeNumberType(&whole, 8194, 12, 0, -999999999999.99, 999999999999.99, '$', '.', ',');
+        GridMakeStaticTextType(&text, 9);
+        GridSetRangeTypeOf(grid_, 2, 1, 2, rows, &text);
+        GridSetRangeTypeOf(grid_, 3, 1, 3, rows, &money);
+        GridSetRangeTypeOf(grid_, 4, 1, 4, rows, &whole);
+        GridSetRangeTypeOf(grid_, 5, 1, 5, rows, &money);
+        GridLockRangeOf(grid_, kGridEvery, kGridEvery, kGridEvery, kGridEvery, 1);
+        GridSetBoolOptionOf(grid_, 0, 1);
+        GridSetBoolOptionOf(grid_, 22, 1);
+        GridSetTextOf(grid_, 2, 1, "FLOOR SCHEDULE");
+        GridSetRangeColorOf(grid_, 1, 1, 5, 1, kHeading, RGB(0, 0, 0));
+        for (int32_t r = 2; r <= 4; ++r) {
+            char name[32];
+            std::snprintf(name, sizeof name, "Row %d", r);
+            GridSetTextOf(grid_, 2, r, name);
+            GridLockCellOf(grid_, 3, r, 0);
+            GridSetCellColorOf(grid_, 3, r, kUnitCost, RGB(0, 0, 0));
+            GridSetNumberOf(grid_, 3, r, 10.0 * r);
+            GridSetWholeNumberOf(grid_, 4, r, r);
+            GridSetFormulaOf(grid_, 5, r, "product(C#:D#)", 1);
+        }
+        Pump();
+    }
+
+    double Number(int32_t column, int32_t row) {
+        double value = -1;
+        GridGetNumberOf(grid_, column, row, &value);
+        return value;
+    }
+    POINT Active() {
+        POINT p{};
+        int32_t c = 0, r = 0;
+        GridGetActiveCellOf(grid_, &c, &r);
+        p.x = c;
+        p.y = r;
+        return p;
+    }
+};
+
+TEST_F(GridWindow, NullAndForeignWindowsAreHarmless)
+{
+    HWND foreign = CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 10, 10, parent_, nullptr, nullptr, nullptr);
+    for (HWND window : {static_cast<HWND>(nullptr), foreign, parent_}) {
+        GridSetTextOf(window, 1, 1, "x");
+        GridSetNumberOf(window, 1, 1, 2);
+        GridClearOf(window, -1, -1);
+        char buffer[8] = "junk";
+        EXPECT_EQ(GridGetTextOf(window, 1, 1, buffer, sizeof buffer), 0);
+        EXPECT_STREQ(buffer, "");
+        double value = 5;
+        EXPECT_FALSE(GridGetNumberOf(window, 1, 1, &value));
+        EXPECT_EQ(value, 0.0);
+        EXPECT_EQ(GridGetRowCountOf(window), 0);
+        EXPECT_EQ(GridSaveSheetOf(window, "unused.sheet", 0), 0);
+        EXPECT_EQ(GridLoadSheetOf(window, "unused.sheet"), 0);
+        EXPECT_EQ(GridPrintOf(window, "job", nullptr, 0, 0, 0), 0);
+        EXPECT_EQ(GridGetCellFontOf(window, 1, 1), nullptr);
+    }
+    DestroyWindow(foreign);
+}
+
+TEST_F(GridWindow, CellsAreReadBackAndTextsFitTheBuffer)
+{
+    SetUpWorksheet();
+    EXPECT_EQ(Number(5, 3), 90.0);
+    char buffer[64];
+    EXPECT_EQ(GridGetTextOf(grid_, 2, 3, buffer, sizeof buffer), 5);
+    EXPECT_STREQ(buffer, "Row 3");
+    char small[4];
+    EXPECT_EQ(GridGetTextOf(grid_, 2, 1, small, sizeof small), 3);
+    EXPECT_STREQ(small, "FLO");
+    GridGetTextOf(grid_, 3, 2, buffer, sizeof buffer);
+    EXPECT_STREQ(buffer, "20.00");
+    COLORREF back = 0, text = 1;
+    ASSERT_TRUE(GridGetCellColorOf(grid_, 3, 2, &back, &text));
+    EXPECT_EQ(back, kUnitCost);
+    EXPECT_EQ(text, RGB(0, 0, 0));
+    EXPECT_EQ(GridGetRowCountOf(grid_), 30);
+    GridSetActiveCellOf(grid_, 4, 7);
+    EXPECT_EQ(Active().x, 4);
+    EXPECT_EQ(Active().y, 7);
+}
+
+TEST_F(GridWindow, PaintShowsHeadersColoursAndText)
+{
+    SetUpWorksheet();
+    GridSetHeaderColorsOf(grid_, RGB(180, 180, 180), RGB(0, 0, 0), RGB(100, 100, 100), RGB(200, 200, 200));
+    GridSetActiveCellOf(grid_, 2, 20);
+    SaveScreenshot("grid_worksheet.bmp");
+    const POINT unitCost = CellCentre(3, 2);
+    const POINT heading = CellCentre(4, 1);
+    // A corner of the cell, away from its text and the active frame.
+    EXPECT_EQ(PixelAt(unitCost.x - 30, unitCost.y - 6), kUnitCost);
+    EXPECT_EQ(PixelAt(heading.x - 30, heading.y - 6), kHeading);
+    EXPECT_EQ(PixelAt(CellCentre(4, 1).x - 30, 4), RGB(180, 180, 180));
+    // Text is drawn: the money cell holds dark pixels to the right.
+    int32_t w, h;
+    const std::vector<uint32_t> pixels = Capture(&w, &h);
+    RECT cell{unitCost.x - 20, unitCost.y - 5, unitCost.x + 40, unitCost.y + 5};
+    int dark = 0;
+    for (int32_t y = cell.top; y < cell.bottom; ++y) {
+        for (int32_t x = cell.left; x < cell.right; ++x) {
+            if ((pixels[size_t(y) * w + x] & 0xFFFFFF) < 0x404040) ++dark;
+        }
+    }
+    EXPECT_GT(dark, 10);
+}
+
+// A bitmap of one colour, as the tool pictures are loaded.
+HBITMAP SolidBitmap(int32_t size, COLORREF colour) {
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    RECT all{0, 0, size, size};
+    SetBkColor(dc, colour);
+    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &all, nullptr, 0, nullptr);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return bitmap;
+}
+
+TEST_F(GridWindow, PictureCellsShowTheirBitmapCentred)
+{
+    SetUpWorksheet();
+    GridSetRowHeightOf(grid_, 3, 25);
+    GridCellType type;
+    GridMakePictureType(&type, 0x220020, SolidBitmap(16, RGB(200, 0, 0)), 0, 1);
+    GridSetCellTypeOf(grid_, 1, 3, &type);
+    const POINT centre = CellCentre(1, 3);
+    EXPECT_EQ(PixelAt(centre.x, centre.y), RGB(200, 0, 0));
+    EXPECT_EQ(PixelAt(centre.x - 12, centre.y), RGB(255, 255, 255));
+    EXPECT_EQ(PixelAt(centre.x, centre.y - 11), RGB(255, 255, 255));
+}
+
+TEST_F(GridWindow, ScrollingKeepsTheHeaderRowAndRowNumbers)
+{
+    SetUpWorksheet(300);
+    for (int32_t r = 1; r <= 300; ++r) {
+        GridSetCellColorOf(grid_, 2, r, RGB(r % 256, 100, 50), RGB(0, 0, 0));
+    }
+    GridSetHeaderColorsOf(grid_, RGB(180, 180, 180), RGB(0, 0, 0), RGB(100, 100, 100), RGB(200, 200, 200));
+    const POINT first = CellCentre(2, 1);
+    Wheel(first.x, first.y, -2);
+    EXPECT_EQ(State()->topRow, 7);
+    EXPECT_EQ(PixelAt(first.x + 60, first.y - 6), RGB(7, 100, 50));
+    EXPECT_EQ(PixelAt(first.x + 60, 3), RGB(180, 180, 180));
+    EXPECT_EQ(PixelAt(3, first.y - 6), RGB(180, 180, 180));
+    // Page Down moves the active cell and scrolls it into view.
+    Click(first.x, first.y);
+    Press(VK_NEXT);
+    EXPECT_GT(Active().y, 7);
+    EXPECT_GE(Active().y, State()->topRow);
+    SaveScreenshot("grid_scrolled.bmp");
+}
+
+TEST_F(GridWindow, TypingReplacesAndEnterCommitsDown)
+{
+    SetUpWorksheet();
+    GridSetActiveCellOf(grid_, 3, 2);
+    Type("12.5");
+    EXPECT_TRUE(State()->editing);
+    EXPECT_EQ(Number(3, 2), 20.0);  // not yet stored
+    Press(VK_RETURN);
+    EXPECT_EQ(Number(3, 2), 12.5);
+    EXPECT_EQ(Number(5, 2), 25.0);
+    EXPECT_EQ(Active().y, 3);
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_EQ(notices_[0].column, 3);
+    EXPECT_EQ(notices_[0].row, 2);
+}
+
+TEST_F(GridWindow, EditingKeysActAsAUserExpects)
+{
+    SetUpWorksheet();
+    struct Case {
+        const char* what;
+        std::function<void(GridWindow*)> keys;
+        double stored;
+        int32_t activeColumn;
+        int32_t activeRow;
+        size_t notices;
+    };
+    const Case cases[] = {
+        {"Tab commits and moves right", [](GridWindow* t) { t->Type("7"); t->Press(VK_TAB); }, 7, 4, 2, 1},
+        {"Escape cancels", [](GridWindow* t) { t->Type("99"); t->Press(VK_ESCAPE); }, 20, 3, 2, 0},
+        {"an arrow commits after typing", [](GridWindow* t) { t->Type("8"); t->Press(VK_DOWN); }, 8, 3, 3, 1},
+        {"arrows move the caret after F2",
+         [](GridWindow* t) {
+             t->Press(VK_F2);
+             t->Press(VK_LEFT);
+             t->Press(VK_LEFT);
+             t->Press(VK_LEFT);
+             t->Type("3");
+             t->Press(VK_RETURN);
+         },
+         203, 3, 3, 1},
+        {"a refused entry keeps the value",
+         [](GridWindow* t) {
+             t->Type("1.234");
+             t->Press(VK_RETURN);
+         },
+         20, 3, 2, 0},
+        {"letters are not typed into money", [](GridWindow* t) { t->Type("abc"); }, 20, 3, 2, 0},
+    };
+    for (const Case& c : cases) {
+        GridSetNumberOf(grid_, 3, 2, 20);
+        GridSetActiveCellOf(grid_, 3, 2);
+        notices_.clear();
+        c.keys(this);
+        Press(VK_ESCAPE);
+        EXPECT_EQ(Number(3, 2), c.stored) << c.what;
+        EXPECT_EQ(Active().x, c.activeColumn) << c.what;
+        EXPECT_EQ(Active().y, c.activeRow) << c.what;
+        EXPECT_EQ(notices_.size(), c.notices) << c.what;
+    }
+}
+
+TEST_F(GridWindow, LockedAndStaticCellsNeverEdit)
+{
+    SetUpWorksheet();
+    for (const POINT cell : {POINT{4, 2}, POINT{2, 3}, POINT{5, 3}}) {
+        GridSetActiveCellOf(grid_, cell.x, cell.y);
+        char before[64];
+        GridGetTextOf(grid_, cell.x, cell.y, before, sizeof before);
+        Type("5");
+        Press(VK_F2);
+        Type("5");
+        Press(VK_RETURN);
+        char after[64];
+        GridGetTextOf(grid_, cell.x, cell.y, after, sizeof after);
+        EXPECT_STREQ(before, after);
+        EXPECT_FALSE(State()->editing);
+    }
+    EXPECT_TRUE(notices_.empty());
+    // Unprotected, a locked edit cell takes typing.
+    GridSetBoolOptionOf(grid_, 0, 0);
+    GridSetActiveCellOf(grid_, 4, 2);
+    Type("6");
+    Press(VK_RETURN);
+    EXPECT_EQ(Number(4, 2), 6.0);
+}
+
+TEST_F(GridWindow, ClicksSelectAndShiftExtends)
+{
+    SetUpWorksheet();
+    const POINT a = CellCentre(2, 3);
+    Click(a.x, a.y);
+    EXPECT_EQ(Active().x, 2);
+    EXPECT_EQ(Active().y, 3);
+    Press(VK_DOWN, true);
+    Press(VK_RIGHT, true);
+    EXPECT_EQ(Active().x, 3);
+    EXPECT_EQ(Active().y, 4);
+    EXPECT_EQ(State()->anchorColumn, 2);
+    EXPECT_EQ(State()->anchorRow, 3);
+    Press(VK_LEFT);
+    EXPECT_EQ(State()->anchorColumn, 2);
+    EXPECT_EQ(State()->anchorRow, 4);
+    // A double click on an editable cell opens it with its text.
+    const POINT cost = CellCentre(3, 2);
+    Click(cost.x, cost.y, true);
+    ASSERT_TRUE(State()->editing);
+    EXPECT_EQ(State()->editText, "20.00");
+    Press(VK_ESCAPE);
+}
+
+TEST_F(GridWindow, TheParentMayLayTheSheetOutAgainInsideTheNotice)
+{
+    SetUpWorksheet();
+    onChange_ = [](HWND grid, const GridCellNotice&) {
+        GridClearOf(grid, kGridEvery, kGridEvery);
+        GridSetRowCountOf(grid, 2);
+        GridSetActiveCellOf(grid, 1, 1);
+        GridSetTextOf(grid, 2, 1, "laid out again");
+    };
+    GridSetActiveCellOf(grid_, 3, 2);
+    Type("5");
+    Press(VK_RETURN);
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_EQ(GridGetRowCountOf(grid_), 2);
+    EXPECT_LE(Active().y, 2);
+    Press(VK_DOWN);
+    Press(VK_DOWN);
+    EXPECT_EQ(Active().y, 2);
+    UpdateWindow(grid_);
+}
+
+TEST_F(GridWindow, HoverAsksTheParentForTheTip)
+{
+    SetUpWorksheet();
+    SSSetTextTip(grid_, 2, 150, nullptr, RGB(255, 255, 225), RGB(0, 0, 0));
+    int32_t mode = 0, delay = 0;
+    SSGetTextTip(grid_, &mode, &delay, nullptr, nullptr, nullptr);
+    EXPECT_EQ(mode, 2);
+    EXPECT_EQ(delay, 150);
+    tipAnswer_ = "Two by four studs, sixteen inches apart";
+    const POINT cell = CellCentre(2, 3);
+    MoveTo(cell.x, cell.y);
+    MoveTo(cell.x + 1, cell.y);
+    Pump(600);
+    ASSERT_FALSE(tips_.empty());
+    EXPECT_EQ(tips_.back().column, 2);
+    EXPECT_EQ(tips_.back().row, 3);
+    EXPECT_EQ(tips_.back().textSize, 1024);
+    ASSERT_TRUE(State()->tipWindow);
+    EXPECT_TRUE(IsWindowVisible(State()->tipWindow));
+    EXPECT_EQ(State()->tipText, tipAnswer_);
+}
+
+TEST_F(GridWindow, TipsOfTheCellsOwnTextShowOnlyWhatDoesNotFit)
+{
+    SetUpWorksheet();
+    SSSetTextTip(grid_, 1, 100, nullptr, RGB(255, 255, 225), RGB(0, 0, 0));
+    const std::string longText = "A description far too long for its column of two hundred pixels, cut short";
+    GridSetTextOf(grid_, 2, 5, longText.c_str());
+    struct Case {
+        int32_t row;
+        bool shown;
+    };
+    for (const Case c : {Case{3, false}, Case{5, true}}) {
+        const POINT cell = CellCentre(2, c.row);
+        MoveTo(cell.x, cell.y);
+        MoveTo(cell.x + 1, cell.y);
+        Pump(500);
+        const bool visible = State()->tipWindow && IsWindowVisible(State()->tipWindow);
+        EXPECT_EQ(visible, c.shown) << c.row;
+        if (c.shown) {
+            EXPECT_EQ(State()->tipText, longText);
+        }
+    }
+    EXPECT_TRUE(tips_.empty());  // the parent is not asked
+}
+
+TEST_F(GridWindow, WidthsSetInUnitsAndPixelsReadBack)
+{
+    SetUpWorksheet();
+    HDC dc = GetDC(grid_);
+    HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    SIZE zero{};
+    GetTextExtentPoint32A(dc, "0", 1, &zero);
+    SelectObject(dc, old);
+    ReleaseDC(grid_, dc);
+    GridSetColumnWidthOf(grid_, 3, 10.0);
+    int32_t pixels = 0;
+    ASSERT_TRUE(GridGetColumnWidthPixelsOf(grid_, 3, &pixels));
+    EXPECT_EQ(pixels, 10 * zero.cx);
+    GridSetColumnWidthPixelsOf(grid_, 0, 30);
+    GridGetColumnWidthPixelsOf(grid_, 0, &pixels);
+    EXPECT_EQ(pixels, 30);
+    GridShowColumnOf(grid_, 1, 0);
+    // Column 2 now starts where column 1 did.
+    EXPECT_EQ(CellCentre(2, 1).x, 30 + 100);
+}
+
+TEST_F(GridWindow, SavedSheetsLoadIntoAnotherGridAndFailedLoadsChangeNothing)
+{
+    SetUpWorksheet();
+    GridSetRowMarkOf(grid_, 1, 1);
+    char path[MAX_PATH];
+    GetTempPathA(sizeof path, path);
+    std::string sheetPath = std::string(path) + "grid_window_test.sheet";
+    ASSERT_EQ(GridSaveSheetOf(grid_, sheetPath.c_str(), 0), 1);
+
+    HWND other = CreateWindowA("fpSpread35", "", WS_CHILD, 0, 0, 100, 100, parent_, nullptr, nullptr, nullptr);
+    ASSERT_EQ(GridLoadSheetOf(other, sheetPath.c_str()), 1);
+    EXPECT_EQ(GridGetRowCountOf(other), 30);
+    double value = 0;
+    ASSERT_TRUE(GridGetNumberOf(other, 5, 4, &value));
+    EXPECT_EQ(value, 160.0);
+    EXPECT_EQ(GridGetRowMarkOf(other, 1), 1);
+    EXPECT_TRUE(GridGetBoolOptionOf(other, 22));
+
+    // The same bytes through a global memory block.
+    FILE* file = std::fopen(sheetPath.c_str(), "rb");
+    ASSERT_TRUE(file);
+    std::vector<char> bytes(1 << 16);
+    const size_t size = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+    std::memcpy(GlobalLock(block), bytes.data(), size);
+    GlobalUnlock(block);
+    HWND third = CreateWindowA("fpSpread35", "", WS_CHILD, 0, 0, 100, 100, parent_, nullptr, nullptr, nullptr);
+    EXPECT_EQ(GridLoadSheetFromMemoryOf(third, block, static_cast<int32_t>(size)), 1);
+    EXPECT_EQ(GridGetRowCountOf(third), 30);
+    EXPECT_EQ(GridLoadSheetFromMemoryOf(third, block, static_cast<int32_t>(size) + 100), 0);
+    GlobalFree(block);
+
+    struct Case {
+        const char* name;
+        std::string content;
+        int32_t error;
+    };
+    const Case cases[] = {
+        {"missing", "", 1},
+        {"damaged", std::string(bytes.data(), size - 3), 2},
+        {"foreign", "Some other program's sheet", 3},
+    };
+    GridSetTextOf(other, 1, 1, "kept");
+    for (const Case& c : cases) {
+        const std::string target = std::string(path) + "grid_window_test_" + c.name;
+        DeleteFileA(target.c_str());
+        if (!c.content.empty()) {
+            FILE* out = std::fopen(target.c_str(), "wb");
+            std::fwrite(c.content.data(), 1, c.content.size(), out);
+            std::fclose(out);
+        }
+        EXPECT_EQ(GridLoadSheetOf(other, target.c_str()), 0) << c.name;
+        EXPECT_EQ(GridLastLoadErrorOf(other), c.error) << c.name;
+        char text[16];
+        GridGetTextOf(other, 1, 1, text, sizeof text);
+        EXPECT_STREQ(text, "kept") << c.name;
+        DeleteFileA(target.c_str());
+    }
+    DeleteFileA(sheetPath.c_str());
+}
+
+TEST_F(GridWindow, FontsAndPicturesHandedOverAreDeletedOnce)
+{
+    SetUpWorksheet();
+    std::vector<HGDIOBJ> handed;
+    for (int run = 0; run < 3; ++run) {
+        HFONT font = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+        GridSetRangeFontOf(grid_, kGridEvery, kGridEvery, kGridEvery, kGridEvery, font, 1);
+        HBITMAP picture = CreateBitmap(16, 16, 1, 32, nullptr);
+        GridCellType type;
+        GridMakePictureType(&type, 0x220020, picture, 0, 1);
+        GridSetCellTypeOf(grid_, 1, 2, &type);
+        GridSetCellTypeOf(grid_, 1, 3, &type);
+        handed.push_back(font);
+        handed.push_back(picture);
+    }
+    // Only the last run's font and picture are alive.
+    for (size_t i = 0; i + 2 < handed.size(); ++i) {
+        EXPECT_EQ(GetObjectType(handed[i]), 0u) << i;
+    }
+    EXPECT_NE(GetObjectType(handed[handed.size() - 2]), 0u);
+    EXPECT_NE(GetObjectType(handed.back()), 0u);
+    // A lent font stays the caller's.
+    HFONT lent = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+    GridSetRangeFontOf(grid_, kGridEvery, kGridEvery, kGridEvery, kGridEvery, lent, 0);
+    EXPECT_EQ(GridGetCellFontOf(grid_, 1, 1), lent);
+    EXPECT_EQ(GetObjectType(handed[handed.size() - 2]), 0u);
+    DestroyWindow(grid_);
+    grid_ = nullptr;
+    EXPECT_EQ(GetObjectType(handed.back()), 0u);
+    EXPECT_NE(GetObjectType(lent), 0u);
+    DeleteObject(lent);
+}
+
+}  // namespace
