@@ -2,6 +2,7 @@
 
 #include "framework/design_settings.h"
 #include "framework/document.h"
+#include "model/bounds.h"
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "model/object_tree.h"
@@ -340,4 +341,32 @@ void ResetAttributeSummary(const DesignSettings* settings, AttributeSummary* sum
     summary->optionBit100 = {1, 0, static_cast<int16_t>((bits & kOptionBit100) ? 1 : 0)};
     summary->toggleOptionCode = {1, 0, settings->toggleOptionCode};
     summary->fixedFortyOne = {1, 0, 41};
+}
+
+void SelectInRectangleOnAllLayers(LayerRecord* firstLayer, const int32_t rectangle[4], int16_t mode,
+                                  uint8_t redraw)
+{
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!rectangle || !settings)
+        return;
+    const int32_t filter = settings->displayFilter;
+    auto unit = [](float v) {
+        return !(v > -32767.0f) ? -32767 : !(v < 32767.0f) ? 32767 : static_cast<int32_t>(v);
+    };
+    for (LayerRecord* layer = firstLayer; layer; layer = layer->next) {
+        if (!layer->visible || !layer->active)
+            continue;
+        for (DesignObject* o = layer->firstObject; o; o = o->next) {
+            if (!PassesDisplayFilter(o, filter))
+                continue;
+            ViewBounds box = EmptyViewBounds();
+            AccumulateObjectBounds(o, 0, &box, 0, 0);
+            if (IsEmptyViewBounds(box))
+                continue;
+            const int32_t left = unit(box.left) - 2, top = unit(box.top) - 2;
+            const int32_t right = unit(box.right) + 2, bottom = unit(box.bottom) + 2;
+            if (left >= rectangle[0] && right <= rectangle[2] && top >= rectangle[1] && bottom <= rectangle[3])
+                SetFilteredObjectSelection(o, mode, redraw, filter);
+        }
+    }
 }

@@ -30,6 +30,11 @@ bool SetPointSelection(PointRecord* point, int16_t mode, uint8_t redraw);
 void SelectPickedPoint(PointRecord* point, DesignObject* object, int16_t mode, uint8_t redraw);
 void SelectPickedSegment(PointRecord* first, PointRecord* second, DesignObject* object, int16_t mode,
                          uint8_t redraw);
+// The marquee: every object of the visible, active layers that passes the
+// display filter and whose view bounds (inflated by 2) lie wholly inside
+// the rectangle (left, top, right, bottom in view units).
+void SelectInRectangleOnAllLayers(LayerRecord* firstLayer, const int32_t rectangle[4], int16_t mode,
+                                  uint8_t redraw);
 // Whether the object is edited point by point with the tool; true without an object.
 bool UsesPointLevelEditing(int16_t tool, const DesignObject* object);
 // The tool the view's clicks run, kept by the tool pane.

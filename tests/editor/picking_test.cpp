@@ -268,4 +268,22 @@ TEST_F(PickingTest, PickedPointsSelectAloneOnlyOnPointLevelObjectsOutsideGroups)
     EXPECT_TRUE(UsesPointLevelEditing(0, region));
 }
 
+TEST_F(PickingTest, AMarqueeSelectsOnlyObjectsWhollyInsideIt)
+{
+    DesignObject* inside = Shape(KindPolyline, {{10, 10}, {50, 40}});
+    DesignObject* cut = Shape(KindPolyline, {{60, 10}, {150, 40}});
+    DesignObject* hidden = Shape(KindPolyline, {{20, 20}, {30, 30}});
+    hidden->categoryBits = 16;
+    const int32_t rectangle[4] = {0, 0, 100, 100};
+    SelectInRectangleOnAllLayers(first, rectangle, kSelectOn, 0);
+    EXPECT_TRUE(AreAllPointsSelected(inside));
+    EXPECT_FALSE(IsObjectSelected(cut));
+    EXPECT_FALSE(IsObjectSelected(hidden));
+    // The bounds are widened by 2: an object touching the edge stays out.
+    const int32_t tight[4] = {10, 10, 50, 40};
+    SetSelectionOnLayer(first, kSelectOff, 0);
+    SelectInRectangleOnAllLayers(first, tight, kSelectOn, 0);
+    EXPECT_FALSE(IsObjectSelected(inside));
+}
+
 } // namespace
