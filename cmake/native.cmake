@@ -16,6 +16,15 @@ get_portable_sources(portable_sources)
 add_library(portable_core STATIC ${portable_sources} "${CMAKE_SOURCE_DIR}/tests/native/platform_stand_ins.cpp")
 target_include_directories(portable_core PUBLIC "${CMAKE_SOURCE_DIR}")
 target_compile_options(portable_core PRIVATE -fsanitize=fuzzer-no-link)
+# The image readers of the editor decode through Debian's own libraries here,
+# not the cross-built ones.
+list(REMOVE_ITEM CMAKE_PREFIX_PATH "${DEPS_PREFIX}")
+list(REMOVE_ITEM CMAKE_FIND_ROOT_PATH "${DEPS_PREFIX}")
+find_package(ZLIB REQUIRED)
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
+find_package(TIFF REQUIRED)
+target_link_libraries(portable_core PUBLIC TIFF::TIFF PNG::PNG JPEG::JPEG ZLIB::ZLIB)
 
 # The test helpers: the portable ones and the native TempDir and window.
 get_portable_test_sources(support_sources support)

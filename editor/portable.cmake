@@ -8,4 +8,16 @@ portable_files(
   view_drag.cpp
   picking.cpp
   tool_mouse.cpp
+  imaging/bitmap_block.cpp
+  imaging/bmp_codec.cpp
+  imaging/coder_choice.cpp
+  imaging/jpeg_codec.cpp
+  imaging/pcx_codec.cpp
+  imaging/pixel_image.cpp
+  imaging/png_codec.cpp
+  imaging/psd_codec.cpp
+  imaging/tga_codec.cpp
+  imaging/tiff_codec.cpp
+  imaging/wbmp_codec.cpp
+  imaging/wmf_writer.cpp
 )

@@ -1,3 +1,201 @@
 #include "editor/tiled_export.h"
 
-void ExportRenderedImage(const char* fileName, const DesignObject* firstObject) {}
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "editor/image_files.h"
+#include "editor/imaging/image_codecs.h"
+#include "editor/view_scroll.h"
+#include "framework/app_globals.h"
+#include "framework/design_settings.h"
+#include "framework/document.h"
+#include "framework/document_window.h"
+#include "framework/frame_window.h"
+#include "framework/language.h"
+#include "framework/message_box.h"
+#include "model/view_projection.h"
+#include "programs/vistrella/resource.h"
+#include "render/offscreen_render.h"
+
+ExportTileSource ExportTiles = {RenderViewOffscreen, OffscreenTargetDC};
+
+HDC OffscreenTargetDC() { return OffscreenRenderTarget.memoryDC; }
+
+namespace {
+
+void ShowExportError()
+{
+    ShowTaskModalBox(TranslateText("Error writing bitmap file!"), TranslateText("Warning!"), MB_OK | MB_ICONERROR);
+}
+
+INT_PTR CALLBACK ExportProgressProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
+
+void ShowTileProgress(HWND progress, int32_t count, int32_t total)
+{
+    char text[128];
+    if (count == 0)
+        std::snprintf(text, sizeof text, TranslateText("Rendering Tile 0 of %ld (0%%)"), long(total));
+    else
+        std::snprintf(text, sizeof text, TranslateText("Rendering Tile %ld of %ld (%ld%%)"), long(count), long(total),
+                      long(ExportPercent(count, total)));
+    SetDlgItemTextA(progress, IDC_EXPORT_PROGRESS_TEXT, text);
+    UpdateWindow(GetDlgItem(progress, IDC_EXPORT_PROGRESS_TEXT));
+}
+
+// The assembled picture's rows as GetDIBits gives them (blue, green, red,
+// bottom-up, padded to 4 bytes), behind the two headers; false when a write
+// falls short.
+bool WriteExportBitmap(const char* path, const uint8_t* rows, uint32_t imageSize)
+{
+    const HFILE file = _lcreat(path, 0);
+    if (file == HFILE_ERROR)
+        return false;
+    ByteBuffer headers{};
+    AppendBmp24Headers(&headers, uint32_t(PictureImageWidth), uint32_t(PictureImageHeight));
+    bool written = !headers.failed &&
+                   _hwrite(file, reinterpret_cast<LPCCH>(headers.data), long(headers.size)) == long(headers.size) &&
+                   _hwrite(file, reinterpret_cast<LPCCH>(rows), long(imageSize)) == long(imageSize);
+    FreeByteBuffer(&headers);
+    written = _lclose(file) != HFILE_ERROR && written;
+    return written;
+}
+
+}  // namespace
+
+int32_t ExportTileCount(int32_t pictureSide, int32_t viewSide)
+{
+    if (pictureSide <= 0 || viewSide <= kExportTileOverlap)
+        return 0;
+    const int32_t stated = (pictureSide + viewSide - 1) / viewSide + 1;
+    // Tile n covers from n x (view - overlap) to that plus the view.
+    const int32_t step = viewSide - kExportTileOverlap;
+    const int32_t needed = pictureSide <= viewSide ? 1 : (pictureSide - viewSide + step - 1) / step + 1;
+    return stated > needed ? stated : needed;
+}
+
+int32_t ExportPercent(int32_t count, int32_t total)
+{
+    return total > 0 ? int32_t((int64_t(count) * 100 + total - 1) / total) : 0;
+}
+
+void CentreExportView(uint8_t measure)
+{
+    const float picture = float(PictureImageWidth);
+    float view = picture;
+    if (measure && ActiveImageView) {
+        RECT client{};
+        GetClientRect(ActiveImageView, &client);
+        view = float(client.right - client.left);
+    }
+    if (view < picture)
+        ViewOrigin.x -= (picture / 2 - view / 2) + 3;
+    else if (picture < view)
+        ViewOrigin.x += (view / 2 - picture / 2) - 3;
+}
+
+void RenderExportTiles(const char* temporaryPath, int32_t across, int32_t down, int32_t viewWidth,
+                       int32_t viewHeight)
+{
+    const int32_t total = across * down;
+    const float savedScroll = ViewOrigin.x;
+    HDC viewDC = ActiveImageView ? GetDC(ActiveImageView) : nullptr;
+    HDC target = ExportTiles.targetDC ? ExportTiles.targetDC() : nullptr;
+    HDC memory = viewDC && target ? CreateCompatibleDC(viewDC) : nullptr;
+    HBITMAP bitmap = memory && PictureImageWidth > 0 && PictureImageHeight > 0
+                         ? CreateCompatibleBitmap(viewDC, PictureImageWidth, PictureImageHeight)
+                         : nullptr;
+    bool written = false;
+    if (bitmap && total > 0) {
+        HGDIOBJ previous = SelectObject(memory, bitmap);
+        POINT origin{}, source{};
+        GetWindowOrgEx(memory, &origin);
+        GetWindowOrgEx(target, &source);
+        const int32_t step = kExportTileOverlap;
+        int32_t x = origin.x, y = origin.y + PictureImageHeight - viewHeight + step;
+
+        HINSTANCE resources = ResourceInstance ? ResourceInstance : GetModuleHandleA(nullptr);
+        HWND progress = CreateDialogParamA(resources, MAKEINTRESOURCEA(IDD_EXPORT_PROGRESS), ActiveImageView,
+                                           ExportProgressProc, 0);
+        ShowTileProgress(progress, 0, total);
+        SendDlgItemMessageA(progress, IDC_EXPORT_PROGRESS_BAR, PBM_SETRANGE32, 0, total);
+        SendDlgItemMessageA(progress, IDC_EXPORT_PROGRESS_BAR, PBM_SETSTEP, 1, 0);
+        int32_t count = 0;
+        for (int32_t row = 0; row < down; ++row) {
+            for (int32_t tile = 0; tile < across; ++tile) {
+                ExportTiles.render();
+                BitBlt(memory, x, y, viewWidth, viewHeight, target, source.x, source.y, SRCCOPY);
+                ViewOrigin.x += float(viewWidth - step);
+                x += viewWidth - step;
+                ShowTileProgress(progress, ++count, total);
+                SendDlgItemMessageA(progress, IDC_EXPORT_PROGRESS_BAR, PBM_STEPIT, 0, 0);
+            }
+            ViewOrigin.x = savedScroll;
+            ViewOrigin.y -= float(viewHeight - step);
+            x = origin.x;
+            y -= viewHeight - step;
+        }
+        if (progress)
+            DestroyWindow(progress);
+        SelectObject(memory, previous);
+
+        const uint32_t rowBytes = (3 * uint32_t(PictureImageWidth) + 3) & ~3u;
+        const uint32_t imageSize = rowBytes * uint32_t(PictureImageHeight);
+        std::vector<uint8_t> rows(size_t(imageSize) + 100, 0);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = PictureImageWidth;
+        info.bmiHeader.biHeight = PictureImageHeight;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 24;
+        info.bmiHeader.biCompression = BI_RGB;
+        const int copied = GetDIBits(viewDC, bitmap, 0, UINT(PictureImageHeight), rows.data(), &info, DIB_RGB_COLORS);
+        written = copied == PictureImageHeight && WriteExportBitmap(temporaryPath, rows.data(), imageSize) &&
+                  ConvertImageFile(temporaryPath, ExportedImagePath);
+    }
+    // Every failure says so; the target and the frame's title stay as they were.
+    if (written)
+        SetFrameTitle(ExportedImagePath);
+    else
+        ShowExportError();
+    if (bitmap)
+        DeleteObject(bitmap);
+    if (memory)
+        DeleteDC(memory);
+    if (viewDC)
+        ReleaseDC(ActiveImageView, viewDC);
+}
+
+void ExportRenderedImage(const char* fileName, const DesignObject* firstObject)
+{
+    ExportInProgress = 1;
+    DesignSettings* settings = CurrentDesignSettings();
+    if (ActiveImageView && settings && fileName && ProgramFolder) {
+        settings->zoom = 0.5f;
+        UpdateScrollBars(CurrentDocument->horizontalScrollBar, CurrentDocument->verticalScrollBar);
+        RECT client{}, window{};
+        GetClientRect(ActiveImageView, &client);
+        GetWindowRect(ActiveImageView, &window);
+        // A minimised or tiny view would give tiles that never advance: render
+        // at a usable size and give the view its own back afterwards.
+        const int32_t growX = client.right < kMinExportTileSide ? kMinExportTileSide - client.right : 0;
+        const int32_t growY = client.bottom < kMinExportTileSide ? kMinExportTileSide - client.bottom : 0;
+        const UINT keep = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW;
+        if (growX || growY) {
+            SetWindowPos(ActiveImageView, nullptr, 0, 0, window.right - window.left + growX,
+                         window.bottom - window.top + growY, keep);
+            GetClientRect(ActiveImageView, &client);
+        }
+        const int32_t width = client.right, height = client.bottom;
+        CentreExportView(firstObject != nullptr);
+        char temporary[MAX_PATH];
+        std::snprintf(temporary, sizeof temporary, "%s\\PlugIns\\Vistrella\\~tmppicout.bmp", ProgramFolder);
+        RenderExportTiles(temporary, ExportTileCount(PictureImageWidth, width), ExportTileCount(PictureImageHeight, height),
+                          width, height);
+        if (growX || growY)
+            SetWindowPos(ActiveImageView, nullptr, 0, 0, window.right - window.left, window.bottom - window.top, keep);
+    }
+    ExportInProgress = 0;
+}

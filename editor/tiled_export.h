@@ -1,8 +1,44 @@
-// Writing the painted picture out: the picture with every paint object over
-// it, rendered at its pixel size into a bitmap file.
+// Export of the painted picture: the view is scrolled over the picture at a
+// fixed zoom, each tile rendered offscreen and copied into one bitmap of the
+// picture's size, written as a 24-bit BMP and converted into the format the
+// target's name asks for.
 #pragma once
+#include <windows.h>
+
+#include <cstdint>
 
 struct DesignObject;
 
-// Until the paint rendering lands nothing is rendered and nothing is written.
+// The picture's size (PictureImageWidth, PictureImageHeight) is kept by
+// LoadPictureFile; the file the export writes is the frame's export buffer,
+// ExportedImagePath, its own: the name chosen on save, the original image on
+// close with update (framework/document_window.h).
+
+// Where the tiles come from: the offscreen renderer's rendering and target
+// context, or what a test puts in their place.
+struct ExportTileSource {
+    void (*render)();
+    HDC (*targetDC)();
+};
+extern ExportTileSource ExportTiles;
+// The offscreen target's memory context; null before the view was first painted.
+HDC OffscreenTargetDC();
+
+// Adjacent tiles overlap by this many pixels both ways.
+constexpr int32_t kExportTileOverlap = 6;
+// A view smaller than this either way is enlarged for the export and put back.
+constexpr int32_t kMinExportTileSide = 64;
+
+// fileName must not be null (its text is not used); the first object of the
+// current layer, when there is one, makes the centring measure the view.
 void ExportRenderedImage(const char* fileName, const DesignObject* firstObject);
+void CentreExportView(uint8_t measure);
+void RenderExportTiles(const char* temporaryPath, int32_t across, int32_t down, int32_t viewWidth,
+                       int32_t viewHeight);
+
+// Tiles needed to cover a picture side with view-sized tiles that advance by
+// the view less the overlap: ceiling(picture / view) + 1, or more when the
+// view is so small that those would leave a gap.
+int32_t ExportTileCount(int32_t pictureSide, int32_t viewSide);
+// Progress in per cent, rounded up: 3 of 12 is 25.
+int32_t ExportPercent(int32_t count, int32_t total);

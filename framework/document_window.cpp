@@ -338,7 +338,9 @@ void RunUpdateSteps()
         CenterViewOnDesign();
         settings->planZoom = 0.5f;
         ViewOrigin.x = SavedViewOrigin[0];
-        ExportRenderedImage(PictureBitmapPath, layer->firstObject);
+        // The painted picture replaces the image it came from, as the update question says.
+        CopyBoundedPath(ExportedImagePath, sizeof ExportedImagePath, OriginalImagePath);
+        ExportRenderedImage(ExportedImagePath, layer->firstObject);
     }
     SaveExchangeFile(ExchangeFilePath);
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));

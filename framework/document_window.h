@@ -13,7 +13,8 @@ extern uint8_t CloseWithoutAsking;
 constexpr size_t kImagePathSize = 512;
 // The image file the picture came from; the backup copy is made from it.
 extern char OriginalImagePath[kImagePathSize];
-// The last file the picture was exported to with "Save Image as BMP".
+// The file the export writes: the name chosen with "Save Image as BMP", or
+// the original image when the close updates the design.
 extern char ExportedImagePath[kImagePathSize];
 // The bitmap the Picture object shows.
 extern char PictureBitmapPath[kImagePathSize];

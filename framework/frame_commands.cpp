@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "editor/image_files.h"
+#include "editor/material_dialogs.h"
 #include "editor/image_view.h"
 #include "editor/tiled_export.h"
 #include "editor/picture_objects.h"
@@ -603,7 +604,8 @@ bool HandleFrameCommand(HWND frame, WPARAM wParam, LPARAM lParam)
         EndToolOperation();
         return true;
     }
-    if (RunFileCommand(frame, id, wParam, lParam) || RunEditCommand(frame, id, wParam, lParam) ||
+    if (RunFileCommand(frame, id, wParam, lParam) || RunMaterialCommand(frame, id) ||
+        RunEditCommand(frame, id, wParam, lParam) ||
         RunModeCommand(frame, id, wParam, lParam) || RunViewCommand(frame, id, wParam, lParam))
         return true;
     if (id != 0) {

@@ -54,12 +54,17 @@ winpath() { printf 'Z:%s' "${1//\//\\}"; }
 program_folder="$run_dir/Habitry"
 case "$run_dir" in /|"") echo "run: refusing the run folder '$run_dir'" >&2; exit 64 ;; esac
 rm -rf "$run_dir"
-mkdir -p "$program_folder/TEXTURES" "$program_folder/Photos"
+mkdir -p "$program_folder/TEXTURES" "$program_folder/Photos" "$program_folder/PlugIns/Vistrella"
+# The photo as a camera gives it, a JPEG; the editor converts it on opening.
 python3 tools/make-sample-photo.py "$program_folder/Photos/house.bmp"
+convert "$program_folder/Photos/house.bmp" -quality 92 "$program_folder/Photos/house.jpg"
+rm "$program_folder/Photos/house.bmp"
+# The picture the open-image preview shows for a file it cannot read.
+cp programs/vistrella/error.bmp "$program_folder/PlugIns/Vistrella/error.bmp"
 session=$((RANDOM % 9000 + 1000))
 
 host_args=("$(winpath "$program_folder")" "$(winpath "$tool_exe")" "$session"
-           "picture=$(winpath "$program_folder/Photos/house.bmp")")
+           "picture=$(winpath "$program_folder/Photos/house.jpg")")
 if [ "$headless" = 0 ]; then
   echo "run: starting the photo editor on $DISPLAY; close it to end the session"
   /usr/lib/wine/wine64 "$host_exe" "${host_args[@]}" wait=0 | tr -d '\r'

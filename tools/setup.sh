@@ -12,7 +12,12 @@ packages=(
   googletest
   imagemagick xdotool python3
   clang libclang-rt-14-dev
+  # Readers of the worksheet exports the tests check.
   python3-xlrd tidy
+  # Independent image programs the tests check our coders against, screenshots.
+  python3-pil x11-apps
+  # Native builds of the portable image readers (fuzzing, sanitizers).
+  libpng-dev libjpeg62-turbo-dev libtiff-dev
 )
 
 missing=()

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/imaging/image_codecs.h"
 #include "estimator/app/grid/grid_sheet_file.h"
+#include "support/bmp_bytes.h"
 #include "support/estimator_exchange.h"
 #include "support/exchange_bytes.h"
 
@@ -99,6 +101,63 @@ std::string Memory(uint8_t driver, const std::string& bytes)
     return std::string(1, static_cast<char>(driver)) + bytes;
 }
 
+// A small picture with every channel moving, in one of the kit's writers.
+std::string Written(bool (*write)(const uint8_t*, uint32_t, uint32_t, ByteBuffer*))
+{
+    std::vector<uint8_t> rgb(7 * 5 * 3);
+    for (size_t i = 0; i < rgb.size(); ++i)
+        rgb[i] = static_cast<uint8_t>(i * 37);
+    ByteBuffer out{};
+    std::string bytes;
+    if (write(rgb.data(), 7, 5, &out))
+        bytes.assign(reinterpret_cast<const char*>(out.data), out.size);
+    FreeByteBuffer(&out);
+    return bytes;
+}
+
+bool WriteJpeg(const uint8_t* rgb, uint32_t w, uint32_t h, ByteBuffer* out) { return EncodeJpeg(rgb, w, h, 90, out); }
+
+std::string Bmp(uint16_t bits, uint32_t compression, std::vector<uint8_t> pixels, uint32_t colours)
+{
+    BmpLayout layout;
+    layout.width = 4, layout.height = 2, layout.bitCount = bits, layout.compression = compression;
+    for (uint32_t i = 0; i < colours; ++i)
+        layout.palette.push_back(i * 0x030507);
+    if (compression == 3)
+        layout.masks = {0xF800, 0x07E0, 0x001F};
+    layout.bits = std::move(pixels);
+    const std::vector<uint8_t> bytes = BuildBmp(layout);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A 4 x 2 PCX of three packed 8-bit planes.
+std::string Pcx()
+{
+    std::string b(128, '\0');
+    b[0] = 10, b[1] = 5, b[2] = 1, b[3] = 8, b[8] = 3, b[10] = 1, b[65] = 3, b[66] = 4;
+    for (int row = 0; row < 2; ++row)
+        b += std::string("\xC4\x10\x01\x02\x03\x04\xC4\x80", 8);
+    return b;
+}
+
+// A little-endian TIFF of one 4 x 4 grey strip.
+std::string Tiff()
+{
+    ExchangeBytes b;
+    b.raw("II").i16(42).i32(8).i16(7);
+    const int16_t tags[][2] = {{256, 4}, {257, 4}, {258, 3}, {262, 3}, {273, 4}, {277, 3}, {279, 4}};
+    const int32_t values[] = {4, 4, 8, 1, 98, 1, 16};
+    for (int i = 0; i < 7; ++i) {
+        b.i16(tags[i][0]).i16(tags[i][1]).i32(1);
+        if (tags[i][1] == 3)
+            b.i16(static_cast<int16_t>(values[i])).i16(0);
+        else
+            b.i32(values[i]);
+    }
+    b.i32(0);
+    return b.bytes() + std::string("0123456789abcdef");
+}
+
 std::vector<Seed> Seeds()
 {
     const std::string picture = DesignWithChosenPicture(12, "C:\\photos\\house.jpg");
@@ -120,6 +179,24 @@ std::vector<Seed> Seeds()
         {"stream_memory", "numbers", Memory(0, numbers.bytes())},
         {"stream_memory", "records", Memory(200, picture)},
         {"stream_memory", "walls", Memory(200, WallWithWindow())},
+        {"bmp_image", "rgb24.bmp", Written(EncodeBmp)},
+        {"bmp_image", "pal8.bmp", Bmp(8, 0, {0, 1, 2, 3, 0, 0, 0, 0, 4, 5, 6, 7, 0, 0, 0, 0}, 8)},
+        {"bmp_image", "rle8.bmp", Bmp(8, 1, {4, 1, 0, 0, 0, 4, 1, 2, 3, 4, 0, 1}, 8)},
+        {"bmp_image", "rle4.bmp", Bmp(4, 2, {4, 0x12, 0, 0, 0, 4, 0x34, 0x56, 0, 1}, 16)},
+        {"bmp_image", "565.bmp", Bmp(16, 3, std::vector<uint8_t>(16, 0x5A), 0)},
+        {"bitmap_block", "pal8.bmp", Bmp(8, 0, {0, 1, 2, 3, 0, 0, 0, 0, 4, 5, 6, 7, 0, 0, 0, 0}, 8)},
+        {"bitmap_block", "rle8.bmp", Bmp(8, 1, {4, 1, 0, 0, 0, 4, 1, 2, 3, 4, 0, 1}, 8)},
+        {"bitmap_block", "565.bmp", Bmp(16, 3, std::vector<uint8_t>(16, 0x5A), 0)},
+        {"tga_image", "rgb.tga", Written(EncodeTga)},
+        {"tga_image", "rle.tga", std::string("\0\0\x0A\0\0\0\0\0\0\0\0\0\x04\0\x02\0\x18\x20"
+                                             "\x83\x10\x20\x30\x03\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C",
+                                             33)},
+        {"pcx_image", "planes.pcx", Pcx()},
+        {"psd_image", "rgb.psd", Written(EncodePsd)},
+        {"wbmp_image", "small.wbmp", std::string("\0\0\x08\x02\xAA\x55", 6)},
+        {"jpeg_image", "colour.jpg", Written(WriteJpeg)},
+        {"png_image", "rgb.png", Written(EncodePng)},
+        {"tiff_image", "grey.tif", Tiff()},
     };
     // The estimator's sample design in each version it reads.
     for (int32_t version : {5000, 7500, 8000, 9000, 10000, 12000, 14000, 14100, 14200}) {

@@ -1,6 +1,7 @@
 # The test helpers that build natively; tests/native/ gives the native build
 # its own TempDir, plain window and platform stand-ins.
 portable_test_files(
+  bmp_bytes.cpp
   estimator_exchange.cpp
   exchange_bytes.cpp
   start_design.cpp

@@ -1,0 +1,4 @@
+// The BMP reader on any bytes.
+#include "image_fuzz.h"
+
+IMAGE_FUZZ_TARGET(DecodeBmp)

@@ -1,0 +1,4 @@
+// The wireless bitmap reader on any bytes.
+#include "image_fuzz.h"
+
+IMAGE_FUZZ_TARGET(DecodeWbmp)
