@@ -1,5 +1,19 @@
 #include "editor/image_view.h"
 
+#include "editor/object_click.h"
+#include "editor/selection.h"
+#include "editor/selection_marks.h"
+#include "editor/tool_mouse.h"
+#include "editor/view_drag.h"
+#include "editor/view_scroll.h"
+#include "framework/frame_commands.h"
+#include "framework/frame_window.h"
+#include "framework/language.h"
+#include "model/draw_utils.h"
+#include "model/gdi_wrappers.h"
+#include "model/math_wrappers.h"
+#include "model/undo_ring.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -17,9 +31,23 @@
 #include "model/layers.h"
 #include "model/plane_geometry.h"
 #include "model/view_projection.h"
+#include "render/offscreen_render.h"
 #include "render/render_window.h"
 
 uint8_t ImageViewRepaintPending = 0;
+uint8_t ImageViewMouseCaptured = 0;
+uint8_t SwallowNextViewClick = 0;
+int16_t MouseKeyState = 0;
+uint8_t HideCursorOption = 0;
+
+namespace {
+constexpr int16_t kZoomTool = 201;
+constexpr int16_t kPanTool = 202;
+constexpr int16_t kSelectTool = 200;
+constexpr WPARAM kShowLiveViewCommand = 5258;
+} // namespace
+
+int16_t ReadCurrentToolId() { return CurrentToolId; }
 
 namespace {
 
@@ -121,6 +149,8 @@ void DestroyView(HWND window)
 {
     auto* document = reinterpret_cast<DocumentRecord*>(GetWindowLongPtrA(window, 0));
     SetWindowLongPtrA(window, 0, 0);
+    if (CurrentDocument == document)
+        CurrentDocument = nullptr;
     FreeDocumentRecord(document);
     if (ActiveImageView == window)
         ActiveImageView = nullptr;
@@ -156,6 +186,7 @@ void PaintImageView(const RECT* area, int32_t flags)
     if (const DesignObject* picture = FindPicture(document))
         DrawPictureFaceOn(dc, view, picture);
     ReleaseDC(view, dc);
+    DrawLayerSelectionMarks(document->firstLayer, &logical);
 }
 
 LRESULT CALLBACK ImageViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -176,6 +207,7 @@ LRESULT CALLBACK ImageViewProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_SIZE: {
         if (RenderWindow)
             MoveWindow(RenderWindow, 10000, 10000, LOWORD(lParam) + 4, HIWORD(lParam) + 4, TRUE);
+        ReleaseOffscreenTarget();
         return 0;
     }
     case WM_KEYDOWN:
@@ -186,6 +218,22 @@ LRESULT CALLBACK ImageViewProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         if (StatusHelpId != -1)
             ShowStatusHelp(-1);
         return 0;
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+        ResetToSelectTool(true);
+        [[fallthrough]];
+    case WM_LBUTTONDOWN: {
+        if (SwallowNextViewClick) {
+            SwallowNextViewClick = 0;
+            return 0;
+        }
+        MouseKeyState = static_cast<int16_t>(LOWORD(wParam));
+        HDC dc = GetDC(window);
+        HandleImageViewMouseDown(dc, window, message, lParam);
+        if (dc)
+            ReleaseDC(window, dc);
+        return 0;
+    }
     case WM_DESTROY:
         DestroyView(window);
         break;
@@ -201,4 +249,263 @@ void InvalidateImageView()
         return;
     InvalidateRect(ActiveImageView, nullptr, FALSE);
     ImageViewRepaintPending = 1;
+}
+
+namespace {
+
+DocumentRecord* ViewDocument(HWND view)
+{
+    return view ? reinterpret_cast<DocumentRecord*>(GetWindowLongPtrA(view, 0)) : nullptr;
+}
+
+void Capture(HWND view)
+{
+    SetCapture(view);
+    ImageViewMouseCaptured = 1;
+}
+
+void EndCapture()
+{
+    ImageViewMouseCaptured = 0;
+    ReleaseCapture();
+}
+
+// The camera marker's position and heading triangle in view units.
+struct CameraMarker {
+    float x, y;
+    POINT triangle[3];
+};
+
+CameraMarker CameraMarkerShape(const DesignSettings* settings)
+{
+    CameraMarker m{};
+    float x = settings->cameraX, y = settings->cameraZ, z = 0.0f;
+    RotateIntoView(&x, &y, &z, ViewCosTilt, ViewSinTilt, ViewCosHeading, ViewSinHeading, ViewOrigin.x,
+                   ViewOrigin.y, ViewOrigin.z, 1);
+    m.x = x;
+    m.y = y;
+    const float heading = settings->cameraHeading;
+    const float angles[3] = {heading + 90.0f, heading + 130.0f, heading + 50.0f};
+    const float radii[3] = {20.0f, 10.0f, 10.0f};
+    for (int i = 0; i < 3; ++i) {
+        float u = 0, v = 0;
+        ComputePolarOffset(angles[i] * 0.017453292f, radii[i], &u, &v);
+        m.triangle[i] = {static_cast<LONG>(x + u), static_cast<LONG>(y + v)};
+    }
+    return m;
+}
+
+void SetArrowClassCursor(HWND window)
+{
+    if (window)
+        SetClassLongPtrA(window, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(LoadCursorA(nullptr, IDC_ARROW)));
+}
+
+} // namespace
+
+void SetCursorVisible(bool visible)
+{
+    const int target = visible ? 0 : -1;
+    int count = ShowCursor(TRUE);
+    // At most a few hundred steps: the show count is a small signed counter.
+    for (int guard = 0; count != target && guard < 1000; ++guard)
+        count = ShowCursor(count < target ? TRUE : FALSE);
+}
+
+void ResetToSelectTool(bool force)
+{
+    if (!force || !CurrentToolButton)
+        return;
+    HWND select = FindSelectButton();
+    if (!select)
+        return;
+    SetArrowClassCursor(ActiveImageView);
+    HWND previous = CurrentToolButton;
+    const int16_t previousTool = CurrentToolId;
+    CurrentToolButton = select;
+    CurrentToolId = kSelectTool;
+    RedrawWindow(previous, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RedrawWindow(select, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    SetArrowClassCursor(RenderWindow);
+    // The walk-through camera tool draws its marker in the view.
+    if (previousTool == 209)
+        InvalidateImageView();
+}
+
+int16_t HitTestCameraMarker(int32_t x, int32_t y)
+{
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!settings)
+        return 0;
+    const CameraMarker m = CameraMarkerShape(settings);
+    const int32_t cx = static_cast<int32_t>(m.x), cy = static_cast<int32_t>(m.y);
+    if (x >= cx - 5 && x <= cx + 5 && y >= cy - 5 && y <= cy + 5)
+        return 2;
+    HRGN region = CreatePolygonRgn(m.triangle, 3, WINDING);
+    if (!region)
+        return 0;
+    const bool inside = PtInRegion(region, x, y) != 0;
+    DeleteObject(region);
+    return inside ? 1 : 0;
+}
+
+void DrawCameraMarker(HDC dc)
+{
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!dc || !settings)
+        return;
+    const CameraMarker m = CameraMarkerShape(settings);
+    const int oldMode = SetROP2(dc, R2_NOT);
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    Polygon(dc, m.triangle, 3);
+    const int32_t cx = static_cast<int32_t>(m.x), cy = static_cast<int32_t>(m.y);
+    Ellipse(dc, cx - 5, cy - 5, cx + 5, cy + 5);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    SetROP2(dc, oldMode);
+}
+
+void HandleImageViewMouseDown(HDC dc, HWND view, UINT message, LPARAM lParam)
+{
+    DocumentRecord* document = ViewDocument(view);
+    if (!dc || !view || !document || !document->settings)
+        return;
+    ActiveImageView = view;
+    CurrentDocument = document;
+    POINT click = {static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+    RECT client;
+    GetClientRect(view, &client);
+    if (CurrentToolId == kZoomTool) {
+        Capture(view);
+        DPtoLP(dc, &click, 1);
+        ScrollImageView(document->horizontalScrollBar, view, 0, CutTo16(click.x),
+                        CutTo16(client.right), 0);
+        ScrollImageView(document->verticalScrollBar, view, 1, CutTo16(click.y), CutTo16(client.bottom), 0);
+        POINT centre = {client.right / 2, client.bottom / 2};
+        ClientToScreen(view, &centre);
+        SetCursorPos(centre.x, centre.y);
+        DragZoomView(view);
+        EndCapture();
+    } else if (CurrentToolId == kPanTool) {
+        Capture(view);
+        DragPanView(view);
+        EndCapture();
+        InvalidateImageView();
+    } else {
+        DPtoLP(dc, &click, 1);
+        Capture(view);
+        const int16_t marker = HitTestCameraMarker(click.x, click.y);
+        if (marker != 0) {
+            if (FrameWindow && (!RenderWindow || !IsWindowVisible(RenderWindow))) {
+                SendMessageA(FrameWindow, WM_COMMAND, kShowLiveViewCommand, 0);
+                UpdateWindow(view);
+            }
+            CameraDragActive = 1;
+            if (marker == 1)
+                DragCameraHeading();
+            else
+                DragCameraPosition();
+            CameraDragActive = 0;
+            if (RenderWindow)
+                InvalidateRect(RenderWindow, nullptr, FALSE);
+            document->settings->modified = 1;
+        } else {
+            HandleViewObjectClick(dc, view, click.x, click.y, message);
+        }
+    }
+    if (ImageViewMouseCaptured)
+        EndCapture();
+}
+
+void RunToolDrag(HDC dc, HWND view, int32_t x, int32_t y)
+{
+    DocumentRecord* document = CurrentDocument;
+    if (!document || !document->settings || !view)
+        return;
+    (void)dc;
+    const uint8_t savedOption = HideCursorOption;
+    if (CurrentToolId == kSelectTool && DragPick.object) {
+        const int16_t kind = DragPick.object->kind;
+        if (kind == KindDoor || kind == KindWindow || kind == KindOpening53 || kind == KindWallFixture ||
+            kind == 58)
+            HideCursorOption = 0;
+    }
+    const uint8_t hidden = HideCursorOption;
+    if (hidden)
+        SetCursorVisible(false);
+    ToolMouseDown(x, y);
+    POINT previous = {x, y};
+    while (GetMouseButtonState()) {
+        POINT now;
+        GetCursorLogicalPosition(view, &now);
+        ToolMouseMove(now.x, now.y, previous.x, previous.y, x, y);
+        previous = now;
+    }
+    POINT now;
+    GetCursorLogicalPosition(view, &now);
+    ToolMouseUp(now.x, now.y, previous.x, previous.y, x, y);
+    if (hidden)
+        SetCursorVisible(true);
+    HideCursorOption = savedOption;
+    if (CurrentToolId == kSelectTool) {
+        if (DragPick.hit)
+            StoreUndoState(TranslateText("Move/Resize"));
+    } else if (CurrentToolId < 7700 || CurrentToolId > 7704) {
+        StoreUndoState(" ");
+    }
+}
+
+void DragPanView(HWND view)
+{
+    DocumentRecord* document = ViewDocument(view);
+    if (!view || !document || !FrameWindow || !document->horizontalScrollBar || !document->verticalScrollBar)
+        return;
+    POINT previous;
+    GetCursorLogicalPosition(FrameWindow, &previous);
+    ViewDragActive = 1;
+    while (GetMouseButtonState()) {
+        POINT now;
+        GetCursorLogicalPosition(FrameWindow, &now);
+        if (now.x != previous.x)
+            ScrollImageView(document->horizontalScrollBar, view, 0, CutTo16(previous.x - now.x), 0, 1);
+        if (now.y != previous.y)
+            ScrollImageView(document->verticalScrollBar, view, 1, CutTo16(previous.y - now.y), 0, 1);
+        previous = now;
+    }
+    ViewDragActive = 0;
+    if (RenderWindow)
+        RedrawWindow(RenderWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+bool AutoScrollImageView(HWND view, POINT point)
+{
+    DocumentRecord* document = ViewDocument(view);
+    if (!view || !document || !ActiveImageView || !document->horizontalScrollBar ||
+        !document->verticalScrollBar)
+        return false;
+    const int16_t step = document->settings ? 5 : 50;
+    HDC dc = GetDC(view);
+    if (!dc)
+        return false;
+    LPtoDP(dc, &point, 1);
+    ReleaseDC(view, dc);
+    RECT client;
+    GetClientRect(view, &client);
+    if (PtInRect(&client, point))
+        return false;
+    bool scrolled = false;
+    if (point.x >= client.right || point.x < client.left) {
+        ScrollImageView(document->horizontalScrollBar, view, 0,
+                        static_cast<int16_t>(point.x >= client.right ? step : -step), CutTo16(client.right), 1);
+        scrolled = true;
+    }
+    if (point.y >= client.bottom || point.y < client.top) {
+        ScrollImageView(document->verticalScrollBar, view, 1,
+                        static_cast<int16_t>(point.y >= client.bottom ? step : -step), CutTo16(client.bottom), 1);
+        scrolled = true;
+    }
+    if (scrolled)
+        RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    return scrolled;
 }

@@ -6,6 +6,8 @@ portable_files(
   selection.cpp
   temporary_object.cpp
   view_drag.cpp
+  picking.cpp
+  tool_mouse.cpp
   imaging/bitmap_block.cpp
   imaging/bmp_codec.cpp
   imaging/coder_choice.cpp

@@ -7,6 +7,7 @@
 
 #include "framework/design_settings.h"
 #include "framework/document.h"
+#include "model/bounds.h"
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "model/object_tree.h"
@@ -68,9 +69,7 @@ bool ApplySelectionMode(DesignObject* object, int16_t mode)
     }
 }
 
-// The handles of a changed object are drawn by the image view's drawing
-// code; until it exists the change shows at the next repaint.
-void RedrawSelectionMarks(DesignObject*) {}
+void RedrawSelectionMarks(DesignObject* object) { DrawObjectSelectionMarks(object); }
 
 void ApplyModeToLayer(LayerRecord* layer, int16_t mode, uint8_t redraw, bool filtered,
                       int32_t filter)
@@ -136,12 +135,137 @@ void SetFilteredSelectionOnAllLayers(LayerRecord* firstLayer, int16_t mode, uint
         SetFilteredSelectionOnLayer(layer, mode, redraw);
 }
 
-void SetObjectSelection(DesignObject* object, int16_t mode, uint8_t redraw)
+namespace {
+
+bool OutlinedWhenSelected(int16_t kind)
+{
+    return kind == KindDoor || kind == KindWindow || kind == KindStaircase || kind == KindOpening53 ||
+           kind == 58;
+}
+
+// Point by point over the object and its children (those passing the
+// filter when one is given); openings and stairs show their change as an
+// inverted outline.
+void SelectPointsOfTree(DesignObject* object, int16_t mode, uint8_t redraw, bool filtered, int32_t filter)
+{
+    const bool outlined = redraw && OutlinedWhenSelected(object->kind);
+    const bool before = outlined && IsObjectSelected(object);
+    const uint8_t pointRedraw = object->kind == KindLabel ? 0 : redraw;
+    for (PointRecord* p = object->firstPoint; p; p = p->next)
+        SetPointSelection(p, mode, pointRedraw);
+    if (outlined && before != IsObjectSelected(object))
+        DrawObjectOutlineInverted(object);
+    for (DesignObject* c = object->firstChild; c; c = c->next)
+        if (!filtered || PassesDisplayFilter(c, filter))
+            SelectPointsOfTree(c, mode, redraw, filtered, filter);
+}
+
+void SelectObject(DesignObject* object, int16_t mode, uint8_t redraw, bool filtered, int32_t filter)
 {
     if (!object || !ActiveImageView)
         return;
+    if (UsesPointLevelEditing(ReadCurrentToolId(), object) || object->kind == KindLine) {
+        SelectPointsOfTree(object, mode, redraw, filtered, filter);
+        return;
+    }
     if (ApplySelectionMode(object, mode) && redraw)
         RedrawSelectionMarks(object);
+}
+
+bool PointStaysAlone(const DesignObject* object)
+{
+    return UsesPointLevelEditing(ReadCurrentToolId(), object) && !HasGroupLinks(object) &&
+           object->kind != KindTextBox && object->kind != KindLabel && object->kind != KindMetafileObject;
+}
+
+} // namespace
+
+void SetObjectSelection(DesignObject* object, int16_t mode, uint8_t redraw)
+{
+    SelectObject(object, mode, redraw, false, 0);
+}
+
+void SetFilteredObjectSelection(DesignObject* object, int16_t mode, uint8_t redraw, int32_t filter)
+{
+    SelectObject(object, mode, redraw, true, filter);
+}
+
+bool SetPointSelection(PointRecord* point, int16_t mode, uint8_t redraw)
+{
+    if (!point)
+        return false;
+    bool changed = false;
+    switch (mode) {
+    case kSelectOn:
+    case kSelectOff:
+    case kSelectToggle: {
+        uint8_t target = mode == kSelectOn ? 1 : mode == kSelectOff ? 0 : (point->selected ? 0 : 1);
+        if (target && !point->selectable)
+            target = 0;
+        changed = point->selected != target;
+        point->selected = target;
+        break;
+    }
+    case kSelectMakeSelectable:
+        point->selectable = 1;
+        return false;
+    case kSelectLock:
+        if (!point->selected)
+            return false;
+        point->selected = 0;
+        point->selectable = 0;
+        changed = true;
+        break;
+    default:
+        return false;
+    }
+    if (changed && redraw)
+        DrawPointHandle(point);
+    return changed;
+}
+
+bool UsesPointLevelEditing(int16_t tool, const DesignObject* object)
+{
+    if (!object || tool < 1)
+        return true;
+    switch (object->kind) {
+    case 2: case 5: case 8: case 9: case 14: case 15: case 28: case 31: case 102: case 115:
+    case 125: case 136: case 145: case 200: case 201: case 1000:
+        return false;
+    default:
+        break;
+    }
+    const int32_t shape = object->subKind;
+    if (object->kind == KindPaintRegion && ((shape >= 1 && shape <= 5) || (shape >= 7 && shape <= 9)))
+        return object->pointLevel != 0;
+    return true;
+}
+
+void SelectPickedPoint(PointRecord* point, DesignObject* object, int16_t mode, uint8_t redraw)
+{
+    if (!object)
+        return;
+    if (PointStaysAlone(object))
+        SetPointSelection(point, mode, redraw);
+    else
+        SetObjectSelection(FindOutermostGroup(object) ? FindOutermostGroup(object) : object, mode, redraw);
+}
+
+void SelectPickedSegment(PointRecord* first, PointRecord* second, DesignObject* object, int16_t mode,
+                         uint8_t redraw)
+{
+    if (!object)
+        return;
+    if (!PointStaysAlone(object)) {
+        SetObjectSelection(FindOutermostGroup(object) ? FindOutermostGroup(object) : object, mode, redraw);
+        return;
+    }
+    const bool outlined = redraw && OutlinedWhenSelected(object->kind);
+    const bool before = outlined && IsObjectSelected(object);
+    SetPointSelection(first, mode, redraw);
+    SetPointSelection(second, mode, redraw);
+    if (outlined && before != IsObjectSelected(object))
+        DrawObjectOutlineInverted(object);
 }
 
 bool IsObjectSelected(const DesignObject* object)
@@ -320,4 +444,32 @@ bool SnapPointToGrid(const DesignSettings* settings, float* x, float* y, float* 
     *x = std::floor(*x / du) * du;
     *z = std::floor(*z / dv) * dv;
     return true;
+}
+
+void SelectInRectangleOnAllLayers(LayerRecord* firstLayer, const int32_t rectangle[4], int16_t mode,
+                                  uint8_t redraw)
+{
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!rectangle || !settings)
+        return;
+    const int32_t filter = settings->displayFilter;
+    auto unit = [](float v) {
+        return !(v > -32767.0f) ? -32767 : !(v < 32767.0f) ? 32767 : static_cast<int32_t>(v);
+    };
+    for (LayerRecord* layer = firstLayer; layer; layer = layer->next) {
+        if (!layer->visible || !layer->active)
+            continue;
+        for (DesignObject* o = layer->firstObject; o; o = o->next) {
+            if (!PassesDisplayFilter(o, filter))
+                continue;
+            ViewBounds box = EmptyViewBounds();
+            AccumulateObjectBounds(o, 0, &box, 0, 0);
+            if (IsEmptyViewBounds(box))
+                continue;
+            const int32_t left = unit(box.left) - 2, top = unit(box.top) - 2;
+            const int32_t right = unit(box.right) + 2, bottom = unit(box.bottom) + 2;
+            if (left >= rectangle[0] && right <= rectangle[2] && top >= rectangle[1] && bottom <= rectangle[3])
+                SetFilteredObjectSelection(o, mode, redraw, filter);
+        }
+    }
 }

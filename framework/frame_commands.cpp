@@ -93,19 +93,6 @@ bool SetDocumentCaption(DocumentRecord* document, const char* text)
     return true;
 }
 
-// The select button of the select palette: its last child is tool 202,
-// two before it tool 200.
-HWND FindSelectButton()
-{
-    if (!SelectToolPalette)
-        return nullptr;
-    HWND button = GetWindow(SelectToolPalette, GW_CHILD);
-    button = button ? GetWindow(button, GW_HWNDLAST) : nullptr;
-    while (button && GetDlgCtrlID(button) != 200)
-        button = GetWindow(button, GW_HWNDPREV);
-    return button;
-}
-
 void InvertButton(HWND button)
 {
     HDC dc = GetDC(button);
@@ -502,6 +489,20 @@ void ShowAbout()
 }
 
 } // namespace
+
+// The select button of the select palette: its last child is tool 202,
+// two before it tool 200.
+HWND FindSelectButton()
+{
+    if (!SelectToolPalette)
+        return nullptr;
+    HWND button = GetWindow(SelectToolPalette, GW_CHILD);
+    button = button ? GetWindow(button, GW_HWNDLAST) : nullptr;
+    while (button && GetDlgCtrlID(button) != 200)
+        button = GetWindow(button, GW_HWNDPREV);
+    return button;
+}
+
 
 void PlaceLookspanCamera()
 {

@@ -32,3 +32,6 @@ bool HandleFrameCommand(HWND frame, WPARAM wParam, LPARAM lParam);
 void PlaceLookspanCamera();
 // The commands of this file; false for an id they do not know.
 bool RunFileCommand(HWND frame, uint16_t id, WPARAM wParam, LPARAM lParam);
+
+// The select tool's button in the select palette; null without the palette.
+HWND FindSelectButton();

@@ -618,20 +618,6 @@ void PressToolButton(int16_t toolId)
         SendMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, 0);
 }
 
-void ResetToSelectTool(bool force)
-{
-    if (!force && CurrentToolId == 200)
-        return;
-    HWND select = SelectToolPalette ? GetWindow(SelectToolPalette, GW_CHILD) : nullptr;
-    HWND previous = CurrentToolButton;
-    CurrentToolId = 200;
-    if (select)
-        CurrentToolButton = select;
-    RepaintNow(previous);
-    RepaintNow(select);
-    SetClassCursor(ActiveImageView, SystemCursor(IDC_ARROW));
-}
-
 namespace {
 
 // Copies the whole bitmap into the rectangle (its own size when width is 0).

@@ -44,8 +44,6 @@ void ApplyEditingModeCommand();
 void SetToolCursor(int16_t toolId);
 // Presses the pane of the tool as a click would.
 void PressToolButton(int16_t toolId);
-// Makes the select tool current again (force: even when it already is).
-void ResetToSelectTool(bool force);
 
 void DrawBitmapAt(HDC dc, HBITMAP bitmap, int16_t x, int16_t y);
 void DrawBitmapStretched(HDC dc, HBITMAP bitmap, int x, int y, int width, int height);

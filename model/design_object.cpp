@@ -214,6 +214,9 @@ void DeleteObjectTree(DesignObject* object)
     }
     UnlinkObject(object);
     FreeObjectAttachment(object);
+    std::free(object->viewOutline);
+    object->viewOutline = nullptr;
+    object->viewOutlineCount = 0;
     if (object->fontBlock) {
         std::free(object->fontBlock);
         object->fontBlock = nullptr;

@@ -162,6 +162,13 @@ struct DesignObject {
     // point still ends this object's chain, so appending takes constant time.
     PointRecord* lastPoint;
     int32_t lastPointCount;
+    // Editing state of the image view: point-by-point editing of a paint
+    // region, whether its material frame is shown, and the outline the view
+    // last drew it with (x, y pairs in view units, owned, calloc'ed).
+    int32_t pointLevel;
+    uint8_t materialFrameShown;
+    int32_t* viewOutline;
+    int32_t viewOutlineCount;
 };
 
 struct PointRecord {

@@ -134,6 +134,8 @@ DesignObject* CopyObject(const DesignObject* source, DesignObject* parent,
     copy->categoryBits = source->categoryBits;
     std::memcpy(copy->shapeParams, source->shapeParams, sizeof copy->shapeParams);
     copy->orientation = source->orientation;
+    copy->pointLevel = source->pointLevel;
+    copy->materialFrameShown = source->materialFrameShown;
 
     const bool selectCopy = code == kDuplicateMirroredHorizontal ||
                             code == kDuplicateMirroredVertical || code == kCopyWithoutChildren;

@@ -78,7 +78,7 @@ void BM_EmptyProgramStart(benchmark::State& state)
 {
     RunTimed(state, [] {
         return SecondsToFirstFrame(
-            EMPTY_WINDOW_EXE, 1,
+            EMPTY_WINDOW_EXE, 9001,
             [](uint32_t pid) { return FindProcessWindow(pid, "EmptyStartWindow"); },
             [](uint32_t, HWND window) { PostMessageA(window, WM_CLOSE, 0, 0); });
     });
@@ -88,9 +88,9 @@ void BM_EditorStart(benchmark::State& state)
 {
     RunTimed(state, [] {
         return SecondsToFirstFrame(
-            VISTRELLA_EXE, 77,
+            VISTRELLA_EXE, 9077,
             [](uint32_t pid) { return FindEditorImageView(FindProcessWindow(pid, "FrameClass")); },
-            [](uint32_t, HWND) { PostHostCloseRequest(77); });
+            [](uint32_t, HWND) { PostHostCloseRequest(9077); });
     });
 }
 

@@ -3,4 +3,5 @@ portable_test_files(
   imaging/hostile_images_test.cpp
   pen_width_test.cpp
   selection_test.cpp
+  picking_test.cpp
 )

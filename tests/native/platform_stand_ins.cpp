@@ -16,6 +16,7 @@
 #include "framework/platform_services.h"
 #include "framework/status_text.h"
 #include "model/file_access.h"
+#include "editor/selection.h"
 
 StreamHandle OpenFileToRead(const char* path)
 {
@@ -186,3 +187,13 @@ bool FolderExists(const char* path)
     struct stat info;
     return path && stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
+
+// The image view's tool and selection marks: the select tool, nothing drawn.
+int16_t ReadCurrentToolId()
+{
+    return 200;
+}
+
+void DrawPointHandle(const PointRecord*) {}
+void DrawObjectSelectionMarks(const DesignObject*) {}
+void DrawObjectOutlineInverted(const DesignObject*) {}
