@@ -291,16 +291,7 @@ void TakeChildEntry(DesignObject* parent, DesignObject** lastChild)
         AdjustWindowBlock(block);
     // Only openings hold an opening record; any other child is dropped with
     // the rest of the design, so its block is not kept.
-    if (IsOpeningKind(child->kind)) {
-        auto* opening = static_cast<OpeningRecord*>(std::calloc(1, sizeof(OpeningRecord)));
-        if (opening) {
-            uint32_t start = 0;
-            uint32_t end = 0;
-            UnpackOpeningRecord(block, opening, &start, &end);
-            child->attachment = opening;
-            RestoreChildPointLink(parent, child, start, end);
-        }
-    }
+    AttachOpeningBlock(parent, child, block);
     RecomputeObjectBounds(child);
 }
 

@@ -426,16 +426,7 @@ void ReadChildEntries(DesignObject* parent, int16_t childTag)
         std::memset(block + 32, 0, 12);
         // Only openings keep their block: no other child kind owns one that
         // this program can release.
-        if (IsOpeningKind(child->kind)) {
-            auto* opening = static_cast<OpeningRecord*>(std::calloc(1, sizeof(OpeningRecord)));
-            if (opening) {
-                uint32_t start = 0;
-                uint32_t end = 0;
-                UnpackOpeningRecord(block, opening, &start, &end);
-                child->attachment = opening;
-                RestoreChildPointLink(parent, child, start, end);
-            }
-        }
+        AttachOpeningBlock(parent, child, block);
         RecomputeObjectBounds(child);
     }
 }
@@ -1406,4 +1397,18 @@ void RestoreChildPointLink(DesignObject* parent, DesignObject* child, uint32_t s
     auto* opening = static_cast<OpeningRecord*>(child->attachment);
     opening->segmentStart = PointAtIndex(parent, startIndex);
     opening->segmentEnd = PointAtIndex(parent, endIndex);
+}
+
+void AttachOpeningBlock(DesignObject* parent, DesignObject* child, const uint8_t* block)
+{
+    if (!IsOpeningKind(child->kind))
+        return;
+    auto* opening = static_cast<OpeningRecord*>(std::calloc(1, sizeof(OpeningRecord)));
+    if (!opening)
+        return;
+    uint32_t start = 0;
+    uint32_t end = 0;
+    UnpackOpeningRecord(block, opening, &start, &end);
+    child->attachment = opening;
+    RestoreChildPointLink(parent, child, start, end);
 }

@@ -85,3 +85,7 @@ void IndexChildPointLink(const DesignObject* parent, const DesignObject* child,
 // Makes the child's opening record link the parent's points at the indices.
 void RestoreChildPointLink(DesignObject* parent, DesignObject* child, uint32_t startIndex,
                            uint32_t endIndex);
+// Gives an opening child the record of its 60-byte block, linked to the
+// parent's points; any other child keeps no block. A record that cannot be
+// made leaves the child without one.
+void AttachOpeningBlock(DesignObject* parent, DesignObject* child, const uint8_t* block);
