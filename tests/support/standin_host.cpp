@@ -112,6 +112,7 @@ bool SaveScreenshot(const std::string& path)
         HGDIOBJ previous = SelectObject(memory, bitmap);
         BitBlt(memory, 0, 0, w, h, screen, 0, 0, SRCCOPY);
         SelectObject(memory, previous);
+        GdiFlush();
         const DWORD rowBytes = static_cast<DWORD>((w * 3 + 3) & ~3);
         BITMAPFILEHEADER file = {};
         file.bfType = 0x4D42;

@@ -32,5 +32,3 @@ COLORREF ScreenPixelAt(HWND window, int x, int y);
 // Moves the pointer to a point of the window's client area and clicks the
 // left button there (twice for a double-click), as the user's mouse would.
 void ClickWindowAt(HWND window, int x, int y, bool twice = false);
-// Writes what the screen shows as a 24-bit .bmp file, for a person to look at.
-bool SaveScreenBitmap(const std::string& path);
