@@ -1,0 +1,5 @@
+# The tests of the portable estimate builders: natively and under Wine.
+portable_test_files(
+  curve_flattening_test.cpp
+  polygon_area_test.cpp
+)
