@@ -5,6 +5,7 @@ portable_files(
   attached_point_lists.cpp
   element_outline.cpp
   auto_floors.cpp
+  board_rows.cpp
   deck_estimate.cpp
   drawing_units.cpp
   element_geometry.cpp
@@ -15,6 +16,7 @@ portable_files(
   floor_plan.cpp
   floor_plan_lookups.cpp
   material_path.cpp
+  member_layout.cpp
   piers.cpp
   schedules.cpp
   setup_values.cpp
