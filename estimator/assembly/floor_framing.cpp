@@ -24,7 +24,7 @@ void LayOutFloorFraming(DesignElement* element, uint8_t rimJoists, uint8_t joist
         float spacing = FramingFloat(element, kJoistSpacingWord);
         if (spacing < kSmallestJoistSpacing)
             spacing = SettingsFloat(CurrentEstimate->settings, kDefaultFramingSpacingAt);
-        PlanPoint2* outline = nullptr;
+        PlanPoint* outline = nullptr;
         int32_t count = 0;
         BuildElementOutlineSegments(element, &outline, &count);
         if (!outline)
@@ -35,7 +35,7 @@ void LayOutFloorFraming(DesignElement* element, uint8_t rimJoists, uint8_t joist
     AddJoistBoardRow(element, false);
     FramingLengthTotal = 0.0f;
     if (rimJoists) {
-        PlanPoint2* outline = nullptr;
+        PlanPoint* outline = nullptr;
         int32_t count = 0;
         BuildElementOutlineSegments(element, &outline, &count);
         if (!outline)

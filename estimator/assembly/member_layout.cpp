@@ -28,7 +28,7 @@ bool Straight(const Vector3& out, const Vector3& in)
     return out.x == 0.0f && out.y == 0.0f && out.z == 0.0f && in.x == 0.0f && in.y == 0.0f && in.z == 0.0f;
 }
 
-bool Append(std::vector<PlanPoint2>& out, float x1, float y1, float x2, float y2)
+bool Append(std::vector<PlanPoint>& out, float x1, float y1, float x2, float y2)
 {
     out.push_back({x1, y1});
     out.push_back({x2, y2});
@@ -51,7 +51,7 @@ enum class Sweep { Rightward, Leftward, Horizontal };
 
 } // namespace
 
-void BuildElementOutlineSegments(const DesignElement* element, PlanPoint2** points, int32_t* count)
+void BuildElementOutlineSegments(const DesignElement* element, PlanPoint** points, int32_t* count)
 {
     if (points)
         *points = nullptr;
@@ -59,7 +59,7 @@ void BuildElementOutlineSegments(const DesignElement* element, PlanPoint2** poin
         *count = 0;
     if (!CurrentEstimate || !CurrentEstimate->settings || !element || !points || !count)
         return;
-    std::vector<PlanPoint2> out;
+    std::vector<PlanPoint> out;
     const ElementPoint* first = element->firstPoint;
     for (const ElementPoint* p = first; p; p = p->next) {
         const ElementPoint* q = p->next ? p->next : first;
@@ -87,7 +87,7 @@ void BuildElementOutlineSegments(const DesignElement* element, PlanPoint2** poin
     }
     if (out.empty())
         return;
-    auto* block = static_cast<PlanPoint2*>(std::malloc(out.size() * sizeof(PlanPoint2)));
+    auto* block = static_cast<PlanPoint*>(std::malloc(out.size() * sizeof(PlanPoint)));
     if (!block)
         return;
     for (size_t i = 0; i < out.size(); ++i)
@@ -108,7 +108,7 @@ void AddMemberLength(const float a[3], const float b[3], const DesignElement* el
     FramingLengthTotal += ComputeDistance3D(a[0], a[1], a[2], b[0], b[1], b[2]);
 }
 
-void LayOutParallelMembers(const PlanPoint2* points, int32_t n, float angle, float spacing1, float spacing2,
+void LayOutParallelMembers(const PlanPoint* points, int32_t n, float angle, float spacing1, float spacing2,
                            MemberEnd** ends, int32_t* endCount)
 {
     if (!CurrentEstimate || !CurrentEstimate->settings || !points || !ends || !endCount)
@@ -185,8 +185,8 @@ void LayOutParallelMembers(const PlanPoint2* points, int32_t n, float angle, flo
         lineEnd(sx, sy, &lx2, &ly2);
         crossings.clear();
         for (int32_t i = 0; i < n; ++i) {
-            const PlanPoint2& p = points[i];
-            const PlanPoint2& q = points[i + 1 < n ? i + 1 : 0];
+            const PlanPoint& p = points[i];
+            const PlanPoint& q = points[i + 1 < n ? i + 1 : 0];
             float cx = 0.0f, cy = 0.0f;
             IntersectLines(sx, sy, lx2, ly2, p.x, p.y, q.x, q.y, &cx, &cy);
             const float box[4] = {std::fmin(p.y, q.y) - kEdgeBoxMargin, std::fmin(p.x, q.x) - kEdgeBoxMargin,
@@ -253,7 +253,7 @@ void LayOutParallelMembers(const PlanPoint2* points, int32_t n, float angle, flo
     *endCount = static_cast<int32_t>(out.size());
 }
 
-void AddParallelMembers(const PlanPoint2* points, int32_t n, float angle, float spacing,
+void AddParallelMembers(const PlanPoint* points, int32_t n, float angle, float spacing,
                         const DesignElement* element)
 {
     MemberEnd* ends = nullptr;
@@ -267,11 +267,11 @@ void AddParallelMembers(const PlanPoint2* points, int32_t n, float angle, float 
     std::free(ends);
 }
 
-void AddLengthenedPieces(const PlanPoint2* points, int32_t count, const DesignElement* element)
+void AddLengthenedPieces(const PlanPoint* points, int32_t count, const DesignElement* element)
 {
     for (int32_t i = 0; i + 1 < count; i += 2) {
-        const PlanPoint2& p = points[i];
-        const PlanPoint2& q = points[i + 1];
+        const PlanPoint& p = points[i];
+        const PlanPoint& q = points[i + 1];
         float length = 0.0f;
         const float direction = ComputeDirectionAngle(p.x, p.y, q.x, q.y, &length);
         float ux = 0.0f, uy = 0.0f;

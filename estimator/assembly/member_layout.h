@@ -4,12 +4,9 @@
 #pragma once
 #include <cstdint>
 
-struct DesignElement;
+#include "estimator/assembly/floor_plan.h"
 
-struct PlanPoint2 {
-    float x;
-    float y;
-};
+struct DesignElement;
 
 struct MemberEnd {
     float x;
@@ -28,12 +25,12 @@ constexpr int32_t kMostMemberLines = 100000;
 // The closed outline of the element's path as straight pieces, two points a
 // piece (std::malloc'd, the caller frees it); curved edges become N pieces, N
 // the estimate's curve step count, at least 1.
-void BuildElementOutlineSegments(const DesignElement* element, PlanPoint2** points, int32_t* count);
+void BuildElementOutlineSegments(const DesignElement* element, PlanPoint** points, int32_t* count);
 
 // Members at angle degrees, spacing1 and spacing2 (the design's length unit)
 // apart in turn, over the polygon of n points; ends gets the pieces (the
 // caller frees it with std::free), endCount the number of ends.
-void LayOutParallelMembers(const PlanPoint2* points, int32_t n, float angle, float spacing1, float spacing2,
+void LayOutParallelMembers(const PlanPoint* points, int32_t n, float angle, float spacing1, float spacing2,
                            MemberEnd** ends, int32_t* endCount);
 
 // box: minimum y, minimum x, maximum y, maximum x; all comparisons strict.
@@ -43,8 +40,8 @@ bool IsPointInsideBox(float x, float y, const float box[4]);
 void AddMemberLength(const float a[3], const float b[3], const DesignElement* element);
 
 // Lays members over points and adds every piece; frees the ends.
-void AddParallelMembers(const PlanPoint2* points, int32_t n, float angle, float spacing,
+void AddParallelMembers(const PlanPoint* points, int32_t n, float angle, float spacing,
                         const DesignElement* element);
 // Adds every piece of a two-points-a-piece outline lengthened by 1 du at
 // each end.
-void AddLengthenedPieces(const PlanPoint2* points, int32_t count, const DesignElement* element);
+void AddLengthenedPieces(const PlanPoint* points, int32_t count, const DesignElement* element);

@@ -7,6 +7,7 @@ portable_files(
   auto_floors.cpp
   board_rows.cpp
   deck_estimate.cpp
+  deck_framing.cpp
   drawing_units.cpp
   element_geometry.cpp
   estimate_run.cpp

@@ -5,9 +5,18 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "estimator/app/estimator_units.h"
+#include "estimator/assembly/estimate_text.h"
+#include "framework/measure_format.h"
+#include "framework/app_globals.h"
+#include "support/temp_dir.h"
 
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/schedules.h"
@@ -39,10 +48,17 @@ protected:
         std::memcpy(savedLengths_, BoardPurchasingLengths, sizeof savedLengths_);
         for (float& length : BoardPurchasingLengths)
             length = 96.0f;
+        LengthFormatSource = EstimateLengthFormatCodes;
         BuildScheduleList();
     }
     void TearDown() override
     {
+        LengthFormatSource = nullptr;
+        if (textures_) {
+            SetProgramFolder(savedFolder_.c_str());
+            textures_.reset();
+        }
+        ExcludeFloorCutouts = ExcludeDeckCutouts = 0;
         FreeSchedules();
         std::memcpy(BoardPurchasingLengths, savedLengths_, sizeof savedLengths_);
         EstimateTest::TearDown();
@@ -73,7 +89,29 @@ protected:
         return rows;
     }
     EstimateFloor* First() { return Floor(kFirstFloor); }
+    // Materials 850 to 853 named by their description files; others have none.
+    void NameMaterials(std::initializer_list<const char*> names)
+    {
+        savedFolder_ = ProgramFolder ? ProgramFolder : "";
+        textures_ = std::make_unique<TempDir>();
+        SetProgramFolder(textures_->path().c_str());
+        int i = 1;
+        for (const char* name : names) {
+            const std::string folder = textures_->path() + "/TEXTURES/BRICK";
+            std::filesystem::create_directories(folder);
+            std::ofstream(folder + "/BRICK" + std::to_string(i++) + ".QTI", std::ios::binary)
+                << "[Description]\r\nName=" << name << "\r\n";
+        }
+    }
+    std::string Length(float inches)
+    {
+        char text[128] = "";
+        FormatEstimateLength(inches, text, document->settings);
+        return text;
+    }
 
 private:
+    std::unique_ptr<TempDir> textures_;
+    std::string savedFolder_;
     float savedLengths_[BoardKindCount];
 };

@@ -25,7 +25,7 @@ protected:
         EstimateTest::SetUp();
         SetSettingsFloat(document->settings, kDrawingScaleAt, 36.0f);
     }
-    std::vector<MemberEnd> Lay(const std::vector<PlanPoint2>& polygon, float angle, float spacing1,
+    std::vector<MemberEnd> Lay(const std::vector<PlanPoint>& polygon, float angle, float spacing1,
                                float spacing2)
     {
         MemberEnd* ends = nullptr;
@@ -37,7 +37,7 @@ protected:
         std::free(ends);
         return out;
     }
-    std::vector<MemberEnd> Lay(const std::vector<PlanPoint2>& polygon, float angle, float spacing = 16.0f)
+    std::vector<MemberEnd> Lay(const std::vector<PlanPoint>& polygon, float angle, float spacing = 16.0f)
     {
         return Lay(polygon, angle, spacing, spacing);
     }
@@ -71,8 +71,8 @@ protected:
     }
 };
 
-const std::vector<PlanPoint2> kRectangle = {{0, 0}, {240, 0}, {240, 120}, {0, 120}};
-const std::vector<PlanPoint2> kEll = {{0, 0}, {240, 0}, {240, 120}, {120, 120}, {120, 240}, {0, 240}};
+const std::vector<PlanPoint> kRectangle = {{0, 0}, {240, 0}, {240, 120}, {0, 120}};
+const std::vector<PlanPoint> kEll = {{0, 0}, {240, 0}, {240, 120}, {120, 120}, {120, 240}, {0, 240}};
 
 TEST_F(MemberLayoutTest, RectangleAtZeroDegrees)
 {
@@ -109,9 +109,9 @@ TEST_F(MemberLayoutTest, EllCutTwiceByTheLinesPastItsNotch)
 TEST_F(MemberLayoutTest, LinesThroughVerticesAndThinStrips)
 {
     // 30 in = 60 du: y = 0 touches the lowest vertex, y = 60 runs through two.
-    const std::vector<PlanPoint2> diamond = {{120, 0}, {240, 60}, {120, 120}, {0, 60}};
+    const std::vector<PlanPoint> diamond = {{120, 0}, {240, 60}, {120, 120}, {0, 60}};
     ExpectEnds(Lay(diamond, 0.0f, 30.0f, 30.0f), {{0, 60, 1, kAnyAngle}, {240, 60, 0, kAnyAngle}}, "diamond");
-    const auto strip = [](float w) { return std::vector<PlanPoint2>{{0, 0}, {w, 0}, {w, 240}, {0, 240}}; };
+    const auto strip = [](float w) { return std::vector<PlanPoint>{{0, 0}, {w, 0}, {w, 240}, {0, 240}}; };
     EXPECT_TRUE(Lay(strip(1.0f), 0.0f).empty()) << "pieces of 1.0 are dropped";
     const std::vector<MemberEnd> thin = Lay(strip(1.5f), 0.0f);
     ASSERT_EQ(thin.size(), 14u);
@@ -167,7 +167,7 @@ TEST_F(MemberLayoutTest, CurvedOutlineInPiecesAndTheSweepOverIt)
         AppendElementPoint(NewElementPoint(1, 0, 0, {}, p, {}, {}, e), e);
     e->firstPoint->outTangent = {240, 0, -240};
     e->firstPoint->next->inTangent = {240, 0, 240};
-    PlanPoint2* outline = nullptr;
+    PlanPoint* outline = nullptr;
     int32_t count = 0;
     BuildElementOutlineSegments(e, &outline, &count);
     ASSERT_EQ(count, 22);
@@ -179,7 +179,7 @@ TEST_F(MemberLayoutTest, CurvedOutlineInPiecesAndTheSweepOverIt)
     }
     EXPECT_FLOAT_EQ(outline[21].x, 0.0f);
     EXPECT_FLOAT_EQ(outline[21].y, 0.0f);
-    std::vector<PlanPoint2> polygon(outline, outline + count);
+    std::vector<PlanPoint> polygon(outline, outline + count);
     std::free(outline);
     // From y = -60: lines at -28 (on the curve), then 4, 36, 68, 100.
     const std::vector<MemberEnd> ends = Lay(polygon, 0.0f);

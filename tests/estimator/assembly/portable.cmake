@@ -1,6 +1,7 @@
 # The tests of the portable estimate assembly: natively and under Wine.
 portable_test_files(
   board_rows_test.cpp
+  deck_estimate_test.cpp
   element_geometry_test.cpp
   estimate_run_test.cpp
   estimate_text_test.cpp
