@@ -6,6 +6,7 @@ portable_test_files(
   estimate_run_test.cpp
   estimate_text_test.cpp
   floor_framing_test.cpp
+  floor_materials_test.cpp
   floor_plan_lookups_test.cpp
   floor_plan_test.cpp
   material_path_test.cpp
