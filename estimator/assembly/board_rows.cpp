@@ -40,7 +40,7 @@ struct BoardRow {
     const char* description;
 };
 
-void AddBoardRow(const DesignElement* element, BoardKind kind, const BoardRow& row)
+void AddBoardRow(const DesignElement* element, BoardKind kind, const BoardRow& row, uint32_t flags)
 {
     const EstimateSettings* settings = CurrentEstimate ? CurrentEstimate->settings : nullptr;
     if (!settings || !element || !(FramingLengthTotal > 0.0f))
@@ -72,7 +72,6 @@ void AddBoardRow(const DesignElement* element, BoardKind kind, const BoardRow& r
         FormatRowNumber(purchase, 2, purchaseText, sizeof purchaseText);
         std::snprintf(size, sizeof size, " 2 X %s%s%s\"", sizeText, TranslateText(" - Length:"), purchaseText);
     }
-    const uint32_t flags = FramingFlags(element);
     const char* material = (flags & kWoodBit)    ? TranslateText(" (Wood)")
                            : (flags & kSteelBit) ? TranslateText(" (Steel)")
                                                  : TranslateText(" (Unknown Material)");
@@ -104,14 +103,21 @@ void AddJoistBoardRow(const DesignElement* element, bool rim)
         row = {"Deck Cutout Header Joists", ElementThickness(element), kDeckFramingSchedule, 7600, kJoistsText};
     else if (element->kind == kKindCutout)
         row = {"Floor Cutout Header Joists", ElementThickness(element), kFramingSchedule, 7060, kJoistsText};
-    AddBoardRow(element, BoardJoists, row);
+    AddBoardRow(element, BoardJoists, row, FramingFlags(element));
 }
 
 void AddAutoFloorJoistBoardRow(const DesignElement* element, bool rim, float joistDepth)
 {
+    if (element)
+        AddAutoFloorJoistBoardRow(element, rim, joistDepth, FramingFlags(element));
+}
+
+void AddAutoFloorJoistBoardRow(const DesignElement* element, bool rim, float joistDepth, uint32_t flags)
+{
     AddBoardRow(element, BoardJoists,
                 {rim ? "Auto-Floor Rim Joists" : "Auto-Floor Joists", joistDepth, kFramingSchedule, 7051,
-                 kJoistsText});
+                 kJoistsText},
+                flags);
 }
 
 void AddDeckFlooringBoardRow(const DesignElement* deck)
@@ -119,5 +125,6 @@ void AddDeckFlooringBoardRow(const DesignElement* deck)
     if (!deck)
         return;
     AddBoardRow(deck, BoardDeckFlooring,
-                {"Deck Flooring", FramingFloat(deck, kBoardWidthWord), kDeckFramingSchedule, 7600, kFlooringText});
+                {"Deck Flooring", FramingFloat(deck, kBoardWidthWord), kDeckFramingSchedule, 7600, kFlooringText},
+                FramingFlags(deck));
 }

@@ -104,7 +104,12 @@ bool CutoutMeetsHeight(const DesignElement* cutout, float lower, float upper)
 void NameMaterialSlot(const DesignElement* e, int slot, char* name, bool* described)
 {
     const uint32_t materials[5] = {e->material, e->material2, e->material3, e->material4, e->material5};
-    *described = ReadMaterialName(static_cast<int32_t>(materials[slot < 0 || slot > 4 ? 0 : slot]), name);
+    NameMaterial(static_cast<int32_t>(materials[slot < 0 || slot > 4 ? 0 : slot]), name, described);
+}
+
+void NameMaterial(int32_t material, char* name, bool* described)
+{
+    *described = ReadMaterialName(material, name);
     // Without the paint catalogue a paint is named by the plain word.
     if (!*described)
         std::snprintf(name, kMaterialNameSize, "%s", TranslateText("Painted"));

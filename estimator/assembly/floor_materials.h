@@ -1,5 +1,6 @@
 // Floors, patios and cutouts, and the cutout area a floor or deck loses.
 #pragma once
+#include <cstdint>
 
 struct DesignElement;
 
@@ -13,3 +14,5 @@ bool BoxesOverlapInPlan(const float a[6], const float b[6]);
 // of its main material (0): the description file's name, else the paint's.
 // described tells which of the two it is.
 void NameMaterialSlot(const DesignElement* element, int slot, char* name, bool* described);
+// The same for a material id (name: kMaterialNameSize bytes).
+void NameMaterial(int32_t material, char* name, bool* described);
