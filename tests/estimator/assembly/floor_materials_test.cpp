@@ -110,4 +110,17 @@ TEST_F(FloorMaterialsTest, CutoutsTakenOffAndFramed)
     EXPECT_FALSE(BoxesOverlapInPlan(both, apart));
 }
 
+TEST_F(FloorMaterialsTest, LongMaterialNamesAreCutToTheRowName)
+{
+    NameMaterials({std::string(250, 'M').c_str()});
+    Floor200(0, 226);
+    Floor200(0, 226);
+    BuildEstimate();
+    const std::vector<RowSeen> rows = Rows({20803});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].name.size(), kRowNameSize - 1);
+    EXPECT_EQ(rows[0].name.rfind(T() + " Thick Patio (MMM", 0), 0u);
+    EXPECT_FLOAT_EQ(rows[0].quantity, 400.0f);
+}
+
 } // namespace

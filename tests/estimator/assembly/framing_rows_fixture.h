@@ -92,7 +92,8 @@ protected:
     // Materials 850 to 853 named by their description files; others have none.
     void NameMaterials(std::initializer_list<const char*> names)
     {
-        savedFolder_ = ProgramFolder ? ProgramFolder : "";
+        if (!textures_)
+            savedFolder_ = ProgramFolder ? ProgramFolder : "";
         textures_ = std::make_unique<TempDir>();
         SetProgramFolder(textures_->path().c_str());
         int i = 1;
