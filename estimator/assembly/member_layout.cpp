@@ -28,17 +28,32 @@ bool Straight(const Vector3& out, const Vector3& in)
     return out.x == 0.0f && out.y == 0.0f && out.z == 0.0f && in.x == 0.0f && in.y == 0.0f && in.z == 0.0f;
 }
 
-bool Append(std::vector<PlanPoint>& out, float x1, float y1, float x2, float y2)
+void Append(std::vector<PlanPoint>& out, float x1, float y1, float x2, float y2)
 {
     out.push_back({x1, y1});
     out.push_back({x2, y2});
-    return true;
 }
 
 int32_t OutlineCurveSteps()
 {
     const int16_t steps = SettingsShort(CurrentEstimate->settings, kCurveStepCountAt);
     return steps < 1 ? 1 : steps;
+}
+
+// The records as one std::malloc'd block the caller frees; nothing when
+// there are none or memory runs out.
+template <typename T>
+void HandOver(const std::vector<T>& out, T** block, int32_t* count)
+{
+    if (out.empty())
+        return;
+    auto* records = static_cast<T*>(std::malloc(out.size() * sizeof(T)));
+    if (!records)
+        return;
+    for (size_t i = 0; i < out.size(); ++i)
+        records[i] = out[i];
+    *block = records;
+    *count = static_cast<int32_t>(out.size());
 }
 
 struct Crossing {
@@ -85,15 +100,7 @@ void BuildElementOutlineSegments(const DesignElement* element, PlanPoint** point
             lastY = y;
         }
     }
-    if (out.empty())
-        return;
-    auto* block = static_cast<PlanPoint*>(std::malloc(out.size() * sizeof(PlanPoint)));
-    if (!block)
-        return;
-    for (size_t i = 0; i < out.size(); ++i)
-        block[i] = out[i];
-    *points = block;
-    *count = static_cast<int32_t>(out.size());
+    HandOver(out, points, count);
 }
 
 bool IsPointInsideBox(float x, float y, const float box[4])
@@ -211,13 +218,9 @@ void LayOutParallelMembers(const PlanPoint* points, int32_t n, float angle, floa
                 const float distance = ComputeDistance2D(c1.x, c1.y, c2.x, c2.y);
                 if (!(distance > 1.0f))
                     continue;
-                float mx = c1.x, my = c1.y;
-                if (sweep == Sweep::Horizontal) {
-                    mx = c1.x - dx / 100.0f * (distance / 2.0f);
-                } else {
-                    mx = c1.x - dx / 100.0f * (distance / 2.0f);
-                    my = c1.y - dy / 100.0f * (distance / 2.0f);
-                }
+                // Half way along -d; the horizontal sweep moves x only.
+                const float mx = c1.x - dx / 100.0f * (distance / 2.0f);
+                const float my = sweep == Sweep::Horizontal ? c1.y : c1.y - dy / 100.0f * (distance / 2.0f);
                 if (IsPointInPolygon(mx, my, polygon.data(), n) != 1)
                     continue;
                 out.push_back({c1.x, c1.y, static_cast<int16_t>(startsLine ? 1 : 0), c1.edgeAngle});
@@ -242,15 +245,7 @@ void LayOutParallelMembers(const PlanPoint* points, int32_t n, float angle, floa
         if (!more || (sx == oldX && sy == oldY) || !std::isfinite(sx) || !std::isfinite(sy))
             break;
     }
-    if (out.empty())
-        return;
-    auto* block = static_cast<MemberEnd*>(std::malloc(out.size() * sizeof(MemberEnd)));
-    if (!block)
-        return;
-    for (size_t i = 0; i < out.size(); ++i)
-        block[i] = out[i];
-    *ends = block;
-    *endCount = static_cast<int32_t>(out.size());
+    HandOver(out, ends, endCount);
 }
 
 void AddParallelMembers(const PlanPoint* points, int32_t n, float angle, float spacing,
