@@ -48,8 +48,9 @@ protected:
             EXPECT_NEAR(got[i].x, want[i].x, 1e-3f) << why << " end " << i;
             EXPECT_NEAR(got[i].y, want[i].y, 1e-3f) << why << " end " << i;
             EXPECT_EQ(got[i].startsLine, want[i].startsLine) << why << " end " << i;
-            if (want[i].edgeAngle != kAnyAngle)
+            if (want[i].edgeAngle != kAnyAngle) {
                 EXPECT_NEAR(got[i].edgeAngle, want[i].edgeAngle, 1e-4f) << why << " end " << i;
+            }
         }
     }
     static float Total(const std::vector<MemberEnd>& ends)
