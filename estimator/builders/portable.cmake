@@ -5,6 +5,7 @@ portable_files(
   fences.cpp
   landscape_paths.cpp
   library_objects.cpp
+  material_slots.cpp
   outdoor_kitchens.cpp
   paneling.cpp
   perimeter_slab.cpp
@@ -14,6 +15,7 @@ portable_files(
   retaining_walls.cpp
   roof_panels.cpp
   roof_sections.cpp
+  staircase_railings.cpp
   staircases.cpp
   structural_walls.cpp
   wall_area.cpp

@@ -1,0 +1,33 @@
+#include "estimator/builders/material_slots.h"
+
+#include "estimator/app/design_element.h"
+#include "estimator/assembly/material_path.h"
+#include "estimator/assembly/schedules.h"
+#include "framework/language.h"
+
+ElementMaterial ElementMaterialSlot(const DesignElement* element, int slot)
+{
+    ElementMaterial m{};
+    if (!element)
+        return m;
+    // Each slot keeps its paint number and category in its texture-scale pair.
+    switch (slot) {
+    case 0: m = {static_cast<int32_t>(element->material), element->brush, element->textureScales[8], element->textureScales[9]}; break;
+    case 1: m = {static_cast<int32_t>(element->material2), element->color2, element->textureScales[0], element->textureScales[1]}; break;
+    case 2: m = {static_cast<int32_t>(element->material3), element->color3, element->textureScales[2], element->textureScales[3]}; break;
+    case 3: m = {static_cast<int32_t>(element->material4), element->color4, element->textureScales[4], element->textureScales[5]}; break;
+    case 4: m = {static_cast<int32_t>(element->material5), element->color5, element->textureScales[6], element->textureScales[7]}; break;
+    default: break;
+    }
+    return m;
+}
+
+void NameMaterialOrPaint(const ElementMaterial& material, char* name)
+{
+    if (!name)
+        return;
+    if (ReadMaterialName(material.material, name))
+        return;
+    // The paint catalogue is not read, so no paint has a name of its own.
+    CopyRowText(name, kMaterialNameSize, TranslateText("Painted"));
+}

@@ -1,0 +1,4 @@
+# The tests of the portable estimate builders: natively and under Wine.
+portable_test_files(
+  staircases_test.cpp
+)
