@@ -31,3 +31,11 @@ void NameMaterialOrPaint(const ElementMaterial& material, char* name)
     // The paint catalogue is not read, so no paint has a name of its own.
     CopyRowText(name, kMaterialNameSize, TranslateText("Painted"));
 }
+
+ElementMaterial PointMaterial(const ElementPoint* point)
+{
+    if (!point)
+        return {};
+    return {static_cast<int32_t>(point->material), point->materialColor, static_cast<int16_t>(point->auxWordC),
+            point->textureScales[0]};
+}

@@ -21,3 +21,7 @@ ElementMaterial ElementMaterialSlot(const DesignElement* element, int slot);
 // The material's name from its description file; without one, the paint's
 // name ("Painted"). name holds kMaterialNameSize bytes.
 void NameMaterialOrPaint(const ElementMaterial& material, char* name);
+
+struct ElementPoint;
+// The point's first material with its first paint.
+ElementMaterial PointMaterial(const ElementPoint* point);
