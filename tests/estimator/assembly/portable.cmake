@@ -7,4 +7,5 @@ portable_test_files(
   floor_plan_test.cpp
   material_path_test.cpp
   schedules_test.cpp
+  support_members_test.cpp
 )

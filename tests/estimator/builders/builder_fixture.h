@@ -53,14 +53,21 @@ protected:
         loose.push_back(e);
         return e;
     }
-    // The element moved onto the first floor, where the run finds it.
-    void OnFloor(DesignElement* e)
+    // The element moved onto a floor, where the run finds it.
+    void OnFloor(DesignElement* e, const char* floor = "First Floor")
     {
         for (size_t i = 0; i < loose.size(); ++i)
             if (loose[i] == e)
                 loose.erase(loose.begin() + static_cast<long>(i));
-        e->floor = Floor("First Floor");
+        e->floor = Floor(floor);
         AddElementToFloor(e, e->floor);
+    }
+    void ClearFloors()
+    {
+        for (EstimateFloor* f = document->firstFloor; f; f = f->next) {
+            FreeElementList(f->firstElement);
+            f->firstElement = f->lastElement = nullptr;
+        }
     }
     // A point at plan (x, y) and height h, drawing units.
     ElementPoint* Point(DesignElement* e, float x, float y, float h = 0.0f, Vector3 in = {},
