@@ -1,5 +1,6 @@
 # The portable files of estimator/builders/ (see model/portable.cmake).
 portable_files(
+  cabinet_records.cpp
   doors.cpp
   ducts.cpp
   fences.cpp
@@ -10,6 +11,7 @@ portable_files(
   paneling.cpp
   perimeter_slab.cpp
   plants.cpp
+  pools.cpp
   property_lines.cpp
   railings.cpp
   retaining_walls.cpp
