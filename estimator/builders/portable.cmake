@@ -1,6 +1,7 @@
 # The portable files of estimator/builders/ (see model/portable.cmake).
 portable_files(
   cabinet_records.cpp
+  curve_flattening.cpp
   doors.cpp
   ducts.cpp
   fences.cpp
@@ -11,6 +12,7 @@ portable_files(
   paneling.cpp
   perimeter_slab.cpp
   plants.cpp
+  polygon_area.cpp
   pools.cpp
   property_lines.cpp
   railings.cpp

@@ -1,8 +1,10 @@
 # The tests of the portable estimate builders: natively and under Wine.
 portable_test_files(
   cabinets_test.cpp
+  curve_flattening_test.cpp
   fences_test.cpp
   plants_test.cpp
+  polygon_area_test.cpp
   railings_test.cpp
   staircases_test.cpp
 )
