@@ -13,6 +13,7 @@ portable_files(
   perimeter_slab.cpp
   plants.cpp
   polygon_area.cpp
+  pool_volume.cpp
   pools.cpp
   property_lines.cpp
   railings.cpp

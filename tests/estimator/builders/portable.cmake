@@ -6,6 +6,7 @@ portable_test_files(
   landscape_test.cpp
   plants_test.cpp
   polygon_area_test.cpp
+  pools_test.cpp
   railings_test.cpp
   staircases_test.cpp
 )
