@@ -6,6 +6,7 @@ portable_files(
   ducts.cpp
   fences.cpp
   landscape_paths.cpp
+  framing_tool_items.cpp
   library_objects.cpp
   material_slots.cpp
   outdoor_kitchens.cpp

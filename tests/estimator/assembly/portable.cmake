@@ -1,5 +1,6 @@
 # The tests of the portable estimate assembly: natively and under Wine.
 portable_test_files(
+  custom_shapes_test.cpp
   element_geometry_test.cpp
   estimate_run_test.cpp
   estimate_text_test.cpp

@@ -3,6 +3,7 @@ portable_test_files(
   cabinets_test.cpp
   curve_flattening_test.cpp
   fences_test.cpp
+  framing_tool_items_test.cpp
   landscape_test.cpp
   plants_test.cpp
   polygon_area_test.cpp
