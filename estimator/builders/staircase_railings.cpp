@@ -17,15 +17,6 @@ namespace {
 // Older files keep railing, balusters and posts in the first slot.
 constexpr int32_t kOwnRailingSlotsVersion = 12000;
 
-std::string SlotName(const DesignElement* element, int slot)
-{
-    if (ExchangeFileVersion < kOwnRailingSlotsVersion)
-        slot = 1;
-    char name[kMaterialNameSize] = "";
-    NameMaterialOrPaint(ElementMaterialSlot(element, slot), name);
-    return name;
-}
-
 // The point moved 5 drawing units toward another, in plan.
 Vector3 MovedToward(const Vector3& from, const Vector3& to)
 {
@@ -39,11 +30,46 @@ Vector3 MovedToward(const Vector3& from, const Vector3& to)
 
 } // namespace
 
+std::string StaircaseSlotName(const DesignElement* element, int slot)
+{
+    if (ExchangeFileVersion < kOwnRailingSlotsVersion)
+        slot = 1;
+    char name[kMaterialNameSize] = "";
+    NameMaterialOrPaint(ElementMaterialSlot(element, slot), name);
+    return name;
+}
+
+void AddStaircaseRailingRun(const StaircaseWalk* walk, const DesignElement* element, float feet)
+{
+    AddStaircaseRow(walk,
+                    walk->prefix +
+                        TranslateText(walk->metric ? " Railing (length in m.) (" : " Railing (length in Ft.) (") +
+                        StaircaseSlotName(element, 4) + ")",
+                    "Staircase Railing", walk->metric ? FeetToMetres(feet) : feet);
+}
+
+void AddStaircaseBalusters(const StaircaseWalk* walk, const DesignElement* element, float count)
+{
+    AddStaircaseRow(walk,
+                    walk->prefix + TranslateText(" Baluster Count") + TranslateText(" (") +
+                        StaircaseSlotName(element, 3) + ")",
+                    "Staircase Baluster Count", count);
+}
+
+float StaircaseRailingFeet(const StaircaseWalk* walk, const Vector3& previous, const Vector3& current,
+                           const Vector3& otherPrevious, const Vector3& otherCurrent)
+{
+    const Vector3 a = MovedToward(previous, otherPrevious);
+    const Vector3 b = MovedToward(current, otherCurrent);
+    return ConvertInchesToFeet(
+        ConvertDrawingUnitsToLength(ComputeDistance3D(a.x, a.y, a.z, b.x, b.y, b.z), walk->settings));
+}
+
 void AddStaircasePost(const StaircaseWalk* walk, const DesignElement* element)
 {
     if (!walk || !element || !walk->settings || !element->firstPoint)
         return;
-    AddStaircaseRow(walk, walk->prefix + TranslateText(" Post Count") + " (" + SlotName(element, 1) + ")",
+    AddStaircaseRow(walk, walk->prefix + TranslateText(" Post Count") + " (" + StaircaseSlotName(element, 1) + ")",
                     "Staircase Post Count", 1.0f);
 }
 
@@ -53,22 +79,13 @@ void AddStaircaseRailingSide(StaircaseWalk* walk, const Vector3* previous, const
 {
     if (!walk || !element || !previous || !current || !otherPrevious || !otherCurrent || !walk->settings)
         return;
-    const Vector3 a = MovedToward(*previous, *otherPrevious);
-    const Vector3 b = MovedToward(*current, *otherCurrent);
-    const float feet = ConvertInchesToFeet(
-        ConvertDrawingUnitsToLength(ComputeDistance3D(a.x, a.y, a.z, b.x, b.y, b.z), walk->settings));
-    AddStaircaseRow(walk,
-                    walk->prefix +
-                        TranslateText(walk->metric ? " Railing (length in m.) (" : " Railing (length in Ft.) (") +
-                        SlotName(element, 4) + ")",
-                    "Staircase Railing", walk->metric ? FeetToMetres(feet) : feet);
+    AddStaircaseRailingRun(walk, element,
+                           StaircaseRailingFeet(walk, *previous, *current, *otherPrevious, *otherCurrent));
     if (!element->firstPoint)
         return;
     // One baluster at a quarter and one at three quarters of the step's run.
-    const std::string balusters = walk->prefix + TranslateText(" Baluster Count") + TranslateText(" (") +
-                                  SlotName(element, 3) + ")";
     for (int i = 0; i < 2; ++i)
-        AddStaircaseRow(walk, balusters, "Staircase Baluster Count", 1.0f);
+        AddStaircaseBalusters(walk, element, 1.0f);
     if (walk->startPost) {
         AddStaircasePost(walk, element);
         walk->startPost = false;

@@ -40,6 +40,23 @@ bool BeginStaircaseWalk(StaircaseWalk* walk, const DesignElement* element, Estim
 void AddStaircaseRow(const StaircaseWalk* walk, const std::string& name, const char* description,
                      float quantity);
 
+// Square inches as the staircase's area unit (square feet or metres).
+float StaircaseArea(float squareInches, const StaircaseWalk* walk);
+std::string StaircaseSkirtingName(const StaircaseWalk* walk);
+// Adds square inches of step material to the step material row.
+void AddStaircaseMaterialArea(const StaircaseWalk* walk, const DesignElement* element, float squareInches);
+// The step material and step count rows of one step with this riser (inches).
+void AddStaircaseStepRows(const StaircaseWalk* walk, const DesignElement* element, float riser);
+// The railing, baluster and post material names by the file's version.
+std::string StaircaseSlotName(const DesignElement* element, int slot);
+// feet (metres) of railing; count balusters.
+void AddStaircaseRailingRun(const StaircaseWalk* walk, const DesignElement* element, float feet);
+void AddStaircaseBalusters(const StaircaseWalk* walk, const DesignElement* element, float count);
+// The plan run in feet between two step edges of one side, both ends moved
+// 5 drawing units toward the other side's ends.
+float StaircaseRailingFeet(const StaircaseWalk* walk, const Vector3& previous, const Vector3& current,
+                           const Vector3& otherPrevious, const Vector3& otherCurrent);
+
 // One side of one step: railing run, two balusters, a start or end post.
 // side is 1 for side 1, 0 for side 2.
 void AddStaircaseRailingSide(StaircaseWalk* walk, const Vector3* previous, const Vector3* current,
@@ -53,5 +70,9 @@ void AddStaircasePost(const StaircaseWalk* walk, const DesignElement* element);
 // 32 bits).
 bool StaircaseStepCount(float totalRise, float riserHeight, int32_t* steps, float* riserUsed);
 
-// The walk by flights and landings, beside the tread-by-tread walk.
+// The walk by flights and landings, beside the tread-by-tread walk; the
+// estimate run does not call it. The flag counts railings on both sides,
+// leaves landings out of the step material and spaces landing balusters
+// 16 in. instead of 6; 0 unless a caller sets it.
+extern uint8_t StaircaseFlightsFlag;
 void EstimateStaircaseByFlights(DesignElement* element, EstimateSettings* settings);

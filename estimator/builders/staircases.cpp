@@ -45,11 +45,6 @@ const StaircaseKind kKinds[2][2] = {
 float Du(float inches, const StaircaseWalk* walk) { return ConvertLengthToDrawingUnits(inches, walk->settings); }
 float Inches(float du, const StaircaseWalk* walk) { return ConvertDrawingUnitsToLength(du, walk->settings); }
 
-float SquareFeet(float squareInches, const StaircaseWalk* walk)
-{
-    const float squareFeet = squareInches / 144.0f;
-    return walk->metric ? SquareFeetToSquareMetres(squareFeet) : squareFeet;
-}
 
 void AddStaircaseStep(StaircaseWalk* walk, const DesignElement* element, Vector3 centre, float angle)
 {
@@ -67,43 +62,18 @@ void AddStaircaseStep(StaircaseWalk* walk, const DesignElement* element, Vector3
         return;
     }
 
-    const float width = StairWidth(element);
-    const float tread = TreadDepth(element);
-    const float riser = Inches(Du(walk->riserUsed, walk), walk);
-    const float area = walk->openSteps ? (tread + 1.0f) * width : (riser + tread) * width;
-    char material[kMaterialNameSize] = "";
-    NameMaterialOrPaint(ElementMaterialSlot(element, 2), material);
-    AddStaircaseRow(walk,
-                    walk->prefix +
-                        TranslateText(walk->metric ? " Step Material Area (Sq.m.) (" : " Step Material Area (Sq.Ft.) (") +
-                        material + ")",
-                    "This estimation includes material for the risers, treads, and landings, riser material is "
-                    "taken out if open steps are specified in Habitry",
-                    SquareFeet(area, walk));
-
-    char widthText[kRowNameSize] = "";
-    char riserText[kRowNameSize] = "";
-    char treadText[kRowNameSize] = "";
-    FormatEstimateLength(width, widthText, walk->settings);
-    FormatEstimateLength(riser, riserText, walk->settings);
-    FormatEstimateLength(tread, treadText, walk->settings);
-    AddStaircaseRow(walk,
-                    walk->prefix + TranslateText(" Step Count") + TranslateText(" (width:") + widthText +
-                        TranslateText(", height:") + riserText + TranslateText(", depth:") + treadText + ")",
-                    "Staircase Step Count", 1.0f);
-
+    AddStaircaseStepRows(walk, element, Inches(Du(walk->riserUsed, walk), walk));
     walk->accumulatedRise += Du(walk->riserUsed, walk);
 
     if (element->auxFlag) {
         const float riseSoFar = Inches(walk->accumulatedRise, walk);
-        const std::string name =
-            walk->prefix + TranslateText(walk->metric ? " Skirting Dry Wall (Sq.m.)" : " Skirting Dry Wall (Sq.Ft.)");
+        const std::string name = StaircaseSkirtingName(walk);
         const Vector3* ends[2][2] = {{&walk->previousSide1, &side1}, {&walk->previousSide2, &side2}};
         for (const auto& side : ends) {
             const float run = Inches(ComputeDistance3D(side[0]->x, side[0]->y, side[0]->z, side[1]->x,
                                                        side[1]->y, side[1]->z),
                                      walk);
-            AddStaircaseRow(walk, name, "Staircase Skirting Dry Wall", SquareFeet(riseSoFar * run, walk));
+            AddStaircaseRow(walk, name, "Staircase Skirting Dry Wall", StaircaseArea(riseSoFar * run, walk));
         }
     }
 
@@ -177,6 +147,47 @@ void WalkStaircaseSegment(StaircaseWalk* walk, const DesignElement* element, con
 }
 
 } // namespace
+
+float StaircaseArea(float squareInches, const StaircaseWalk* walk)
+{
+    const float squareFeet = squareInches / 144.0f;
+    return walk->metric ? SquareFeetToSquareMetres(squareFeet) : squareFeet;
+}
+
+std::string StaircaseSkirtingName(const StaircaseWalk* walk)
+{
+    return walk->prefix + TranslateText(walk->metric ? " Skirting Dry Wall (Sq.m.)" : " Skirting Dry Wall (Sq.Ft.)");
+}
+
+void AddStaircaseMaterialArea(const StaircaseWalk* walk, const DesignElement* element, float squareInches)
+{
+    char material[kMaterialNameSize] = "";
+    NameMaterialOrPaint(ElementMaterialSlot(element, 2), material);
+    AddStaircaseRow(walk,
+                    walk->prefix +
+                        TranslateText(walk->metric ? " Step Material Area (Sq.m.) (" : " Step Material Area (Sq.Ft.) (") +
+                        material + ")",
+                    "This estimation includes material for the risers, treads, and landings, riser material is "
+                    "taken out if open steps are specified in Habitry",
+                    StaircaseArea(squareInches, walk));
+}
+
+void AddStaircaseStepRows(const StaircaseWalk* walk, const DesignElement* element, float riser)
+{
+    const float width = StairWidth(element);
+    const float tread = TreadDepth(element);
+    AddStaircaseMaterialArea(walk, element, walk->openSteps ? (tread + 1.0f) * width : (riser + tread) * width);
+    char widthText[kRowNameSize] = "";
+    char riserText[kRowNameSize] = "";
+    char treadText[kRowNameSize] = "";
+    FormatEstimateLength(width, widthText, walk->settings);
+    FormatEstimateLength(riser, riserText, walk->settings);
+    FormatEstimateLength(tread, treadText, walk->settings);
+    AddStaircaseRow(walk,
+                    walk->prefix + TranslateText(" Step Count") + TranslateText(" (width:") + widthText +
+                        TranslateText(", height:") + riserText + TranslateText(", depth:") + treadText + ")",
+                    "Staircase Step Count", 1.0f);
+}
 
 bool StaircaseStepCount(float totalRise, float riserHeight, int32_t* steps, float* riserUsed)
 {
