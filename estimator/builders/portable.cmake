@@ -21,6 +21,7 @@ portable_files(
   retaining_walls.cpp
   roof_panels.cpp
   roof_sections.cpp
+  staircase_flights.cpp
   staircase_railings.cpp
   staircases.cpp
   structural_walls.cpp

@@ -9,5 +9,6 @@ portable_test_files(
   polygon_area_test.cpp
   pools_test.cpp
   railings_test.cpp
+  staircase_flights_test.cpp
   staircases_test.cpp
 )
