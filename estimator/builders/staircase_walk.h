@@ -3,11 +3,21 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/design_object.h"
 
 struct DesignElement;
+struct EstimateRow;
 struct EstimateSettings;
+
+// The rows one name of a staircase reached the first time: while the walk
+// runs nothing else adds rows, so later quantities of that name go straight
+// to them.
+struct StaircaseRowsOfName {
+    std::string name;
+    std::vector<EstimateRow*> rows;
+};
 
 struct StaircaseWalk {
     EstimateSettings* settings = nullptr;
@@ -29,6 +39,7 @@ struct StaircaseWalk {
     bool startPost = false;
     Vector3 previousSide1{};
     Vector3 previousSide2{};
+    mutable std::vector<StaircaseRowsOfName> rowsByName;
 };
 
 // Kind, schedule, item code, number and prefix of the staircase, the number

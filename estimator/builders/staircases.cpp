@@ -14,6 +14,8 @@
 
 #include <cmath>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 int32_t StaircaseNumbers[4] = {0, 0, 0, 0};
 
@@ -146,6 +148,59 @@ void WalkStaircaseSegment(StaircaseWalk* walk, const DesignElement* element, con
     }
 }
 
+// The staircase schedules' rows by folded name. Only staircases add rows
+// there, each through this index, so it stays whole while the schedule list
+// and its row count are the ones it last saw; otherwise it is built again.
+struct StaircaseRowIndex {
+    const Schedule* schedule = nullptr;
+    uint32_t generation = 0;
+    int32_t rowCount = -1;
+    std::unordered_map<std::string, std::vector<EstimateRow*>> rows;
+};
+
+StaircaseRowIndex RowIndexes[2];
+
+std::string Folded(const char* name)
+{
+    std::string key(name);
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return key;
+}
+
+StaircaseRowIndex& IndexOf(const Schedule* schedule)
+{
+    StaircaseRowIndex& index = RowIndexes[schedule->code == 20702 ? 1 : 0];
+    if (index.schedule != schedule || index.generation != ScheduleListGeneration ||
+        index.rowCount != schedule->rowCount) {
+        index.rows.clear();
+        for (EstimateRow* row = schedule->firstRow; row; row = row->next)
+            index.rows[Folded(row->name)].push_back(row);
+        index.schedule = schedule;
+        index.generation = ScheduleListGeneration;
+        index.rowCount = schedule->rowCount;
+    }
+    return index;
+}
+
+std::vector<EstimateRow*> RowsNamed(const Schedule* schedule, const char* name)
+{
+    StaircaseRowIndex& index = IndexOf(schedule);
+    const auto found = index.rows.find(Folded(name));
+    return found == index.rows.end() ? std::vector<EstimateRow*>{} : found->second;
+}
+
+void NoteNewRow(const Schedule* schedule, EstimateRow* row)
+{
+    StaircaseRowIndex& index = RowIndexes[schedule->code == 20702 ? 1 : 0];
+    if (index.schedule == schedule && index.generation == ScheduleListGeneration &&
+        index.rowCount + 1 == schedule->rowCount) {
+        index.rows[Folded(row->name)].push_back(row);
+        index.rowCount = schedule->rowCount;
+    }
+}
+
 } // namespace
 
 float StaircaseArea(float squareInches, const StaircaseWalk* walk)
@@ -226,12 +281,36 @@ void AddStaircaseRow(const StaircaseWalk* walk, const std::string& name, const c
 {
     if (!std::isfinite(quantity))
         return;
-    RowValues values{};
-    values.name = name.c_str();
-    values.description = TranslateText(description);
-    values.quantity = quantity;
-    values.itemCode = walk->itemCode;
-    MergeEstimateRow(walk->scheduleCode, &values);
+    char cut[kRowNameSize];
+    CopyRowText(cut, sizeof cut, name.c_str());
+    for (StaircaseRowsOfName& known : walk->rowsByName) {
+        if (known.name == cut) {
+            for (EstimateRow* row : known.rows)
+                row->quantity += quantity;
+            return;
+        }
+    }
+    // The first quantity of a name merges by the rule: every row of that
+    // name (letters folded) gains it, or a new row is made.
+    Schedule* schedule = FindSchedule(walk->scheduleCode);
+    if (!schedule)
+        return;
+    StaircaseRowsOfName known{cut, RowsNamed(schedule, cut)};
+    for (EstimateRow* row : known.rows)
+        row->quantity += quantity;
+    if (known.rows.empty()) {
+        RowValues values{};
+        values.name = cut;
+        values.description = TranslateText(description);
+        values.quantity = quantity;
+        values.itemCode = walk->itemCode;
+        EstimateRow* row = AddEstimateRow(walk->scheduleCode, &values);
+        if (!row)
+            return;
+        known.rows.push_back(row);
+        NoteNewRow(schedule, row);
+    }
+    walk->rowsByName.push_back(std::move(known));
 }
 
 void EstimateStaircase(DesignElement* element, EstimateSettings* settings)

@@ -302,6 +302,28 @@ TEST_F(StaircaseTest, QuarterCircleOuterSideRunsLongerThanTheInner)
     EXPECT_EQ(quantity("Curved Staircase 2 Baluster Count (Painted)"), 2.0f * steps);
 }
 
+TEST_F(StaircaseTest, RowsMadeElsewhereMergeByFoldedName)
+{
+    // A row of the same name in other letter case, made before the walk and
+    // between two walks, gains the steps as the rule says.
+    RowValues before{};
+    before.name = "STRAIGHT STAIRCASE 1 STEP COUNT (WIDTH:36\", HEIGHT:7.75\", DEPTH:10\")";
+    before.description = "";
+    before.quantity = 100;
+    AddEstimateRow(kStairs, &before);
+    EstimateStaircase(Stair(150), document->settings);
+    RowValues between{};
+    between.name = "straight staircase 2 step count (width:36\", height:7.75\", depth:10\")";
+    between.description = "";
+    between.quantity = 50;
+    AddEstimateRow(kStairs, &between);
+    EstimateStaircase(Stair(10.5f), document->settings);
+    ExpectRows({kStairs}, {{kStairs, before.name, 114, 0},
+                           {kStairs, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7055},
+                           {kStairs, between.name, 51, 0},
+                           {kStairs, "Straight Staircase 2 Step Material Area (Sq.Ft.) (Painted)", 4.431f, 7055}});
+}
+
 // Through the run: staircases of every floor in order, numbered per kind
 // from 1 in each run, a ring count of 2 using up its number.
 TEST_F(StaircaseTest, TheRunNumbersStaircasesByKindAndTwoRunsAgree)
