@@ -100,6 +100,21 @@ bool CountPosts(const DesignElement* fence, const std::vector<FenceSegment>& seg
     return true;
 }
 
+// Counts every gate of some width in the row its name gives and returns the
+// length of the fence runs.
+template <typename GateName>
+float RunAndGates(const std::vector<FenceSegment>& segments, GateName gateName)
+{
+    float run = 0.0f;
+    for (const FenceSegment& segment : segments) {
+        if (!segment.gate)
+            run += segment.length;
+        else if (segment.length > 0.0f)
+            AddFenceRow(kGateAndPostSchedule, gateName(segment), "", 1.0f, 7506);
+    }
+    return run;
+}
+
 struct FenceStyleTexts {
     const char* run;
     const char* gate;
@@ -111,19 +126,11 @@ void EstimateStandardFence(const DesignElement* fence, const FenceStyleTexts& st
     if (!fence->firstPoint)
         return;
     const std::vector<FenceSegment> segments = Segments(fence, settings);
-    float run = 0.0f;
     const std::string styleText = TranslateText(style.gate);
-    for (const FenceSegment& segment : segments) {
-        if (!segment.gate) {
-            run += segment.length;
-            continue;
-        }
-        if (segment.length > 0.0f)
-            AddFenceRow(kGateAndPostSchedule,
-                        Length(segment.length, settings) + TranslateText(" Wide ") + styleText +
-                            TranslateText(" Gate (") + MaterialText(PointMaterial(segment.start)),
-                        "", 1.0f, 7506);
-    }
+    const float run = RunAndGates(segments, [&](const FenceSegment& gate) {
+        return Length(gate.length, settings) + TranslateText(" Wide ") + styleText + TranslateText(" Gate (") +
+               MaterialText(PointMaterial(gate.start));
+    });
     if (run > 0.0f)
         AddFenceRow(kFenceSchedule,
                     TranslateText(style.run) + MaterialText(PointMaterial(fence->firstPoint)),
@@ -142,19 +149,10 @@ void EstimateCustomFence(const DesignElement* fence, const EstimateSettings* set
                         TranslateText(" Tall ") + TranslateText("Custom Fence Post (") +
                         MaterialText(ElementMaterialSlot(fence, 1)),
                     "", static_cast<float>(posts), 7505);
-    float run = 0.0f;
-    for (const FenceSegment& segment : segments) {
-        if (!segment.gate) {
-            run += segment.length;
-            continue;
-        }
-        if (segment.length > 0.0f)
-            AddFenceRow(kGateAndPostSchedule,
-                        Length(segment.length, settings) + TranslateText(" Wide, ") +
-                            Length(GateHeight(fence), settings) + TranslateText(" Tall Custom Fence Gate (") +
-                            MaterialText(ElementMaterialSlot(fence, 3)),
-                        "", 1.0f, 7506);
-    }
+    float run = RunAndGates(segments, [&](const FenceSegment& gate) {
+        return Length(gate.length, settings) + TranslateText(" Wide, ") + Length(GateHeight(fence), settings) +
+               TranslateText(" Tall Custom Fence Gate (") + MaterialText(ElementMaterialSlot(fence, 3));
+    });
     if (postRow)
         run -= static_cast<float>(posts) * PostWidth(fence);
     if (run > 0.0f && fence->firstPoint)

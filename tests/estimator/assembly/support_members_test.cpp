@@ -61,12 +61,7 @@ protected:
 TEST_F(StructureTest, ColumnAndBeamRowsBySizeAndMaterial)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    struct Case {
-        const char* what;
-        std::function<void()> build;
-        std::vector<ExpectedRow> rows;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<BuildCase> cases = {
         {"two steel columns share a row", [&] {
              EstimateSupportColumns(Column(4, 96, 1u << 13));
              EstimateSupportColumns(Column(4, 96, 1u << 13));
@@ -114,12 +109,7 @@ TEST_F(StructureTest, ColumnAndBeamRowsBySizeAndMaterial)
          },
          {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        BuildScheduleList();
-        c.build();
-        ExpectRows({kFraming}, c.rows);
-    }
+    RunBuildCases(cases, {kFraming});
 }
 
 TEST_F(StructureTest, MetricSizesInCentimetres)

@@ -8,6 +8,7 @@
 #include "estimator/assembly/schedules.h"
 #include "framework/measure_format.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,15 @@ struct ExpectedRow {
     const char* name;
     float quantity;
     uint32_t itemCode;
+};
+
+// A case of a builder's table: what it builds, the rows it must leave in
+// the schedules named, and where given the description of each row.
+struct BuildCase {
+    const char* what;
+    std::function<void()> build;
+    std::vector<ExpectedRow> rows;
+    std::vector<const char*> descriptions = {};
 };
 
 class BuilderTest : public EstimateTest {
@@ -104,6 +114,24 @@ protected:
             EXPECT_EQ(std::string(rows[i].second->name), expected[i].name);
             EXPECT_NEAR(rows[i].second->quantity, expected[i].quantity, tolerance);
             EXPECT_EQ(rows[i].second->itemCode, expected[i].itemCode);
+        }
+    }
+
+    // Each case on fresh schedules.
+    static void RunBuildCases(const std::vector<BuildCase>& cases, const std::vector<int16_t>& codes,
+                              float tolerance = 0.005f)
+    {
+        for (const BuildCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            BuildScheduleList();
+            c.build();
+            ExpectRows(codes, c.rows, tolerance);
+            std::vector<const EstimateRow*> rows;
+            for (int16_t code : codes)
+                for (const EstimateRow* r : Rows(code))
+                    rows.push_back(r);
+            for (size_t i = 0; i < rows.size() && i < c.descriptions.size(); ++i)
+                EXPECT_STREQ(rows[i]->description, c.descriptions[i]) << i;
         }
     }
 

@@ -21,13 +21,6 @@ struct Sizes {
     float width = 24, baseHeight = 34.5f, depth = 24, topHeight = 30, topDepth = 12, addedHeight = 1.5f;
 };
 
-struct Case {
-    const char* what;
-    std::function<void()> build;
-    std::vector<ExpectedRow> rows;
-    std::vector<const char*> descriptions;
-};
-
 class CabinetTest : public BuilderTest {
 protected:
     template <typename T>
@@ -90,28 +83,13 @@ protected:
     }
     void Library(DesignElement* e) { EstimateLibraryObjects(e, document->settings); }
     void Kitchen(DesignElement* e) { EstimateOutdoorKitchens(e, document->settings); }
-    void RunCases(const std::vector<Case>& cases, std::vector<int16_t> codes)
-    {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.what);
-            BuildScheduleList();
-            c.build();
-            ExpectRows(codes, c.rows);
-            std::vector<const EstimateRow*> rows;
-            for (int16_t code : codes)
-                for (const EstimateRow* r : Rows(code))
-                    rows.push_back(r);
-            for (size_t i = 0; i < rows.size() && i < c.descriptions.size(); ++i)
-                EXPECT_STREQ(rows[i]->description, c.descriptions[i]) << i;
-        }
-    }
 };
 
 TEST_F(CabinetTest, LibraryCabinetsByTypeApplianceAndSize)
 {
     Sizes wider;
     wider.width = 25;
-    const std::vector<Case> cases = {
+    const std::vector<BuildCase> cases = {
         {"equal cabinets share a row; height is base plus added", [&] {
              Library(LibraryCabinet(4000, 4010));
              Library(LibraryCabinet(4000, 4010));
@@ -151,12 +129,12 @@ TEST_F(CabinetTest, LibraryCabinetsByTypeApplianceAndSize)
           {kCabinets, "Single Oven Cabinet - W:24\", H:36\", D:24\"", 2, 7900}},
          {}},
     };
-    RunCases(cases, {kCabinets});
+    RunBuildCases(cases, {kCabinets});
 }
 
 TEST_F(CabinetTest, IslandOutdoorKitchenAndWallCabinets)
 {
-    const std::vector<Case> cases = {
+    const std::vector<BuildCase> cases = {
         {"outdoor kitchen by appliance, corner by type", [&] {
              Kitchen(KitchenCabinet(211, 227, 4003, 4030));
              Kitchen(KitchenCabinet(211, 227, 4000, 4030));
@@ -203,12 +181,12 @@ TEST_F(CabinetTest, IslandOutdoorKitchenAndWallCabinets)
          },
          {{kCabinets, "Bookshelf - W:24\", H:36\", D:24\"", 1, 7900}}, {kShort}},
     };
-    RunCases(cases, {kCabinets});
+    RunBuildCases(cases, {kCabinets});
 }
 
 TEST_F(CabinetTest, FixturesAndObjectsOfTheShapeTools)
 {
-    const std::vector<Case> cases = {
+    const std::vector<BuildCase> cases = {
         {"a fixture named by its first child of sub-type 196", [&] {
              DesignElement* light = Element(1000);
              light->material = 80;
@@ -269,7 +247,7 @@ TEST_F(CabinetTest, FixturesAndObjectsOfTheShapeTools)
          },
          {{kObjects, "Arbor", 1, 9000}}, {"Object created in the Shapewright Voz Gizmoplex."}},
     };
-    RunCases(cases, {kObjects, kLights});
+    RunBuildCases(cases, {kObjects, kLights});
     BuildScheduleList();
     DesignElement* light = Element(1000);
     light->material = 80;

@@ -113,11 +113,6 @@ TEST_F(LandscapeTest, LotAreaFromTheDesignExtents)
 
 TEST_F(LandscapeTest, PathwaysEdgingAndFillRegionsRoundEachElement)
 {
-    struct Case {
-        const char* what;
-        std::function<void()> build;
-        std::vector<ExpectedRow> rows;
-    };
     auto path = [&](float inches, float width, uint32_t shape) {
         DesignElement* e = Path(22, inches);
         e->penWidth = width;
@@ -131,7 +126,7 @@ TEST_F(LandscapeTest, PathwaysEdgingAndFillRegionsRoundEachElement)
             e->nameText = strdup(name);
         EstimateEdging(e, document->settings);
     };
-    const std::vector<Case> cases = {
+    const std::vector<BuildCase> cases = {
         {"two straight paths of 20.2 by 4 ft: 81 + 81", [&] {
              path(242.4f, 48, 1);
              path(242.4f, 48, 1);
@@ -156,12 +151,7 @@ TEST_F(LandscapeTest, PathwaysEdgingAndFillRegionsRoundEachElement)
          },
          {{kFill, "Fill Region (Painted)", 101, 7503}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        BuildScheduleList();
-        c.build();
-        ExpectRows({kFill, kPaths, kEdging}, c.rows);
-    }
+    RunBuildCases(cases, {kFill, kPaths, kEdging});
     BuildScheduleList();
     path(242.4f, 48, 1);
     edging(30, 0, nullptr);

@@ -41,12 +41,7 @@ protected:
 TEST_F(RailingTest, RailingBalusterAndPostRowsByCase)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    struct Case {
-        const char* what;
-        std::function<void()> build;
-        std::vector<ExpectedRow> rows;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<BuildCase> cases = {
         {"100 in. at a spacing of 4 with 3 posts",
          [&] { EstimateRailings(Railing({0, 40, 70, 100}, 3), document->settings); },
          // 8.33 ft up to 9; 100 / 4 + 0.5 = 25
@@ -84,12 +79,7 @@ TEST_F(RailingTest, RailingBalusterAndPostRowsByCase)
          {{kRailings, "36\" Tall Straight Railing ft.(\xB1) (Painted)", 9, 7057}}},
         {"without settings nothing", [&] { EstimateRailings(Railing({0, 100}, 1), nullptr); }, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        BuildScheduleList();
-        c.build();
-        ExpectRows({kRailings}, c.rows);
-    }
+    RunBuildCases(cases, {kRailings});
 }
 
 TEST_F(RailingTest, MaterialSetsByFileVersionAndMetricLengths)

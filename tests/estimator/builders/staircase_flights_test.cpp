@@ -1,40 +1,19 @@
-#include "builder_fixture.h"
+#include "staircase_fixture.h"
 
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/builders/staircase_walk.h"
-
 
 namespace {
 
 constexpr int16_t kStairs = 20214;
 
-class StaircaseFlightTest : public BuilderTest {
+class StaircaseFlightTest : public StaircaseFixture {
 protected:
-    void SetUp() override
-    {
-        BuilderTest::SetUp();
-        StaircaseNumbers[0] = StaircaseNumbers[1] = StaircaseNumbers[2] = StaircaseNumbers[3] = 0;
-    }
     void TearDown() override
     {
         StaircaseFlightsFlag = 0;
-        BuilderTest::TearDown();
+        StaircaseFixture::TearDown();
     }
-    // The worked stair on a path through the points (inches).
-    DesignElement* Stair(std::vector<std::pair<float, float>> at)
-    {
-        DesignElement* e = Element(38);
-        e->subType = 800;
-        e->height = 36.0f;
-        e->spacing = 7.5f;
-        e->measureA = 10.0f;
-        e->measureC = 108.0f;
-        e->sizeDefault = 1.0f;
-        e->auxFlag = 0;
-        for (const auto& p : at)
-            Point(e, 2.0f * p.first, 2.0f * p.second);
-        return e;
-    }
+    DesignElement* Stair(const std::vector<std::pair<float, float>>& at) { return StairThrough(at); }
 };
 
 const char* const kMaterial = "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)";

@@ -1,4 +1,4 @@
-#include "builder_fixture.h"
+#include "staircase_fixture.h"
 
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
@@ -16,36 +16,16 @@ namespace {
 constexpr int16_t kStairs = 20214;
 constexpr int16_t kDeckStairs = 20702;
 
-class StaircaseTest : public BuilderTest {
+class StaircaseTest : public StaircaseFixture {
 protected:
-    void SetUp() override
-    {
-        BuilderTest::SetUp();
-        StaircaseNumbers[0] = StaircaseNumbers[1] = StaircaseNumbers[2] = StaircaseNumbers[3] = 0;
-    }
     void TearDown() override
     {
         std::free(ProgramFolder);
         ProgramFolder = nullptr;
-        BuilderTest::TearDown();
+        StaircaseFixture::TearDown();
     }
-    // The stair of the worked example: 36 in. wide, risers 7.5 in., treads
-    // 10 in., total rise 108 in., with risers, on a straight path along x of
-    // the given plan length in inches.
-    DesignElement* Stair(float runInches)
-    {
-        DesignElement* e = Element(38);
-        e->subType = 800;
-        e->height = 36.0f;
-        e->spacing = 7.5f;
-        e->measureA = 10.0f;
-        e->measureC = 108.0f;
-        e->sizeDefault = 1.0f;
-        e->auxFlag = 0;
-        Point(e, 0, 0);
-        Point(e, 2.0f * runInches, 0);
-        return e;
-    }
+    // The worked stair on a straight path along x of the plan length (inches).
+    DesignElement* Stair(float runInches) { return StairThrough({{0, 0}, {runInches, 0}}); }
     // Description files for the slots: 2 named, 4 "Done", 3 none, 1 named.
     void MaterialFiles()
     {
