@@ -6,6 +6,7 @@
 #include "estimator/assembly/schedules.h"
 #include "framework/language.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -65,6 +66,8 @@ bool ReadKitchenCabinet(const DesignElement* element, CabinetRecord* cabinet)
 void AddCabinetRow(const char* text, float width, double height, float depth, const char* description,
                    const EstimateSettings* settings)
 {
+    if (!std::isfinite(width) || !std::isfinite(height) || !std::isfinite(depth))
+        return;
     char w[kRowNameSize] = "";
     char h[kRowNameSize] = "";
     char d[kRowNameSize] = "";

@@ -109,7 +109,7 @@ float RunAndGates(const std::vector<FenceSegment>& segments, GateName gateName)
     for (const FenceSegment& segment : segments) {
         if (!segment.gate)
             run += segment.length;
-        else if (segment.length > 0.0f)
+        else if (segment.length > 0.0f && std::isfinite(segment.length))
             AddFenceRow(kGateAndPostSchedule, gateName(segment), "", 1.0f, 7506);
     }
     return run;
@@ -139,6 +139,10 @@ void EstimateStandardFence(const DesignElement* fence, const FenceStyleTexts& st
 
 void EstimateCustomFence(const DesignElement* fence, const EstimateSettings* settings, bool metric)
 {
+    // Sizes that are not numbers name no row.
+    for (float size : {SpanLength(fence), FenceHeight(fence), PostHeight(fence), PostWidth(fence), GateHeight(fence)})
+        if (!std::isfinite(size))
+            return;
     const std::vector<FenceSegment> segments = Segments(fence, settings);
     double posts = 0;
     const bool counted = CountPosts(fence, segments, &posts);

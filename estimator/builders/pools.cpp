@@ -36,7 +36,7 @@ float RoundedArea(const DesignElement* element)
 void EstimatePoolCoping(const DesignElement* coping, const EstimateSettings* settings, bool metric)
 {
     const float area = RoundedArea(coping);
-    if (!(area > 0.0f))
+    if (!(area > 0.0f) || !std::isfinite(coping->height))
         return;
     char thickness[kRowNameSize] = "";
     FormatEstimateLength(coping->height, thickness, settings);

@@ -47,7 +47,8 @@ void AddRailingRow(const std::string& name, float quantity, uint32_t itemCode)
 
 void EstimateRailings(DesignElement* element, EstimateSettings* settings)
 {
-    if (!element || !settings)
+    // A height that is not a number names no row.
+    if (!element || !settings || !std::isfinite(element->height))
         return;
     const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
     const float length = ConvertDrawingUnitsToLength(MeasureElementPathLength(element), settings);

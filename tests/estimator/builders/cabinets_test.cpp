@@ -5,6 +5,7 @@
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/cabinet_records.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -116,6 +117,9 @@ TEST_F(CabinetTest, LibraryCabinetsByTypeApplianceAndSize)
              DesignElement* bare = Element(1000);
              bare->subType = 136;
              Library(bare);
+             Sizes unknown;
+             unknown.width = std::nanf("");
+             Library(LibraryCabinet(4000, 0, unknown));
          },
          {{kCabinets, "Base Cabinet w/Range - W:24\", H:36\", D:24\"", 1, 7900},
           {kCabinets, "Base Cabinet w/Dishwasher - W:24\", H:36\", D:24\"", 1, 7900},

@@ -89,6 +89,13 @@ TEST_F(FenceTest, RunGateAndPostRowsByCase)
          {{kGates, "4\" Wide, 84\" Tall Custom Fence Post (Painted)", 1, 7505}}, ""},
         {"standard without points: nothing", [&] { run(700, {}); }, {}, ""},
         {"style 705: nothing", [&] { run(705, {0, 200}); }, {}, ""},
+        {"custom sizes not numbers: nothing; an infinite gate no row, a run not a number none",
+         [&] {
+             run(704, {0, 200}, [](DesignElement* e) { e->measureC = std::nanf(""); });
+             run(700, {0, -120, 3.0e38f});           // the gate ends at infinity
+             run(700, {0, -120, 3.0e38f, 3.0e38f});  // a run from infinity to infinity
+         },
+         {{kFence, "Picket Fence (Painted)", 10, 7505}}, kRun},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -77,7 +77,13 @@ TEST_F(RailingTest, RailingBalusterAndPostRowsByCase)
         {"a count past 32 bits adds no baluster row",
          [&] { EstimateRailings(Railing({0, 100}, 0, 1.0e-9f), document->settings); },
          {{kRailings, "36\" Tall Straight Railing ft.(\xB1) (Painted)", 9, 7057}}},
-        {"without settings nothing", [&] { EstimateRailings(Railing({0, 100}, 1), nullptr); }, {}},
+        {"without settings, or with a height not a number, nothing", [&] {
+             EstimateRailings(Railing({0, 100}, 1), nullptr);
+             DesignElement* e = Railing({0, 100}, 1);
+             e->height = nan;
+             EstimateRailings(e, document->settings);
+         },
+         {}},
     };
     RunBuildCases(cases, {kRailings});
 }
