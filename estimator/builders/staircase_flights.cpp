@@ -225,7 +225,8 @@ void EstimateStaircaseByFlights(DesignElement* element, EstimateSettings* settin
     const float riser = element->spacing;
     const float tread = element->measureA;
     const float rise = element->measureC;
-    if (!std::isfinite(width) || !std::isfinite(riser) || !std::isfinite(tread) || !std::isfinite(rise))
+    // The riser may be anything: its quotient falls back to one step.
+    if (!std::isfinite(width) || !std::isfinite(tread) || !std::isfinite(rise))
         return;
     // At least one step; a quotient that is not a number or past 32 bits is one.
     const float q = rise / riser;

@@ -2,6 +2,8 @@
 
 #include "estimator/builders/staircase_walk.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int16_t kStairs = 20214;
@@ -105,10 +107,15 @@ TEST_F(StaircaseFlightTest, NoFirstPointOrTwoRingsGiveNoRowsButTakeANumber)
     DesignElement* flat = Stair({{0, 0}, {125, 0}});
     flat->spacing = 0;
     EstimateStaircaseByFlights(flat, document->settings);
+    // So is a riser that is not a number, merging into the same rows.
+    DesignElement* unknown = Stair({{0, 0}, {125, 0}});
+    unknown->spacing = std::nanf("");
+    StaircaseNumbers[0] = 2;
+    EstimateStaircaseByFlights(unknown, document->settings);
     ExpectRows({kStairs},
                {// (7.5 + 10) x 36 / 144
-                {kStairs, "Straight Staircase 3 Step Material Area (Sq.Ft.) (Painted)", 4.375f, 7055},
-                {kStairs, "Straight Staircase 3 Step Count (width:36\", height:7.5\", depth:10\")", 1, 7055}});
+                {kStairs, "Straight Staircase 3 Step Material Area (Sq.Ft.) (Painted)", 8.75f, 7055},
+                {kStairs, "Straight Staircase 3 Step Count (width:36\", height:7.5\", depth:10\")", 2, 7055}});
 }
 
 } // namespace
