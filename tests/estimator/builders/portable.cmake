@@ -5,6 +5,7 @@ portable_test_files(
   fences_test.cpp
   framing_tool_items_test.cpp
   landscape_test.cpp
+  material_slots_test.cpp
   plants_test.cpp
   polygon_area_test.cpp
   pools_test.cpp
