@@ -47,7 +47,6 @@ const StaircaseKind kKinds[2][2] = {
 float Du(float inches, const StaircaseWalk* walk) { return ConvertLengthToDrawingUnits(inches, walk->settings); }
 float Inches(float du, const StaircaseWalk* walk) { return ConvertDrawingUnitsToLength(du, walk->settings); }
 
-
 void AddStaircaseStep(StaircaseWalk* walk, const DesignElement* element, Vector3 centre, float angle)
 {
     const float half = Du(StairWidth(element), walk) / 2.0f;
