@@ -4,6 +4,7 @@
 portable_files(
   attached_point_lists.cpp
   auto_floor_joists.cpp
+  custom_shapes.cpp
   element_outline.cpp
   auto_floors.cpp
   board_rows.cpp

@@ -3,6 +3,7 @@ portable_test_files(
   auto_floors_test.cpp
   board_rows_test.cpp
   deck_estimate_test.cpp
+  custom_shapes_test.cpp
   element_geometry_test.cpp
   estimate_run_test.cpp
   estimate_text_test.cpp
@@ -13,4 +14,5 @@ portable_test_files(
   material_path_test.cpp
   member_layout_test.cpp
   schedules_test.cpp
+  support_members_test.cpp
 )
