@@ -18,6 +18,7 @@ portable_files(
   structural_walls.cpp
   wall_area.cpp
   wall_fixtures.cpp
+  wall_sides.cpp
   wall_trim.cpp
   windows.cpp
 )

@@ -1,0 +1,48 @@
+#include "estimator/assembly/row_format.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "estimator/assembly/estimate_text.h"
+#include "estimator/assembly/schedules.h"
+
+void FormatRowValue(const char* english, double value, char* text, size_t size)
+{
+    if (!text || size == 0)
+        return;
+    const char* format = TranslateFormat(english);
+    std::string out;
+    for (const char* c = format ? format : ""; *c; ++c) {
+        if (*c != '%') {
+            out += *c;
+            continue;
+        }
+        if (c[1] == '%') {
+            out += '%';
+            ++c;
+            continue;
+        }
+        const char* end = c + 1;
+        int decimals = 6;
+        while (*end && std::strchr("-+ #0123456789", *end))
+            ++end;
+        if (*end == '.') {
+            decimals = std::atoi(end + 1);
+            ++end;
+            while (std::isdigit(static_cast<unsigned char>(*end)))
+                ++end;
+        }
+        if (*end != 'f') {
+            out.append(c, end - c);
+            c = end - 1;
+            continue;
+        }
+        char number[64];
+        FormatRowNumber(value, decimals, number, sizeof number);
+        out += number;
+        c = end;
+    }
+    CopyRowText(text, size, out.c_str());
+}

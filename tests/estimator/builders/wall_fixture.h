@@ -1,0 +1,125 @@
+// Walls built in memory on the first floor of a fresh estimate, at a drawing
+// scale of 72 so that one drawing unit is one inch, and the rows they leave.
+#pragma once
+#include "estimator/app/estimate_fixture.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "estimator/app/exchange_blocks.h"
+#include "estimator/assembly/estimate_run.h"
+#include "estimator/assembly/schedules.h"
+#include "estimator/assembly/setup_values.h"
+
+// An empty plan graph on the floor: walls are framed, rooms give R = 0.
+void GiveEmptyFloorPlan(EstimateFloor* floor);
+
+struct RowSeen {
+    std::string name;
+    float quantity;
+    uint32_t itemCode;
+    bool operator==(const RowSeen& o) const
+    {
+        return name == o.name && quantity == o.quantity && itemCode == o.itemCode;
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& s, const RowSeen& r)
+{
+    return s << "{\"" << r.name << "\", " << r.quantity << ", " << r.itemCode << "}";
+}
+
+struct Segment {
+    float x;
+    float y;
+    uint32_t flags;
+    int32_t shape = 0;
+    float startHeight = 96;
+    float endHeight = 96;
+    float peakHeight = 0;
+    float pitch1 = 0;
+    float pitch2 = 0;
+};
+
+class WallTest : public EstimateTest {
+protected:
+    void SetUp() override
+    {
+        EstimateTest::SetUp();
+        EstimateSettings* s = document->settings;
+        SetSettingsFloat(s, kDrawingScaleAt, 72.0f);
+        SetSettingsShort(s, kLengthUnitAt, 1);
+        SetSettingsShort(s, kUnitSystemAt, 3);
+        SetSettingsFloat(s, kDefaultFramingSpacingAt, 16.0f);
+        std::memcpy(savedBoards, BoardPurchasingLengths, sizeof savedBoards);
+        floor = Floor("First Floor");
+        ASSERT_NE(floor, nullptr);
+        GiveEmptyFloorPlan(floor);
+        BuildScheduleList();
+    }
+    void TearDown() override
+    {
+        FreeSchedules();
+        std::memcpy(BoardPurchasingLengths, savedBoards, sizeof savedBoards);
+        EstimateTest::TearDown();
+    }
+    void Metric() { SetSettingsShort(document->settings, kUnitSystemAt, 4); }
+
+    DesignElement* Wall(const std::vector<Segment>& points, bool closed = false, float thickness = 4,
+                        float spacing = 16)
+    {
+        DesignElement* wall = NewDesignElement(12, closed ? 1 : 0, 1, {}, {}, thickness, 0, 0,
+                                               nullptr, nullptr, nullptr, nullptr, floor, nullptr);
+        wall->spacing = spacing;
+        for (const Segment& s : points) {
+            ElementPoint* p = NewElementPoint(1, 0, 0, {}, {s.x, 0, s.y}, {}, {}, wall);
+            p->framingValue = s.flags;
+            p->wallCode = static_cast<uint32_t>(s.shape);
+            p->pointHeight = s.startHeight;
+            p->heightParamC = s.endHeight;
+            p->heightParamD = s.peakHeight;
+            p->heightParamA = s.pitch1;
+            p->heightParamB = s.pitch2;
+            AppendElementPoint(p, wall);
+        }
+        AddElementToFloor(wall, floor);
+        return wall;
+    }
+    // A wall part on the segment that starts at point `index`; sizes in
+    // drawing units.
+    DesignElement* Part(DesignElement* wall, int16_t kind, int32_t index, float position,
+                        float width, float height, float elevation, int16_t style = 0)
+    {
+        DesignElement* part = NewDesignElement(kind, 0, 1, {}, {}, 1, 0, 0, nullptr, nullptr, nullptr,
+                                               wall, floor, nullptr);
+        auto* block = static_cast<OpeningBlock*>(std::calloc(1, sizeof(OpeningBlock)));
+        block->styleA = kind;
+        block->styleB = style;
+        block->pointIndexA = index;
+        block->pointA = ElementPointAt(wall, index);
+        const float values[4] = {position, width, height, elevation};
+        std::memcpy(block->values, values, sizeof values);
+        SetElementAttachment(part, block, AttachmentOpening);
+        AppendChildElement(wall, part);
+        return part;
+    }
+    std::vector<RowSeen> Rows(int16_t code) const
+    {
+        std::vector<RowSeen> rows;
+        if (const Schedule* s = FindSchedule(code)) {
+            for (const EstimateRow* r = s->firstRow; r; r = r->next)
+                rows.push_back({r->name, r->quantity, r->itemCode});
+        }
+        return rows;
+    }
+    void Run()
+    {
+        BuildScheduleList();
+        BuildEstimate();
+    }
+
+    EstimateFloor* floor = nullptr;
+    float savedBoards[BoardKindCount];
+};
