@@ -3,6 +3,7 @@
 # and material paths. The progress bar and the profile read are Windows work.
 portable_files(
   attached_point_lists.cpp
+  element_outline.cpp
   auto_floors.cpp
   deck_estimate.cpp
   drawing_units.cpp

@@ -1,5 +1,6 @@
 # The portable files of estimator/builders/ (see model/portable.cmake).
 portable_files(
+  curve_flattening.cpp
   doors.cpp
   ducts.cpp
   fences.cpp
@@ -9,6 +10,7 @@ portable_files(
   paneling.cpp
   perimeter_slab.cpp
   plants.cpp
+  polygon_area.cpp
   property_lines.cpp
   railings.cpp
   retaining_walls.cpp
