@@ -9,3 +9,9 @@ void GiveEmptyFloorPlan(EstimateFloor* floor)
     floor->floorPlan = static_cast<FloorPlanGraph*>(std::calloc(1, sizeof(FloorPlanGraph)));
     floor->floorPlan->floor = floor;
 }
+
+void DropFloorPlan(EstimateFloor* floor)
+{
+    FreeFloorPlanGraph(floor->floorPlan);
+    floor->floorPlan = nullptr;
+}

@@ -15,6 +15,7 @@
 
 // An empty plan graph on the floor: walls are framed, rooms give R = 0.
 void GiveEmptyFloorPlan(EstimateFloor* floor);
+void DropFloorPlan(EstimateFloor* floor);
 
 struct RowSeen {
     std::string name;
@@ -44,7 +45,7 @@ struct Segment {
 };
 
 class WallTest : public EstimateTest {
-protected:
+public:
     void SetUp() override
     {
         EstimateTest::SetUp();
@@ -64,6 +65,14 @@ protected:
         FreeSchedules();
         std::memcpy(BoardPurchasingLengths, savedBoards, sizeof savedBoards);
         EstimateTest::TearDown();
+    }
+    // A first floor of its own, with an empty plan graph.
+    void FreshFloor()
+    {
+        DeleteEstimateFloors(document);
+        AppendEstimateFloor(document, CreateEstimateFloor(kFirstFloor, 1, 1));
+        floor = Floor(kFirstFloor);
+        GiveEmptyFloorPlan(floor);
     }
     void Metric() { SetSettingsShort(document->settings, kUnitSystemAt, 4); }
 
