@@ -4,4 +4,5 @@ portable_test_files(
   polygon_area_test.cpp
   wall_fixture.cpp
   wall_framing_test.cpp
+  wall_sides_test.cpp
 )

@@ -12,10 +12,7 @@
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/schedules.h"
 #include "estimator/assembly/setup_values.h"
-
-// An empty plan graph on the floor: walls are framed, rooms give R = 0.
-void GiveEmptyFloorPlan(EstimateFloor* floor);
-void DropFloorPlan(EstimateFloor* floor);
+#include "plan_fixture.h"
 
 struct RowSeen {
     std::string name;
