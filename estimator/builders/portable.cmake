@@ -7,6 +7,7 @@ portable_files(
   landscape_paths.cpp
   library_objects.cpp
   outdoor_kitchens.cpp
+  opening_rows.cpp
   paneling.cpp
   perimeter_slab.cpp
   plants.cpp

@@ -1,6 +1,7 @@
 # The tests of the portable estimate builders: natively and under Wine.
 portable_test_files(
   curve_flattening_test.cpp
+  opening_rows_test.cpp
   polygon_area_test.cpp
   wall_fixture.cpp
   wall_framing_test.cpp

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "estimator/app/estimator_units.h"
 #include "estimator/app/exchange_blocks.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/schedules.h"
 #include "estimator/assembly/setup_values.h"
+#include "framework/measure_format.h"
 #include "plan_fixture.h"
 
 struct RowSeen {
@@ -55,11 +57,13 @@ public:
         floor = Floor("First Floor");
         ASSERT_NE(floor, nullptr);
         GiveEmptyFloorPlan(floor);
+        LengthFormatSource = EstimateLengthFormatCodes;
         BuildScheduleList();
     }
     void TearDown() override
     {
         FreeSchedules();
+        LengthFormatSource = nullptr;
         std::memcpy(BoardPurchasingLengths, savedBoards, sizeof savedBoards);
         EstimateTest::TearDown();
     }
