@@ -3,6 +3,7 @@ portable_test_files(
   curve_flattening_test.cpp
   opening_rows_test.cpp
   polygon_area_test.cpp
+  structural_walls_test.cpp
   wall_fixture.cpp
   wall_framing_test.cpp
   wall_sides_test.cpp
