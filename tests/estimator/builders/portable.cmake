@@ -4,7 +4,6 @@ portable_test_files(
   opening_rows_test.cpp
   polygon_area_test.cpp
   structural_walls_test.cpp
-  wall_fixture.cpp
   wall_framing_test.cpp
   wall_sides_test.cpp
 )

@@ -14,7 +14,7 @@
 #include "estimator/assembly/schedules.h"
 #include "estimator/assembly/setup_values.h"
 #include "framework/measure_format.h"
-#include "plan_fixture.h"
+#include "support/plan_graphs.h"
 
 struct RowSeen {
     std::string name;

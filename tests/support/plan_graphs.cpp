@@ -4,7 +4,7 @@
 
 #include "estimator/app/estimate_document.h"
 #include "estimator/assembly/floor_plan.h"
-#include "plan_fixture.h"
+#include "support/plan_graphs.h"
 
 void GiveEmptyFloorPlan(EstimateFloor* floor)
 {
