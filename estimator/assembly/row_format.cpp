@@ -10,10 +10,16 @@
 
 void FormatRowValue(const char* english, double value, char* text, size_t size)
 {
+    FormatRowValues(english, &value, 1, text, size);
+}
+
+void FormatRowValues(const char* english, const double* values, int count, char* text, size_t size)
+{
     if (!text || size == 0)
         return;
     const char* format = TranslateFormat(english);
     std::string out;
+    int used = 0;
     for (const char* c = format ? format : ""; *c; ++c) {
         if (*c != '%') {
             out += *c;
@@ -40,6 +46,8 @@ void FormatRowValue(const char* english, double value, char* text, size_t size)
             continue;
         }
         char number[64];
+        const double value = used < count ? values[used] : 0.0;
+        ++used;
         FormatRowNumber(value, decimals, number, sizeof number);
         out += number;
         c = end;

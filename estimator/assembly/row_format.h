@@ -7,3 +7,6 @@
 // Formats value through TranslateFormat(english), whose %f conversions
 // (with their precision) are printed by FormatRowNumber.
 void FormatRowValue(const char* english, double value, char* text, size_t size);
+// The same with one value for each %f conversion in order; conversions past
+// the last value print 0.
+void FormatRowValues(const char* english, const double* values, int count, char* text, size_t size);

@@ -1,5 +1,7 @@
 #include "estimator/builders/opening_rows.h"
 
+#include "estimator/builders/material_text.h"
+
 #include <cstring>
 
 #include "estimator/app/design_element.h"
@@ -22,28 +24,7 @@ constexpr int16_t kTrimSchedule = 20211;
 constexpr int16_t kMetric = 4;
 constexpr size_t kTextSize = 128;
 
-void MergeRow(int16_t schedule, const char* name, float quantity, uint32_t itemCode,
-              const char* description)
-{
-    char text[kRowDescriptionSize] = "";
-    if (description)
-        CopyRowText(text, sizeof text, TranslateText(description));
-    RowValues values{};
-    values.name = name;
-    values.description = text;
-    values.quantity = quantity;
-    values.itemCode = itemCode;
-    MergeEstimateRow(schedule, &values);
-}
-
 } // namespace
-
-void AppendText(char* name, size_t size, const char* text)
-{
-    const size_t used = std::strlen(name);
-    if (text && used + 1 < size)
-        CopyRowText(name + used, size - used, text);
-}
 
 void AppendCustomStyle(char* name, size_t size, const DesignElement* element, const char* fallback)
 {
@@ -53,15 +34,6 @@ void AppendCustomStyle(char* name, size_t size, const DesignElement* element, co
     } else {
         AppendText(name, size, TranslateText(fallback));
     }
-}
-
-void AppendMaterialText(char* name, size_t size, int32_t material)
-{
-    char text[kMaterialNameSize] = "";
-    AppendText(name, size, " (");
-    // Without the paint catalogue a paint is named as painted.
-    AppendText(name, size, ReadMaterialName(material, text) ? text : TranslateText("Painted"));
-    AppendText(name, size, ")");
 }
 
 void AddOpeningRow(int16_t schedule, const DesignElement* element, const OpeningBlock* opening,
@@ -117,7 +89,7 @@ void AddOpeningHeaderRow(const DesignElement* element, const OpeningBlock* openi
     AppendText(name, sizeof name, ")");
     AppendText(name, sizeof name, TranslateText(" (Wall Material:"));
     AppendText(name, sizeof name, TranslateText((flags & kWoodStuds) ? "Wood)" : "Steel)"));
-    MergeRow(kHeaderSchedule, name, 1.0f, itemCode, texts.headerDescription);
+    MergeAmount(kHeaderSchedule, name, 1.0f, itemCode, texts.headerDescription);
 }
 
 void AddOpeningTrimRows(const OpeningBlock* opening, uint32_t itemCode, const OpeningTexts& texts,
@@ -145,7 +117,7 @@ void AddOpeningTrimRows(const OpeningBlock* opening, uint32_t itemCode, const Op
             AppendText(name, sizeof name, TranslateText(texts.trim));
         }
         AppendMaterialText(name, sizeof name, static_cast<int32_t>(side.material));
-        MergeRow(kTrimSchedule, name, quantity, texts.trimItem ? texts.trimItem : itemCode,
+        MergeAmount(kTrimSchedule, name, quantity, texts.trimItem ? texts.trimItem : itemCode,
                  texts.trimDescription);
     }
 }

@@ -4,14 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "estimator/builders/material_text.h"
+
 struct DesignElement;
 struct EstimateSettings;
 struct OpeningBlock;
 
-// Appends " (<material name>)", or " (<paint name>)" when the material has
-// no name.
-void AppendMaterialText(char* name, size_t size, int32_t material);
-void AppendText(char* name, size_t size, const char* text);
 // " <name text>" of a custom opening, or the translated fallback right after
 // the size text.
 void AppendCustomStyle(char* name, size_t size, const DesignElement* element, const char* fallback);

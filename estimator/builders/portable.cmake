@@ -6,8 +6,9 @@ portable_files(
   fences.cpp
   landscape_paths.cpp
   library_objects.cpp
-  outdoor_kitchens.cpp
+  material_text.cpp
   opening_rows.cpp
+  outdoor_kitchens.cpp
   paneling.cpp
   perimeter_slab.cpp
   plants.cpp
@@ -20,7 +21,9 @@ portable_files(
   staircases.cpp
   structural_walls.cpp
   wall_area.cpp
+  wall_finishes.cpp
   wall_fixtures.cpp
+  wall_sections.cpp
   wall_sides.cpp
   wall_trim.cpp
   windows.cpp
