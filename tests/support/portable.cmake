@@ -7,5 +7,6 @@ portable_test_files(
   floor_plan_bytes.cpp
   plan_graphs.cpp
   start_design.cpp
+  wall_parts.cpp
   whole_file.cpp
 )

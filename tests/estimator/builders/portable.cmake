@@ -4,6 +4,7 @@ portable_test_files(
   opening_rows_test.cpp
   polygon_area_test.cpp
   structural_walls_test.cpp
+  wall_finishes_test.cpp
   wall_framing_test.cpp
   wall_sides_test.cpp
 )

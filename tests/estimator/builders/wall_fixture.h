@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "estimator/app/estimator_units.h"
-#include "estimator/app/exchange_blocks.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/schedules.h"
 #include "estimator/assembly/setup_values.h"
 #include "framework/measure_format.h"
 #include "support/plan_graphs.h"
+#include "support/wall_parts.h"
 
 struct RowSeen {
     std::string name;
@@ -97,23 +97,10 @@ public:
         AddElementToFloor(wall, floor);
         return wall;
     }
-    // A wall part on the segment that starts at point `index`; sizes in
-    // drawing units.
     DesignElement* Part(DesignElement* wall, int16_t kind, int32_t index, float position,
                         float width, float height, float elevation, int16_t style = 0)
     {
-        DesignElement* part = NewDesignElement(kind, 0, 1, {}, {}, 1, 0, 0, nullptr, nullptr, nullptr,
-                                               wall, floor, nullptr);
-        auto* block = static_cast<OpeningBlock*>(std::calloc(1, sizeof(OpeningBlock)));
-        block->styleA = kind;
-        block->styleB = style;
-        block->pointIndexA = index;
-        block->pointA = ElementPointAt(wall, index);
-        const float values[4] = {position, width, height, elevation};
-        std::memcpy(block->values, values, sizeof values);
-        SetElementAttachment(part, block, AttachmentOpening);
-        AppendChildElement(wall, part);
-        return part;
+        return AddWallPart(wall, kind, index, position, width, height, elevation, style);
     }
     std::vector<RowSeen> Rows(int16_t code) const
     {

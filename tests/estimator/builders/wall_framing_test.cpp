@@ -1,5 +1,7 @@
 #include "wall_fixture.h"
 
+#include "estimator/app/exchange_blocks.h"
+
 #include <cmath>
 
 #include "estimator/assembly/framing_members.h"
