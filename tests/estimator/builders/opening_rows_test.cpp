@@ -142,6 +142,19 @@ TEST_F(OpeningRowsTest, DoorsCountHeadAndTrimThreeSides)
         EXPECT_EQ(r.itemCode, 334u);
 }
 
+TEST_F(OpeningRowsTest, LongNamesAreCutBeforeTheyMerge)
+{
+    DesignElement* wall = Wall({{0, 0, kWood}, {200, 0, kWood}});
+    const std::string bay(400, 'B');
+    Opening(wall, 17, 626, 36, 48, 0, 0, bay.c_str());
+    Opening(wall, 17, 626, 36, 48, 0, 0, (bay + "C").c_str());
+    Run();
+    const auto rows = Rows(20200);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].name.size(), kRowNameSize - 1);
+    EXPECT_EQ(rows[0].quantity, 2);
+}
+
 TEST_F(OpeningRowsTest, MetricHeaderNamesInCentimetres)
 {
     Metric();

@@ -6,6 +6,8 @@
 
 #include "estimator/assembly/floor_plan.h"
 #include "framework/app_globals.h"
+#include "framework/language.h"
+#include "support/exchange_bytes.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -216,6 +218,33 @@ TEST_F(WallFinishesTest, RetainingWallsAndInsulation)
     EXPECT_EQ(Rows(20213), (std::vector<RowSeen>{{"4.00\" Wall Insulation", 76 + 80, 7050}}));
     EXPECT_TRUE(Rows(20203).size() > 0);  // the insulated wall is still framed
     EXPECT_TRUE(Rows(20212).size() == 1u); // landscape walls get no dry wall
+}
+
+TEST_F(WallFinishesTest, TranslatedFormatsOnlyWithTheOriginalsConversions)
+{
+    const int32_t language = LanguageId;
+    LanguageId = 2;
+    struct Case {
+        const char* translated;
+        const char* name;
+    } cases[] = {
+        {"%0.2f\" dick, %0.2f\" hoch", "8.00\" dick, 36.00\" hoch"},
+        {"%s dick, %0.2f hoch", "8.00\" Thick, 36.00\" Tall"},  // would hand a number to %s
+        {"%0.2f\" dick", "8.00\" Thick, 36.00\" Tall"},         // one conversion short
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.translated);
+        ExchangeBytes table;
+        table.i32(1).text("%0.2f\" Thick, %0.2f\" Tall").text(c.translated);
+        ASSERT_TRUE(ReadStringTableBytes(reinterpret_cast<const uint8_t*>(table.bytes().data()), table.size()));
+        FreshFloor();
+        Wall({{0, 0, 0, 0, 36}, {240, 0, 0}}, false, 8)->locationCode = 128;
+        Run();
+        ASSERT_EQ(Rows(20807).size(), 1u);
+        EXPECT_EQ(Rows(20807)[0].name, c.name);
+        ClearTranslationTable();
+    }
+    LanguageId = language;
 }
 
 } // namespace
