@@ -9,6 +9,7 @@
 #include "estimator/app/estimate_settings.h"
 #include "estimator/assembly/drawing_units.h"
 #include "estimator/assembly/estimate_text.h"
+#include "estimator/assembly/row_format.h"
 #include "estimator/assembly/schedules.h"
 #include "estimator/assembly/setup_values.h"
 #include "estimator/assembly/wall_records.h"
@@ -72,18 +73,6 @@ void StudRowName(char* name, size_t size, const char* word, const DesignElement*
     Append(name, size, TranslateText((SegmentFlags(wallPoint) & kWoodStuds) ? " (Wood)" : " (Steel)"));
 }
 
-void MergeStudRow(const char* name, float quantity)
-{
-    char description[kRowDescriptionSize];
-    CopyRowText(description, sizeof description, TranslateText(kStudDescription));
-    RowValues values{};
-    values.name = name;
-    values.description = description;
-    values.quantity = quantity;
-    values.itemCode = kFramingItem;
-    MergeEstimateRow(kFramingSchedule, &values);
-}
-
 float MemberLength(const MemberEnd* a, const MemberEnd* b)
 {
     return ComputeDistance3D(a->x, a->height, a->y, b->x, b->height, b->y);
@@ -110,7 +99,7 @@ void AddWallStudRow(const DesignElement* wall, const ElementPoint* wallPoint, fl
     char name[kRowNameSize];
     StudRowName(name, sizeof name, "Wall Studs", wall, wallPoint,
                 ConvertDrawingUnitsToLength(length, settings), settings);
-    MergeStudRow(name, 1.0f);
+    MergeAmount(kFramingSchedule, name, 1.0f, kFramingItem, kStudDescription);
 }
 
 void AddFramingBoardRow(const DesignElement* wall, const ElementPoint* wallPoint, uint8_t gable)
@@ -128,7 +117,7 @@ void AddFramingBoardRow(const DesignElement* wall, const ElementPoint* wallPoint
     char name[kRowNameSize];
     StudRowName(name, sizeof name, gable ? "Gable Wall Studs" : "Wall Stud Scrap", wall, wallPoint,
                 board, settings);
-    MergeStudRow(name, boards);
+    MergeAmount(kFramingSchedule, name, boards, kFramingItem, kStudDescription);
 }
 
 void AddPlateMember(const MemberEnd* first, const MemberEnd* second, const DesignElement* element,
@@ -155,12 +144,10 @@ void AddVerticalMember(float, const MemberEnd* first, const MemberEnd* second,
         AddWallStudRow(element, wallPoint, length);
 }
 
-void LayOutStudRun(const ElementPoint* start, const ElementPoint* end, float lower, float upper,
-                   const DesignElement* wall, const ElementPoint* wallPoint,
-                   const EstimateSettings* settings, uint8_t firstStud, uint8_t lastStud)
+void ForEachRunStud(const ElementPoint* start, const ElementPoint* end, const DesignElement* wall,
+                    const EstimateSettings* settings, uint8_t firstStud, uint8_t lastStud,
+                    RunStudVisitor visit, void* context)
 {
-    if (!start || !end || !wall || !settings || !CurrentEstimateSettings())
-        return;
     float length = 0.0f;
     const float angle = ComputeDirectionAngle(PlanX(start), PlanY(start), PlanX(end), PlanY(end), &length);
     const float plate = ConvertLengthToDrawingUnits(kPlateInches, settings);
@@ -171,9 +158,7 @@ void LayOutStudRun(const ElementPoint* start, const ElementPoint* end, float low
         float dx = 0.0f;
         float dy = 0.0f;
         ComputePolarOffset(angle, u, &dx, &dy);
-        const MemberEnd a{PlanX(start) + dx, lower, PlanY(start) + dy};
-        const MemberEnd b{a.x, upper, a.y};
-        AddVerticalMember(angle, &a, &b, wall, wallPoint, 0);
+        visit(angle, PlanX(start) + dx, PlanY(start) + dy, context);
     };
     if (firstStud)
         stud(0.0f);
@@ -181,6 +166,28 @@ void LayOutStudRun(const ElementPoint* start, const ElementPoint* end, float low
         stud(static_cast<float>(i) * spacing);
     if (lastStud)
         stud(length - plate);
+}
+
+void LayOutStudRun(const ElementPoint* start, const ElementPoint* end, float lower, float upper,
+                   const DesignElement* wall, const ElementPoint* wallPoint,
+                   const EstimateSettings* settings, uint8_t firstStud, uint8_t lastStud)
+{
+    if (!start || !end || !wall || !settings || !CurrentEstimateSettings())
+        return;
+    struct Run {
+        float lower;
+        float upper;
+        const DesignElement* wall;
+        const ElementPoint* wallPoint;
+    } run{lower, upper, wall, wallPoint};
+    ForEachRunStud(start, end, wall, settings, firstStud, lastStud,
+                   [](float angle, float x, float y, void* context) {
+                       const Run* r = static_cast<const Run*>(context);
+                       const MemberEnd a{x, r->lower, y};
+                       const MemberEnd b{x, r->upper, y};
+                       AddVerticalMember(angle, &a, &b, r->wall, r->wallPoint, 0);
+                   },
+                   &run);
 }
 
 float ChooseHeaderDepth(float width, uint8_t doubleTopPlate)

@@ -30,6 +30,14 @@ void LayOutStudRun(const ElementPoint* start, const ElementPoint* end, float low
                    const DesignElement* wall, const ElementPoint* wallPoint,
                    const EstimateSettings* settings, uint8_t firstStud, uint8_t lastStud);
 
+// The plan points of a run of regular studs from start to end: at the start
+// (first), at i·S for i = 1 .. n - 1 with n = N / S rounded, and at N - P
+// (last); visit(angle, x, y) for each.
+using RunStudVisitor = void (*)(float angle, float x, float y, void* context);
+void ForEachRunStud(const ElementPoint* start, const ElementPoint* end, const DesignElement* wall,
+                    const EstimateSettings* settings, uint8_t firstStud, uint8_t lastStud,
+                    RunStudVisitor visit, void* context);
+
 // Inches of header over an opening `width` drawing units wide.
 float ChooseHeaderDepth(float width, uint8_t doubleTopPlate);
 

@@ -7,6 +7,7 @@
 
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/schedules.h"
+#include "framework/language.h"
 
 void FormatRowValue(const char* english, double value, char* text, size_t size)
 {
@@ -53,4 +54,18 @@ void FormatRowValues(const char* english, const double* values, int count, char*
         c = end;
     }
     CopyRowText(text, size, out.c_str());
+}
+
+void MergeAmount(int16_t code, const char* name, float quantity, uint32_t itemCode,
+                 const char* description)
+{
+    char text[kRowDescriptionSize] = "";
+    if (description)
+        CopyRowText(text, sizeof text, TranslateText(description));
+    RowValues values{};
+    values.name = name;
+    values.description = text;
+    values.quantity = quantity > 0.0f ? quantity : 0.0f;
+    values.itemCode = itemCode;
+    MergeEstimateRow(code, &values);
 }

@@ -535,30 +535,31 @@ void LayOutGableStudRun(const ElementPoint* start, const ElementPoint* end,
 {
     if (!start || !end || !wall || !settings || !CurrentEstimateSettings())
         return;
-    float n = 0.0f;
-    const float angle = ComputeDirectionAngle(PlanX(start), PlanY(start), PlanX(end), PlanY(end), &n);
-    const float plate = ConvertLengthToDrawingUnits(kPlateInches, settings);
-    const float spacing = ConvertLengthToDrawingUnits(StudSpacingInches(wall, settings), settings);
-    const float whole = std::trunc(n / spacing + 0.5f);
-    const int64_t count = whole > 0.0f && std::isfinite(whole) ? static_cast<int64_t>(whole) : 0;
     const float saved = WallFramingTally;
     WallFramingTally = 0.0f;
-    auto stud = [&](float u) {
-        float dx = 0.0f;
-        float dy = 0.0f;
-        ComputePolarOffset(angle, u, &dx, &dy);
-        const MemberEnd a{PlanX(start) + dx, baseLevel, PlanY(start) + dy};
-        MemberEnd b = a;
-        b.height = start->position.y -
-                   GetGableStudTop(&a, profileStart, profileEnd, wall, settings, wallPoint, topShape);
-        AddVerticalMember(angle, &a, &b, wall, wallPoint, 1);
-    };
-    if (firstStud)
-        stud(0.0f);
-    for (int64_t i = 1; i < count; ++i)
-        stud(static_cast<float>(i) * spacing);
-    if (lastStud)
-        stud(n - plate);
+    struct Run {
+        const ElementPoint* start;
+        const ElementPoint* profileStart;
+        const ElementPoint* profileEnd;
+        float baseLevel;
+        const DesignElement* wall;
+        const EstimateSettings* settings;
+        const ElementPoint* wallPoint;
+        int32_t topShape;
+    } run{start, profileStart, profileEnd, baseLevel, wall, settings, wallPoint, topShape};
+    ForEachRunStud(start, end, wall, settings, firstStud, lastStud,
+                   [](float angle, float x, float y, void* context) {
+                       const Run* r = static_cast<const Run*>(context);
+                       const MemberEnd a{x, r->baseLevel, y};
+                       const MemberEnd b{x,
+                                         r->start->position.y - GetGableStudTop(&a, r->profileStart,
+                                                                                r->profileEnd, r->wall,
+                                                                                r->settings, r->wallPoint,
+                                                                                r->topShape),
+                                         y};
+                       AddVerticalMember(angle, &a, &b, r->wall, r->wallPoint, 1);
+                   },
+                   &run);
     AddFramingBoardRow(wall, wallPoint, 1);
     WallFramingTally = saved;
 }

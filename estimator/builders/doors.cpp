@@ -58,7 +58,5 @@ void EstimateDoors(DesignElement* element, EstimateSettings* settings)
             }
         }
     }
-    AddOpeningRow(kDoorSchedule, element, opening, styleText, item, settings);
-    AddOpeningHeaderRow(element, opening, item, kDoorTexts, settings);
-    AddOpeningTrimRows(opening, item, kDoorTexts, settings);
+    AddOpeningRows(kDoorSchedule, element, opening, styleText, item, kDoorTexts, settings);
 }

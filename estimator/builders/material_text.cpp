@@ -30,17 +30,3 @@ void AppendMaterialText(char* name, size_t size, int32_t material)
     AppendText(name, size, text);
     AppendText(name, size, ")");
 }
-
-void MergeAmount(int16_t code, const char* name, float quantity, uint32_t itemCode,
-                 const char* description)
-{
-    char text[kRowDescriptionSize] = "";
-    if (description)
-        CopyRowText(text, sizeof text, TranslateText(description));
-    RowValues values{};
-    values.name = name;
-    values.description = text;
-    values.quantity = quantity > 0.0f ? quantity : 0.0f;
-    values.itemCode = itemCode;
-    MergeEstimateRow(code, &values);
-}

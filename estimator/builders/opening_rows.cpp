@@ -121,3 +121,12 @@ void AddOpeningTrimRows(const OpeningBlock* opening, uint32_t itemCode, const Op
                  texts.trimDescription);
     }
 }
+
+void AddOpeningRows(int16_t schedule, const DesignElement* element, const OpeningBlock* opening,
+                    const char* styleText, uint32_t itemCode, const OpeningTexts& texts,
+                    const EstimateSettings* settings)
+{
+    AddOpeningRow(schedule, element, opening, styleText, itemCode, settings);
+    AddOpeningHeaderRow(element, opening, itemCode, texts, settings);
+    AddOpeningTrimRows(opening, itemCode, texts, settings);
+}

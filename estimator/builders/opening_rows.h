@@ -27,6 +27,10 @@ void AddOpeningHeaderRow(const DesignElement* element, const OpeningBlock* openi
                          const OpeningTexts& texts, const EstimateSettings* settings);
 void AddOpeningTrimRows(const OpeningBlock* opening, uint32_t itemCode, const OpeningTexts& texts,
                         const EstimateSettings* settings);
+// The style row, the header row and the trim rows of one opening.
+void AddOpeningRows(int16_t schedule, const DesignElement* element, const OpeningBlock* opening,
+                    const char* styleText, uint32_t itemCode, const OpeningTexts& texts,
+                    const EstimateSettings* settings);
 // The style row: size text, style text, material text, one piece.
 void AddOpeningRow(int16_t schedule, const DesignElement* element, const OpeningBlock* opening,
                    const char* styleText, uint32_t itemCode, const EstimateSettings* settings);

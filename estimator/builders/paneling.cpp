@@ -43,15 +43,9 @@ void LowerWallSection(const WallSection& s, void* context)
     const WallSideFinish* f = s.finish;
     if (!f || !(f->finishFlags & w->kind->presence))
         return;
-    char name[kRowNameSize] = "";
-    FormatEstimateLength(LowerWallHeight(f->finishFlags, w->kind->firstHeightBit, w->settings), name,
-                         w->settings);
-    AppendText(name, sizeof name, TranslateText(w->kind->text));
-    char text[kMaterialNameSize] = "";
-    NameMaterialOrPaint(f->entries[w->kind->entry].material, text);
-    AppendText(name, sizeof name, text);
-    AppendText(name, sizeof name, ")");
-    MergeAmount(w->kind->schedule, name, s.fraction * w->length, 3403, w->kind->description);
+    MergeSizedFinishRow(w->kind->schedule, LowerWallHeight(f->finishFlags, w->kind->firstHeightBit, w->settings),
+                        w->kind->text, f->entries[w->kind->entry].material, s.fraction * w->length, 3403,
+                        w->kind->description, w->settings);
 }
 
 void EstimateLowerWall(const LowerWall& kind, DesignElement* wall, EstimateSettings* settings)

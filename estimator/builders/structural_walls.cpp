@@ -35,14 +35,7 @@ void MergeWallRow(int16_t schedule, const char* word, const char* description, f
     char name[kRowNameSize];
     CopyRowText(name, sizeof name, TranslateText(word));
     CopyRowText(name + std::strlen(name), sizeof name - std::strlen(name), thickness);
-    char text[kRowDescriptionSize];
-    CopyRowText(text, sizeof text, TranslateText(description));
-    RowValues values{};
-    values.name = name;
-    values.description = text;
-    values.quantity = quantity;
-    values.itemCode = kWallItem;
-    MergeEstimateRow(schedule, &values);
+    MergeAmount(schedule, name, quantity, kWallItem, description);
 }
 
 // The side area of the segment from p, rounded to a whole unit.

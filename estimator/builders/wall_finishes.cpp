@@ -1,6 +1,10 @@
 #include "estimator/builders/wall_finishes.h"
 
 #include "estimator/app/design_element.h"
+#include "estimator/assembly/estimate_text.h"
+#include "estimator/assembly/schedules.h"
+#include "estimator/builders/material_text.h"
+#include "framework/language.h"
 #include "estimator/builders/wall_sections.h"
 
 float TrimHeight(int32_t flags, const EstimateSettings* settings)
@@ -38,4 +42,18 @@ bool ProfileExtents(const DesignElement* profile, float* alongX, float* alongY)
     *alongX = box[3] - box[0];
     *alongY = box[5] - box[2];
     return true;
+}
+
+void MergeSizedFinishRow(int16_t schedule, float heightInches, const char* text, int32_t material,
+                         float quantity, uint32_t itemCode, const char* description,
+                         const EstimateSettings* settings)
+{
+    char name[kRowNameSize] = "";
+    FormatEstimateLength(heightInches, name, settings);
+    AppendText(name, sizeof name, TranslateText(text));
+    char materialName[kMaterialNameSize] = "";
+    NameMaterialOrPaint(material, materialName);
+    AppendText(name, sizeof name, materialName);
+    AppendText(name, sizeof name, ")");
+    MergeAmount(schedule, name, quantity, itemCode, description);
 }

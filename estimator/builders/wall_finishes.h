@@ -17,3 +17,8 @@ float TrimHeight(int32_t flags, const EstimateSettings* settings);
 float LowerWallHeight(int32_t flags, int32_t first, const EstimateSettings* settings);
 // The plan box extents of a custom profile, drawing units; false without one.
 bool ProfileExtents(const DesignElement* profile, float* alongX, float* alongY);
+
+// "<height><text><material name>)" merged with quantity into schedule.
+void MergeSizedFinishRow(int16_t schedule, float heightInches, const char* text, int32_t material,
+                         float quantity, uint32_t itemCode, const char* description,
+                         const EstimateSettings* settings);

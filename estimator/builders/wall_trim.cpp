@@ -64,13 +64,8 @@ void TrimRow(const TrimKind& kind, int32_t flags, const DesignElement* profile, 
     }
     if (!(flags & kBaseTrimBits))
         return;
-    FormatEstimateLength(TrimHeight(flags, settings), name, settings);
-    AppendText(name, sizeof name, TranslateText(kind.sized));
-    char text[kMaterialNameSize] = "";
-    NameMaterialOrPaint(material, text);
-    AppendText(name, sizeof name, text);
-    AppendText(name, sizeof name, ")");
-    MergeAmount(kWallTrimSchedule, name, quantity, kind.item, kind.sizedDescription);
+    MergeSizedFinishRow(kWallTrimSchedule, TrimHeight(flags, settings), kind.sized, material, quantity,
+                        kind.item, kind.sizedDescription, settings);
 }
 
 void SegmentLength(const ElementPoint* start, const ElementPoint* end, void* context)

@@ -68,7 +68,5 @@ void EstimateWindows(DesignElement* element, EstimateSettings* settings)
             }
         }
     }
-    AddOpeningRow(kWindowSchedule, element, opening, styleText, item, settings);
-    AddOpeningHeaderRow(element, opening, item, kWindowTexts, settings);
-    AddOpeningTrimRows(opening, item, kWindowTexts, settings);
+    AddOpeningRows(kWindowSchedule, element, opening, styleText, item, kWindowTexts, settings);
 }
