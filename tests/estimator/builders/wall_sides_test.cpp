@@ -47,6 +47,7 @@ TEST_F(WallSidesTest, SideAreaByTopShape)
         {{"gable", 1, 96, 96, 0, 6, 6}, 120, 0, 13320.0f / 144},
         // Parallel rakes: a straight top from 96 to 120.
         {{"gable, parallel rakes", 1, 96, 120, 0, 6, -6}, 120, 0, 12960.0f / 144},
+        {{"gable, flat rakes", 1, 96, 120, 0, 0, 0}, 120, 0, 12960.0f / 144},
         // T = 156.5, floor(H) = 96: 156.5 x 120 - 60.5 x 60 (not 60 x 60).
         {{"shed, floors show", 2, 96.5f, 0, 0, 6, 0}, 120, 0, 15150.0f / 144},
         {{"shed falling", 3, 96.5f, 0, 0, 6, 0}, 120, 0, 15150.0f / 144},
@@ -92,6 +93,7 @@ TEST_F(WallSidesTest, GableStudTopsByShape)
         {{"gable, at the crossing takes the second", 1, 96, 96, 0, 6, 6}, 120, 60, 124},
         {{"gable, second rake", 1, 96, 96, 0, 6, 6}, 120, 90, 109},
         {{"gable, parallel rakes", 1, 96, 120, 0, 6, -6}, 120, 60, 106},
+        {{"gable, flat rakes", 1, 120, 96, 0, 0, 0}, 120, 60, 106},
         // The line runs from (0, 96) to the whole (120, 156).
         {{"shed from whole units", 2, 96.6f, 0, 0, 6, 0}, 120, 30, 109},
         {{"shed, at N the upright piece's top", 2, 96, 0, 0, 6, 0}, 120, 120, 154},
