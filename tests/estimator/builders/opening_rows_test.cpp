@@ -79,7 +79,7 @@ TEST_F(OpeningRowsTest, WindowsByStyleWithHeadersAndTrim)
 
     const std::string s36 = Size(36, 48);
     const std::string s24 = Size(24, 24);
-    const std::vector<RowSeen> windows = {
+    const std::vector<WallRowSeen> windows = {
         {s36 + " Double Hung (Oak)", 2, 300},
         {s36 + " Casement/Picture (Painted)", 1, 301},
         {s36 + " Bay (Painted)", 1, 9010},
@@ -90,7 +90,7 @@ TEST_F(OpeningRowsTest, WindowsByStyleWithHeadersAndTrim)
     };
     EXPECT_EQ(Rows(20200), windows);
     // 36 wide without a double plate: 4 deep; 24 wide: 4. Not in the block wall.
-    const std::vector<RowSeen> headers = {
+    const std::vector<WallRowSeen> headers = {
         {"Window Header (Width:36.00\", Height:4.00\") (Wall Material:Wood)", 4, 300},
         {"Window Header (Width:24.00\", Height:4.00\") (Wall Material:Wood)", 4, 9010},
     };
@@ -118,14 +118,14 @@ TEST_F(OpeningRowsTest, DoorsCountHeadAndTrimThreeSides)
     Opening(wood, 16, 512, 30, 80, 0, 0, nullptr);
     Run();
 
-    const std::vector<RowSeen> doors = {
+    const std::vector<WallRowSeen> doors = {
         {Size(36, 80) + " 6-Panel (Oak)", 2, 334},
         {Size(96, 84) + " Garage Overhead (Painted)", 1, 342},
         {Size(30, 80) + "Custom Door (Painted)", 1, 9020},
     };
     EXPECT_EQ(Rows(20201), doors);
     // Double top plate: 36 wide is 6 deep, 96 wide 14, 30 wide 6.
-    const std::vector<RowSeen> headers = {
+    const std::vector<WallRowSeen> headers = {
         {"Door Header (Width:36.00\", Height:6.00\") (Wall Material:Wood)", 2, 334},
         {"Door Header (Width:96.00\", Height:14.00\") (Wall Material:Wood)", 1, 342},
         {"Door Header (Width:30.00\", Height:6.00\") (Wall Material:Wood)", 1, 9020},
@@ -138,7 +138,7 @@ TEST_F(OpeningRowsTest, DoorsCountHeadAndTrimThreeSides)
     EXPECT_EQ(trim[1].name, Length(2) + " Door Trim (Painted)");
     EXPECT_EQ(trim[2].name, Length(2) + " Custom Door Trim - Colonial (Painted)");
     EXPECT_NEAR(trim[2].quantity, static_cast<float>(264.0f / 12.0f + 0.9), 1e-4f);
-    for (const RowSeen& r : trim)
+    for (const WallRowSeen& r : trim)
         EXPECT_EQ(r.itemCode, 334u);
 }
 
@@ -193,16 +193,16 @@ TEST_F(OpeningRowsTest, WallFixturesAndAccessories)
     Part(wall, 157, 0, 50, 12, 4, 40);
     Run();
 
-    EXPECT_EQ(Rows(20300), (std::vector<RowSeen>{{"Switch", 3, 7105}}));
-    const std::vector<RowSeen> plumbing = {
+    EXPECT_EQ(Rows(20300), (std::vector<WallRowSeen>{{"Switch", 3, 7105}}));
+    const std::vector<WallRowSeen> plumbing = {
         {Size(60, 32) + " Tub/Shower", 2, 7205},
         {Size(72, 36) + " Tub/Shower", 1, 7205},
         {"Sink: Farmhouse", 1, 7201},
         {"Custom Sink", 1, 7201},
     };
     EXPECT_EQ(Rows(20400), plumbing);
-    EXPECT_EQ(Rows(20601), (std::vector<RowSeen>{{"Baseboard Heater", 1, 7407}}));
-    const std::vector<RowSeen> accessories = {
+    EXPECT_EQ(Rows(20601), (std::vector<WallRowSeen>{{"Baseboard Heater", 1, 7407}}));
+    const std::vector<WallRowSeen> accessories = {
         {Size(24, 4) + " Wall Accessory (Towel Bar)", 1, 9030},
         {Size(24, 4) + " Wall Accessory (Oak)", 1, 9030},
         {Size(12, 4) + " Wall Accessory (Unknown Accessory)", 1, 9030},
@@ -231,9 +231,9 @@ TEST_F(OpeningRowsTest, DuctsByLengthStrandsByCount)
     run(116, {0, 121});
     run(116, {0});                  // no length, no row
     Run();
-    const std::vector<RowSeen> ducts = {{Size(8, 12) + " Duct", 16, 7400}, {Size(6, 6) + " Duct", 2, 7400}};
+    const std::vector<WallRowSeen> ducts = {{Size(8, 12) + " Duct", 16, 7400}, {Size(6, 6) + " Duct", 2, 7400}};
     EXPECT_EQ(Rows(20600), ducts);
-    const std::vector<RowSeen> strands = {
+    const std::vector<WallRowSeen> strands = {
         {"Post-Tension Strand (" + Length(120) + ")", 3, 7003},
         {"Post-Tension Strand (" + Length(121) + ")", 1, 7003},
     };

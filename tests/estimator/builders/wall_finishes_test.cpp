@@ -118,7 +118,7 @@ TEST_F(WallFinishesTest, TrimBySideSectionAndSize)
     (void)b;
     Run();
 
-    const std::vector<RowSeen> expected = {
+    const std::vector<WallRowSeen> expected = {
         {Length(4) + " Base Wall Trim (Oak)", 3 + 4, 3404},       // own third of 9, then of 12
         {Length(6) + " Crown Ceiling Mold (Painted)", 3 + 4, 3405},
         {Length(8) + " Base Wall Trim (Oak)", 6 + 8, 3404},       // the piece's two thirds
@@ -139,9 +139,9 @@ TEST_F(WallFinishesTest, PanelingAndWainscotingByHeight)
     Run();
     // 10 ft less a 3 ft door a side; no paneling height bit is 42, two bits
     // take the first (36).
-    EXPECT_EQ(Rows(20207), (std::vector<RowSeen>{{Length(42) + " Library Paneling (Oak)", 7, 3403},
+    EXPECT_EQ(Rows(20207), (std::vector<WallRowSeen>{{Length(42) + " Library Paneling (Oak)", 7, 3403},
                                                  {Length(36) + " Library Paneling (Oak)", 7, 3403}}));
-    EXPECT_EQ(Rows(20208), (std::vector<RowSeen>{{Length(42) + " Wainscoting (Oak)", 7, 3403}}));
+    EXPECT_EQ(Rows(20208), (std::vector<WallRowSeen>{{Length(42) + " Wainscoting (Oak)", 7, 3403}}));
 }
 
 TEST_F(WallFinishesTest, DryWallBothFacesOfInteriorWallsOpeningsOnce)
@@ -151,7 +151,7 @@ TEST_F(WallFinishesTest, DryWallBothFacesOfInteriorWallsOpeningsOnce)
     DesignElement* wall = Wall({{0, 0, kWood}, {120, 0, kWood}, {300, 0, kWood}});
     Part(wall, 16, 0, 40, 36, 84, 0);
     Run();
-    EXPECT_EQ(Rows(20212), (std::vector<RowSeen>{{"Dry Wall", 2 * 200 - 21, 7050}}));
+    EXPECT_EQ(Rows(20212), (std::vector<WallRowSeen>{{"Dry Wall", 2 * 200 - 21, 7050}}));
     wall->subType = 1;
     Run();
     EXPECT_EQ(Rows(20212)[0].quantity, 200 - 21);
@@ -162,7 +162,7 @@ TEST_F(WallFinishesTest, DryWallBothFacesOfInteriorWallsOpeningsOnce)
     FreshFloor();
     Wall({{0, 0, kWood}, {0, 0, kWood}});
     Run();
-    EXPECT_EQ(Rows(20212), (std::vector<RowSeen>{{"Dry Wall", 0, 7050}}));
+    EXPECT_EQ(Rows(20212), (std::vector<WallRowSeen>{{"Dry Wall", 0, 7050}}));
 }
 
 TEST_F(WallFinishesTest, WallCoveringLessStripsOnSideOne)
@@ -181,7 +181,7 @@ TEST_F(WallFinishesTest, WallCoveringLessStripsOnSideOne)
     Named(Wall({{0, 0, kWood, 0, 12}, {24, 0, kWood}}), 3);
     Run();
     // 80 - 10 x 3.5 = 45; base trim stays while the option is clear.
-    EXPECT_EQ(Rows(20209), (std::vector<RowSeen>{{"Wall Area (Oak)", 45 + 80, 3400},
+    EXPECT_EQ(Rows(20209), (std::vector<WallRowSeen>{{"Wall Area (Oak)", 45 + 80, 3400},
                                                  {"Wall Area (Painted)", 80 + 80 + 2, 3402}}));
     ExcludeBaseTrimFromWallMaterial = 1;
     Run();
@@ -198,7 +198,7 @@ TEST_F(WallFinishesTest, PieceSectionsShareTheAreaAndLoseTheirOwnStrip)
     w[0].pieces[0].side1Material.material = 0;
     Named(Wall({{0, 0, kWood}, {120, 0, kWood}}), 1);
     Run();
-    EXPECT_EQ(Rows(20209), (std::vector<RowSeen>{{"Wall Area (Oak)", 40, 3400},
+    EXPECT_EQ(Rows(20209), (std::vector<WallRowSeen>{{"Wall Area (Oak)", 40, 3400},
                                                  {"Wall Area (Painted)", 40 - 5 * 3.5f + 80, 3402}}));
 }
 
@@ -213,9 +213,9 @@ TEST_F(WallFinishesTest, RetainingWallsAndInsulation)
     Part(c, 17, 0, 60, 24, 24, 40);  // 4 sq ft on the first segment
     Part(c, 17, 1, 60, 24, 24, 40);  // on a segment without insulation
     Run();
-    EXPECT_EQ(Rows(20807), (std::vector<RowSeen>{{"8.00\" Thick, 36.00\" Tall", 20, 7507},
+    EXPECT_EQ(Rows(20807), (std::vector<WallRowSeen>{{"8.00\" Thick, 36.00\" Tall", 20, 7507},
                                                  {"8.00\" Thick, 36.00\" Tall", 20, 7507}}));
-    EXPECT_EQ(Rows(20213), (std::vector<RowSeen>{{"4.00\" Wall Insulation", 76 + 80, 7050}}));
+    EXPECT_EQ(Rows(20213), (std::vector<WallRowSeen>{{"4.00\" Wall Insulation", 76 + 80, 7050}}));
     EXPECT_TRUE(Rows(20203).size() > 0);  // the insulated wall is still framed
     EXPECT_TRUE(Rows(20212).size() == 1u); // landscape walls get no dry wall
 }

@@ -16,22 +16,22 @@
 #include "support/plan_graphs.h"
 #include "support/wall_parts.h"
 
-struct RowSeen {
+struct WallRowSeen {
     std::string name;
     float quantity;
     uint32_t itemCode;
-    bool operator==(const RowSeen& o) const
+    bool operator==(const WallRowSeen& o) const
     {
         return name == o.name && quantity == o.quantity && itemCode == o.itemCode;
     }
 };
 
-inline std::ostream& operator<<(std::ostream& s, const RowSeen& r)
+inline std::ostream& operator<<(std::ostream& s, const WallRowSeen& r)
 {
     return s << "{\"" << r.name << "\", " << r.quantity << ", " << r.itemCode << "}";
 }
 
-struct Segment {
+struct WallCorner {
     float x;
     float y;
     uint32_t flags;
@@ -77,13 +77,13 @@ public:
     }
     void Metric() { SetSettingsShort(document->settings, kUnitSystemAt, 4); }
 
-    DesignElement* Wall(const std::vector<Segment>& points, bool closed = false, float thickness = 4,
+    DesignElement* Wall(const std::vector<WallCorner>& points, bool closed = false, float thickness = 4,
                         float spacing = 16)
     {
         DesignElement* wall = NewDesignElement(12, closed ? 1 : 0, 1, {}, {}, thickness, 0, 0,
                                                nullptr, nullptr, nullptr, nullptr, floor, nullptr);
         wall->spacing = spacing;
-        for (const Segment& s : points) {
+        for (const WallCorner& s : points) {
             ElementPoint* p = NewElementPoint(1, 0, 0, {}, {s.x, 0, s.y}, {}, {}, wall);
             p->framingValue = s.flags;
             p->wallCode = static_cast<uint32_t>(s.shape);
@@ -102,9 +102,9 @@ public:
     {
         return AddWallPart(wall, kind, index, position, width, height, elevation, style);
     }
-    std::vector<RowSeen> Rows(int16_t code) const
+    std::vector<WallRowSeen> Rows(int16_t code) const
     {
-        std::vector<RowSeen> rows;
+        std::vector<WallRowSeen> rows;
         if (const Schedule* s = FindSchedule(code)) {
             for (const EstimateRow* r = s->firstRow; r; r = r->next)
                 rows.push_back({r->name, r->quantity, r->itemCode});

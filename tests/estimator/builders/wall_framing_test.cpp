@@ -110,7 +110,7 @@ TEST_F(WallFramingTest, GableSegmentWithDoorAndWindowMemberByMember)
     const float rakes = 2 * std::sqrt(120.0f * 120.0f + 60.0f * 60.0f);
 
     Run();
-    const std::vector<RowSeen> expected = {
+    const std::vector<WallRowSeen> expected = {
         {kStuds90, 15, 7050},
         {kScrap, Boards(flatScrap) + Boards(rakes), 7050},
         {kGable, Boards(Total(gable)), 7050},
@@ -130,7 +130,7 @@ TEST_F(WallFramingTest, SmallWallsTableOfCases)
     struct Case {
         const char* what;
         void (*build)(WallFramingTest*);
-        std::vector<RowSeen> rows;
+        std::vector<WallRowSeen> rows;
     };
     const std::vector<Case> cases = {
         {"childless wall, simple method: n = 6, studs at 0, 16 .. 80 and 98; plates 2 x 100",
@@ -241,7 +241,7 @@ TEST_F(WallFramingTest, ZeroSpacingsAndBoardLengthsFallBack)
     Wall({{0, 0, kWood}, {100, 0, kWood}}, false, 4, 0);
     Run();
     // 200 inches of plates in 96-inch boards: 2.08 + 0.99.
-    const std::vector<RowSeen> expected = {{"Wall Stud Scrap 2 X 4 - Length:96.00\" (Wood)", 3, 7050},
+    const std::vector<WallRowSeen> expected = {{"Wall Stud Scrap 2 X 4 - Length:96.00\" (Wood)", 3, 7050},
                                            {Studs("92.00"), 7, 7050}};
     EXPECT_EQ(Rows(kFramingSchedule), expected);
 }
@@ -252,7 +252,7 @@ TEST_F(WallFramingTest, ClosedWallFramesItsClosingSegment)
     Run();
     // Simple method: plates 2 x 100, 2 x 100 and 2 x 141.42 (the closing
     // segment), a scrap row each; studs 7, 7 and 1 + 8 + 1 (n = 9).
-    const std::vector<RowSeen> expected = {
+    const std::vector<WallRowSeen> expected = {
         {kScrap, 200 + 200 + Boards(2 * std::sqrt(20000.0f)), 7050}, {Studs("92.00"), 24, 7050}};
     EXPECT_EQ(Rows(kFramingSchedule), expected);
 }
@@ -305,7 +305,7 @@ TEST_F(WallFramingTest, BoardRowsRoundUpAndKeepAZeroRow)
     AddFramingBoardRow(w, w->firstPoint, 0);
     WallFramingTally = 0.0f;
     AddFramingBoardRow(w, w->firstPoint, 0);
-    const std::vector<RowSeen> expected = {{"Wall Stud Scrap 2 X 4 - Length:96.00\" (Wood)", 4, 7050}};
+    const std::vector<WallRowSeen> expected = {{"Wall Stud Scrap 2 X 4 - Length:96.00\" (Wood)", 4, 7050}};
     EXPECT_EQ(Rows(kFramingSchedule), expected);
     // Studs of 1 drawing unit or less are dropped, tallied members of any
     // length kept.
