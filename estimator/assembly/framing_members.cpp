@@ -36,13 +36,6 @@ const char kStudDescription[] =
     "calculated by using the total board length to frame the scrap components of the wall divided "
     "by the board length specified in the estimation options for scrap under the options menu.";
 
-void Append(char* text, size_t size, const char* part)
-{
-    const size_t used = std::strlen(text);
-    if (used + 1 < size)
-        CopyRowText(text + used, size - used, part);
-}
-
 // "<word> 2 X <thickness> - Length:<length>" and the material.
 void StudRowName(char* name, size_t size, const char* word, const DesignElement* wall,
                  const ElementPoint* wallPoint, float lengthInches, const EstimateSettings* settings)
@@ -50,27 +43,27 @@ void StudRowName(char* name, size_t size, const char* word, const DesignElement*
     char number[64];
     CopyRowText(name, size, TranslateText(word));
     if (SettingsShort(settings, kUnitSystemAt) == kMetric) {
-        Append(name, size, " ");
+        AppendText(name, size, " ");
         FormatRowNumber(ConvertInchesToCentimetres(kPlateInches), 2, number, sizeof number);
-        Append(name, size, number);
-        Append(name, size, " X ");
+        AppendText(name, size, number);
+        AppendText(name, size, " X ");
         FormatRowNumber(ConvertInchesToCentimetres(WallThickness(wall)), 2, number, sizeof number);
-        Append(name, size, number);
-        Append(name, size, "cm");
-        Append(name, size, TranslateText(" - Length:"));
+        AppendText(name, size, number);
+        AppendText(name, size, "cm");
+        AppendText(name, size, TranslateText(" - Length:"));
         char length[128] = "";
         FormatEstimateLength(lengthInches, length, settings);
-        Append(name, size, length);
+        AppendText(name, size, length);
     } else {
-        Append(name, size, " 2 X ");
+        AppendText(name, size, " 2 X ");
         FormatRowNumber(WallThickness(wall), 0, number, sizeof number);
-        Append(name, size, number);
-        Append(name, size, TranslateText(" - Length:"));
+        AppendText(name, size, number);
+        AppendText(name, size, TranslateText(" - Length:"));
         FormatRowNumber(lengthInches, 2, number, sizeof number);
-        Append(name, size, number);
-        Append(name, size, "\"");
+        AppendText(name, size, number);
+        AppendText(name, size, "\"");
     }
-    Append(name, size, TranslateText((SegmentFlags(wallPoint) & kWoodStuds) ? " (Wood)" : " (Steel)"));
+    AppendText(name, size, TranslateText((SegmentFlags(wallPoint) & kWoodStuds) ? " (Wood)" : " (Steel)"));
 }
 
 float MemberLength(const MemberEnd* a, const MemberEnd* b)

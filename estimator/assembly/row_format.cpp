@@ -9,6 +9,13 @@
 #include "estimator/assembly/schedules.h"
 #include "framework/language.h"
 
+void AppendText(char* name, size_t size, const char* text)
+{
+    const size_t used = std::strlen(name);
+    if (text && used + 1 < size)
+        CopyRowText(name + used, size - used, text);
+}
+
 void FormatRowValue(const char* english, double value, char* text, size_t size)
 {
     FormatRowValues(english, &value, 1, text, size);

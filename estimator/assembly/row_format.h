@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// Appends text to the terminated name of size bytes, cut to fit.
+void AppendText(char* name, size_t size, const char* text);
+
 // Formats value through TranslateFormat(english), whose %f conversions
 // (with their precision) are printed by FormatRowNumber.
 void FormatRowValue(const char* english, double value, char* text, size_t size);

@@ -15,13 +15,6 @@ bool NameMaterialOrPaint(int32_t material, char* text)
     return false;
 }
 
-void AppendText(char* name, size_t size, const char* text)
-{
-    const size_t used = std::strlen(name);
-    if (text && used + 1 < size)
-        CopyRowText(name + used, size - used, text);
-}
-
 void AppendMaterialText(char* name, size_t size, int32_t material)
 {
     char text[kMaterialNameSize] = "";

@@ -9,6 +9,5 @@
 // Writes the material's name into text (kMaterialNameSize bytes); true when
 // its description file named it, false when it is named as a paint.
 bool NameMaterialOrPaint(int32_t material, char* text);
-void AppendText(char* name, size_t size, const char* text);
 // Appends " (<name>)".
 void AppendMaterialText(char* name, size_t size, int32_t material);
