@@ -18,10 +18,15 @@ portable_files(
   floor_materials.cpp
   floor_plan.cpp
   floor_plan_lookups.cpp
+  framing_members.cpp
   material_path.cpp
   member_layout.cpp
   piers.cpp
+  row_format.cpp
   schedules.cpp
   setup_values.cpp
   support_members.cpp
+  wall_framing.cpp
+  wall_profile.cpp
+  wall_records.cpp
 )
