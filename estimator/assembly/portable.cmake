@@ -20,6 +20,10 @@ portable_files(
   material_path.cpp
   member_layout.cpp
   piers.cpp
+  roof_boards.cpp
+  roof_framing.cpp
+  roof_panel_framing.cpp
+  roof_styles.cpp
   schedules.cpp
   setup_values.cpp
   support_members.cpp

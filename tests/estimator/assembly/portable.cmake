@@ -12,5 +12,6 @@ portable_test_files(
   floor_plan_test.cpp
   material_path_test.cpp
   member_layout_test.cpp
+  roof_framing_test.cpp
   schedules_test.cpp
 )
