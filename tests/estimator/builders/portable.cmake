@@ -2,4 +2,5 @@
 portable_test_files(
   curve_flattening_test.cpp
   polygon_area_test.cpp
+  roof_estimate_test.cpp
 )
