@@ -287,6 +287,16 @@ TEST_F(RoofFramingTest, RafterDepthZeroNamedTenAndKept)
                                  {20502, "Roof Rafters 2 X 10 - Length:96.00\" (Wood)", 79, 7300},
                              }));
     EXPECT_EQ(RoofFramingFloat(roof, kRafterDepthWord), 0.0f);
+
+    // 7519.875 in of members: 4.04 boards are 4, 4.10 are 5.
+    for (const auto& [boards, count] : {std::pair<float, float>{4.04f, 4}, {4.10f, 5}}) {
+        FreeSchedules();
+        BuildScheduleList();
+        BoardPurchasingLengths[BoardRoofRafters] = 7519.875f / boards;
+        EstimateRoofFramingBoards(roof);
+        ASSERT_EQ(FramingRows().size(), 1u);
+        EXPECT_EQ(FramingRows()[0].quantity, count) << boards;
+    }
 }
 
 // A panel 480 x 240 du in plan, rising toward +x (0 degrees) or -x (180).
