@@ -17,6 +17,19 @@ MemberPoint AtHeight(MemberPoint p, float height)
 // The jack count of a half span: whole part of (span + s) / s + 0.5.
 int32_t JackCount(float span, float s) { return WholePart((span + s) / s + 0.5f); }
 
+// The run from a and b along u, the first set recorded at a and b when the
+// run is empty, then the last pair (and its chord) at c and d.
+void RunToLastPair(const RoofLayout& l, const MemberPoint& a, const MemberPoint& b, float u, int32_t n,
+                   bool skipEmpty, const MemberPoint& c, const MemberPoint& d)
+{
+    RafterRun(l, a, b, u, n);
+    if (n == 0)
+        Pair(l, a, b, 1, skipEmpty, false);
+    Pair(l, c, d, 2, false, l.truss);
+    if (l.truss)
+        Chord(l, c, d);
+}
+
 } // namespace
 
 void LayOutHipRoof(const RoofLayout& l)
@@ -75,12 +88,7 @@ void LayOutGableRoof(const RoofLayout& l)
 {
     const MemberPoint *P = l.P;
     const int32_t n = RoundRun(PlanDistance(P[0], P[1]) / l.s);
-    RafterRun(l, P[0], P[3], PlanDirection(P[0], P[1]), n);
-    if (n == 0)
-        Pair(l, P[0], P[3], 1, true, false);
-    Pair(l, P[1], P[2], 2, false, l.truss);
-    if (l.truss)
-        Chord(l, P[1], P[2]);
+    RunToLastPair(l, P[0], P[3], PlanDirection(P[0], P[1]), n, true, P[1], P[2]);
     Add(l, F().S, Z().S, RoofMember::Fascia);
     Add(l, F().T, Z().T, RoofMember::Fascia);
     Add(l, F().R, Z().R, RoofMember::Ridge);
@@ -97,12 +105,7 @@ void LayOutHipGableRoof(const RoofLayout& l)
     const MemberPoint C = MoveAlong(P[0], u, W / 2.0f), D = MoveAlong(P[3], u, W / 2.0f);
 
     const int32_t n = RoundRun((L - W / 2.0f) / l.s);
-    RafterRun(l, C, D, u, n);
-    if (n == 0)
-        Pair(l, C, D, 1, false, false);
-    Pair(l, P[1], P[2], 2, false, l.truss);
-    if (l.truss)
-        Chord(l, P[1], P[2]);
+    RunToLastPair(l, C, D, u, n, false, P[1], P[2]);
 
     const float q = l.s / 4.0f;
     const JackCorner eaves[2] = {
@@ -135,12 +138,7 @@ void LayOutGableConnector(const RoofLayout& l)
     MemberPoint G = MoveAlong(MoveAlong(P[0], w, W / 2.0f), u, W / 2.0f);
 
     const int32_t n = RoundRun(L / l.s);
-    RafterRun(l, P[1], P[2], u, n);
-    if (n == 0)
-        Pair(l, P[1], P[2], 1, false, false);
-    Pair(l, P[0], P[3], 2, false, l.truss);
-    if (l.truss)
-        Chord(l, P[0], P[3]);
+    RunToLastPair(l, P[1], P[2], u, n, false, P[0], P[3]);
 
     const float half = PlanDistance(P[0], Z().R);
     const ValleyStart valley{G, u, -1.0f, PlanDirection(P[0], P[3]), Z().R.height, Z().R.height,
@@ -232,12 +230,7 @@ void LayOutCrossConnector(const RoofLayout& l)
     MemberPoint G1 = MoveAlong(MoveAlong(P[1], a, W / 2.0f), u, W / 2.0f);
 
     const int32_t n = RoundRun(L / l.s);
-    RafterRun(l, P[0], P[3], u, n);
-    if (n == 0)
-        Pair(l, P[0], P[3], 1, false, false);
-    Pair(l, P[1], P[2], 2, false, l.truss);
-    if (l.truss)
-        Chord(l, P[1], P[2]);
+    RunToLastPair(l, P[0], P[3], u, n, false, P[1], P[2]);
 
     const int32_t m = JackCount(W, l.s);
     const float limit = PlanDistance(F().R, A0) - l.s / 4.0f;
