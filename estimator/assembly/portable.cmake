@@ -23,6 +23,10 @@ portable_files(
   member_layout.cpp
   piers.cpp
   row_format.cpp
+  roof_boards.cpp
+  roof_framing.cpp
+  roof_panel_framing.cpp
+  roof_styles.cpp
   schedules.cpp
   setup_values.cpp
   support_members.cpp

@@ -17,4 +17,5 @@ portable_test_files(
   wall_finishes_test.cpp
   wall_framing_test.cpp
   wall_sides_test.cpp
+  roof_estimate_test.cpp
 )
