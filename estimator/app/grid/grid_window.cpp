@@ -22,6 +22,25 @@ ATOM GridAtom = 0;
 std::unordered_map<HWND, GridWindowState*> GridWindows;
 constexpr int32_t kBorderSlop = 3;
 constexpr UINT_PTR kTipTimer = 1;
+// Scroll bars catch up with the rows shown a moment after a scroll.
+constexpr UINT_PTR kScrollBarTimer = 2;
+constexpr UINT kScrollBarDelay = 50;
+
+// Draws the window's scroll bars, not its cells.
+void RedrawScrollBars(GridWindowState* s) {
+    s->scrollBarsBehind = false;
+    RECT client{};
+    GetClientRect(s->window, &client);
+    HRGN bars = CreateRectRgn(client.left, client.bottom, client.right + GetSystemMetrics(SM_CXVSCROLL),
+                              client.bottom + GetSystemMetrics(SM_CYHSCROLL));
+    HRGN side = CreateRectRgn(client.right, client.top, client.right + GetSystemMetrics(SM_CXVSCROLL),
+                              client.bottom);
+    CombineRgn(bars, bars, side, RGN_OR);
+    RedrawWindow(s->window, nullptr, bars, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_NOCHILDREN);
+    DeleteObject(side);
+    DeleteObject(bars);
+}
+
 
 int32_t HeaderHeight(const GridSheet& sheet) { return GridRowHeight(sheet, kGridHeaderRow); }
 int32_t RowNumberWidth(const GridSheet& sheet) {
@@ -66,7 +85,8 @@ int32_t RowTop(const GridWindowState* s, int32_t row) {
 bool CellRect(const GridWindowState* s, int32_t column, int32_t row, RECT* rect) {
     const int32_t x = ColumnLeft(s, column);
     const int32_t y = RowTop(s, row);
-    if (x == INT32_MIN || y == INT32_MIN) {
+    // A hidden column has no place on the screen, the active cell neither.
+    if (x == INT32_MIN || y == INT32_MIN || GridColumnHidden(s->sheet, column)) {
         return false;
     }
     *rect = RECT{x, y, x + GridColumnWidth(s->sheet, column), y + GridRowHeight(s->sheet, row)};
@@ -810,6 +830,11 @@ LRESULT CALLBACK GridProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         HideTip(s);
         return 0;
     case WM_TIMER:
+        if (wParam == kScrollBarTimer) {
+            KillTimer(window, kScrollBarTimer);
+            if (GridWindowState* s = GridStateOf(window)) RedrawScrollBars(s);
+            return 0;
+        }
         if (wParam == kTipTimer) {
             KillTimer(window, kTipTimer);
             HideTip(s);
@@ -911,7 +936,15 @@ void GridUpdateScrollBars(GridWindowState* s) {
         info.nMax = wanted[i][0];
         info.nPage = static_cast<UINT>(wanted[i][1]);
         info.nPos = wanted[i][2];
-        SetScrollInfo(s->window, bars[i], &info, TRUE);
+        // Drawing a scroll bar costs the window system several repaints of
+        // the cells: a new position alone is drawn once scrolling pauses
+        // (or at most every kScrollBarDelay while it goes on).
+        const bool positionOnly = wanted[i][0] == s->shownScroll[i][0] && wanted[i][1] == s->shownScroll[i][1];
+        SetScrollInfo(s->window, bars[i], &info, positionOnly ? FALSE : TRUE);
+        if (positionOnly && !s->scrollBarsBehind) {
+            s->scrollBarsBehind = true;
+            SetTimer(s->window, kScrollBarTimer, kScrollBarDelay, nullptr);
+        }
         std::copy(wanted[i], wanted[i] + 3, s->shownScroll[i]);
     }
     GridModelChanged(s);

@@ -40,6 +40,8 @@ struct GridWindowState {
     // The scroll bars as last set: redrawing one costs far more than a paint,
     // so it is set only when its range, page or position really changes.
     int32_t shownScroll[2][3] = {{-1, -1, -1}, {-1, -1, -1}};
+    // A position was set without drawing the bar; a timer draws it.
+    bool scrollBarsBehind = false;
     // Kept for painting: the context pictures are copied from, and one
     // pixel of the highlight colour blended over a selection.
     HDC pictureSource = nullptr;
