@@ -1,5 +1,7 @@
 #include "estimator/app/colors_dialog.h"
 
+#include "estimator/app/dialog_placement.h"
+
 #include "estimator/app/grid/grid_control.h"
 #include "estimator/app/sheet_colors.h"
 #include "estimator/app/worksheet_grids.h"
@@ -35,13 +37,7 @@ void Redraw(HWND dialog)
 
 void OnInitDialog(HWND dialog)
 {
-    RECT box = {};
-    GetWindowRect(dialog, &box);
-    const int width = box.right - box.left;
-    const int height = box.bottom - box.top;
-    SetWindowPos(dialog, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CentreDialogOnScreen(dialog, false);
     WorkingColors = SheetColors;
 }
 

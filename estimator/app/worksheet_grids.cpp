@@ -81,6 +81,23 @@ int32_t ColumnPixels(HWND grid, int32_t column)
     return pixels;
 }
 
+// Tool 35 pixels and shown, the money and quantity columns in width units,
+// and the description what is left of available, less 16 pixels.
+void SetColumnWidths(HWND grid, double costUnits, double quantityUnits, double totalUnits,
+                     int32_t available, bool countTool)
+{
+    GridSetColumnWidthPixelsOf(grid, kToolColumn, kToolColumnPixels);
+    GridShowColumnOf(grid, kToolColumn, 1);
+    GridSetColumnWidthOf(grid, kUnitCostColumn, costUnits);
+    GridSetColumnWidthOf(grid, kQuantityColumn, quantityUnits);
+    GridSetColumnWidthOf(grid, kTotalCostColumn, totalUnits);
+    const int32_t others = (countTool ? ColumnPixels(grid, kToolColumn) : 0) +
+                           ColumnPixels(grid, kUnitCostColumn) + ColumnPixels(grid, kQuantityColumn) +
+                           ColumnPixels(grid, kTotalCostColumn);
+    // A narrow frame leaves no room: the description shrinks to nothing.
+    GridSetColumnWidthPixelsOf(grid, kDescriptionColumn, std::max(0, available - others - 16));
+}
+
 void SetColumnHeaders(HWND grid)
 {
     static const char* const kHeaders[kSheetColumnCount] = {"Tool", "Description", "Unit Cost",
@@ -180,15 +197,7 @@ void SetUpSheetColumns(HWND grid)
     GridSetHeaderColorsOf(grid, RGB(180, 180, 180), RGB(0, 0, 0), RGB(100, 100, 100),
                           RGB(200, 200, 200));
     const int32_t available = FrameClientWidth() - (rowNumbers + 16);
-    GridSetColumnWidthPixelsOf(grid, kToolColumn, kToolColumnPixels);
-    GridShowColumnOf(grid, kToolColumn, 1);
-    GridSetColumnWidthOf(grid, kUnitCostColumn, 10.0);
-    GridSetColumnWidthOf(grid, kQuantityColumn, 10.0);
-    GridSetColumnWidthOf(grid, kTotalCostColumn, 12.0);
-    const int32_t others = ColumnPixels(grid, kToolColumn) + ColumnPixels(grid, kUnitCostColumn) +
-                           ColumnPixels(grid, kQuantityColumn) + ColumnPixels(grid, kTotalCostColumn);
-    // A narrow frame leaves no room: the description shrinks to nothing.
-    GridSetColumnWidthPixelsOf(grid, kDescriptionColumn, std::max(0, available - others - 16));
+    SetColumnWidths(grid, 10.0, 10.0, 12.0, available, true);
     FinishSetUp(grid);
 }
 
@@ -205,14 +214,7 @@ void SetUpTotalsSheetColumns(HWND grid)
     FormatRows(grid, CountTotalsSheetRows(), money);
     SetColumnHeaders(grid);
     const int32_t available = FrameClientWidth() - 50;
-    GridSetColumnWidthPixelsOf(grid, kToolColumn, kToolColumnPixels);
-    GridShowColumnOf(grid, kToolColumn, 1);
-    GridSetColumnWidthOf(grid, kUnitCostColumn, 0.0);
-    GridSetColumnWidthOf(grid, kQuantityColumn, 0.0);
-    GridSetColumnWidthOf(grid, kTotalCostColumn, 15.0);
-    const int32_t others = ColumnPixels(grid, kUnitCostColumn) + ColumnPixels(grid, kQuantityColumn) +
-                           ColumnPixels(grid, kTotalCostColumn);
-    GridSetColumnWidthPixelsOf(grid, kDescriptionColumn, std::max(0, available - others - 16));
+    SetColumnWidths(grid, 0.0, 0.0, 15.0, available, false);
     GridShowColumnOf(grid, kQuantityColumn, 0);
     GridShowColumnOf(grid, kUnitCostColumn, 0);
     GridShowColumnOf(grid, kToolColumn, 0);

@@ -380,25 +380,56 @@ COLORREF PickerColour(HWND picker)
                GetDlgItemInt(picker, kPickerBlue, nullptr, FALSE));
 }
 
+// A step that waits for the picker, notes the colour it starts from, sets
+// red, green and blue and accepts.
+std::function<bool()> PickInPicker(COLORREF wanted, COLORREF* start = nullptr)
+{
+    return [wanted, start] {
+        HWND picker = FindDialog("Color");
+        if (!picker)
+            return false;
+        if (start)
+            *start = PickerColour(picker);
+        SetDlgItemInt(picker, kPickerRed, GetRValue(wanted), FALSE);
+        SetDlgItemInt(picker, kPickerGreen, GetGValue(wanted), FALSE);
+        SetDlgItemInt(picker, kPickerBlue, GetBValue(wanted), FALSE);
+        Press(picker, IDOK);
+        return true;
+    };
+}
+
+// A step that presses a button of the Colors dialog once no picker is open.
+std::function<bool()> PressInColors(int id)
+{
+    return [id] {
+        HWND d = FindDialog("Colors");
+        if (!d || FindDialog("Color"))
+            return false;
+        Press(d, id);
+        return true;
+    };
+}
+
+// Runs the Colors dialog through the steps; its answer.
+INT_PTR RunColorsThrough(std::vector<std::function<bool()>> steps)
+{
+    DialogScript::next = 0;
+    DialogScript::steps = std::move(steps);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 60, DialogScript::Tick);
+    const INT_PTR answer = RunColorsDialog();
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(DialogScript::next, DialogScript::steps.size());
+    return answer;
+}
+
 TEST_F(WorksheetWindowTest, ColorsDialogPicksWithTheSystemPicker)
 {
     // Row 3 "Schedule Headers": picked once, then the picker opens again
     // from the stored colour, and OK applies the colours.
     COLORREF firstStart = 0, secondStart = 0, swatch = 0;
-    DialogScript::next = 0;
-    DialogScript::steps = {
-        [] { HWND d = FindDialog("Colors"); if (d) Press(d, 12); return d != nullptr; },
-        [&] {
-            HWND picker = FindDialog("Color");
-            if (!picker)
-                return false;
-            firstStart = PickerColour(picker);
-            SetDlgItemInt(picker, kPickerRed, 10, FALSE);
-            SetDlgItemInt(picker, kPickerGreen, 120, FALSE);
-            SetDlgItemInt(picker, kPickerBlue, 30, FALSE);
-            Press(picker, IDOK);
-            return true;
-        },
+    const INT_PTR answer = RunColorsThrough({
+        PressInColors(12),
+        PickInPicker(RGB(10, 120, 30), &firstStart),
         [&] {
             HWND d = FindDialog("Colors");
             if (!d || FindDialog("Color"))
@@ -420,18 +451,9 @@ TEST_F(WorksheetWindowTest, ColorsDialogPicksWithTheSystemPicker)
             Press(picker, IDCANCEL);
             return true;
         },
-        [] {
-            HWND d = FindDialog("Colors");
-            if (!d || FindDialog("Color"))
-                return false;
-            Press(d, IDOK);
-            return true;
-        },
-    };
-    const UINT_PTR timer = SetTimer(nullptr, 0, 60, DialogScript::Tick);
-    EXPECT_EQ(RunColorsDialog(), 1);
-    KillTimer(nullptr, timer);
-    EXPECT_EQ(DialogScript::next, DialogScript::steps.size());
+        PressInColors(IDOK),
+    });
+    EXPECT_EQ(answer, 1);
     EXPECT_EQ(firstStart, RGB(255, 204, 197));
     EXPECT_EQ(secondStart, RGB(255, 204, 197));
     EXPECT_EQ(swatch, RGB(10, 120, 30));
@@ -441,14 +463,7 @@ TEST_F(WorksheetWindowTest, ColorsDialogPicksWithTheSystemPicker)
     EXPECT_EQ(back, RGB(10, 120, 30));
 
     // "Reset All" and Cancel leave the sheets as they were.
-    DialogScript::next = 0;
-    DialogScript::steps = {
-        [] { HWND d = FindDialog("Colors"); if (d) Press(d, 500); return d != nullptr; },
-        [] { HWND d = FindDialog("Colors"); if (d) Press(d, IDCANCEL); return d != nullptr; },
-    };
-    const UINT_PTR again = SetTimer(nullptr, 0, 60, DialogScript::Tick);
-    EXPECT_EQ(RunColorsDialog(), 0);
-    KillTimer(nullptr, again);
+    EXPECT_EQ(RunColorsThrough({PressInColors(500), PressInColors(IDCANCEL)}), 0);
     EXPECT_EQ(SheetColorRgb(SheetColors.CategoryHeaderColor), RGB(10, 120, 30));
     GridGetCellColorOf(OverviewGrid(), 2, 1, &back, &text);
     EXPECT_EQ(back, RGB(10, 120, 30));
@@ -456,30 +471,7 @@ TEST_F(WorksheetWindowTest, ColorsDialogPicksWithTheSystemPicker)
 
 TEST_F(WorksheetWindowTest, ANewBackgroundRecoloursEverySheetButItsRows)
 {
-    DialogScript::next = 0;
-    DialogScript::steps = {
-        [] { HWND d = FindDialog("Colors"); if (d) Press(d, 10); return d != nullptr; },
-        [] {
-            HWND picker = FindDialog("Color");
-            if (!picker)
-                return false;
-            SetDlgItemInt(picker, kPickerRed, 250, FALSE);
-            SetDlgItemInt(picker, kPickerGreen, 250, FALSE);
-            SetDlgItemInt(picker, kPickerBlue, 200, FALSE);
-            Press(picker, IDOK);
-            return true;
-        },
-        [] {
-            HWND d = FindDialog("Colors");
-            if (!d || FindDialog("Color"))
-                return false;
-            Press(d, IDOK);
-            return true;
-        },
-    };
-    const UINT_PTR timer = SetTimer(nullptr, 0, 60, DialogScript::Tick);
-    EXPECT_EQ(RunColorsDialog(), 1);
-    KillTimer(nullptr, timer);
+    EXPECT_EQ(RunColorsThrough({PressInColors(10), PickInPicker(RGB(250, 250, 200)), PressInColors(IDOK)}), 1);
     const COLORREF paper = RGB(250, 250, 200);
     COLORREF back = 0, text = 0;
     for (HWND grid : WorksheetGrids) {
