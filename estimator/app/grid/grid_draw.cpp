@@ -209,6 +209,15 @@ void GridFillGridLines(const GridDrawContext& draw, const RECT& area) {
     if (draw.gridLines) FillSolid(draw, area, RGB(192, 192, 192));
 }
 
+void GridDrawGridLines(const GridDrawContext& draw, const std::vector<int32_t>& rights,
+                       const std::vector<int32_t>& bottoms, const RECT& area) {
+    if (!draw.gridLines) return;
+    const int32_t width = LineWidth(draw);
+    const COLORREF line = RGB(192, 192, 192);
+    for (const int32_t x : rights) FillSolid(draw, RECT{x - width, area.top, x, area.bottom}, line);
+    for (const int32_t y : bottoms) FillSolid(draw, RECT{area.left, y - width, area.right, y}, line);
+}
+
 void GridFillHeaderLines(const GridDrawContext& draw, const GridSheet& sheet, const RECT& area) {
     FillSolid(draw, area, Ink(draw, sheet.headerColors[2]));
 }

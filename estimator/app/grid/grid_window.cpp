@@ -387,22 +387,13 @@ void OnHover(HWND window, GridWindowState* s, int32_t x, int32_t y) {
 }
 
 void Paint(GridWindowState* s) {
-    PAINTSTRUCT ps;
-    HDC target = BeginPaint(s->window, &ps);
+    // Every pixel of the client is painted once, whatever was invalid: the
+    // window's own context, after validating, saves the round trips of a
+    // paint structure to the window system.
+    ValidateRect(s->window, nullptr);
+    HDC dc = GetDC(s->window);
     s->invalidatePending = false;
     const RECT client = ClientRect(s->window);
-    // Drawn in a bitmap kept while the size stays, then copied at once: each
-    // drawing call on the window itself would cost far more.
-    HDC dc = CreateCompatibleDC(target);
-    const SIZE size{std::max<LONG>(1, client.right), std::max<LONG>(1, client.bottom)};
-    if (!s->backBuffer || size.cx != s->backBufferSize.cx || size.cy != s->backBufferSize.cy) {
-        if (s->backBuffer) DeleteObject(s->backBuffer);
-        const BITMAPINFO info = GridTopDownBitmapInfo(size.cx, size.cy);
-        void* bits = nullptr;
-        s->backBuffer = CreateDIBSection(target, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        s->backBufferSize = size;
-    }
-    HGDIOBJ oldBitmap = SelectObject(dc, s->backBuffer);
     const GridSheet& sheet = s->sheet;
     std::map<HFONT, HFONT> boldFonts;
     std::map<HFONT, int32_t> fontHeights;
@@ -427,21 +418,26 @@ void Paint(GridWindowState* s) {
     const int32_t c2 = std::max(s->sheet.activeColumn, s->anchorColumn);
     const int32_t r1 = std::min(s->sheet.activeRow, s->anchorRow);
     const int32_t r2 = std::max(s->sheet.activeRow, s->anchorRow);
-    // The lines under the cells and the headers, filled once.
+    // The lines between the cells, and under the headers.
+    std::vector<int32_t> rights;
+    std::vector<int32_t> bottoms;
     int32_t cellsRight = numbersWidth;
     for (int32_t c = s->leftColumn; c <= sheet.columnCount && cellsRight < client.right; ++c) {
-        if (Visible(sheet, c)) cellsRight += GridColumnWidth(sheet, c);
+        if (!Visible(sheet, c)) continue;
+        cellsRight += GridColumnWidth(sheet, c);
+        rights.push_back(cellsRight);
     }
     int32_t cellsBottom = headerHeight;
     for (int32_t r = s->topRow; r <= sheet.rowCount && cellsBottom < client.bottom; ++r) {
         cellsBottom += GridRowHeight(sheet, r);
+        bottoms.push_back(cellsBottom);
     }
     SetBkColor(dc, GetSysColor(COLOR_APPWORKSPACE));
     const RECT besideCells{cellsRight, 0, client.right, client.bottom};
     const RECT belowCells{0, cellsBottom, cellsRight, client.bottom};
     ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &besideCells, nullptr, 0, nullptr);
     ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &belowCells, nullptr, 0, nullptr);
-    GridFillGridLines(draw, RECT{numbersWidth, headerHeight, cellsRight, cellsBottom});
+    GridDrawGridLines(draw, rights, bottoms, RECT{numbersWidth, headerHeight, cellsRight, cellsBottom});
     GridFillHeaderLines(draw, sheet, RECT{0, 0, cellsRight, headerHeight});
     GridFillHeaderLines(draw, sheet, RECT{0, headerHeight, numbersWidth, cellsBottom});
     int32_t y = headerHeight;
@@ -511,12 +507,9 @@ void Paint(GridWindowState* s) {
         FrameRect(dc, &outer, frame);
         DeleteObject(frame);
     }
-    BitBlt(target, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-           ps.rcPaint.bottom - ps.rcPaint.top, dc, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
     GridDeleteScaledFonts(boldFonts);
-    SelectObject(dc, oldBitmap);
-    DeleteDC(dc);
-    EndPaint(s->window, &ps);
+    ReleaseDC(s->window, dc);
 }
 
 void OnKeyDown(HWND window, GridWindowState* s, WPARAM key) {
@@ -771,7 +764,6 @@ LRESULT CALLBACK GridProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_NCDESTROY:
         if (s) {
             if (s->tipWindow) DestroyWindow(s->tipWindow);
-            if (s->backBuffer) DeleteObject(s->backBuffer);
             if (s->pictureSource) DeleteDC(s->pictureSource);
             if (s->wash) DeleteDC(s->wash);
             if (s->washPixel) DeleteObject(s->washPixel);

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "estimator/app/grid/grid_print_layout.h"
 #include "estimator/app/grid/grid_sheet.h"
@@ -47,9 +48,6 @@ struct GridWindowState {
     HDC pictureSource = nullptr;
     HDC wash = nullptr;
     HBITMAP washPixel = nullptr;
-    // Painting goes through this bitmap, kept while the size stays.
-    HBITMAP backBuffer = nullptr;
-    SIZE backBufferSize{};
     int32_t lastLoadError = 0;
 };
 
@@ -98,6 +96,11 @@ struct GridDrawContext {
 // lines: callers fill the area of the cells, and of the headers, first.
 void GridFillGridLines(const GridDrawContext& draw, const RECT& area);
 void GridFillHeaderLines(const GridDrawContext& draw, const GridSheet& sheet, const RECT& area);
+// The grid lines alone, as strips inside the right and bottom edges of the
+// cells (x and y past each column and row): on screen each pixel is painted
+// once, by a line or by its cell.
+void GridDrawGridLines(const GridDrawContext& draw, const std::vector<int32_t>& rights,
+                       const std::vector<int32_t>& bottoms, const RECT& area);
 HFONT GridDrawFont(const GridDrawContext& draw, uint64_t font);
 void GridDrawCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t column, int32_t row,
                   const RECT& rect);

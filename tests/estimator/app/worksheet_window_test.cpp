@@ -341,26 +341,29 @@ struct DialogScript {
 std::vector<std::function<bool()>> DialogScript::steps;
 size_t DialogScript::next = 0;
 
+struct DialogSearch {
+    const char* title;
+    HWND found;
+};
+
+BOOL CALLBACK NoteDialog(HWND w, LPARAM p)
+{
+    auto* search = reinterpret_cast<DialogSearch*>(p);
+    char text[64] = {}, type[16] = {};
+    GetWindowTextA(w, text, sizeof text);
+    GetClassNameA(w, type, sizeof type);
+    if (!std::strcmp(type, "#32770") && !std::strcmp(text, search->title) && IsWindowVisible(w)) {
+        search->found = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// This thread's visible dialog of that title: other tests show theirs.
 HWND FindDialog(const char* title)
 {
-    struct Search {
-        const char* title;
-        HWND found;
-    } search = {title, nullptr};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND w, LPARAM p) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(p);
-            char text[64] = {}, type[16] = {};
-            GetWindowTextA(w, text, sizeof text);
-            GetClassNameA(w, type, sizeof type);
-            if (!std::strcmp(type, "#32770") && !std::strcmp(text, s->title) && IsWindowVisible(w)) {
-                s->found = w;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    DialogSearch search = {title, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), NoteDialog, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
