@@ -329,17 +329,32 @@ TEST_F(WorksheetWindowTest, ShowToolsAndResetPricesWorkOnTheSheets)
 
 // Steps a modal dialog through from a timer: each step looks for its
 // window and acts once it is there.
+// A step that waits too long cancels the dialogs, so the test fails
+// instead of hanging.
+HWND FindDialog(const char* title);
+
 struct DialogScript {
     static std::vector<std::function<bool()>> steps;
     static size_t next;
+    static int waited;
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
     {
-        if (next < steps.size() && steps[next]())
+        if (next >= steps.size())
+            return;
+        if (steps[next]()) {
             ++next;
+            waited = 0;
+        } else if (++waited > 150) {
+            for (const char* title : {"Color", "Colors"}) {
+                if (HWND d = FindDialog(title))
+                    PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+            }
+        }
     }
 };
 std::vector<std::function<bool()>> DialogScript::steps;
 size_t DialogScript::next = 0;
+int DialogScript::waited = 0;
 
 struct DialogSearch {
     const char* title;
@@ -417,6 +432,7 @@ std::function<bool()> PressInColors(int id)
 INT_PTR RunColorsThrough(std::vector<std::function<bool()>> steps)
 {
     DialogScript::next = 0;
+    DialogScript::waited = 0;
     DialogScript::steps = std::move(steps);
     const UINT_PTR timer = SetTimer(nullptr, 0, 60, DialogScript::Tick);
     const INT_PTR answer = RunColorsDialog();
