@@ -438,8 +438,13 @@ void Paint(GridWindowState* s) {
     ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &besideCells, nullptr, 0, nullptr);
     ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &belowCells, nullptr, 0, nullptr);
     GridDrawGridLines(draw, rights, bottoms, RECT{numbersWidth, headerHeight, cellsRight, cellsBottom});
-    GridFillHeaderLines(draw, sheet, RECT{0, 0, cellsRight, headerHeight});
-    GridFillHeaderLines(draw, sheet, RECT{0, headerHeight, numbersWidth, cellsBottom});
+    std::vector<int32_t> headerRights;
+    if (numbersWidth > 0) headerRights.push_back(numbersWidth);
+    headerRights.insert(headerRights.end(), rights.begin(), rights.end());
+    GridDrawHeaderLines(draw, sheet, headerRights, {headerHeight}, RECT{0, 0, cellsRight, headerHeight});
+    if (numbersWidth > 0) {
+        GridDrawHeaderLines(draw, sheet, {numbersWidth}, bottoms, RECT{0, headerHeight, numbersWidth, cellsBottom});
+    }
     int32_t y = headerHeight;
     int32_t lastX = numbersWidth;
     for (int32_t r = s->topRow; r <= sheet.rowCount && y < client.bottom; ++r) {

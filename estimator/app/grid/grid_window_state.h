@@ -101,6 +101,10 @@ void GridFillHeaderLines(const GridDrawContext& draw, const GridSheet& sheet, co
 // once, by a line or by its cell.
 void GridDrawGridLines(const GridDrawContext& draw, const std::vector<int32_t>& rights,
                        const std::vector<int32_t>& bottoms, const RECT& area);
+// The same for header cells, in the header shadow colour.
+void GridDrawHeaderLines(const GridDrawContext& draw, const GridSheet& sheet,
+                         const std::vector<int32_t>& rights, const std::vector<int32_t>& bottoms,
+                         const RECT& area);
 HFONT GridDrawFont(const GridDrawContext& draw, uint64_t font);
 void GridDrawCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t column, int32_t row,
                   const RECT& rect);
