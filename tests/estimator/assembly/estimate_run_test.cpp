@@ -6,6 +6,7 @@
 #include "estimator/assembly/schedules.h"
 #include "support/estimator_exchange.h"
 #include "support/floor_plan_bytes.h"
+#include "support/house_design.h"
 
 #include <cmath>
 #include <cstring>
@@ -360,6 +361,7 @@ TEST_F(EstimateRunTest, TwoRunsGiveTheSameSchedulesAndLeaveTheDesign)
     b.i16(300);
     AppendElementStart(b, 14100, deck);
     b.i32(0);  // no deck children
+    AppendLastKinds(b, 14100);
     AppendLayer(b, "Second Floor", 1, 0, 108.0f);
     b.i16(700);
     AppendFloorPlan(b, 14100, HandGraph{});
@@ -376,6 +378,10 @@ TEST_F(EstimateRunTest, TwoRunsGiveTheSameSchedulesAndLeaveTheDesign)
     BuildEstimate();
     EXPECT_EQ(Schedules(), once);
     EXPECT_EQ(Fingerprint(document), design);
+    // Stairs, railings, fences, gates, sprinklers, lot and landscape,
+    // framing, piers and objects all made rows.
+    for (int16_t code : {20214, 20215, 20805, 20806, 20808, 20800, 20802, 20803, 20804, 20203, 20101, 20050})
+        EXPECT_NE(FindSchedule(code)->firstRow, nullptr) << code;
 
     // The first floor's rooms in use: 480 and 240 du squares at the file's scale.
     const float scale = SettingsFloat(document->settings, kDrawingScaleAt);
