@@ -335,7 +335,10 @@ void ShowTip(GridWindowState* s, const std::string& text, POINT at, bool wrap, b
               DT_CALCRECT | DT_NOPREFIX | (wrap ? DT_WORDBREAK : DT_SINGLELINE));
     SelectObject(dc, old);
     ReleaseDC(s->tipWindow, dc);
-    SetWindowPos(s->tipWindow, HWND_TOPMOST, at.x, at.y, box.right + 8, box.bottom + 6,
+    // The text's box with its margins is the client area; the border comes on top.
+    RECT outer{0, 0, box.right + 8, box.bottom + 6};
+    AdjustWindowRectEx(&outer, WS_POPUP | WS_BORDER, FALSE, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE);
+    SetWindowPos(s->tipWindow, HWND_TOPMOST, at.x, at.y, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(s->tipWindow, nullptr, TRUE);
     KillTimer(s->window, kTipTimer);

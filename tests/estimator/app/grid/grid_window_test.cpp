@@ -359,6 +359,18 @@ TEST_F(GridWindow, HoverAsksTheParentForTheTip)
     ASSERT_TRUE(State()->tipWindow);
     EXPECT_TRUE(IsWindowVisible(State()->tipWindow));
     EXPECT_EQ(State()->tipText, tipAnswer_);
+    // The whole text fits inside the tip's margins on one line, its border aside.
+    HWND tip = State()->tipWindow;
+    HDC dc = GetDC(tip);
+    HGDIOBJ old = SelectObject(dc, GridFontOrDefault(State()->sheet.defaultFont));
+    SIZE text{};
+    GetTextExtentPoint32A(dc, tipAnswer_.c_str(), static_cast<int>(tipAnswer_.size()), &text);
+    SelectObject(dc, old);
+    ReleaseDC(tip, dc);
+    RECT client{};
+    GetClientRect(tip, &client);
+    EXPECT_GE(client.right - 8, text.cx);
+    EXPECT_LT(client.bottom, 2 * text.cy);
 }
 
 TEST_F(GridWindow, TipsOfTheCellsOwnTextShowOnlyWhatDoesNotFit)
