@@ -250,6 +250,9 @@ void ReleaseOffscreenTarget()
         wglMakeCurrent(target.memoryDC, nullptr);
         wglDeleteContext(CurrentRenderContext);
         CurrentRenderContext = nullptr;
+        // The textures went with the context; a table that kept their names
+        // would fill with duplicates and stop recording.
+        ForgetMaterialTextures();
     }
     // A target whose bitmap could not be made goes too, so that the next
     // paint tries again at the new size.
