@@ -75,15 +75,6 @@ bool LoadPictureTexture(const char* path, GLuint name)
     return true;
 }
 
-void ViewOriginOf(HWND view, POINT* origin)
-{
-    *origin = POINT{};
-    if (HDC dc = view ? GetDC(view) : nullptr) {
-        GetWindowOrgEx(dc, origin);
-        ReleaseDC(view, dc);
-    }
-}
-
 struct PixelBox {
     int32_t x0, y0, x1, y1;
 };
@@ -254,7 +245,7 @@ void DrawPictureQuad(SceneFace* face)
     const float horizontal = owner->horizontalFlip ? 1.0f : -1.0f;
     const float vertical = -1.0f;
     const GLuint name = PictureGlName(id);
-    if (name && !glIsTexture(name) && ProgramFolder) {
+    if (name && !glIsTexture(name)) {
         if (!LoadPictureTexture(owner->text, name))
             return;
     }
@@ -273,9 +264,8 @@ void DrawPictureQuad(SceneFace* face)
     glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     glGetIntegerv(GL_VIEWPORT, viewport);
-    POINT origin{};
-    ViewOriginOf(ActiveImageView, &origin);
-    const double k = -2.0 * origin.y;
+    // Rows of the view from its top, as the frame's viewport is the view.
+    const double k = viewport[3];
     float* box = PictureScreenBox;   // min y, min x, max y, max x
     box[0] = box[1] = 100000.0f;
     box[2] = box[3] = -100000.0f;

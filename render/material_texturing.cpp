@@ -98,9 +98,12 @@ void DrawMaterialFace(SceneFace* face)
     int32_t ox = 0;
     int32_t oy = 0;
     GetImageViewOrigin(&ox, &oy);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    // Rows count from the frame's bottom: the box's lower corner, 2 below.
     glEnable(GL_SCISSOR_TEST);
     glScissor(static_cast<GLint>(a[0] - 2.0f - static_cast<float>(ox)),
-              -static_cast<GLint>(a[1] + 2.0f + static_cast<float>(oy)),
+              viewport[3] - static_cast<GLint>(a[1] + 2.0f - static_cast<float>(oy)),
               static_cast<GLsizei>(std::fabs(c[0] - b[0]) + 8.0f),
               static_cast<GLsizei>(std::fabs(c[1] - b[1]) + 8.0f));
     const int32_t id =

@@ -80,6 +80,15 @@ void ShowOpenGLError(const char* text)
     ShowTaskModalBox(TranslateText(text), TranslateText("OpenGL Error"), MB_OK);
 }
 
+void ViewWindowOrigin(POINT* origin)
+{
+    *origin = POINT{};
+    if (HDC dc = ActiveImageView ? GetDC(ActiveImageView) : nullptr) {
+        GetWindowOrgEx(dc, origin);
+        ReleaseDC(ActiveImageView, dc);
+    }
+}
+
 void ViewClientSize(int* width, int* height)
 {
     RECT client{};
@@ -173,12 +182,15 @@ void SetUpPaintProjection()
     glEnable(GL_DITHER);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    // Integer halves of a side of 1 (or 0) coincide, and GL refuses a volume
-    // of no size: such a side spans one unit instead.
-    const int left = -(width / 2);
-    const int right = width / 2 == left ? left + 1 : width / 2;
-    const int bottom = -(height / 2);
-    const int top = height / 2 == bottom ? bottom + 1 : height / 2;
+    // The volume is the view's client in its logical coordinates, so that
+    // the frame lands where the view draws its outlines and handles at any
+    // window origin; a side of 0 spans one unit.
+    POINT origin{};
+    ViewWindowOrigin(&origin);
+    const int left = origin.x;
+    const int right = origin.x + (width > 0 ? width : 1);
+    const int bottom = -(origin.y + height);
+    const int top = -origin.y;
     glOrtho(left, right, bottom, top, -kDepthRange, kDepthRange);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();

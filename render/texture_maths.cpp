@@ -27,7 +27,7 @@ uint8_t TintChannel(uint16_t low, uint16_t high, float h)
 
 uint32_t PictureGlName(int32_t pictureId)
 {
-    if (pictureId <= 0 || pictureId >= kMaterialIdLimit)
+    if (pictureId <= 0 || pictureId > INT32_MAX - kMaterialIdLimit)
         return 0;
     return static_cast<uint32_t>(pictureId + kMaterialIdLimit);
 }

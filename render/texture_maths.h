@@ -8,7 +8,7 @@
 // Material ids of the host's texture library run 1 to 13999; photographs get
 // texture names above them, so a picture id never names a material texture.
 constexpr int32_t kMaterialIdLimit = 14000;
-// The GL texture name of a stored picture id; 0 for an id outside 1 to 13999.
+// The GL texture name of a stored picture id (ids below 1 have none).
 uint32_t PictureGlName(int32_t pictureId);
 
 // 32 up to 32, then the next power of two, at most 1024.

@@ -118,6 +118,15 @@ protected:
         const RenderTestWindows windows = MakeRenderTestWindows(kViewWidth, kViewHeight);
         preview_ = windows.preview;
         view_ = windows.view;
+        // The program centres model (0, 0) in the view.
+        SetViewOrigin(-kViewWidth / 2, -kViewHeight / 2);
+    }
+
+    void SetViewOrigin(int x, int y)
+    {
+        HDC dc = GetDC(view_);
+        SetWindowOrgEx(dc, x, y, nullptr);
+        ReleaseDC(view_, dc);
     }
 
     void TearDown() override
@@ -232,13 +241,12 @@ TEST_F(OffscreenRenderTest, FrameIsScrolledAndZoomed)
 TEST_F(OffscreenRenderTest, CopyPutsTheWholeFrameAtTheViewsWindowOrigin)
 {
     PaintView(RGB(255, 255, 255));
-    HDC dc = GetDC(view_);
-    SetWindowOrgEx(dc, 7, 3, nullptr);
-    ReleaseDC(view_, dc);
+    // Scrolled by (7, 3): the frame follows the view's window origin.
+    SetViewOrigin(-kViewWidth / 2 + 7, -kViewHeight / 2 + 3);
     RenderViewOffscreen();
     SetUpPaintProjection();
     // A frame-filling picture, and a mark on model (0, 0) with the view's centre there.
-    DrawRedQuad(-kViewWidth / 2.0f, -kViewHeight / 2.0f, kViewWidth / 2.0f, kViewHeight / 2.0f);
+    DrawRedQuad(-200.0f, -200.0f, 200.0f, 200.0f);
     glColor3f(0, 0, 1);
     glBegin(GL_QUADS);
     glVertex3f(0, 0, 0);
@@ -252,7 +260,7 @@ TEST_F(OffscreenRenderTest, CopyPutsTheWholeFrameAtTheViewsWindowOrigin)
     ASSERT_EQ(shown.width, kViewWidth);
     EXPECT_EQ(CountOf(shown, kRed), kViewWidth * kViewHeight - 1) << "no strip of the clear colour";
     EXPECT_EQ(CountOf(shown, kWhite), 0);
-    EXPECT_EQ(shown.at(kViewWidth / 2, kViewHeight / 2), 0x0000FFu);
+    EXPECT_EQ(shown.at(kViewWidth / 2 - 7, kViewHeight / 2 - 3), 0x0000FFu);
 }
 
 TEST_F(OffscreenRenderTest, ExportFramesAreNotCopied)
