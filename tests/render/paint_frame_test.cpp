@@ -1,0 +1,261 @@
+// The paint frame over a photo, read back from the view: the picture quad,
+// colour and fill compositing, material and replicate texturing.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "editor/refresh_hooks.h"
+#include "framework/message_box.h"
+#include "model/design_object.h"
+#include "model/edit_state.h"
+#include "model/layers.h"
+#include "model/object_tree.h"
+#include "model/outline/plane_extents.h"
+#include "model/view_projection.h"
+#include "render/offscreen_render.h"
+#include "render/paint_faces.h"
+#include "render/render_window.h"
+#include "render/scene.h"
+#include "support/bmp_bytes.h"
+#include "support/current_design.h"
+#include "support/frame_pixels.h"
+#include "support/render_windows.h"
+#include "support/temp_dir.h"
+#include "support/texture_folders.h"
+
+namespace {
+
+constexpr int kViewWidth = 160;
+constexpr int kViewHeight = 120;
+
+// The photo's quadrants as the file shows them (0xRRGGBB); the top right
+// one has a zero channel, which colour objects leave alone.
+constexpr uint32_t kTopLeft = 0xC86432;
+constexpr uint32_t kTopRight = 0xFF0000;
+constexpr uint32_t kBottomLeft = 0x2850A0;
+constexpr uint32_t kBottomRight = 0xFAFAFA;
+
+// A 24-bit BMP whose pixel at (x, y), y from the top, is colour(x, y).
+std::string PhotoFile(int width, int height, const std::function<uint32_t(int, int)>& colour)
+{
+    BmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    const int stride = (width * 3 + 3) & ~3;
+    layout.bits.assign(static_cast<size_t>(stride) * height, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint32_t c = colour(x, y);
+            uint8_t* p = &layout.bits[static_cast<size_t>(height - 1 - y) * stride + x * 3];
+            p[0] = static_cast<uint8_t>(c);
+            p[1] = static_cast<uint8_t>(c >> 8);
+            p[2] = static_cast<uint8_t>(c >> 16);
+        }
+    const std::vector<uint8_t> bytes = BuildBmp(layout);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+uint32_t Quadrant(int x, int y, int width, int height)
+{
+    const bool right = x >= width / 2;
+    const bool bottom = y >= height / 2;
+    return bottom ? (right ? kBottomRight : kBottomLeft) : (right ? kTopRight : kTopLeft);
+}
+
+uint32_t Channel(uint32_t c, int shift) { return (c >> shift) & 0xFF; }
+
+void IgnoreBox(const char*, const char*, uint32_t) {}
+
+class PaintFrameTest : public CurrentDesignTest {
+protected:
+    void SetUp() override
+    {
+        CurrentDesignTest::SetUp();
+        MessageBoxRecorder = IgnoreBox;
+        ViewOrigin = Vector3{};
+        ViewTilt = 90.0f;
+        ViewHeading = 0.0f;
+        PerspectiveOn = 0;
+        SetUpViewCamera(90.0f, 0.0f, &ViewCosTilt, &ViewSinTilt, &ViewCosHeading, &ViewSinHeading, 0);
+        Settings()->zoom = 1.0f;
+        layer_ = CreateLayer(kFirstFloorName, 1, 1, nullptr);
+        AppendLayerToDocument(layer_);
+        document_->currentLayer = layer_;
+        const RenderTestWindows windows = MakeRenderTestWindows(kViewWidth, kViewHeight);
+        preview_ = windows.preview;
+        view_ = windows.view;
+        HDC dc = GetDC(view_);
+        SetWindowOrgEx(dc, -kViewWidth / 2, -kViewHeight / 2, nullptr);
+        ReleaseDC(view_, dc);
+        ASSERT_TRUE(WriteWholeFile(photoPath_, PhotoFile(64, 64, [](int x, int y) {
+                                       return Quadrant(x, y, 64, 64);
+                                   })));
+    }
+
+    void TearDown() override
+    {
+        ReleaseOffscreenTarget();
+        DestroyRenderTestWindows({preview_, view_});
+        FreeScene();
+        MessageBoxRecorder = nullptr;
+        CurrentDesignTest::TearDown();
+    }
+
+    // The photo over the whole view: base line at the view's bottom.
+    DesignObject* AddPicture(uint8_t flipped = 0)
+    {
+        DesignObject* picture = NewDesignObject(KindPicture, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0,
+                                                ViewBounds{}, nullptr, nullptr, nullptr, layer_,
+                                                nullptr);
+        for (const float x : {-kViewWidth / 2.0f, kViewWidth / 2.0f}) {
+            PointRecord* p = NewPointRecord(1, 0, 0, Vector3{}, Vector3{x, kViewHeight / 2.0f, 0},
+                                            Vector3{}, Vector3{}, picture);
+            p->texture1 = p->texture2 = kPictureId;
+            AppendPointRecord(p, picture);
+        }
+        picture->texture1 = kPictureId;
+        picture->shapeParams[0] = kViewHeight;
+        picture->horizontalFlip = flipped;
+        picture->text = static_cast<char*>(std::calloc(photoPath_.size() + 1, 1));
+        photoPath_.copy(picture->text, photoPath_.size());
+        AddObjectToLayer(picture, layer_);
+        RebuildPictureQuad(picture);
+        return picture;
+    }
+
+    // A closed rectangle of the picture plane (x across, z down).
+    DesignObject* AddRegion(int32_t paintKind, float left, float top, float right, float bottom,
+                            uint32_t colour = 0, int32_t texture = 0)
+    {
+        const Rgb16 c = {static_cast<uint16_t>(Channel(colour, 16) * 257),
+                         static_cast<uint16_t>(Channel(colour, 8) * 257),
+                         static_cast<uint16_t>(Channel(colour, 0) * 257)};
+        DesignObject* region = NewDesignObject(KindPaintRegion, 1, 1, c, c, 1.0f, 6, 0,
+                                               ViewBounds{}, nullptr, nullptr, nullptr, layer_,
+                                               nullptr);
+        const float corners[4][2] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+        for (const auto& corner : corners) {
+            PointRecord* p = NewPointRecord(1, 0, 0, Vector3{}, Vector3{corner[0], 0, corner[1]},
+                                            Vector3{}, Vector3{}, region);
+            p->texture1 = p->texture2 = texture;
+            p->scales[0] = p->scales[1] = p->scales[2] = p->scales[3] = 100;
+            AppendPointRecord(p, region);
+        }
+        region->paintKind = paintKind;
+        region->texture1 = texture;
+        region->slot1Color = Rgb16{65535, 65535, 65535};
+        region->scales[0] = region->scales[1] = 100;
+        region->baseHeight = 0;
+        region->categoryBits = 1;
+        AddObjectToLayer(region, layer_);
+        ComputeOutlinePlaneExtents(region);
+        RecomputeObjectBounds(region);
+        return region;
+    }
+
+    Pixels Render()
+    {
+        RebuildScene();
+        RenderViewOffscreen();
+        return ReadWindow(view_);
+    }
+
+    // The view pixel under model point (x, z).
+    static uint32_t At(const Pixels& shown, int x, int z)
+    {
+        return shown.at(x + kViewWidth / 2, z + kViewHeight / 2);
+    }
+
+    static constexpr int32_t kPictureId = 14003;
+    LayerRecord* layer_ = nullptr;
+    HWND preview_ = nullptr;
+    HWND view_ = nullptr;
+    TempDir dir_;
+    std::string photoPath_ = dir_.file("photo.bmp");
+};
+
+TEST_F(PaintFrameTest, PictureReadsAsItsFileAndItsFlipMirrorsIt)
+{
+    DesignObject* picture = AddPicture();
+    Pixels shown = Render();
+    EXPECT_EQ(At(shown, -40, -30), kTopLeft);
+    EXPECT_EQ(At(shown, 40, -30), kTopRight);
+    EXPECT_EQ(At(shown, -40, 30), kBottomLeft);
+    EXPECT_EQ(At(shown, 40, 30), kBottomRight);
+    EXPECT_EQ(PictureTextureName, kPictureId) << "the stored id, not the texture's name";
+    // The quad fills the view: its box is the view's.
+    EXPECT_NEAR(PictureScreenBox[0], 0.0f, 0.01f);
+    EXPECT_NEAR(PictureScreenBox[1], 0.0f, 0.01f);
+    EXPECT_NEAR(PictureScreenBox[2], kViewHeight, 0.01f);
+    EXPECT_NEAR(PictureScreenBox[3], kViewWidth, 0.01f);
+
+    picture->horizontalFlip = 1;
+    shown = Render();
+    EXPECT_EQ(At(shown, -40, -30), kTopRight);
+    EXPECT_EQ(At(shown, 40, 30), kBottomLeft);
+}
+
+struct ColourCase {
+    const char* name;
+    uint32_t colour;
+    uint32_t topLeft;      // what kTopLeft becomes
+    uint32_t bottomLeft;   // what kBottomLeft becomes
+};
+
+// Hue and saturation from the colour, the pixel's value scaled by the colour's.
+TEST_F(PaintFrameTest, ColourObjectRecoloursOnlyWhatLiesUnderIt)
+{
+    const ColourCase cases[] = {
+        {"white keeps the brightness", 0xFFFFFF, 0xC8C8C8, 0xA0A0A0},
+        {"half grey halves it", 0x808080, 0x646464, 0x505050},
+        {"pure blue", 0x0000FF, 0x0000C8, 0x0000A0},
+    };
+    AddPicture();
+    for (const ColourCase& c : cases) {
+        DesignObject* region = AddRegion(PaintColor, -60, -50, 20, 40, c.colour);
+        const Pixels shown = Render();
+        EXPECT_EQ(At(shown, -30, -30), c.topLeft) << c.name;
+        EXPECT_EQ(At(shown, -30, 30), c.bottomLeft) << c.name;
+        EXPECT_EQ(At(shown, 10, -30), kTopRight) << c.name << ": a zero channel stays";
+        EXPECT_EQ(At(shown, -70, -30), kTopLeft) << c.name << ": outside";
+        EXPECT_EQ(At(shown, -30, 50), kBottomLeft) << c.name << ": below";
+        EXPECT_EQ(At(shown, 30, 30), kBottomRight) << c.name << ": right of it";
+        DeleteObject(region);
+    }
+}
+
+TEST_F(PaintFrameTest, LaterColourWinsAndAColourMaskKeepsItsAreaUntouched)
+{
+    AddPicture();
+    AddRegion(PaintColor, -70, -50, -10, 50, 0xFFFFFF);
+    AddRegion(PaintColor, -40, -50, 60, 50, 0x0000FF);
+    DesignObject* mask = AddRegion(PaintColor, -80, 20, 80, 45, 0x00FF00);
+    mask->orientation = 2;
+    const Pixels shown = Render();
+    EXPECT_EQ(At(shown, -60, -20), 0xC8C8C8) << "the first alone";
+    EXPECT_EQ(At(shown, -25, -20), 0x0000C8) << "the overlap is the later one's";
+    EXPECT_EQ(At(shown, -60, 30), kBottomLeft) << "under the mask";
+    EXPECT_EQ(At(shown, 40, 30), kBottomRight) << "the mask itself recolours nothing";
+}
+
+TEST_F(PaintFrameTest, FillsPaintInListOrderWhereTheirOutlineIs)
+{
+    AddPicture();
+    AddRegion(PaintFill, -40, -40, 0, 0, 0x123456);
+    AddRegion(PaintColor, -20, -20, 20, 20, 0xFFFFFF);
+    AddRegion(PaintFill, 10, 10, 40, 40, 0x654321);
+    const Pixels shown = Render();
+    EXPECT_EQ(At(shown, -30, -30), 0x123456u);
+    EXPECT_EQ(At(shown, -40, -40), 0x123456u) << "the outline's first row and column";
+    EXPECT_EQ(At(shown, -41, -30), kTopLeft);
+    EXPECT_EQ(At(shown, -30, -41), kTopLeft);
+    EXPECT_EQ(At(shown, -10, -10), 0x565656u) << "the colour after the fill recolours it";
+    EXPECT_EQ(At(shown, 30, 30), 0x654321u) << "a fill after the colour covers it";
+    EXPECT_EQ(At(shown, 15, 15), 0x654321u);
+}
+
+} // namespace
