@@ -106,19 +106,20 @@ protected:
     }
 
     // The photo over the whole view: base line at the view's bottom.
-    DesignObject* AddPicture(uint8_t flipped = 0)
+    DesignObject* AddPicture(uint8_t flipped = 0, int32_t id = kPictureId)
     {
         DesignObject* picture = NewDesignObject(KindPicture, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0,
                                                 ViewBounds{}, nullptr, nullptr, nullptr, layer_,
                                                 nullptr);
-        for (const float x : {-kViewWidth / 2.0f, kViewWidth / 2.0f}) {
-            PointRecord* p = NewPointRecord(1, 0, 0, Vector3{}, Vector3{x, kViewHeight / 2.0f, 0},
+        const float units = 1.0f / Settings()->zoom;
+        for (const float x : {-kViewWidth / 2.0f * units, kViewWidth / 2.0f * units}) {
+            PointRecord* p = NewPointRecord(1, 0, 0, Vector3{}, Vector3{x, kViewHeight / 2.0f * units, 0},
                                             Vector3{}, Vector3{}, picture);
-            p->texture1 = p->texture2 = kPictureId;
+            p->texture1 = p->texture2 = id;
             AppendPointRecord(p, picture);
         }
-        picture->texture1 = kPictureId;
-        picture->shapeParams[0] = kViewHeight;
+        picture->texture1 = id;
+        picture->shapeParams[0] = kViewHeight * units;
         picture->horizontalFlip = flipped;
         picture->text = static_cast<char*>(std::calloc(photoPath_.size() + 1, 1));
         photoPath_.copy(picture->text, photoPath_.size());
@@ -256,6 +257,151 @@ TEST_F(PaintFrameTest, FillsPaintInListOrderWhereTheirOutlineIs)
     EXPECT_EQ(At(shown, -10, -10), 0x565656u) << "the colour after the fill recolours it";
     EXPECT_EQ(At(shown, 30, 30), 0x654321u) << "a fill after the colour covers it";
     EXPECT_EQ(At(shown, 15, 15), 0x654321u);
+}
+
+// Material 2203 of the library: WOOD\WOOD4.QTX, a texture whose left half
+// is kStripeA and right half kStripeB, the same down every column.
+constexpr int32_t kWood = 2203;
+constexpr uint32_t kStripeA = 0x3C78B4;
+constexpr uint32_t kStripeB = 0xE6D2BE;
+
+class MaterialFrameTest : public PaintFrameTest {
+protected:
+    void SetUp() override
+    {
+        PaintFrameTest::SetUp();
+        CreateDirectoryA(library_.file("WOOD").c_str(), nullptr);
+        ASSERT_TRUE(WriteWholeFile(library_.file("WOOD\\WOOD4.QTX"),
+                                   PhotoFile(64, 64, [](int x, int) {
+                                       return x < 32 ? kStripeA : kStripeB;
+                                   })));
+        // 900 units of the picture plane are 90 pixels.
+        Settings()->zoom = 0.1f;
+    }
+    void TearDown() override
+    {
+        PaintFrameTest::TearDown();
+        DeleteFileA(library_.file("WOOD\\WOOD4.QTX").c_str());
+        RemoveDirectoryA(library_.file("WOOD").c_str());
+    }
+
+    DesignObject* AddMaterial(float perspective, int16_t scale)
+    {
+        DesignObject* region = AddRegion(PaintMaterial, -700, -460, 700, 460, 0, kWood);
+        region->shapeParams[3] = perspective;
+        region->scales[0] = region->scales[1] = scale;
+        return region;
+    }
+
+    // The pixel under model point (x, z) at zoom 0.1.
+    static uint32_t AtTenth(const Pixels& shown, int x, int z)
+    {
+        return shown.at(x / 10 + kViewWidth / 2, z / 10 + kViewHeight / 2);
+    }
+
+    TempDir library_;
+    TextureFolders folders_{library_.path()};
+};
+
+struct TilingCase {
+    const char* name;
+    float perspective;
+    int16_t scale;
+    int z;                 // the row sampled
+    int x[4];              // points across it
+    uint32_t expected[4];
+};
+
+TEST_F(MaterialFrameTest, MaterialTilesAboutTheObjectsCentre)
+{
+    const TilingCase cases[] = {
+        // s = u / 450: each stripe 225 units wide.
+        {"unscaled", 1.0f, 100, 0, {115, 335, 565, -115}, {kStripeA, kStripeB, kStripeA, kStripeB}},
+        {"200 % doubles the tile", 1.0f, 200, 0, {225, 335, 675, 1005},
+         {kStripeA, kStripeA, kStripeB, kStripeA}},
+        // q is 1 at 450 above the centre, P at 450 below it.
+        {"P 1.5 near the top", 1.5f, 100, -445, {75, 225, 335, 565}, {kStripeA, kStripeB, kStripeA, kStripeB}},
+        {"P 1.5 near the bottom", 1.5f, 100, 445, {115, 335, 565, 45}, {kStripeA, kStripeB, kStripeA, kStripeA}},
+    };
+    AddPicture();
+    for (const TilingCase& c : cases) {
+        DesignObject* region = AddMaterial(c.perspective, c.scale);
+        const Pixels shown = Render();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(AtTenth(shown, c.x[i], c.z), c.expected[i]) << c.name << " at " << c.x[i];
+        DeleteObject(region);
+    }
+}
+
+TEST_F(MaterialFrameTest, PhotoStaysOutsideTheScissorBox)
+{
+    AddPicture();
+    DesignObject* region = AddMaterial(1.0f, 100);
+    // A box that stops at the centre clips the face there.
+    region->modelBox.maxX = 0.0f;
+    const Pixels shown = Render();
+    EXPECT_EQ(AtTenth(shown, -350 + 115, -200), kStripeA);
+    EXPECT_EQ(AtTenth(shown, 300, -200), kTopRight);
+    EXPECT_EQ(AtTenth(shown, 300, 300), kBottomRight);
+}
+
+TEST_F(MaterialFrameTest, PictureAndMaterialOfOneNumberShowTheirOwnImages)
+{
+    AddPicture(0, kWood);
+    AddRegion(PaintMaterial, -700, -460, 0, 0, 0, kWood)->shapeParams[3] = 1.0f;
+    const Pixels shown = Render();
+    EXPECT_EQ(AtTenth(shown, 115 - 350, -200), kStripeA) << "the material";
+    EXPECT_EQ(AtTenth(shown, 400, 300), kBottomRight) << "the photo";
+}
+
+TEST_F(MaterialFrameTest, TextureTableIsEmptiedWithItsContext)
+{
+    AddPicture();
+    AddMaterial(1.0f, 100);
+    Render();
+    ASSERT_EQ(MaterialTextureTable.count, 1u);
+    EXPECT_EQ(MaterialTextureTable.names[0], static_cast<uint32_t>(kWood));
+    ReleaseOffscreenTarget();
+    EXPECT_EQ(MaterialTextureTable.count, 0u);
+    Render();
+    EXPECT_EQ(MaterialTextureTable.count, 1u) << "loaded once into the new context";
+    DeleteMaterialTextures();
+    EXPECT_EQ(MaterialTextureTable.count, 0u);
+    const Pixels shown = Render();
+    EXPECT_EQ(MaterialTextureTable.count, 1u) << "loaded again after the delete";
+    EXPECT_EQ(AtTenth(shown, 115, 0), kStripeA);
+}
+
+struct ReplicateCase {
+    const char* name;
+    float source[4];       // top, left, bottom, right of the photo
+    uint8_t horizontalFlip;
+    int32_t verticalFlip;
+    uint32_t topLeft, bottomRight;
+};
+
+TEST_F(PaintFrameTest, ReplicateShowsItsSourceMirroredByEachFlip)
+{
+    const ReplicateCase cases[] = {
+        {"top-left quadrant", {0, 0, 0.5f, 0.5f}, 0, 0, kTopLeft, kTopLeft},
+        {"left half", {0, 0, 1, 0.5f}, 0, 0, kTopLeft, kBottomLeft},
+        {"left half upside down", {0, 0, 1, 0.5f}, 0, 1, kBottomLeft, kTopLeft},
+        {"top half", {0, 0, 0.5f, 1}, 0, 0, kTopLeft, kTopRight},
+        {"top half mirrored", {0, 0, 0.5f, 1}, 1, 0, kTopRight, kTopLeft},
+    };
+    AddPicture();
+    for (const ReplicateCase& c : cases) {
+        DesignObject* region = AddRegion(PaintReplicate, 0, 0, 60, 40, 0, kPictureId);
+        for (int i = 0; i < 4; ++i)
+            region->shapeParams[i] = c.source[i];
+        region->horizontalFlip = c.horizontalFlip;
+        region->orientation = c.verticalFlip;
+        const Pixels shown = Render();
+        EXPECT_EQ(At(shown, 10, 8), c.topLeft) << c.name;
+        EXPECT_EQ(At(shown, 50, 32), c.bottomRight) << c.name;
+        EXPECT_EQ(At(shown, -10, -10), kTopLeft) << c.name << ": the photo around it";
+        DeleteObject(region);
+    }
 }
 
 } // namespace
