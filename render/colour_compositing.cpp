@@ -183,13 +183,24 @@ struct ColourMask {
 
 // One colour object: its hue and saturation, its value scaling the
 // brightness, on every pixel of the box under the mask whose channels are
-// all non-zero.
+// all non-zero. With hue and saturation replaced, the result depends on the
+// pixel's value alone, its largest channel: one table per object.
 void RecolourBox(const TargetPixels& target, const ColourMask& mask, const PixelBox& box,
                  const RECT& view, int32_t h, Rgb16 color)
 {
     Hsv16 wanted{};
     ConvertRgbToHsv(&color, &wanted);
     const float valueScale = static_cast<float>(wanted.value) / 65535.0f;
+    uint8_t byValue[256][3];
+    for (int v = 0; v < 256; ++v) {
+        Hsv16 hsv = {wanted.hue, wanted.saturation,
+                     static_cast<uint16_t>(static_cast<float>(v * 257) * valueScale)};
+        Rgb16 out{};
+        ConvertHsvToRgb(&hsv, &out);
+        byValue[v][0] = static_cast<uint8_t>(out.blue / 257);
+        byValue[v][1] = static_cast<uint8_t>(out.green / 257);
+        byValue[v][2] = static_cast<uint8_t>(out.red / 257);
+    }
     for (int32_t y = box.y0; y < box.y1; ++y) {
         const int32_t row = h + view.top - y - 1;
         const uint8_t* maskRow = mask.bits + static_cast<size_t>(row) * mask.stride;
@@ -201,20 +212,7 @@ void RecolourBox(const TargetPixels& target, const ColourMask& mask, const Pixel
             target.Read(column, row, bgr);
             if (bgr[0] == 0 || bgr[1] == 0 || bgr[2] == 0)
                 continue;
-            const Rgb16 rgb = {static_cast<uint16_t>(bgr[2] * 257),
-                               static_cast<uint16_t>(bgr[1] * 257),
-                               static_cast<uint16_t>(bgr[0] * 257)};
-            Hsv16 hsv{};
-            ConvertRgbToHsv(&rgb, &hsv);
-            hsv.hue = wanted.hue;
-            hsv.saturation = wanted.saturation;
-            hsv.value = static_cast<uint16_t>(static_cast<float>(hsv.value) * valueScale);
-            Rgb16 out{};
-            ConvertHsvToRgb(&hsv, &out);
-            const uint8_t result[3] = {static_cast<uint8_t>(out.blue / 257),
-                                       static_cast<uint8_t>(out.green / 257),
-                                       static_cast<uint8_t>(out.red / 257)};
-            target.Write(column, row, result);
+            target.Write(column, row, byValue[std::max({bgr[0], bgr[1], bgr[2]})]);
         }
     }
 }
