@@ -238,9 +238,9 @@ void DrawPictureQuad(SceneFace* face)
         return;
     const int32_t id = face->textures[0].materialId;
     PictureTextureName = id;
-    // The base line runs left to right and u from 1 to 0 along it: the
-    // unflipped picture takes -u so that it reads as its file.
-    const float horizontal = owner->horizontalFlip ? 1.0f : -1.0f;
+    // u runs from 1 to 0 along the base line; a picture carries the flip
+    // byte set as every new object does, and reads as its file with -u.
+    const float horizontal = owner->horizontalFlip ? -1.0f : 1.0f;
     const float vertical = -1.0f;
     const GLuint name = PictureGlName(id);
     if (name && !glIsTexture(name)) {

@@ -21,7 +21,7 @@
 #include "model/object_tree.h"
 #include "model/outline/plane_extents.h"
 #include "model/view_projection.h"
-#include "support/bmp_bytes.h"
+#include "support/bitmap_bytes.h"
 #include "support/render_windows.h"
 #include "support/temp_dir.h"
 #include "support/texture_folders.h"
@@ -74,16 +74,9 @@ DesignObject* AddRegion(LayerRecord* layer, float left, float top, float width, 
 // A 24-bit BMP with something in every pixel.
 std::string PatternBmp(int width, int height)
 {
-    BmpLayout layout;
-    layout.width = width;
-    layout.height = height;
-    const int stride = (width * 3 + 3) & ~3;
-    layout.bits.resize(static_cast<size_t>(stride) * height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width * 3; ++x)
-            layout.bits[static_cast<size_t>(y) * stride + x] = static_cast<uint8_t>(x * 7 + y * 3 + 1);
-    const std::vector<uint8_t> bytes = BuildBmp(layout);
-    return std::string(bytes.begin(), bytes.end());
+    return PictureBitmapFile(width, height, [](int32_t x, int32_t y) {
+        return static_cast<uint32_t>((x * 7 + y * 3 + 1) & 0xFFFFFF) | 0x010101;
+    });
 }
 
 DesignObject* AddPicture(LayerRecord* layer, const std::string& path, int width, int height)

@@ -20,7 +20,7 @@
 #include "render/paint_faces.h"
 #include "render/render_window.h"
 #include "render/scene.h"
-#include "support/bmp_bytes.h"
+#include "support/bitmap_bytes.h"
 #include "support/current_design.h"
 #include "support/frame_pixels.h"
 #include "support/render_windows.h"
@@ -38,26 +38,6 @@ constexpr uint32_t kTopLeft = 0xC86432;
 constexpr uint32_t kTopRight = 0xFF0000;
 constexpr uint32_t kBottomLeft = 0x2850A0;
 constexpr uint32_t kBottomRight = 0xFAFAFA;
-
-// A 24-bit BMP whose pixel at (x, y), y from the top, is colour(x, y).
-std::string PhotoFile(int width, int height, const std::function<uint32_t(int, int)>& colour)
-{
-    BmpLayout layout;
-    layout.width = width;
-    layout.height = height;
-    const int stride = (width * 3 + 3) & ~3;
-    layout.bits.assign(static_cast<size_t>(stride) * height, 0);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const uint32_t c = colour(x, y);
-            uint8_t* p = &layout.bits[static_cast<size_t>(height - 1 - y) * stride + x * 3];
-            p[0] = static_cast<uint8_t>(c);
-            p[1] = static_cast<uint8_t>(c >> 8);
-            p[2] = static_cast<uint8_t>(c >> 16);
-        }
-    const std::vector<uint8_t> bytes = BuildBmp(layout);
-    return std::string(bytes.begin(), bytes.end());
-}
 
 uint32_t Quadrant(int x, int y, int width, int height)
 {
@@ -91,7 +71,7 @@ protected:
         HDC dc = GetDC(view_);
         SetWindowOrgEx(dc, -kViewWidth / 2, -kViewHeight / 2, nullptr);
         ReleaseDC(view_, dc);
-        ASSERT_TRUE(WriteWholeFile(photoPath_, PhotoFile(64, 64, [](int x, int y) {
+        ASSERT_TRUE(WriteWholeFile(photoPath_, PictureBitmapFile(64, 64, [](int32_t x, int32_t y) {
                                        return Quadrant(x, y, 64, 64);
                                    })));
     }
@@ -105,8 +85,9 @@ protected:
         CurrentDesignTest::TearDown();
     }
 
-    // The photo over the whole view: base line at the view's bottom.
-    DesignObject* AddPicture(uint8_t flipped = 0, int32_t id = kPictureId)
+    // The photo over the whole view: base line at the view's bottom, the
+    // flip byte as a new object has it.
+    DesignObject* AddPicture(uint8_t flipped = 1, int32_t id = kPictureId)
     {
         DesignObject* picture = NewDesignObject(KindPicture, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0,
                                                 ViewBounds{}, nullptr, nullptr, nullptr, layer_,
@@ -194,7 +175,7 @@ TEST_F(PaintFrameTest, PictureReadsAsItsFileAndItsFlipMirrorsIt)
     EXPECT_NEAR(PictureScreenBox[2], kViewHeight, 0.01f);
     EXPECT_NEAR(PictureScreenBox[3], kViewWidth, 0.01f);
 
-    picture->horizontalFlip = 1;
+    picture->horizontalFlip = 0;
     shown = Render();
     EXPECT_EQ(At(shown, -40, -30), kTopRight);
     EXPECT_EQ(At(shown, 40, 30), kBottomLeft);
@@ -272,7 +253,7 @@ protected:
         PaintFrameTest::SetUp();
         CreateDirectoryA(library_.file("WOOD").c_str(), nullptr);
         ASSERT_TRUE(WriteWholeFile(library_.file("WOOD\\WOOD4.QTX"),
-                                   PhotoFile(64, 64, [](int x, int) {
+                                   PictureBitmapFile(64, 64, [](int32_t x, int32_t) {
                                        return x < 32 ? kStripeA : kStripeB;
                                    })));
         // 900 units of the picture plane are 90 pixels.
@@ -347,7 +328,7 @@ TEST_F(MaterialFrameTest, PhotoStaysOutsideTheScissorBox)
 
 TEST_F(MaterialFrameTest, PictureAndMaterialOfOneNumberShowTheirOwnImages)
 {
-    AddPicture(0, kWood);
+    AddPicture(1, kWood);
     AddRegion(PaintMaterial, -700, -460, 0, 0, 0, kWood)->shapeParams[3] = 1.0f;
     const Pixels shown = Render();
     EXPECT_EQ(AtTenth(shown, 115 - 350, -200), kStripeA) << "the material";
