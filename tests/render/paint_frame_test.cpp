@@ -386,3 +386,34 @@ TEST_F(PaintFrameTest, ReplicateShowsItsSourceMirroredByEachFlip)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PaintFrameTest, CapturedAreaIsTheRenderedPixelsUnderTheObjectsBox)
+{
+    AddPicture();
+    Render();
+    DesignObject* region = AddRegion(PaintColor, -40, -30, -20, -10);
+    region->modelBox.minX = 3.6f;    // corners round to 4 and, plus one, 15
+    region->modelBox.maxX = 14.0f;
+    region->modelBox.minZ = -30.0f;
+    region->modelBox.maxZ = -21.0f;
+    int32_t width = -1;
+    int32_t height = -1;
+    uint8_t* block = CaptureRenderedArea(region, &width, &height);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(width, 11);
+    EXPECT_EQ(height, 10);
+    // Bottom-up 24-bit rows of 36 bytes: the top right quadrant throughout.
+    for (const int row : {0, 9}) {
+        const uint8_t* p = block + row * 36;
+        EXPECT_EQ((p[2] << 16) | (p[1] << 8) | p[0], static_cast<int>(kTopRight)) << row;
+    }
+    std::free(block);
+    ReleaseOffscreenTarget();
+    block = CaptureRenderedArea(region, &width, &height);
+    EXPECT_EQ(block, nullptr) << "no target";
+    EXPECT_EQ(width, 0);
+}
+
+} // namespace
