@@ -75,6 +75,18 @@ bool LoadPictureTexture(const char* path, GLuint name)
     return true;
 }
 
+BITMAPINFO Rgb24Info(int32_t width, int32_t height)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
 struct PixelBox {
     int32_t x0, y0, x1, y1;
 };
@@ -154,13 +166,7 @@ struct ColourMask {
         if (!dc)
             return false;
         SetWindowOrgEx(dc, origin.x, origin.y, nullptr);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = w;
-        info.bmiHeader.biHeight = h;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 24;
-        info.bmiHeader.biCompression = BI_RGB;
+        BITMAPINFO info = Rgb24Info(w, h);
         void* pixels = nullptr;
         bitmap = CreateDIBSection(viewDC, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
         if (!bitmap)
@@ -400,13 +406,7 @@ uint8_t* CaptureRenderedArea(const DesignObject* object, int32_t* width, int32_t
         BitBlt(memory, 0, 0, w, h, OffscreenRenderTarget.memoryDC, box.x0 - origin.x,
                box.y0 - origin.y + below, SRCCOPY);
         SelectObject(memory, previous);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = w;
-        info.bmiHeader.biHeight = h;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 24;
-        info.bmiHeader.biCompression = BI_RGB;
+        BITMAPINFO info = Rgb24Info(w, h);
         GetDIBits(memory, bitmap, 0, static_cast<UINT>(h), block, &info, DIB_RGB_COLORS);
         *width = w;
         *height = h;

@@ -22,6 +22,7 @@
 #include "model/outline/plane_extents.h"
 #include "model/view_projection.h"
 #include "support/bitmap_bytes.h"
+#include "support/paint_objects.h"
 #include "support/render_windows.h"
 #include "support/temp_dir.h"
 #include "support/texture_folders.h"
@@ -38,25 +39,11 @@ constexpr int32_t kWood = 2203;   // WOOD\\WOOD4.QTX in the library
 DesignObject* AddRegion(LayerRecord* layer, float left, float top, float width, float height,
                         int32_t paintKind)
 {
-    DesignObject* region = NewDesignObject(KindPaintRegion, 1, 1, Rgb16{0x8000, 0x4000, 0x2000},
-                                           Rgb16{}, -1.0f, 6, 0, ViewBounds{}, nullptr, nullptr,
-                                           nullptr, layer, nullptr);
-    const float corners[4][2] = {
-        {left, top}, {left + width, top}, {left + width, top + height}, {left, top + height}};
     const int32_t texture = paintKind == PaintMaterial    ? kWood
                             : paintKind == PaintReplicate ? kPictureId
                                                           : 0;
-    for (const auto& c : corners) {
-        PointRecord* p = NewPointRecord(1, 0, 0, Vector3{}, Vector3{c[0], 0, c[1]}, Vector3{},
-                                        Vector3{}, region);
-        p->texture1 = p->texture2 = texture;
-        p->scales[0] = p->scales[1] = p->scales[2] = p->scales[3] = 100;
-        AppendPointRecord(p, region);
-    }
-    region->paintKind = paintKind;
-    region->texture1 = texture;
-    region->slot1Color = Rgb16{65535, 65535, 65535};
-    region->scales[0] = region->scales[1] = 100;
+    DesignObject* region = AddPaintRectangle(layer, paintKind, left, top, left + width,
+                                             top + height, Rgb16{0x8000, 0x4000, 0x2000}, texture);
     if (paintKind == PaintMaterial)
         region->shapeParams[3] = 1.5f;
     if (paintKind == PaintReplicate) {
@@ -64,10 +51,6 @@ DesignObject* AddRegion(LayerRecord* layer, float left, float top, float width, 
         for (int i = 0; i < 4; ++i)
             region->shapeParams[i] = source[i];
     }
-    region->baseHeight = 0;
-    AddObjectToLayer(region, layer);
-    ComputeOutlinePlaneExtents(region);
-    RecomputeObjectBounds(region);
     return region;
 }
 
@@ -77,25 +60,6 @@ std::string PatternBmp(int width, int height)
     return PictureBitmapFile(width, height, [](int32_t x, int32_t y) {
         return static_cast<uint32_t>((x * 7 + y * 3 + 1) & 0xFFFFFF) | 0x010101;
     });
-}
-
-DesignObject* AddPicture(LayerRecord* layer, const std::string& path, int width, int height)
-{
-    DesignObject* picture = NewDesignObject(KindPicture, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0,
-                                            ViewBounds{}, nullptr, nullptr, nullptr, layer, nullptr);
-    for (const float x : {-width / 2.0f, width / 2.0f}) {
-        PointRecord* p = NewPointRecord(1, 0, 0, Vector3{}, Vector3{x, height / 2.0f, 0},
-                                        Vector3{}, Vector3{}, picture);
-        p->texture1 = p->texture2 = kPictureId;
-        AppendPointRecord(p, picture);
-    }
-    picture->texture1 = kPictureId;
-    picture->shapeParams[0] = static_cast<float>(height);
-    picture->text = static_cast<char*>(std::calloc(path.size() + 1, 1));
-    path.copy(picture->text, path.size());
-    AddObjectToLayer(picture, layer);
-    RebuildPictureQuad(picture);
-    return picture;
 }
 
 // The photo's picture and 50 paint objects over it: colour, fill and
@@ -116,7 +80,8 @@ struct PaintScene {
         CreateDirectoryA(library.file("WOOD").c_str(), nullptr);
         WriteWholeFile(library.file("WOOD\\WOOD4.QTX"), PatternBmp(256, 256));
         WriteWholeFile(photoPath, PatternBmp(width, height));
-        AddPicture(floor, photoPath, width, height);
+        AddPicturePlane(floor, photoPath, kPictureId, static_cast<float>(width),
+                        static_cast<float>(height), 1);
         const int32_t kinds[4] = {PaintColor, PaintFill, PaintMaterial, PaintReplicate};
         for (int i = 0; i < 50; ++i) {
             DesignObject* region = AddRegion(floor, -width / 2.0f + (i % 10) * width / 12.0f,

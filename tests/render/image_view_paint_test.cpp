@@ -15,6 +15,7 @@
 #include "render/scene.h"
 #include "support/bitmap_bytes.h"
 #include "support/image_view_fixture.h"
+#include "support/paint_objects.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 #include "support/texture_folders.h"
@@ -60,41 +61,10 @@ protected:
         RemoveDirectoryA(library_.file("WOOD").c_str());
     }
 
-    // The photo over model x -100 to 100 and z -80 to 80.
-    void AddPhoto()
-    {
-        DesignObject* picture = NewDesignObject(KindPicture, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0,
-                                                ViewBounds{}, nullptr, nullptr, nullptr, layer,
-                                                nullptr);
-        for (const float x : {-100.0f, 100.0f}) {
-            PointRecord* p = NewPointRecord(1, 0, 0, Vector3{}, Vector3{x, 80.0f, 0}, Vector3{},
-                                            Vector3{}, picture);
-            p->texture1 = p->texture2 = kPicture;
-            AppendPointRecord(p, picture);
-        }
-        picture->texture1 = kPicture;
-        picture->shapeParams[0] = 160.0f;
-        picture->text = static_cast<char*>(std::calloc(photo_.size() + 1, 1));
-        photo_.copy(picture->text, photo_.size());
-        AddObjectToLayer(picture, layer);
-        RebuildPictureQuad(picture);
-    }
-
     DesignObject* Paint(int32_t kind, float left, float top, float right, float bottom,
                         Rgb16 colour, int32_t texture)
     {
-        DesignObject* o = Region({{left, top}, {right, top}, {right, bottom}, {left, bottom}});
-        o->paintKind = kind;
-        o->penColor = o->brushColor = colour;
-        o->slot1Color = Rgb16{65535, 65535, 65535};
-        o->texture1 = texture;
-        o->scales[0] = o->scales[1] = 100;
-        for (PointRecord* p = o->firstPoint; p; p = p->next) {
-            p->texture1 = p->texture2 = texture;
-            p->scales[0] = p->scales[1] = p->scales[2] = p->scales[3] = 100;
-        }
-        ComputeOutlinePlaneExtents(o);
-        return o;
+        return AddPaintRectangle(layer, kind, left, top, right, bottom, colour, texture);
     }
 
     TempDir library_;
@@ -104,7 +74,7 @@ protected:
 
 TEST_F(ImageViewPaintTest, PhotoAndTheFourPaintKindsLandUnderTheViewsOutlines)
 {
-    AddPhoto();
+    AddPicturePlane(layer, photo_, kPicture, 200, 160, 1);
     DesignObject* fill = Paint(PaintFill, -90, -70, -40, -20, Rgb16{0x1212, 0x3434, 0x5656}, 0);
     Paint(PaintColor, -30, -70, 90, -10, Rgb16{65535, 65535, 65535}, 0);
     DesignObject* material = Paint(PaintMaterial, -80, 10, -20, 60, Rgb16{}, kWood);

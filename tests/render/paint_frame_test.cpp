@@ -23,6 +23,7 @@
 #include "support/bitmap_bytes.h"
 #include "support/current_design.h"
 #include "support/frame_pixels.h"
+#include "support/paint_objects.h"
 #include "support/render_windows.h"
 #include "support/temp_dir.h"
 #include "support/texture_folders.h"
@@ -85,58 +86,21 @@ protected:
         CurrentDesignTest::TearDown();
     }
 
-    // The photo over the whole view: base line at the view's bottom, the
-    // flip byte as a new object has it.
+    // The photo over the whole view, the flip byte as a new object has it.
     DesignObject* AddPicture(uint8_t flipped = 1, int32_t id = kPictureId)
     {
-        DesignObject* picture = NewDesignObject(KindPicture, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0,
-                                                ViewBounds{}, nullptr, nullptr, nullptr, layer_,
-                                                nullptr);
         const float units = 1.0f / Settings()->zoom;
-        for (const float x : {-kViewWidth / 2.0f * units, kViewWidth / 2.0f * units}) {
-            PointRecord* p = NewPointRecord(1, 0, 0, Vector3{}, Vector3{x, kViewHeight / 2.0f * units, 0},
-                                            Vector3{}, Vector3{}, picture);
-            p->texture1 = p->texture2 = id;
-            AppendPointRecord(p, picture);
-        }
-        picture->texture1 = id;
-        picture->shapeParams[0] = kViewHeight * units;
-        picture->horizontalFlip = flipped;
-        picture->text = static_cast<char*>(std::calloc(photoPath_.size() + 1, 1));
-        photoPath_.copy(picture->text, photoPath_.size());
-        AddObjectToLayer(picture, layer_);
-        RebuildPictureQuad(picture);
-        return picture;
+        return AddPicturePlane(layer_, photoPath_, id, kViewWidth * units, kViewHeight * units,
+                               flipped);
     }
 
-    // A closed rectangle of the picture plane (x across, z down).
     DesignObject* AddRegion(int32_t paintKind, float left, float top, float right, float bottom,
                             uint32_t colour = 0, int32_t texture = 0)
     {
         const Rgb16 c = {static_cast<uint16_t>(Channel(colour, 16) * 257),
                          static_cast<uint16_t>(Channel(colour, 8) * 257),
                          static_cast<uint16_t>(Channel(colour, 0) * 257)};
-        DesignObject* region = NewDesignObject(KindPaintRegion, 1, 1, c, c, 1.0f, 6, 0,
-                                               ViewBounds{}, nullptr, nullptr, nullptr, layer_,
-                                               nullptr);
-        const float corners[4][2] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-        for (const auto& corner : corners) {
-            PointRecord* p = NewPointRecord(1, 0, 0, Vector3{}, Vector3{corner[0], 0, corner[1]},
-                                            Vector3{}, Vector3{}, region);
-            p->texture1 = p->texture2 = texture;
-            p->scales[0] = p->scales[1] = p->scales[2] = p->scales[3] = 100;
-            AppendPointRecord(p, region);
-        }
-        region->paintKind = paintKind;
-        region->texture1 = texture;
-        region->slot1Color = Rgb16{65535, 65535, 65535};
-        region->scales[0] = region->scales[1] = 100;
-        region->baseHeight = 0;
-        region->categoryBits = 1;
-        AddObjectToLayer(region, layer_);
-        ComputeOutlinePlaneExtents(region);
-        RecomputeObjectBounds(region);
-        return region;
+        return AddPaintRectangle(layer_, paintKind, left, top, right, bottom, c, texture);
     }
 
     Pixels Render()
