@@ -249,7 +249,7 @@ void DrawPictureQuad(SceneFace* face)
     const float horizontal = owner->horizontalFlip ? -1.0f : 1.0f;
     const float vertical = -1.0f;
     const GLuint name = PictureGlName(id);
-    if (name && !glIsTexture(name)) {
+    if (name && !glIsTexture(name) && ProgramFolder) {
         if (!LoadPictureTexture(owner->text, name))
             return;
     }

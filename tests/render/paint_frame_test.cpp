@@ -122,6 +122,8 @@ protected:
     HWND view_ = nullptr;
     TempDir dir_;
     std::string photoPath_ = dir_.file("photo.bmp");
+    // Pictures load only with a program folder.
+    TextureFolders programFolder_{dir_.path()};
 };
 
 TEST_F(PaintFrameTest, PictureReadsAsItsFileAndItsFlipMirrorsIt)
