@@ -3,8 +3,7 @@
 uint8_t ViewDragActive = 0;
 uint8_t CameraDragActive = 0;
 
-// The zoom and camera drags are not built yet; the press that would start
-// them does nothing more.
-void DragZoomView(HWND__*) {}
+// The camera drags are not built yet; the press that would start them does
+// nothing more.
 void DragCameraHeading() {}
 void DragCameraPosition() {}

@@ -7,6 +7,7 @@
 
 #include "editor/image_view.h"
 #include "editor/tool_mouse.h"
+#include "model/layers.h"
 #include "support/image_view_fixture.h"
 
 namespace {
@@ -100,6 +101,30 @@ TEST_F(PointerDragTest, ThePanToolScrollsByWhatThePointerMoved)
     EXPECT_FLOAT_EQ(ViewOrigin.x, origin.x + 40);
     EXPECT_FLOAT_EQ(ViewOrigin.z, origin.z + 30);
     EXPECT_EQ(GetScrollPos(document->horizontalScrollBar, SB_CTL), barX + 40);
+    CurrentToolId = 200;
+}
+
+TEST_F(PointerDragTest, TheZoomToolZoomsAHundredthForEveryPixelUpward)
+{
+    RECT client;
+    GetClientRect(view, &client);
+    POINT centre = {client.right / 2, client.bottom / 2};
+    ClientToScreen(view, &centre);
+    CurrentToolId = 201;
+    document->settings->zoom = 1.0f;
+    // Without "Third Floor" the drag does nothing.
+    LayerRecord* third = FindLayer(kThirdFloorName);
+    ASSERT_NE(third, nullptr);
+    third->name[0] = 'X';
+    ASSERT_TRUE(DragPointer(centre, POINT{centre.x, centre.y - 50}));
+    WaitForPointer();
+    EXPECT_FLOAT_EQ(document->settings->zoom, 1.0f);
+
+    third->name[0] = kThirdFloorName[0];
+    ASSERT_TRUE(DragPointer(centre, POINT{centre.x, centre.y - 50}));
+    WaitForPointer();
+    EXPECT_NEAR(document->settings->zoom, 1.5f, 1e-4f);
+    EXPECT_NEAR(document->settings->planZoom, 1.5f, 1e-4f) << "remembered for the plan view";
     CurrentToolId = 200;
 }
 
