@@ -11,6 +11,7 @@
 #include "model/design_object.h"
 #include "model/view_projection.h"
 #include "render/paint_faces.h"
+#include "render/preview_frames.h"
 #include "render/render_window.h"
 #include "render/scene.h"
 
@@ -154,6 +155,7 @@ void DrawPaintObjects()
 {
     if (!CurrentDocument)
         return;
+    PreviewFrameInTarget = 0;
     SceneDrawActive = 1;
     SetUpPaintProjection();
     DrawPaintFaces(SceneList.head);
@@ -234,6 +236,12 @@ void BlitOffscreenToImageView()
 {
     if (!OffscreenRenderTarget.memoryDC || !ActiveImageView || ExportInProgress)
         return;
+    // A preview frame drawn since the last paint frame took the target's
+    // pixels: the photo and its paint come back before they are shown.
+    if (PreviewFrameInTarget) {
+        DrawPaintObjects();
+        CompositeColorObjects();
+    }
     HDC viewDC = GetDC(ActiveImageView);
     if (!viewDC)
         return;
