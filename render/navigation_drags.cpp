@@ -14,7 +14,11 @@
 #include "model/colour_math.h"
 #include "model/draw_utils.h"
 #include "model/layers.h"
+#include "model/plane_geometry.h"
 #include "model/view_projection.h"
+#include "render/preview_frames.h"
+#include "render/render_window.h"
+#include "render/scene.h"
 
 namespace {
 
@@ -96,4 +100,52 @@ void DragZoomView(HWND__* view)
         settings->planZoom = settings->zoom;
     else if (viewCode == 5179 || viewCode == 5162)
         settings->otherViewZoom = settings->zoom;
+}
+
+void DragCameraHeading()
+{
+    DesignSettings* settings = CurrentDesignSettings();
+    if (!ActiveImageView || !RenderWindow || !settings || !HasNavigationFloors())
+        return;
+    // The heading drag shows the camera's view.
+    if (settings->liveViewMode != 1) {
+        settings->liveViewMode = 1;
+        InvalidateRect(RenderWindow, nullptr, FALSE);
+    }
+    ViewDragActive = 1;
+    PrepareRenderViewFrame();
+    float cx = settings->cameraX, cy = 0.0f, cz = settings->cameraZ;
+    RotateIntoView(&cx, &cy, &cz, ViewCosTilt, ViewSinTilt, ViewCosHeading, ViewSinHeading,
+                   ViewOrigin.x, ViewOrigin.y, ViewOrigin.z, 1);
+    bool first = true;
+    POINT last{};
+    while (GetMouseButtonState()) {
+        POINT cursor{};
+        GetCursorLogicalPosition(ActiveImageView, &cursor);
+        if (!first && cursor.x == last.x && cursor.y == last.y)
+            continue;
+        first = false;
+        float distance = 0.0f;
+        float heading = ComputeDirectionAngle(cx, cy, static_cast<float>(cursor.x),
+                                              static_cast<float>(cursor.y), &distance) *
+                            57.29578f -
+                        90.0f;
+        if (heading < 0.0f)
+            heading += 360.0f;
+        else if (heading > 359.0f)
+            heading -= 360.0f;
+        if (HDC dc = GetDC(ActiveImageView)) {
+            DrawCameraMarker(dc);   // drawn inverted: the second drawing erases
+            settings->cameraHeading = heading;
+            DrawCameraMarker(dc);
+            ReleaseDC(ActiveImageView, dc);
+        } else {
+            settings->cameraHeading = heading;
+        }
+        SetUpRenderViewTransform(settings);
+        DrawSceneOutline(SceneList.head);
+        FinishRenderViewFrame();
+        last = cursor;
+    }
+    ViewDragActive = 0;
 }
