@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "bench_ratio.h"
 #include "framework/design_settings.h"
@@ -16,30 +17,49 @@
 #include "render/render_window.h"
 #include "render/scene.h"
 #include "render/scene_build.h"
+#include "editor/refresh_hooks.h"
+#include "model/object_tree.h"
+#include "model/outline/plane_extents.h"
+#include "model/view_projection.h"
+#include "support/bitmap_bytes.h"
+#include "support/paint_objects.h"
 #include "support/render_windows.h"
+#include "support/temp_dir.h"
+#include "support/texture_folders.h"
+
+#include <string>
 
 namespace {
 
 void IgnoreBox(const char*, const char*, uint32_t) {}
 
+constexpr int32_t kPictureId = 14001;
+constexpr int32_t kWood = 2203;   // WOOD\\WOOD4.QTX in the library
+
 DesignObject* AddRegion(LayerRecord* layer, float left, float top, float width, float height,
                         int32_t paintKind)
 {
-    DesignObject* region = NewDesignObject(KindPaintRegion, 1, 1, Rgb16{0x8000, 0x4000, 0x2000},
-                                           Rgb16{}, -1.0f, 6, 0, ViewBounds{}, nullptr, nullptr,
-                                           nullptr, layer, nullptr);
-    const float corners[4][2] = {
-        {left, top}, {left + width, top}, {left + width, top + height}, {left, top + height}};
-    for (const auto& c : corners) {
-        PointRecord* p = NewPointRecord(1, 0, 0, Vector3{}, Vector3{c[0], 0, c[1]}, Vector3{},
-                                        Vector3{}, region);
-        p->texture2 = paintKind == PaintMaterial ? 1300 : 0;
-        AppendPointRecord(p, region);
+    const int32_t texture = paintKind == PaintMaterial    ? kWood
+                            : paintKind == PaintReplicate ? kPictureId
+                                                          : 0;
+    DesignObject* region = AddPaintRectangle(layer, paintKind, left, top, left + width,
+                                             top + height, Rgb16{0x8000, 0x4000, 0x2000}, texture);
+    if (paintKind == PaintMaterial)
+        region->shapeParams[3] = 1.5f;
+    if (paintKind == PaintReplicate) {
+        const float source[4] = {0.1f, 0.1f, 0.4f, 0.3f};
+        for (int i = 0; i < 4; ++i)
+            region->shapeParams[i] = source[i];
     }
-    region->paintKind = paintKind;
-    region->baseHeight = 0;
-    AddObjectToLayer(region, layer);
     return region;
+}
+
+// A 24-bit BMP with something in every pixel.
+std::string PatternBmp(int width, int height)
+{
+    return PictureBitmapFile(width, height, [](int32_t x, int32_t y) {
+        return static_cast<uint32_t>((x * 7 + y * 3 + 1) & 0xFFFFFF) | 0x010101;
+    });
 }
 
 // The photo's picture and 50 paint objects over it: colour, fill and
@@ -54,16 +74,27 @@ struct PaintScene {
         CurrentDocument = document;
         LayerRecord* floor = CreateLayer(kFirstFloorName, 1, 1, nullptr);
         AppendLayerToDocument(floor);
-        const int32_t kinds[3] = {PaintColor, PaintFill, PaintMaterial};
+        document->currentLayer = floor;
+        ViewOrigin = Vector3{};
+        SetUpViewCamera(90.0f, 0.0f, &ViewCosTilt, &ViewSinTilt, &ViewCosHeading, &ViewSinHeading, 0);
+        CreateDirectoryA(library.file("WOOD").c_str(), nullptr);
+        WriteWholeFile(library.file("WOOD\\WOOD4.QTX"), PatternBmp(256, 256));
+        WriteWholeFile(photoPath, PatternBmp(width, height));
+        AddPicturePlane(floor, photoPath, kPictureId, static_cast<float>(width),
+                        static_cast<float>(height), 1);
+        const int32_t kinds[4] = {PaintColor, PaintFill, PaintMaterial, PaintReplicate};
         for (int i = 0; i < 50; ++i) {
             DesignObject* region = AddRegion(floor, -width / 2.0f + (i % 10) * width / 12.0f,
                                              -height / 2.0f + (i / 10) * height / 6.0f,
-                                             width / 8.0f, height / 5.0f, kinds[i % 3]);
+                                             width / 8.0f, height / 5.0f, kinds[i % 4]);
             if (i == 0)
                 region->orientation = 2;   // the colour mask
         }
         RebuildScene();
         MakeWindows(width, height);
+        HDC dc = GetDC(view);
+        SetWindowOrgEx(dc, -width / 2, -height / 2, nullptr);
+        ReleaseDC(view, dc);
         MakePhoto(width, height);
     }
 
@@ -76,6 +107,9 @@ struct PaintScene {
         DestroyRenderTestWindows({preview, view});
         FreeScene();
         FreeDocumentRecord(document);
+        DeleteFileA(library.file("WOOD\\WOOD4.QTX").c_str());
+        RemoveDirectoryA(library.file("WOOD").c_str());
+        DeleteFileA(photoPath.c_str());
         CurrentDocument = nullptr;
         MessageBoxRecorder = nullptr;
     }
@@ -107,6 +141,9 @@ struct PaintScene {
         previousPhoto = SelectObject(photoDC, photo);
     }
 
+    TempDir library;
+    TextureFolders folders{library.path()};
+    std::string photoPath = library.file("photo.bmp");
     DocumentRecord* document = nullptr;
     HWND preview = nullptr;
     HWND view = nullptr;
@@ -137,7 +174,7 @@ void BM_RenderPaint(benchmark::State& state)
 {
     const int width = static_cast<int>(state.range(0));
     PaintScene scene(width, HeightOf(width));
-    RenderViewOffscreen();   // the target and its context are made once
+    RenderViewOffscreen();   // the target, its context and the textures are made once
     for (auto _ : state) {
         RenderViewOffscreen();
         GdiFlush();

@@ -7,6 +7,9 @@
 
 #include "editor/image_view.h"
 #include "editor/tool_mouse.h"
+#include "model/layers.h"
+#include "editor/view_drag.h"
+#include "framework/design_settings.h"
 #include "support/image_view_fixture.h"
 
 namespace {
@@ -101,6 +104,56 @@ TEST_F(PointerDragTest, ThePanToolScrollsByWhatThePointerMoved)
     EXPECT_FLOAT_EQ(ViewOrigin.z, origin.z + 30);
     EXPECT_EQ(GetScrollPos(document->horizontalScrollBar, SB_CTL), barX + 40);
     CurrentToolId = 200;
+}
+
+TEST_F(PointerDragTest, TheZoomToolZoomsAHundredthForEveryPixelUpward)
+{
+    RECT client;
+    GetClientRect(view, &client);
+    POINT centre = {client.right / 2, client.bottom / 2};
+    ClientToScreen(view, &centre);
+    CurrentToolId = 201;
+    document->settings->zoom = 1.0f;
+    // Without "Third Floor" the drag does nothing.
+    LayerRecord* third = FindLayer(kThirdFloorName);
+    ASSERT_NE(third, nullptr);
+    third->name[0] = 'X';
+    ASSERT_TRUE(DragPointer(centre, POINT{centre.x, centre.y - 50}));
+    WaitForPointer();
+    EXPECT_FLOAT_EQ(document->settings->zoom, 1.0f);
+
+    third->name[0] = kThirdFloorName[0];
+    ASSERT_TRUE(DragPointer(centre, POINT{centre.x, centre.y - 50}));
+    WaitForPointer();
+    EXPECT_NEAR(document->settings->zoom, 1.5f, 1e-4f);
+    EXPECT_NEAR(document->settings->planZoom, 1.5f, 1e-4f) << "remembered for the plan view";
+    CurrentToolId = 200;
+}
+
+TEST_F(PointerDragTest, TheCameraHeadingTurnsTowardThePointer)
+{
+    DesignSettings* settings = document->settings;
+    settings->cameraX = 0.0f;
+    settings->cameraZ = 0.0f;
+    settings->cameraHeading = 0.0f;
+    settings->liveViewMode = 2;
+    // A point of the heading triangle.
+    POINT grip{};
+    bool found = false;
+    for (int y = -25; y <= 25 && !found; ++y)
+        for (int x = -25; x <= 25 && !found; ++x)
+            if (HitTestCameraMarker(x, y) == 1) {
+                grip = {x, y};
+                found = true;
+            }
+    ASSERT_TRUE(found);
+    // Toward (10, -59) from the camera: 80.4 degrees above the x axis, so a
+    // heading 9.6 degrees short of a full turn.
+    ASSERT_TRUE(DragPointer(ScreenPointOf(grip.x, grip.y), ScreenPointOf(10, -59)));
+    WaitForPointer();
+    EXPECT_NEAR(settings->cameraHeading, 350.4f, 0.5f);
+    EXPECT_EQ(settings->liveViewMode, 1) << "the camera's view is shown";
+    EXPECT_EQ(ViewDragActive, 0);
 }
 
 } // namespace

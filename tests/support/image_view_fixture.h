@@ -25,6 +25,7 @@
 #include "model/layers.h"
 #include "model/object_tree.h"
 #include "model/view_projection.h"
+#include "support/render_windows.h"
 
 struct MenuItem {
     std::string text;
@@ -92,6 +93,8 @@ protected:
         ASSERT_NE(Client, nullptr);
         FrameWindow = frame;
         CurrentToolId = 200;
+        // The view paints through the render window's offscreen frame.
+        preview = MakeOffDesktopRenderWindow(r.right, r.bottom);
         MDICREATESTRUCTA create{};
         create.szClass = "DocumentClass";
         create.szTitle = "Design";
@@ -130,6 +133,7 @@ protected:
     {
         HoldShift(false);
         DestroyWindow(frame);
+        DestroyOffDesktopRenderWindow(preview);
         FrameWindow = nullptr;
         ActiveImageView = nullptr;
         CurrentDocument = nullptr;
@@ -275,6 +279,7 @@ protected:
     }
 
     HWND frame = nullptr;
+    HWND preview = nullptr;
     HWND documentWindow = nullptr;
     HWND view = nullptr;
     DocumentRecord* document = nullptr;
