@@ -64,6 +64,14 @@ bool ApplySelectionMode(DesignObject* object, int16_t mode)
             p->selectable = 0;
         });
         return true;
+    case kSelectMark:
+    case kSelectUnmark: {
+        if (!IsObjectSelected(object))
+            return false;
+        const uint8_t flag = mode == kSelectMark ? 1 : 0;
+        ForEachTreePoint(object, [flag](PointRecord* p) { p->mark = flag; });
+        return true;
+    }
     default:
         return false;
     }
@@ -214,6 +222,13 @@ bool SetPointSelection(PointRecord* point, int16_t mode, uint8_t redraw)
             return false;
         point->selected = 0;
         point->selectable = 0;
+        changed = true;
+        break;
+    case kSelectMark:
+    case kSelectUnmark:
+        if (!point->selected)
+            return false;
+        point->mark = mode == kSelectMark ? 1 : 0;
         changed = true;
         break;
     default:
