@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <limits>
 #include <vector>
 
@@ -12,7 +15,11 @@
 #include "editor/view_drag.h"
 #include "model/copy_recording.h"
 #include "model/draw_utils.h"
+#include "editor/selection_marks.h"
+#include "support/bmp_bytes.h"
 #include "support/image_view_fixture.h"
+#include "support/screenshot.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -369,6 +376,73 @@ TEST_F(ObjectDrawingTest, TheCrosshairLeavesAGapAroundTheSmallCross)
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetPixel(dc, c.x, c.y) == blue, c.blue) << c.x << "," << c.y;
+}
+
+} // namespace
+
+namespace {
+
+// A photo over the view with a region of each editing mode drawn over it,
+// the colour region selected and the material region showing its frame.
+TEST_F(ObjectDrawingTest, APaintedDesignOverThePicture)
+{
+    TempDir folder;
+    BmpLayout layout;
+    layout.width = 240;
+    layout.height = 180;
+    for (int row = 0; row < 180; ++row)   // bottom-up
+        for (int x = 0; x < 240; ++x) {
+            const int y = 179 - row;
+            const bool wall = x > 50 && x < 190 && y > 60;
+            const bool roof = !wall && y > 20 && y <= 60 && std::abs(x - 120) < (y - 20) * 2;
+            const uint8_t b = wall ? 170 : roof ? 60 : 235, g = wall ? 200 : roof ? 70 : 200,
+                          r = wall ? 220 : roof ? 150 : 140;
+            layout.bits.insert(layout.bits.end(), {b, g, r});
+        }
+    const std::string path = folder.file("house.bmp");
+    const std::vector<uint8_t> bytes = BuildBmp(layout);
+    ASSERT_TRUE(WriteWholeFile(path, bytes.data(), bytes.size()));
+    DesignObject* picture = NewDesignObject(KindPicture, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0, ViewBounds{},
+                                            nullptr, nullptr, nullptr, layer, nullptr);
+    picture->text = static_cast<char*>(std::calloc(path.size() + 1, 1));
+    std::copy(path.begin(), path.end(), picture->text);
+    for (float x : {-240.0f, 240.0f})
+        AppendPointRecord(NewPointRecord(1, 0, 0, Vector3{}, Vector3{x, 0, 0}, Vector3{}, Vector3{}, picture),
+                          picture);
+    AddObjectToLayer(picture, layer);
+
+    DesignObject* colour = Box(-200, -150, -60, -40);
+    colour->fillMode = 2;
+    DesignObject* fill = Oval(100, -90, 55);
+    fill->paintKind = PaintFill;
+    fill->fillMode = 5;
+    DesignObject* replicate = Region({{-200, 20}, {-60, 40}, {-90, 150}, {-180, 120}});
+    replicate->subKind = 3;
+    replicate->paintKind = PaintReplicate;
+    replicate->fillMode = 6;
+    DesignObject* material = Box(20, 10, 200, 150);
+    material->paintKind = PaintMaterial;
+    material->fillMode = 1;
+    material->materialFrameShown = 1;
+    for (DesignObject* o : {colour, material})
+        for (PointRecord* p = o->firstPoint; p; p = p->next)
+            p->selected = 1;
+    Repaint();
+    DrawAllLayers(dc, layer, nullptr, kDrawEveryObject, nullptr);
+    RECT all = {0, 0, 1, 1};
+    DrawLayerSelectionMarks(layer, &all);
+    GdiFlush();
+
+    EXPECT_EQ(GetPixel(dc, -130, -100), kDrawingBlue) << "solid fill in the drawing colour";
+    // Red handles at the selected colour region's four corners.
+    for (POINT corner : {POINT{-200, -150}, POINT{-60, -150}, POINT{-60, -40}, POINT{-200, -40}}) {
+        EXPECT_EQ(GetPixel(dc, corner.x - 3, corner.y - 3), kRed);
+        EXPECT_EQ(GetPixel(dc, corner.x + 3, corner.y + 3), kRed);
+        EXPECT_NE(GetPixel(dc, corner.x + 4, corner.y + 4), kRed);
+    }
+    EXPECT_EQ(GetPixel(dc, 30, 80), kBackgroundYellow) << "pattern 1 in the fill background";
+    EXPECT_EQ(GetPixel(dc, 110, 150), RGB(255, 255, 0)) << "the frame's yellow edge handle";
+    SaveWindowScreenshot(frame, "VIEW_DRAWING_SCREENSHOT", false);
 }
 
 } // namespace
