@@ -448,19 +448,6 @@ void MergeObjectReadout(ReadoutSummary* summary, const DesignObject* object)
     }
 }
 
-bool SnapPointToGrid(const DesignSettings* settings, float* x, float* y, float* z)
-{
-    if (!settings || !x || !z)
-        return false;
-    const float du = ConvertLengthToDrawingUnits(settings->snapSpacing[0], settings, 0);
-    const float dv = ConvertLengthToDrawingUnits(settings->snapSpacing[1], settings, 0);
-    if (du == 0.0f || dv == 0.0f)
-        return false;
-    *x = std::floor(*x / du) * du;
-    *z = std::floor(*z / dv) * dv;
-    return true;
-}
-
 void SelectInRectangleOnAllLayers(LayerRecord* firstLayer, const int32_t rectangle[4], int16_t mode,
                                   uint8_t redraw)
 {

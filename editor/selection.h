@@ -70,6 +70,4 @@ void MergeObjectAttributes(const DesignSettings* settings, AttributeSummary* sum
                            const DesignObject* object);
 void MergeObjectReadout(ReadoutSummary* summary, const DesignObject* object);
 
-// Snaps the two plan coordinates down to multiples of the snap spacings;
-// false, with the point unchanged, when a spacing is 0.
-bool SnapPointToGrid(const DesignSettings* settings, float* x, float* y, float* z);
+#include "editor/snapping.h"

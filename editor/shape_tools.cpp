@@ -1,0 +1,219 @@
+#include "editor/shape_tools.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+
+#include "editor/image_view.h"
+#include "editor/object_drawing.h"
+#include "editor/paint_setup.h"
+#include "editor/tool_mouse.h"
+#include "framework/design_settings.h"
+#include "framework/document.h"
+#include "framework/frame_edit_commands.h"
+#include "framework/language.h"
+#include "framework/placeholders.h"
+#include "framework/units_zoom.h"
+#include "model/design_object.h"
+#include "model/shape_builders.h"
+#include "model/undo_ring.h"
+#include "model/view_projection.h"
+
+namespace {
+
+int16_t ViewPlane()
+{
+    const DesignSettings* s = CurrentDesignSettings();
+    return s ? s->viewKind : 2;
+}
+
+// The plane's two coordinates of a point and the one it keeps fixed.
+void PlaneCoordinates(int16_t plane, const Vector3& p, float* u, float* v, float* fixed)
+{
+    if (plane == 1) {
+        *u = p.x, *v = p.y, *fixed = p.z;
+    } else if (plane == 3) {
+        *u = p.z, *v = p.y, *fixed = p.x;
+    } else {
+        *u = p.x, *v = p.z, *fixed = p.y;
+    }
+}
+
+Vector3 FromPlane(int16_t plane, float u, float v, float fixed)
+{
+    if (plane == 1)
+        return Vector3{u, v, fixed};
+    if (plane == 3)
+        return Vector3{fixed, v, u};
+    return Vector3{u, fixed, v};
+}
+
+int16_t Cut16(float v)
+{
+    const float r = v + 0.5f;
+    if (!(r > -32768.0f))
+        return -32768;
+    if (!(r < 32767.0f))
+        return 32767;
+    return static_cast<int16_t>(r);
+}
+
+// The view's own context, set up for the rubber band by the tool entry points.
+struct ViewContext {
+    ViewContext() : dc(ActiveImageView ? GetDC(ActiveImageView) : nullptr) {}
+    ~ViewContext()
+    {
+        if (dc)
+            ReleaseDC(ActiveImageView, dc);
+    }
+    HDC dc;
+};
+
+void RubberLine(HDC dc, Vector3 a, Vector3 b)
+{
+    ProjectSegmentToView(&a.x, &a.y, &a.z, &b.x, &b.y, &b.z, PerspectiveOn);
+    MoveToEx(dc, Cut16(a.x), Cut16(a.y), nullptr);
+    LineTo(dc, Cut16(b.x), Cut16(b.y));
+}
+
+void DrawRubberRectangle(const Vector3& anchor, const Vector3& corner)
+{
+    ViewContext view;
+    if (!view.dc)
+        return;
+    const int16_t plane = ViewPlane();
+    float au, av, fixed, cu, cv, unused;
+    PlaneCoordinates(plane, anchor, &au, &av, &fixed);
+    PlaneCoordinates(plane, corner, &cu, &cv, &unused);
+    const Vector3 ring[4] = {FromPlane(plane, au, av, fixed), FromPlane(plane, cu, av, fixed),
+                             FromPlane(plane, cu, cv, fixed), FromPlane(plane, au, cv, fixed)};
+    for (int i = 0; i < 4; ++i)
+        RubberLine(view.dc, ring[i], ring[(i + 1) % 4]);
+}
+
+// The ellipse in the box of the two corners as four cubic segments: drawn
+// on the view, or copied into the arrays (4 entries each).
+bool OvalPath(const Vector3& first, const Vector3& second, Vector3* positions, Vector3* incoming,
+              Vector3* outgoing, bool draw)
+{
+    const int16_t plane = ViewPlane();
+    float u1, v1, fixed, u2, v2, unused;
+    PlaneCoordinates(plane, first, &u1, &v1, &fixed);
+    PlaneCoordinates(plane, second, &u2, &v2, &unused);
+    DesignObject* arc = BuildArcObject(u1, v1, u2, v2, 0.0f, 360.0f, fixed, plane, 90.0f);
+    if (!arc)
+        return false;
+    ViewContext view;
+    int32_t i = 0;
+    // A closed path: every point that has a successor, the repeated start left out.
+    for (PointRecord* p = arc->firstPoint; p && p->next && i < 4; p = p->next, ++i) {
+        if (positions)
+            positions[i] = p->position;
+        if (incoming)
+            incoming[i] = p->incoming;
+        if (outgoing)
+            outgoing[i] = p->outgoing;
+        if (draw && view.dc)
+            DrawOutlineSegment(view.dc, arc, p, p->next, 0, nullptr);
+    }
+    DeleteObject(arc);
+    return i == 4;
+}
+
+bool DiffersByHalfAUnit(const Vector3& a, const Vector3& b)
+{
+    return Cut16(a.x) != Cut16(b.x) || Cut16(a.y) != Cut16(b.y) || Cut16(a.z) != Cut16(b.z);
+}
+
+void EndShapeTool(const char* label)
+{
+    ImageViewMouseCaptured = 0;
+    ReleaseCapture();
+    if (!KeepToolSelected)
+        ResetToSelectTool(true);
+    StoreUndoState(TranslateText(label));
+    if (ActiveImageView)
+        RedrawWindow(ActiveImageView, nullptr, nullptr, RDW_INVALIDATE);
+}
+
+bool ShiftHeld() { return (ToolDragState.modifierFlags & kToolShiftHeld) != 0; }
+
+} // namespace
+
+Vector3 OvalSecondCorner(int16_t plane, const Vector3& anchor, const Vector3& point, bool shift)
+{
+    if (shift)
+        return point;
+    Vector3 corner = point;
+    if (plane == 1) {
+        corner.y = anchor.y + (point.x - anchor.x);
+    } else if (plane == 3) {
+        corner.y = anchor.y + (point.z - anchor.z);
+    } else {
+        const float dx = point.x - anchor.x;
+        const bool crossed = (point.x < anchor.x && point.z > anchor.z) || (point.x > anchor.x && point.z < anchor.z);
+        corner.z = crossed ? anchor.z - dx : anchor.z + dx;
+    }
+    return corner;
+}
+
+void RectangleToolMouse(int32_t, int32_t, float mx, float my, float mz, int16_t phase)
+{
+    DocumentRecord* document = CurrentDocument;
+    if (!document || !document->settings)
+        return;
+    const Vector3 anchor = ToolDragState.anchor;
+    DrawRubberRectangle(anchor, Vector3{mx, my, mz});
+    if (phase != kToolRelease)
+        return;
+    const Vector3 r = ToolDragState.release;
+    if (DiffersByHalfAUnit(anchor, r) && document->currentLayer) {
+        const int16_t plane = ViewPlane();
+        Vector3 positions[4], tangents[4] = {};
+        // From the release corner round to the anchor's opposite one.
+        if (plane == 1) {
+            positions[0] = {r.x, r.y, anchor.z}, positions[1] = {r.x, anchor.y, anchor.z};
+            positions[2] = {anchor.x, anchor.y, anchor.z}, positions[3] = {anchor.x, r.y, anchor.z};
+        } else if (plane == 3) {
+            positions[0] = {anchor.x, r.y, r.z}, positions[1] = {anchor.x, anchor.y, r.z};
+            positions[2] = {anchor.x, anchor.y, anchor.z}, positions[3] = {anchor.x, r.y, anchor.z};
+        } else {
+            positions[0] = {r.x, anchor.y, r.z}, positions[1] = {r.x, anchor.y, anchor.z};
+            positions[2] = {anchor.x, anchor.y, anchor.z}, positions[3] = {anchor.x, anchor.y, r.z};
+        }
+        DesignObject* made =
+            BuildPolygonObject(positions, nullptr, tangents, tangents, nullptr, nullptr, 4, document->currentLayer, 1);
+        if (made)
+            InitialisePaintObject(made, 1, -1.0f);
+    }
+    EndShapeTool("Rectangle Object");
+}
+
+void OvalToolMouse(int32_t, int32_t, float mx, float my, float mz, int16_t phase)
+{
+    DocumentRecord* document = CurrentDocument;
+    if (!document || !document->settings)
+        return;
+    const int16_t plane = ViewPlane();
+    const Vector3 anchor = ToolDragState.anchor;
+    const Vector3 point{mx, my, mz};
+    const Vector3 corner = OvalSecondCorner(plane, anchor, point, ShiftHeld());
+    if (plane == 2)
+        ShowSizeReadout(ConvertDrawingUnitsToLength(point.x - anchor.x, document->settings, 0));
+    OvalPath(anchor, corner, nullptr, nullptr, nullptr, true);
+    if (phase != kToolRelease)
+        return;
+    const Vector3 r = ToolDragState.release;
+    if (DiffersByHalfAUnit(anchor, r) && document->currentLayer) {
+        Vector3 positions[4] = {}, incoming[4] = {}, outgoing[4] = {};
+        const Vector3 second = OvalSecondCorner(plane, anchor, r, ShiftHeld());
+        if (OvalPath(anchor, second, positions, incoming, outgoing, false)) {
+            DesignObject* made = BuildPolygonObject(positions, nullptr, incoming, outgoing, nullptr, nullptr, 4,
+                                                    document->currentLayer, 1);
+            if (made)
+                InitialisePaintObject(made, 2, 0.0f);
+        }
+    }
+    ShowSizeReadout(0.0f);
+    EndShapeTool("Oval Object");
+}

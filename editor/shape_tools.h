@@ -1,0 +1,12 @@
+// The rectangle and oval tools: one drag from corner to corner builds a
+// paint object in the settings' view plane.
+#pragma once
+#include <cstdint>
+
+struct Vector3;
+
+void RectangleToolMouse(int32_t x, int32_t y, float modelX, float modelY, float modelZ, int16_t phase);
+void OvalToolMouse(int32_t x, int32_t y, float modelX, float modelY, float modelZ, int16_t phase);
+// The oval's second corner for a cursor point: the point itself with
+// SHIFT (a free ellipse), else the corner that makes a circle.
+Vector3 OvalSecondCorner(int16_t plane, const Vector3& anchor, const Vector3& point, bool shift);
