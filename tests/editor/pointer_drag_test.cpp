@@ -76,6 +76,8 @@ protected:
 TEST_F(PointerDragTest, AShapeToolDragFollowsThePointerUntilTheButtonIsUp)
 {
     CurrentToolId = 7700;
+    document->settings->snapOn = 0;
+    document->settings->viewKind = 2;
     LastToolMouse = {};
     ASSERT_TRUE(DragPointer(ScreenPointOf(-60, -40), ScreenPointOf(80, 50)));
     WaitForPointer();
@@ -87,6 +89,18 @@ TEST_F(PointerDragTest, AShapeToolDragFollowsThePointerUntilTheButtonIsUp)
     EXPECT_NEAR(LastToolMouse.upX, 80, 1);
     EXPECT_NEAR(LastToolMouse.upY, 50, 1);
     EXPECT_EQ(CurrentToolId, 7700);
+    // The rectangle from the release corner round, in the plan's x and z.
+    const DesignObject* made = layer->firstObject;
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->kind, KindPaintRegion);
+    const float corners[4][2] = {{80, 50}, {80, -40}, {-60, -40}, {-60, 50}};
+    int i = 0;
+    for (const PointRecord* p = made->firstPoint; p; p = p->next, ++i) {
+        ASSERT_LT(i, 4);
+        EXPECT_NEAR(p->position.x, corners[i][0], 1.0f) << i;
+        EXPECT_NEAR(p->position.z, corners[i][1], 1.0f) << i;
+    }
+    EXPECT_EQ(i, 4);
 }
 
 TEST_F(PointerDragTest, ThePanToolScrollsByWhatThePointerMoved)

@@ -1,0 +1,275 @@
+// The rectangle and oval tools driven through the tool entry points in the
+// real image view, their objects checked field by field.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "editor/object_click.h"
+#include "editor/paint_setup.h"
+#include "editor/shape_tools.h"
+#include "editor/temporary_object.h"
+#include "editor/tool_mouse.h"
+#include "framework/frame_edit_commands.h"
+#include "framework/frame_window.h"
+#include "model/edit_state.h"
+#include "model/undo_ring.h"
+#include "support/image_view_fixture.h"
+
+namespace {
+
+class ShapeToolTest : public ImageViewTest {
+protected:
+    void SetUp() override
+    {
+        ImageViewTest::SetUp();
+        DesignSettings* s = document->settings;
+        s->snapOn = 0;
+        s->viewKind = 2;
+        s->categoryWords[9] = 4;
+        // A select pane with the select button, and the shape tool's button.
+        pane = CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 10, 10, frame, nullptr, ProgramInstance, nullptr);
+        CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 5, 5, pane, reinterpret_cast<HMENU>(200), ProgramInstance,
+                      nullptr);
+        toolButton = CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 5, 5, pane, reinterpret_cast<HMENU>(7700),
+                                   ProgramInstance, nullptr);
+        SelectToolPalette = pane;
+        CurrentToolButton = toolButton;
+        CurrentEditingMode = kModeColorBlending;
+        CurrentPaintColor = {0x1111, 0x2222, 0x3333};
+        KeepToolSelected = 0;
+        ResetUndoRing();
+        UndoEnabled = 1;
+        StoreUndoState("start");
+    }
+
+    void TearDown() override
+    {
+        HoldShift(false);
+        SelectToolPalette = nullptr;
+        CurrentToolButton = nullptr;
+        CurrentToolId = 200;
+        CurrentEditingMode = kModeColorBlending;
+        TemporaryObject = nullptr;
+        ImageViewTest::TearDown();
+    }
+
+    // A drag through the tool entry points, from a to b in steps.
+    void Drag(int16_t tool, POINT a, POINT b)
+    {
+        CurrentToolId = tool;
+        DragPick = PickResult{};
+        ToolMouseDown(a.x, a.y);
+        POINT previous = a;
+        for (int step = 1; step <= 4; ++step) {
+            const POINT now = {a.x + (b.x - a.x) * step / 4, a.y + (b.y - a.y) * step / 4};
+            ToolMouseMove(now.x, now.y, previous.x, previous.y, a.x, a.y);
+            previous = now;
+        }
+        ToolMouseUp(b.x, b.y, previous.x, previous.y, a.x, a.y);
+        GdiFlush();
+    }
+
+    // The objects on the layer after the ones that were there.
+    DesignObject* LastObject()
+    {
+        DesignObject* last = nullptr;
+        for (DesignObject* o = layer->firstObject; o; o = o->next)
+            last = o;
+        return last;
+    }
+
+    static std::vector<Vector3> Positions(const DesignObject* o)
+    {
+        std::vector<Vector3> points;
+        for (const PointRecord* p = o->firstPoint; p; p = p->next)
+            points.push_back(p->position);
+        return points;
+    }
+
+    static void ExpectPoint(const Vector3& p, const Vector3& q, int index)
+    {
+        EXPECT_FLOAT_EQ(p.x, q.x) << index;
+        EXPECT_FLOAT_EQ(p.y, q.y) << index;
+        EXPECT_FLOAT_EQ(p.z, q.z) << index;
+    }
+
+    static const char* LastUndoLabel() { return UndoLabel[UndoCurrent - 1 > 0 ? UndoCurrent - 1 : 1]; }
+
+    HWND pane = nullptr;
+    HWND toolButton = nullptr;
+};
+
+TEST_F(ShapeToolTest, ARectangleListsItsCornersFromTheReleaseCornerInEachPlane)
+{
+    for (int16_t plane : {2, 1, 3}) {
+        document->settings->viewKind = plane;
+        CurrentToolButton = toolButton;
+        Drag(7700, {80, 50}, {-60, -40});   // lower right to upper left
+        DesignObject* o = LastObject();
+        ASSERT_NE(o, nullptr);
+        const Vector3 a = ToolDragState.anchor, r = ToolDragState.release;
+        EXPECT_FLOAT_EQ(a.x, 80.0f);
+        EXPECT_FLOAT_EQ(r.x, -60.0f);
+        std::vector<Vector3> expected;
+        if (plane == 1)
+            expected = {{r.x, r.y, a.z}, {r.x, a.y, a.z}, {a.x, a.y, a.z}, {a.x, r.y, a.z}};
+        else if (plane == 3)
+            expected = {{a.x, r.y, r.z}, {a.x, a.y, r.z}, {a.x, a.y, a.z}, {a.x, r.y, a.z}};
+        else
+            expected = {{r.x, a.y, r.z}, {r.x, a.y, a.z}, {a.x, a.y, a.z}, {a.x, a.y, r.z}};
+        const std::vector<Vector3> got = Positions(o);
+        ASSERT_EQ(got.size(), 4u) << plane;
+        for (int i = 0; i < 4; ++i)
+            ExpectPoint(got[i], expected[i], plane * 10 + i);
+        EXPECT_EQ(o->kind, KindPaintRegion);
+        EXPECT_EQ(o->subKind, 1);
+        EXPECT_EQ(o->closed, 1);
+        EXPECT_FLOAT_EQ(o->penWidth, -1.0f);
+        EXPECT_EQ(o->categoryBits, 4u);
+        EXPECT_EQ(TemporaryObject, o);
+        EXPECT_STREQ(LastUndoLabel(), "Rectangle Object");
+        EXPECT_EQ(CurrentToolId, 200) << "back to the select tool";
+    }
+    // In plan the corners are the cursor's own points.
+    document->settings->viewKind = 2;
+    Drag(7700, {-60, -40}, {80, 50});
+    const std::vector<Vector3> plan = Positions(LastObject());
+    EXPECT_FLOAT_EQ(plan[0].x, 80.0f);
+    EXPECT_FLOAT_EQ(plan[0].z, 50.0f);
+    EXPECT_FLOAT_EQ(plan[2].x, -60.0f);
+    EXPECT_FLOAT_EQ(plan[2].z, -40.0f);
+}
+
+TEST_F(ShapeToolTest, AClickInPlaceBuildsNothingButEndsTheToolStep)
+{
+    const struct {
+        int16_t tool;
+        uint8_t keep;
+        const char* label;
+    } cases[] = {{7700, 0, "Rectangle Object"}, {7701, 0, "Oval Object"}, {7700, 1, "Rectangle Object"}};
+    for (const auto& c : cases) {
+        KeepToolSelected = c.keep;
+        CurrentToolButton = toolButton;
+        DesignObject* before = LastObject();
+        Drag(c.tool, {10, 10}, {10, 10});
+        EXPECT_EQ(LastObject(), before) << c.label;
+        EXPECT_STREQ(LastUndoLabel(), c.label);
+        EXPECT_EQ(CurrentToolId, c.keep ? c.tool : 200) << c.label;
+    }
+}
+
+TEST_F(ShapeToolTest, TheOvalIsACircleUnlessShiftIsHeld)
+{
+    const struct {
+        bool shift;
+        float cx, cz, rx, rz;
+    } cases[] = {{false, -20, 0, 40, 40}, {true, -20, -15, 40, 25}};
+    for (const auto& c : cases) {
+        HoldShift(c.shift);
+        Drag(7701, {-60, -40}, {20, 10});
+        HoldShift(false);
+        DesignObject* o = LastObject();
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->subKind, 2);
+        EXPECT_FLOAT_EQ(o->penWidth, 0.0f);
+        const std::vector<Vector3> got = Positions(o);
+        ASSERT_EQ(got.size(), 4u) << "four cubic segments";
+        for (const Vector3& p : got) {
+            const float u = (p.x - c.cx) / c.rx, v = (p.z - c.cz) / c.rz;
+            EXPECT_NEAR(u * u + v * v, 1.0f, 1e-3f) << c.shift << " " << p.x << "," << p.z;
+        }
+        int curved = 0;
+        for (const PointRecord* p = o->firstPoint; p; p = p->next)
+            curved += (p->incoming.x != 0 || p->incoming.z != 0) && (p->outgoing.x != 0 || p->outgoing.z != 0);
+        EXPECT_EQ(curved, 4);
+    }
+}
+
+TEST_F(ShapeToolTest, RubberBandsLeaveNoTrace)
+{
+    // Away from the corners, where the new object's handles come.
+    const std::vector<COLORREF> top = Row(-40, -50, 70), bottom = Row(50, -50, 70);
+    const std::vector<COLORREF> middle = Row(5, -70, 90);
+    for (int16_t tool : {7700, 7701}) {
+        CurrentToolButton = toolButton;
+        Drag(tool, {-60, -40}, {80, 50});
+        EXPECT_EQ(Row(-40, -50, 70), top) << tool;
+        EXPECT_EQ(Row(50, -50, 70), bottom) << tool;
+        EXPECT_EQ(Row(5, -70, 90), middle) << tool;
+        // The view's own context is left as it was found.
+        HDC dc = GetDC(view);
+        EXPECT_EQ(GetROP2(dc), R2_COPYPEN) << tool;
+        LOGPEN pen{};
+        GetObjectA(GetCurrentObject(dc, OBJ_PEN), sizeof pen, &pen);
+        EXPECT_NE(pen.lopnColor, RGB(255, 0, 0)) << tool;
+        ReleaseDC(view, dc);
+    }
+}
+
+TEST_F(ShapeToolTest, PaintSetUpFollowsTheEditingMode)
+{
+    CurrentMaterial = MaterialChoice{1300, {0x4444, 0x5555, 0x6666}, {80, 120}};
+    CustomMaterialChosen = 1;
+    PictureTextureId = 14007;
+    // The picture's box in client units: the view's window origin taken off.
+    const POINT origin = ViewWindowOrigin();
+    PictureScreenRect[0] = -100.0f - origin.y, PictureScreenRect[1] = -200.0f - origin.x;
+    PictureScreenRect[2] = 100.0f - origin.y, PictureScreenRect[3] = 200.0f - origin.x;
+    const Rgb16 none = {0xFFFF, 0xFFFF, 0xFFFF};
+    const struct {
+        int16_t mode;
+        int32_t paintKind;
+        Rgb16 colour;
+        int32_t material;
+        int32_t flipWord;
+    } cases[] = {
+        {kModeColorBlending, PaintColor, CurrentPaintColor, 0, 0},
+        {kModeFill, PaintFill, CurrentPaintColor, 0, 1},
+        {kModeReplicate, PaintReplicate, none, 14007, 0},
+        {kModeMaterial, PaintMaterial, CurrentMaterial.color, 1300, 0},
+    };
+    for (const auto& c : cases) {
+        CurrentEditingMode = c.mode;
+        CurrentToolButton = toolButton;
+        Drag(7700, {-100, -50}, {100, 50});
+        DesignObject* o = LastObject();
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->paintKind, c.paintKind) << c.mode;
+        for (const Rgb16& slot : {o->penColor, o->brushColor, o->slot1Color, o->slot2Color})
+            EXPECT_EQ(std::memcmp(&slot, &c.colour, sizeof slot), 0) << c.mode;
+        EXPECT_EQ(o->orientation, c.flipWord) << c.mode;
+        EXPECT_EQ(o->texture1, c.material) << c.mode;
+        EXPECT_EQ(o->texture2, 0) << c.mode;
+        EXPECT_EQ(o->scales[0], 80) << c.mode;
+        EXPECT_EQ(o->scales[3], 120) << c.mode;
+        for (const PointRecord* p = o->firstPoint; p; p = p->next) {
+            EXPECT_EQ(p->texture1, c.material) << c.mode;
+            EXPECT_EQ(p->texture2, c.material) << c.mode;
+            EXPECT_EQ(p->scales[2], 80) << c.mode;
+        }
+        if (c.mode == kModeMaterial) {
+            EXPECT_FLOAT_EQ(o->shapeParams[0], 0.0f);
+            EXPECT_FLOAT_EQ(o->shapeParams[2], 0.0f);
+            EXPECT_FLOAT_EQ(o->shapeParams[3], 1.5f);
+            EXPECT_EQ(o->horizontalFlip, 1);
+        }
+        if (c.mode == kModeReplicate) {
+            // The box's corners as fractions of the picture's screen box.
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_GE(o->shapeParams[i], 0.0f) << i;
+                EXPECT_LE(o->shapeParams[i], 1.0f) << i;
+            }
+            EXPECT_FLOAT_EQ(o->shapeParams[1], 0.25f);
+            EXPECT_FLOAT_EQ(o->shapeParams[3], 0.75f);
+            EXPECT_EQ(o->horizontalFlip, 0);
+        }
+    }
+    CurrentMaterial = MaterialChoice{0, {0, 0, 0}, {100, 100}};
+    CustomMaterialChosen = 0;
+    PictureTextureId = 0;
+}
+
+} // namespace
