@@ -9,6 +9,7 @@
 #include "editor/object_click.h"
 #include "editor/object_drawing.h"
 #include "editor/picking.h"
+#include "editor/select_tool.h"
 #include "editor/selection.h"
 #include "editor/shape_tools.h"
 #include "framework/design_settings.h"
@@ -22,7 +23,6 @@
 ToolDragRecord ToolDragState = {};
 ToolMouseTrace LastToolMouse = {};
 
-void MoveSelectionDrag(int32_t, int32_t, float, float, float, int16_t) {}
 void ResizeSelectionDrag(int32_t, int32_t, float, float, float, int16_t) {}
 void MaterialHandleDrag(int32_t, int32_t, float, float, float, int16_t) {}
 void MarqueeSelectDrag(int32_t, int32_t, float, float, float, int16_t) {}

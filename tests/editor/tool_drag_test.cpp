@@ -1,4 +1,4 @@
-// The rectangle and oval tools driven through the tool entry points in the
+// The shape tools and the select tool driven through the tool entry points in the
 // real image view, their objects checked field by field.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "editor/object_click.h"
+#include "editor/object_drawing.h"
 #include "editor/paint_setup.h"
+#include "editor/select_tool.h"
+#include "editor/selection.h"
 #include "editor/shape_tools.h"
 #include "editor/temporary_object.h"
 #include "editor/tool_mouse.h"
@@ -20,7 +23,7 @@
 
 namespace {
 
-class ShapeToolTest : public ImageViewTest {
+class ToolDragTest : public ImageViewTest {
 protected:
     void SetUp() override
     {
@@ -102,7 +105,7 @@ protected:
     HWND toolButton = nullptr;
 };
 
-TEST_F(ShapeToolTest, ARectangleListsItsCornersFromTheReleaseCornerInEachPlane)
+TEST_F(ToolDragTest, ARectangleListsItsCornersFromTheReleaseCornerInEachPlane)
 {
     for (int16_t plane : {2, 1, 3}) {
         document->settings->viewKind = plane;
@@ -143,7 +146,7 @@ TEST_F(ShapeToolTest, ARectangleListsItsCornersFromTheReleaseCornerInEachPlane)
     EXPECT_FLOAT_EQ(plan[2].z, -40.0f);
 }
 
-TEST_F(ShapeToolTest, AClickInPlaceBuildsNothingButEndsTheToolStep)
+TEST_F(ToolDragTest, AClickInPlaceBuildsNothingButEndsTheToolStep)
 {
     const struct {
         int16_t tool;
@@ -161,7 +164,7 @@ TEST_F(ShapeToolTest, AClickInPlaceBuildsNothingButEndsTheToolStep)
     }
 }
 
-TEST_F(ShapeToolTest, TheOvalIsACircleUnlessShiftIsHeld)
+TEST_F(ToolDragTest, TheOvalIsACircleUnlessShiftIsHeld)
 {
     const struct {
         bool shift;
@@ -188,7 +191,7 @@ TEST_F(ShapeToolTest, TheOvalIsACircleUnlessShiftIsHeld)
     }
 }
 
-TEST_F(ShapeToolTest, RubberBandsLeaveNoTrace)
+TEST_F(ToolDragTest, RubberBandsLeaveNoTrace)
 {
     // Away from the corners, where the new object's handles come.
     const std::vector<COLORREF> top = Row(-40, -50, 70), bottom = Row(50, -50, 70);
@@ -209,7 +212,7 @@ TEST_F(ShapeToolTest, RubberBandsLeaveNoTrace)
     }
 }
 
-TEST_F(ShapeToolTest, PaintSetUpFollowsTheEditingMode)
+TEST_F(ToolDragTest, PaintSetUpFollowsTheEditingMode)
 {
     CurrentMaterial = MaterialChoice{1300, {0x4444, 0x5555, 0x6666}, {80, 120}};
     CustomMaterialChosen = 1;
@@ -270,6 +273,78 @@ TEST_F(ShapeToolTest, PaintSetUpFollowsTheEditingMode)
     CurrentMaterial = MaterialChoice{0, {0, 0, 0}, {100, 100}};
     CustomMaterialChosen = 0;
     PictureTextureId = 0;
+}
+
+TEST_F(ToolDragTest, TheSelectToolMovesBySHIFTsAxisAndStopsAtTheExtents)
+{
+    // The design's extents: x -100..100, z -80..80; the region spans x
+    // -50..50 and z -40..40.
+    const struct {
+        bool shift;
+        POINT to;
+        float dx, dz;
+    } cases[] = {
+        {false, {30, 10}, 30, 10},
+        {true, {30, 10}, 30, 0},
+        {true, {10, 30}, 0, 30},
+        {false, {90, 10}, 50, 10},
+        {false, {10, -60}, 10, -40},
+    };
+    for (const auto& c : cases) {
+        SetSelectionOnAllLayers(layer, kSelectOff, 0);
+        DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
+        for (PointRecord* p = o->firstPoint; p; p = p->next)
+            p->selected = 1;
+        HoldShift(c.shift);
+        CurrentToolId = 200;
+        DragPick = PickResult{};
+        DragPick.hit = 1;
+        DragPick.insideHit = 1;
+        DragPick.object = o;
+        ToolMouseDown(0, 0);
+        POINT previous = {0, 0};
+        for (int step = 1; step <= 4; ++step) {
+            const POINT now = {c.to.x * step / 4, c.to.y * step / 4};
+            ToolMouseMove(now.x, now.y, previous.x, previous.y, 0, 0);
+            previous = now;
+        }
+        ToolMouseUp(c.to.x, c.to.y, previous.x, previous.y, 0, 0);
+        HoldShift(false);
+        const PointRecord* first = o->firstPoint;
+        EXPECT_FLOAT_EQ(first->position.x, -50 + c.dx) << c.to.x << "," << c.to.y;
+        EXPECT_FLOAT_EQ(first->position.z, -40 + c.dz) << c.to.x << "," << c.to.y;
+        EXPECT_FLOAT_EQ(first->next->next->position.x, 50 + c.dx);
+        EXPECT_FLOAT_EQ(first->position.y, 0.0f) << "the view plane's third axis stays";
+        EXPECT_EQ(OutlineOnlyDrawing, 0);
+        UnlinkObject(o);
+        DeleteObject(o);
+    }
+}
+
+TEST_F(ToolDragTest, AWallClosedOnItsStartKeepsTheOpeningOfItsLastSegment)
+{
+    DesignObject* wall = NewDesignObject(KindWall, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0, ViewBounds{}, nullptr,
+                                         nullptr, nullptr, layer, nullptr);
+    for (const auto& xz : {std::pair<float, float>{0, 0}, {100, 0}, {100, 100}, {0, 0}})
+        AppendPointRecord(NewPointRecord(1, 0, 0, Vector3{}, Vector3{xz.first, 0, xz.second}, Vector3{},
+                                         Vector3{}, wall),
+                          wall);
+    wall->pointCount = 4;
+    AddObjectToLayer(wall, layer);
+    PointRecord* start = wall->firstPoint;
+    PointRecord* end = start->next->next->next;
+    auto* opening = static_cast<OpeningRecord*>(std::calloc(1, sizeof(OpeningRecord)));
+    opening->segmentStart = start->next->next;
+    opening->segmentEnd = end;
+    DesignObject* door = NewDesignObject(KindDoor, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0, ViewBounds{}, nullptr,
+                                         nullptr, wall, layer, opening);
+    wall->firstChild = door;
+    CloseWallRing(wall, end, start);
+    EXPECT_EQ(wall->closed, 1);
+    EXPECT_EQ(wall->pointCount, 3);
+    ASSERT_EQ(wall->firstChild, door) << "the opening is kept";
+    EXPECT_EQ(opening->segmentEnd, start);
+    EXPECT_EQ(start->next->next->next, nullptr);
 }
 
 } // namespace

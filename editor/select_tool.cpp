@@ -1,0 +1,442 @@
+#include "editor/select_tool.h"
+
+#include <windows.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "editor/image_view.h"
+#include "editor/object_click.h"
+#include "editor/object_drawing.h"
+#include "editor/picking.h"
+#include "editor/refresh_hooks.h"
+#include "editor/selection.h"
+#include "editor/selection_marks.h"
+#include "editor/tool_mouse.h"
+#include "editor/view_redraw.h"
+#include "framework/design_settings.h"
+#include "framework/document.h"
+#include "framework/placeholders.h"
+#include "framework/units_zoom.h"
+#include "framework/view_helpers.h"
+#include "model/bounds.h"
+#include "model/curve_math.h"
+#include "model/design_object.h"
+#include "model/layers.h"
+#include "model/object_commands.h"
+#include "model/outline/smoothing.h"
+#include "model/transforms.h"
+#include "render/scene.h"
+
+namespace {
+
+constexpr int16_t kPlanViewCode = 5149;
+
+struct EndPointState {
+    bool active;
+    DesignObject* object;
+    PointRecord* end;
+    PointRecord* neighbour;
+    Vector3 endBefore, neighbourBefore;
+};
+
+struct SelectDragState {
+    ModelBox box;
+    bool pointDrag;
+    EndPointState endPoint;
+    bool axisRule;
+    bool forcedPlan;
+    int16_t savedViewKind;
+};
+
+SelectDragState Drag = {};
+
+bool InList(int16_t kind, std::initializer_list<int16_t> kinds)
+{
+    for (int16_t k : kinds)
+        if (k == kind)
+            return true;
+    return false;
+}
+
+bool IsOutlineKind(int16_t k)
+{
+    return InList(k, {8, 12, 13, 21, 22, 24, 25, 26, 27, 29, 30, 38, 45, 48, 50, 51, 57, 62, 108, 114, 116,
+                      117, 129, 130, 133, 134, 137, 141, 142, 143});
+}
+
+bool IsPreviewKind(int16_t k) { return k == 14 || (k != 8 && IsOutlineKind(k)); }
+
+// Paint objects of the shape tools move whole unless edited point by point.
+bool MovesWhole(const DesignObject* o)
+{
+    return o->kind == KindPaintRegion && o->subKind >= 1 && o->subKind <= 9 && o->subKind != 6 &&
+           o->pointLevel == 0;
+}
+
+bool ControlHeld() { return (ToolDragState.modifierFlags & kToolControlAtPress) != 0; }
+bool ShiftHeld() { return (ToolDragState.modifierFlags & kToolShiftHeld) != 0; }
+
+bool AxisLockApplies(const DesignObject* picked)
+{
+    const bool wall = picked->kind == KindWall;
+    return (ShiftHeld() && !wall) || (Drag.axisRule && !ShiftHeld());
+}
+
+// The plane's two axes of a model point, horizontal first.
+float* PlaneU(int16_t plane, Vector3* p) { return plane == 3 ? &p->z : &p->x; }
+float* PlaneV(int16_t plane, Vector3* p) { return plane == 1 || plane == 3 ? &p->y : &p->z; }
+
+float Trunc16(float v)
+{
+    if (!(v > -32768.0f))
+        return -32768.0f;
+    if (!(v < 32767.0f))
+        return 32767.0f;
+    return static_cast<float>(static_cast<int16_t>(v));
+}
+
+// Reduces a move of the box [low, high] by d so that it stays in [min, max]
+// (either bound may be open) and does not cross a locked origin line.
+float LimitMove(float low, float high, float d, bool bounded, float min, float max, bool fenced, float origin)
+{
+    if (bounded) {
+        if (low + d < min)
+            d = min - low;
+        if (high + d > max)
+            d = max - high;
+    }
+    if (fenced) {
+        const float o = Trunc16(origin);
+        if (Trunc16(low) >= o && Trunc16(low + d) < o)
+            d = origin - low;
+        if (Trunc16(high) <= o && Trunc16(high + d) > o)
+            d = origin - high;
+    }
+    return d;
+}
+
+// The drag vector in the view plane after the CTRL and axis rules, and the
+// extents and fences for the whole selection.
+void DragVector(const DesignSettings* s, const DesignObject* picked, float* du, float* dv)
+{
+    const int16_t plane = s->viewKind;
+    Vector3 press = ToolDragState.pressCopy, current = ToolDragState.current;
+    *du = *PlaneU(plane, &current) - *PlaneU(plane, &press);
+    *dv = *PlaneV(plane, &current) - *PlaneV(plane, &press);
+    const bool vertical = ControlHeld() && Drag.forcedPlan;
+    if (plane == 1 && vertical)
+        *du = 0.0f;
+    if (AxisLockApplies(picked))
+        LockToLargerAxis(du, dv);
+    if (Drag.pointDrag)
+        return;
+    const ModelBox& b = Drag.box;
+    const float e1 = s->extentTop, e2 = s->extentLeft, e3 = s->extentBottom, e4 = s->extentRight;
+    const Vector3& o = s->referencePlane;
+    const bool lockY = s->toolPointFlag != 0, lockZ = s->toolFlag25 != 0, lockX = s->toolFlag26 != 0;
+    float u = *du, v = *dv;
+    if (!vertical) {
+        if (plane == 3)
+            u = LimitMove(b.minZ, b.maxZ, u, true, e1, e3, lockZ, o.z);
+        else
+            u = LimitMove(b.minX, b.maxX, u, true, e2, e4, lockX, o.x);
+    }
+    if (plane == 2)
+        v = LimitMove(b.minZ, b.maxZ, v, true, e1, e3, lockZ, o.z);
+    else
+        v = LimitMove(b.minY, b.maxY, v, true, e1, 1e30f, lockY, o.y);
+    // The release moves as far as the preview showed.
+    *PlaneU(plane, &ToolDragState.current) -= *du - u;
+    *PlaneV(plane, &ToolDragState.current) -= *dv - v;
+    if (vertical)
+        ToolDragState.current.x = ToolDragState.pressCopy.x;
+    *du = u;
+    *dv = v;
+}
+
+void DrawPreview(const DesignSettings* s, DesignObject* picked, float du, float dv, int16_t phase)
+{
+    HDC dc = ActiveImageView ? GetDC(ActiveImageView) : nullptr;
+    if (!dc)
+        return;
+    const int16_t plane = s->viewKind;
+    if (GetCurrentViewCode() == kPlanViewCode && (!IsPreviewKind(picked->kind) || MovesWhole(picked))) {
+        ModelBox moved = Drag.box;
+        Vector3 low{moved.minX, moved.minY, moved.minZ}, high{moved.maxX, moved.maxY, moved.maxZ};
+        *PlaneU(plane, &low) += du, *PlaneV(plane, &low) += dv;
+        *PlaneU(plane, &high) += du, *PlaneV(plane, &high) += dv;
+        moved = ModelBox{low.y, low.x, low.z, high.y, high.x, high.z};
+        DrawBoxOutlineInverted(dc, &moved);
+    }
+    if (IsPreviewKind(picked->kind)) {
+        uint32_t flags = kDrawSelectedOnly | kDrawInverted | kDrawPreviewMove | kPreviewSelectedOnly;
+        if (phase == kToolPress)
+            flags |= kDrawRubberBand;
+        if (AxisLockApplies(picked))
+            flags |= kPreviewConstrain;
+        DragState state{};
+        state.start = ToolDragState.pressCopy;
+        state.current = ToolDragState.current;
+        RECT client;
+        GetClientRect(ActiveImageView, &client);
+        DrawAllLayers(dc, CurrentDocument->firstLayer, &client, flags, &state);
+    }
+    ReleaseDC(ActiveImageView, dc);
+}
+
+void SelectWhole(DesignObject* o) { SetObjectSelection(o, kSelectOn, 1); }
+
+void Press(DesignSettings* s, DesignObject* picked)
+{
+    Drag.pointDrag = false;
+    Drag.endPoint = EndPointState{};
+    Drag.forcedPlan = false;
+    if (ControlHeld() && GetCurrentViewCode() != kPlanViewCode) {
+        Drag.savedViewKind = s->viewKind;
+        s->viewKind = 1;
+        Drag.forcedPlan = true;
+    }
+    const int16_t kind = picked->kind;
+    const bool wall = kind == KindWall;
+    if (IsOutlineKind(kind)) {
+        const bool pointEditing = !MovesWhole(picked);
+        PointRecord* hit = DragPick.pointHit ? DragPick.firstPoint : nullptr;
+        bool allSelected = !wall;
+        for (const PointRecord* p = picked->firstPoint; p && allSelected; p = p->next)
+            allSelected = p->selected != 0;
+        const bool hitSelected = hit && hit->selected;
+        if (hit && pointEditing && (allSelected || hitSelected)) {
+            if (!wall) {
+                ShowLengthReadout(0.0f);
+                const float length = MeasureOutlineLength(picked);
+                if (length > 0.0f)
+                    ShowLengthReadout(ConvertDrawingUnitsToLength(length, s, 0));
+            }
+            SetSelectionOnAllLayers(CurrentDocument->firstLayer, kSelectOff, 1);
+            hit->selected = 1;
+            Drag.pointDrag = true;
+            if (!hit->previous || !hit->next) {
+                EndPointState& e = Drag.endPoint;
+                e.active = true;
+                e.object = picked;
+                e.end = hit;
+                e.neighbour = hit->previous ? hit->previous : hit->next;
+                e.endBefore = hit->position;
+                e.neighbourBefore = e.neighbour ? e.neighbour->position : hit->position;
+            }
+        } else if (DragPick.segmentHit) {
+            if (!wall)
+                ShowLengthReadout(0.0f);
+            const bool both = DragPick.firstPoint && DragPick.secondPoint;
+            if (kind == KindFence && DragPick.firstPoint && DragPick.firstPoint->kind == 6) {
+                SetSelectionOnAllLayers(CurrentDocument->firstLayer, kSelectOff, 1);
+                DragPick.firstPoint->selected = 1;
+                if (DragPick.secondPoint)
+                    DragPick.secondPoint->selected = 1;
+            } else if (kind == KindFence) {
+                SelectWhole(picked);
+            } else if (!InList(kind, {12, 29, 108, 134, 141, 142, 143}) && !((kind == 13 || kind == 57) && both)) {
+                SelectWhole(picked);
+            }
+        } else if (!wall) {
+            SelectWhole(picked);
+        }
+    }
+    int32_t points = 0;
+    bool allSelected = true;
+    for (const PointRecord* p = picked->firstPoint; p; p = p->next, ++points)
+        allSelected = allSelected && p->selected;
+    Drag.axisRule = wall && !(allSelected && points > 2);
+    Drag.box = ModelBox{32000.0f, 32000.0f, 32000.0f, -32000.0f, -32000.0f, -32000.0f};
+    AccumulateLayerBox(CurrentDocument->currentLayer, 1, &Drag.box, 0);
+}
+
+void InvalidateSelection(const ViewBounds& before)
+{
+    ViewBounds box = before;
+    AccumulateLayersCachedBounds(CurrentDocument->firstLayer, 1, &box, 0, 1);
+    if (ActiveImageView && !IsEmptyViewBounds(box)) {
+        HDC dc = GetDC(ActiveImageView);
+        POINT corners[2] = {{static_cast<LONG>(std::fmax(std::fmin(box.left, 32000.0f), -32000.0f)),
+                             static_cast<LONG>(std::fmax(std::fmin(box.top, 32000.0f), -32000.0f))},
+                            {static_cast<LONG>(std::fmax(std::fmin(box.right, 32000.0f), -32000.0f)),
+                             static_cast<LONG>(std::fmax(std::fmin(box.bottom, 32000.0f), -32000.0f))}};
+        if (dc) {
+            LPtoDP(dc, corners, 2);
+            ReleaseDC(ActiveImageView, dc);
+        }
+        const RECT area = {corners[0].x - 5, corners[0].y - 5, corners[1].x + 5, corners[1].y + 5};
+        InvalidateRect(ActiveImageView, &area, FALSE);
+    }
+    InvalidateImageView();
+}
+
+// A dragged wall end dropped on its other end closes the ring; a segment
+// left shorter than 20 units takes its points back.
+void FinishWallEnd(const DesignSettings* s)
+{
+    EndPointState& e = Drag.endPoint;
+    DesignObject* wall = e.object;
+    if (!e.active || !wall || wall->kind != KindWall || !e.end)
+        return;
+    PointRecord* other = e.end->previous ? wall->firstPoint : nullptr;
+    if (!other) {
+        other = e.end;
+        while (other->next)
+            other = other->next;
+    }
+    int32_t count = 0;
+    for (const PointRecord* p = wall->firstPoint; p; p = p->next)
+        ++count;
+    int32_t ex = 0, ey = 0, ox = 0, oy = 0;
+    ProjectToViewUnits(e.end->position.x, e.end->position.y, e.end->position.z, &ex, &ey);
+    ProjectToViewUnits(other->position.x, other->position.y, other->position.z, &ox, &oy);
+    const int32_t aperture = ApplyZoomRounded(20);
+    if (other != e.end && count > 2 && std::abs(ex - ox) <= aperture && std::abs(ey - oy) <= aperture) {
+        CloseWallRing(wall, e.end, other);
+    } else if (e.neighbour) {
+        const float dx = e.end->position.x - e.neighbour->position.x;
+        const float dz = e.end->position.z - e.neighbour->position.z;
+        if (std::sqrt(dx * dx + dz * dz) < 20.0f) {
+            e.end->position = e.endBefore;
+            e.neighbour->position = e.neighbourBefore;
+        }
+    }
+    RefreshWallObject(wall);
+    RefreshWallOpenings(wall);
+    RebuildObjectFaces(wall);
+    DragPick.hit = 1;
+    InvalidateImageView();
+    (void)s;
+}
+
+void Release(DesignSettings* s, DesignObject* picked)
+{
+    const Vector3 a = ToolDragState.anchor, r = ToolDragState.release;
+    const int16_t plane = s->viewKind;
+    const bool moved = a.x != r.x || a.y != r.y || a.z != r.z;
+    if (moved) {
+        const EndPointState& e = Drag.endPoint;
+        if (e.active && e.end && e.neighbour) {
+            Vector3 end = e.end->position;
+            end.x += ToolDragState.current.x - ToolDragState.pressCopy.x;
+            end.z += ToolDragState.current.z - ToolDragState.pressCopy.z;
+            if (std::fabs(end.x - e.neighbour->position.x) < 10.0f && std::fabs(end.z - e.neighbour->position.z) < 10.0f) {
+                ToolDragState.current.x = ToolDragState.pressCopy.x;
+                ToolDragState.current.z = ToolDragState.pressCopy.z;
+            }
+        }
+        TransformRecord record{};
+        record.offset.x = ToolDragState.current.x - ToolDragState.pressCopy.x;
+        record.offset.y = ToolDragState.current.y - ToolDragState.pressCopy.y;
+        record.offset.z = ToolDragState.current.z - ToolDragState.pressCopy.z;
+        if (ControlHeld() && Drag.forcedPlan)
+            record.offset.x = record.offset.z = 0.0f;
+        if (AxisLockApplies(picked))
+            LockToLargerAxis(PlaneU(plane, &record.offset), PlaneV(plane, &record.offset));
+        ViewBounds before = EmptyViewBounds();
+        AccumulateLayersCachedBounds(CurrentDocument->firstLayer, 1, &before, 0, 1);
+        HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+        ApplyCommandToLayers(CurrentDocument->firstLayer, 1, CommandMove, PointerArgument(&record));
+        if (picked->kind == KindWall && s->snapOn)
+            ApplyCommandToLayers(CurrentDocument->firstLayer, 1, CommandSnapToGrid, PointerArgument(s));
+        SetCursor(old);
+        InvalidateSelection(before);
+    } else if (picked->kind == KindPaintRegion && picked->subKind >= 1 && picked->subKind <= 9) {
+        InvalidateImageView();
+    }
+    OutlineOnlyDrawing = 0;
+    ImageViewMouseCaptured = 0;
+    ReleaseCapture();
+    if (picked->kind == KindPaintRegion && picked->subKind == 112)
+        SmoothOutline(picked);
+    if (Drag.forcedPlan) {
+        s->viewKind = Drag.savedViewKind;
+        Drag.forcedPlan = false;
+    }
+    if (Drag.endPoint.active) {
+        FinishWallEnd(s);
+        ShowLengthReadout(0.0f);
+        Drag.endPoint = EndPointState{};
+    }
+    if (AxisLockApplies(picked)) {
+        const float dx = r.x - a.x, dy = r.y - a.y;
+        if (std::fabs(dx) > std::fabs(dy))
+            ToolDragState.release.z = a.z;
+        else
+            ToolDragState.release.x = a.x;
+    }
+}
+
+} // namespace
+
+void LockToLargerAxis(float* du, float* dv)
+{
+    if (std::fabs(*du) <= std::fabs(*dv))
+        *du = 0.0f;
+    else
+        *dv = 0.0f;
+}
+
+void CloseWallRing(DesignObject* wall, PointRecord* freed, PointRecord* kept)
+{
+    if (!wall || !freed || !kept || freed == kept)
+        return;
+    // Openings on the freed point would be pruned with it: they keep their
+    // place on the kept one.
+    for (DesignObject* c = wall->firstChild; c; c = c->next) {
+        auto* opening = IsOpeningKind(c->kind) ? static_cast<OpeningRecord*>(c->attachment) : nullptr;
+        if (!opening)
+            continue;
+        if (opening->segmentStart == freed)
+            opening->segmentStart = kept;
+        if (opening->segmentEnd == freed)
+            opening->segmentEnd = kept;
+    }
+    if (freed->previous)
+        freed->previous->next = freed->next;
+    else
+        wall->firstPoint = freed->next;
+    if (freed->next)
+        freed->next->previous = freed->previous;
+    wall->lastPoint = nullptr;
+    std::free(freed);
+    if (wall->pointCount > 0)
+        --wall->pointCount;
+    wall->closed = 1;
+    PruneWallOpenings(wall);
+}
+
+void MoveSelectionDrag(int32_t, int32_t, float, float, float, int16_t phase)
+{
+    DocumentRecord* document = CurrentDocument;
+    DesignSettings* s = document ? document->settings : nullptr;
+    if (!s)
+        return;
+    OutlineOnlyDrawing = 1;
+    DesignObject* picked = DragPick.hit ? DragPick.object : nullptr;
+    if (!picked)
+        return;
+    const int16_t kind = picked->kind;
+    if (kind == KindDoor || kind == KindWindow || kind == KindOpening53 || kind == KindWallFixture || kind == 58) {
+        if (phase == kToolPress) {
+            ImageViewMouseCaptured = 0;
+            ReleaseCapture();
+            if (kind == KindOpening53 && picked->parent) {
+                RefreshDeckObject(picked->parent);
+                RebuildObjectFaces(picked->parent);
+            }
+        }
+        OutlineOnlyDrawing = 0;
+        return;
+    }
+    if (phase == kToolPress)
+        Press(s, picked);
+    float du = 0.0f, dv = 0.0f;
+    DragVector(s, picked, &du, &dv);
+    DrawPreview(s, picked, du, dv, phase);
+    if (phase == kToolRelease)
+        Release(s, picked);
+}

@@ -1,0 +1,16 @@
+// The select tool's drag of the selection, one outline point or one segment.
+#pragma once
+#include <cstdint>
+
+struct DesignObject;
+struct PointRecord;
+
+// Moves (on release) the selected objects by the drag, previewed with
+// exclusive-or drawing while the button is held.
+void MoveSelectionDrag(int32_t x, int32_t y, float modelX, float modelY, float modelZ, int16_t phase);
+// The move vector in the view plane's two axes after the axis lock: the
+// smaller component (the first on a tie) becomes 0.
+void LockToLargerAxis(float* du, float* dv);
+// Closes a wall's ring by dropping its end point onto its start: the free end
+// is unlinked and freed, and openings that hung on it hang on the start.
+void CloseWallRing(DesignObject* wall, PointRecord* freed, PointRecord* kept);
