@@ -24,9 +24,12 @@
 #include "model/curve_math.h"
 #include "model/design_object.h"
 #include "model/layers.h"
+#include "model/list_commands.h"
+#include "model/draw_utils.h"
 #include "model/object_commands.h"
 #include "model/outline/smoothing.h"
 #include "model/transforms.h"
+#include "model/view_projection.h"
 #include "render/scene.h"
 
 namespace {
@@ -371,6 +374,84 @@ void Release(DesignSettings* s, DesignObject* picked)
 }
 
 } // namespace
+
+namespace {
+
+int16_t MarqueeViewCode = 0;
+
+void DrawMarquee(int32_t x, int32_t y, float mx, float my, float mz)
+{
+    HDC dc = ActiveImageView ? GetDC(ActiveImageView) : nullptr;
+    if (!dc)
+        return;
+    const int oldMode = SetROP2(dc, R2_NOTXORPEN);
+    HPEN pen = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+    HGDIOBJ oldPen = pen ? SelectObject(dc, pen) : nullptr;
+    POINT corners[4];
+    bool draw = true;
+    if (MarqueeViewCode != kPlanViewCode) {
+        const int32_t x0 = ToolDragState.pressX, y0 = ToolDragState.pressY;
+        corners[0] = {x0, y0}, corners[1] = {x, y0}, corners[2] = {x, y}, corners[3] = {x0, y};
+    } else {
+        // The model rectangle between the anchor and the cursor, in the plan's x and z.
+        const Vector3 a = ToolDragState.anchor;
+        float x1 = a.x, y1 = a.y, z1 = a.z, x2 = mx, y2 = my, z2 = mz;
+        float ex1 = mx, ey1 = a.y, ez1 = a.z, ex2 = a.x, ey2 = my, ez2 = mz;
+        ProjectSegmentToView(&x1, &y1, &z1, &x2, &y2, &z2, PerspectiveOn);
+        ProjectSegmentToView(&ex1, &ey1, &ez1, &ex2, &ey2, &ez2, PerspectiveOn);
+        for (float v : {x1, y1, x2, y2, ex1, ey1, ex2, ey2})
+            draw = draw && v > -30000.0f && v < 30000.0f;
+        if (draw) {
+            corners[0] = {static_cast<LONG>(x1), static_cast<LONG>(y1)};
+            corners[1] = {static_cast<LONG>(ex1), static_cast<LONG>(ey1)};
+            corners[2] = {static_cast<LONG>(x2), static_cast<LONG>(y2)};
+            corners[3] = {static_cast<LONG>(ex2), static_cast<LONG>(ey2)};
+            ShowDistanceReadout(std::fabs(mx - a.x));
+        }
+    }
+    if (draw) {
+        MoveToEx(dc, corners[3].x, corners[3].y, nullptr);
+        for (const POINT& c : corners)
+            LineTo(dc, c.x, c.y);
+    }
+    if (oldPen)
+        SelectObject(dc, oldPen);
+    if (pen)
+        DeleteObject(pen);
+    SetROP2(dc, oldMode);
+    ReleaseDC(ActiveImageView, dc);
+}
+
+} // namespace
+
+void MarqueeSelectDrag(int32_t x, int32_t y, float mx, float my, float mz, int16_t phase)
+{
+    DocumentRecord* document = CurrentDocument;
+    DesignSettings* s = document ? document->settings : nullptr;
+    if (!s)
+        return;
+    if (phase == kToolPress) {
+        ShowDistanceReadout(0.0f);
+        MarqueeViewCode = GetCurrentViewCode();
+    }
+    DrawMarquee(x, y, mx, my, mz);
+    if (phase != kToolRelease)
+        return;
+    const int16_t mode = ShiftHeld() ? kSelectToggle : kSelectOn;
+    RECT box;
+    NormalizeRect(ToolDragState.pressX, ToolDragState.pressY, x + 1, y + 1, &box);
+    const int32_t rectangle[4] = {box.left, box.top, box.right, box.bottom};
+    SelectInRectangleOnAllLayers(document->firstLayer, rectangle, mode, 1);
+    ResetReadoutSummary(s, &s->readoutSummary);
+    ApplyListCommandToLayers(document->firstLayer, ListGatherReadouts, PointerArgument(s));
+    ShowReadoutSummary(&s->readoutSummary);
+    ResetAttributeSummary(s, &s->attributeSummary);
+    ApplyCommandToLayers(document->firstLayer, 1, CommandGatherAttributes, PointerArgument(s));
+    RedrawAttributePane(&s->attributeSummary);
+    ImageViewMouseCaptured = 0;
+    ReleaseCapture();
+    ShowDistanceReadout(0.0f);
+}
 
 void LockToLargerAxis(float* du, float* dv)
 {

@@ -8,6 +8,9 @@ struct PointRecord;
 // Moves (on release) the selected objects by the drag, previewed with
 // exclusive-or drawing while the button is held.
 void MoveSelectionDrag(int32_t x, int32_t y, float modelX, float modelY, float modelZ, int16_t phase);
+// Selects (toggles with SHIFT) what lies wholly inside the rectangle from
+// the press to the release.
+void MarqueeSelectDrag(int32_t x, int32_t y, float modelX, float modelY, float modelZ, int16_t phase);
 // The move vector in the view plane's two axes after the axis lock: the
 // smaller component (the first on a tie) becomes 0.
 void LockToLargerAxis(float* du, float* dv);

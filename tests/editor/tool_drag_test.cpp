@@ -347,4 +347,31 @@ TEST_F(ToolDragTest, AWallClosedOnItsStartKeepsTheOpeningOfItsLastSegment)
     EXPECT_EQ(start->next->next->next, nullptr);
 }
 
+TEST_F(ToolDragTest, AMarqueeSelectsWhatLiesWhollyInsideInEitherDirectionAndToggledWithShift)
+{
+    DesignObject* inside = Region({{-50, -40}, {-10, -40}, {-10, -10}, {-50, -10}});
+    DesignObject* cut = Region({{-20, -20}, {40, -20}, {40, 40}, {-20, 40}});
+    const struct {
+        POINT from, to;
+        bool shift;
+        bool insideSelected;
+    } cases[] = {
+        {{-70, -60}, {0, 0}, false, true},
+        {{0, 0}, {-70, -60}, false, true},      // right to left
+        {{-70, 0}, {0, -60}, false, true},
+        {{-70, -60}, {0, 0}, true, false},      // SHIFT toggles the selected one off
+        {{-70, -60}, {0, 0}, true, true},
+    };
+    SetSelectionOnAllLayers(layer, kSelectOff, 0);
+    for (const auto& c : cases) {
+        if (!c.shift)
+            SetSelectionOnAllLayers(layer, kSelectOff, 0);
+        HoldShift(c.shift);
+        Drag(200, c.from, c.to);
+        HoldShift(false);
+        EXPECT_EQ(IsObjectSelected(inside), c.insideSelected) << c.from.x << "," << c.to.x << " " << c.shift;
+        EXPECT_FALSE(IsObjectSelected(cut)) << "a cut object stays unselected";
+    }
+}
+
 } // namespace
