@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "editor/image_view.h"
 #include "editor/object_drawing.h"
@@ -17,6 +18,7 @@
 #include "model/design_object.h"
 #include "model/shape_builders.h"
 #include "model/undo_ring.h"
+#include "model/plane_geometry.h"
 #include "model/view_projection.h"
 
 namespace {
@@ -216,4 +218,57 @@ void OvalToolMouse(int32_t, int32_t, float mx, float my, float mz, int16_t phase
     }
     ShowSizeReadout(0.0f);
     EndShapeTool("Oval Object");
+}
+
+void MultigonToolMouse(int32_t, int32_t, float mx, float my, float mz, int16_t phase)
+{
+    DocumentRecord* document = CurrentDocument;
+    if (!document || !document->settings)
+        return;
+    const int16_t plane = ViewPlane();
+    const int16_t sides = document->settings->multigonSides;
+    const Vector3 anchor = ToolDragState.anchor;
+    float cu, cv, fixed, pu, pv, unused;
+    PlaneCoordinates(plane, anchor, &cu, &cv, &fixed);
+    PlaneCoordinates(plane, Vector3{mx, my, mz}, &pu, &pv, &unused);
+    if (sides >= 1) {
+        ViewContext view;
+        float radius = 0.0f;
+        const float start = ComputeDirectionAngle(cu, cv, pu, pv, &radius);
+        const float step = 6.2831853f / static_cast<float>(sides);
+        std::vector<Vector3> ring;
+        // The last vertex comes back to the cursor.
+        for (int32_t k = 1; k <= sides; ++k) {
+            float du = 0.0f, dv = 0.0f;
+            ComputePolarOffset(start + static_cast<float>(k) * step, radius, &du, &dv);
+            ring.push_back(FromPlane(plane, cu + du, cv + dv, fixed));
+        }
+        if (view.dc && radius > 0.0f)
+            for (size_t i = 0; i < ring.size(); ++i)
+                RubberLine(view.dc, ring[i], ring[(i + 1) % ring.size()]);
+    }
+    if (phase != kToolRelease)
+        return;
+    const Vector3 r = ToolDragState.release;
+    // A side count from a file below 1 builds nothing.
+    if (sides >= 1 && DiffersByHalfAUnit(anchor, r) && document->currentLayer) {
+        float ru, rv;
+        PlaneCoordinates(plane, r, &ru, &rv, &unused);
+        DesignObject* shape = BuildMultigonObject(cu, cv, ru, rv, document->currentLayer, sides, 1, fixed);
+        if (shape) {
+            std::vector<Vector3> positions, tangents(static_cast<size_t>(sides));
+            for (const PointRecord* p = shape->firstPoint; p; p = p->next)
+                positions.push_back(FromPlane(plane, p->position.x, p->position.y, p->position.z));
+            DeleteObject(shape);
+            if (!positions.empty()) {
+                tangents.resize(positions.size());
+                DesignObject* made = BuildPolygonObject(positions.data(), nullptr, tangents.data(), tangents.data(),
+                                                        nullptr, nullptr, static_cast<int32_t>(positions.size()),
+                                                        document->currentLayer, 1);
+                if (made)
+                    InitialisePaintObject(made, 4, -1.0f);
+            }
+        }
+    }
+    EndShapeTool("Multigon Object");
 }

@@ -63,4 +63,3 @@ extern ToolMouseTrace LastToolMouse;
 void ResizeSelectionDrag(int32_t x, int32_t y, float modelX, float modelY, float modelZ, int16_t phase);
 void MaterialHandleDrag(int32_t x, int32_t y, float modelX, float modelY, float modelZ, int16_t phase);
 void PolygonToolMouse(int32_t x, int32_t y, float modelX, float modelY, float modelZ, int16_t phase);
-void MultigonToolMouse(int32_t x, int32_t y, float modelX, float modelY, float modelZ, int16_t phase);

@@ -104,19 +104,19 @@ protected:
         CopyRecordingContext = nullptr;
         HENHMETAFILE file = CloseEnhMetaFile(meta);
         Records found;
-        EnumEnhMetaFile(
-            nullptr, file,
-            [](HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) -> int {
-                auto* r = reinterpret_cast<Records*>(data);
-                if (record->iType == EMR_LINETO)
-                    ++r->lines;
-                if (record->iType == EMR_POLYGON || record->iType == EMR_POLYGON16)
-                    ++r->polygons;
-                return 1;
-            },
-            &found, nullptr);
+        EnumEnhMetaFile(nullptr, file, CountRecord, &found, nullptr);
         DeleteEnhMetaFile(file);
         return found;
+    }
+
+    static int CALLBACK CountRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data)
+    {
+        auto* r = reinterpret_cast<Records*>(data);
+        if (record->iType == EMR_LINETO)
+            ++r->lines;
+        if (record->iType == EMR_POLYGON || record->iType == EMR_POLYGON16)
+            ++r->polygons;
+        return 1;
     }
 
     HDC dc = nullptr;

@@ -374,4 +374,34 @@ TEST_F(ToolDragTest, AMarqueeSelectsWhatLiesWhollyInsideInEitherDirectionAndTogg
     }
 }
 
+TEST_F(ToolDragTest, AMultigonHasItsLastVertexAtTheCursor)
+{
+    const struct {
+        int16_t sides;
+        POINT to;
+        size_t points;
+    } cases[] = {{6, {60, 0}, 6}, {5, {30, 40}, 5}, {3, {-40, 0}, 3}, {0, {60, 0}, 0}, {-4, {60, 0}, 0}};
+    for (const auto& c : cases) {
+        document->settings->multigonSides = c.sides;
+        CurrentToolButton = toolButton;
+        DesignObject* before = LastObject();
+        Drag(7703, {0, 0}, c.to);
+        EXPECT_STREQ(LastUndoLabel(), "Multigon Object") << c.sides;
+        if (c.points == 0) {
+            EXPECT_EQ(LastObject(), before) << "a side count below 1 builds nothing";
+            continue;
+        }
+        DesignObject* o = LastObject();
+        ASSERT_NE(o, before);
+        EXPECT_EQ(o->subKind, 4);
+        const std::vector<Vector3> got = Positions(o);
+        ASSERT_EQ(got.size(), c.points);
+        EXPECT_NEAR(got.back().x, c.to.x, 1e-3f) << c.sides;
+        EXPECT_NEAR(got.back().z, c.to.y, 1e-3f) << c.sides;
+        const float r = std::hypot(static_cast<float>(c.to.x), static_cast<float>(c.to.y));
+        for (const Vector3& p : got)
+            EXPECT_NEAR(std::hypot(p.x, p.z), r, 1e-3f) << c.sides;
+    }
+}
+
 } // namespace
