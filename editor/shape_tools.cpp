@@ -2,12 +2,14 @@
 
 #include <windows.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "editor/image_view.h"
 #include "editor/object_drawing.h"
 #include "editor/paint_setup.h"
+#include "editor/snapping.h"
 #include "editor/tool_mouse.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
@@ -16,6 +18,8 @@
 #include "framework/placeholders.h"
 #include "framework/units_zoom.h"
 #include "model/design_object.h"
+#include "model/draw_utils.h"
+#include "model/edit_state.h"
 #include "model/shape_builders.h"
 #include "model/undo_ring.h"
 #include "model/plane_geometry.h"
@@ -271,4 +275,193 @@ void MultigonToolMouse(int32_t, int32_t, float mx, float my, float mz, int16_t p
         }
     }
     EndShapeTool("Multigon Object");
+}
+
+namespace {
+
+// Only mouse and key messages are taken while the outline is drawn: a host
+// message or WM_QUIT posted meanwhile stays in the queue.
+bool TakeMouseOrKey(MSG* message)
+{
+    return PeekMessageA(message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE) ||
+           PeekMessageA(message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE);
+}
+
+bool EndsOrAddsPoint(const MSG& m)
+{
+    if (m.message == WM_LBUTTONDOWN || m.message == WM_LBUTTONDBLCLK || m.message == WM_RBUTTONDOWN)
+        return true;
+    return m.message == WM_KEYDOWN && m.wParam != VK_SHIFT && m.wParam != VK_CONTROL && m.wParam != VK_TAB;
+}
+
+int32_t PointCount(const DesignObject* o)
+{
+    int32_t n = 0;
+    for (const PointRecord* p = o->firstPoint; p; p = p->next)
+        ++n;
+    return n;
+}
+
+void RemoveLastPoint(DesignObject* o)
+{
+    PointRecord* last = o->firstPoint;
+    while (last && last->next)
+        last = last->next;
+    if (!last)
+        return;
+    if (last->previous)
+        last->previous->next = nullptr;
+    else
+        o->firstPoint = nullptr;
+    o->lastPoint = nullptr;
+    std::free(last);
+    if (o->pointCount > 0)
+        --o->pointCount;
+}
+
+float ClosingThreshold(const DesignSettings* s)
+{
+    if (!s->snapOn)
+        return 10.0f;
+    const float a = ConvertLengthToDrawingUnits(s->snapSpacing[0], s, 0);
+    const float b = ConvertLengthToDrawingUnits(s->snapSpacing[1], s, 0);
+    return (a > b ? b : a) + 1.0f;
+}
+
+} // namespace
+
+void PolygonToolMouse(int32_t, int32_t, float, float, float, int16_t phase)
+{
+    DocumentRecord* document = CurrentDocument;
+    if (phase != kToolRelease || !document || !document->settings || !ActiveImageView)
+        return;
+    DesignSettings* s = document->settings;
+    HWND view = ActiveImageView;
+    const bool curve = CurrentToolId == 7704;
+    const int16_t plane = s->viewKind;
+    LayerRecord* layer = document->currentLayer;
+    auto extend = [&](DesignObject* o, const Vector3& p, int16_t mode) {
+        return curve ? ExtendCurveObject(o, p.x, p.y, p.z, layer, mode, 1, plane)
+                     : ExtendPolylineObject(o, p.x, p.y, p.z, layer, mode, 1);
+    };
+    const Vector3 start = ToolDragState.release;
+    const POINT firstClick = {ToolDragState.releaseX, ToolDragState.releaseY};
+    DesignObject* outline = layer ? extend(nullptr, start, kExtendStart) : nullptr;
+    const DWORD doubleClick = static_cast<DWORD>(GetDoubleClickSpeed());
+    Vector3 vertex = start, rubber = start;
+    POINT cursor = firstClick;
+    bool spare = false;
+    while (outline) {
+        MSG m;
+        if (!TakeMouseOrKey(&m)) {
+            POINT now;
+            GetCursorLogicalPosition(view, &now);
+            if (now.x == cursor.x && now.y == cursor.y && !ShiftStateChanged()) {
+                Sleep(1);
+                continue;
+            }
+            RecordShiftState();
+            Vector3 p{};
+            ScreenToSnappedModelPoint(now.x, now.y, &p, 1, nullptr, 1);
+            ClampDragPoint(s, p, &p);
+            if (ShiftHeld()) {
+                const float du = *(plane == 3 ? &p.z : &p.x) - *(plane == 3 ? &vertex.z : &vertex.x);
+                const float dv = *(plane == 2 ? &p.z : &p.y) - *(plane == 2 ? &vertex.z : &vertex.y);
+                if (std::fabs(du) >= std::fabs(dv))
+                    *(plane == 2 ? &p.z : &p.y) = *(plane == 2 ? &vertex.z : &vertex.y);
+                else
+                    *(plane == 3 ? &p.z : &p.x) = *(plane == 3 ? &vertex.z : &vertex.x);
+            }
+            ViewContext context;
+            if (context.dc)
+                DrawProjectedLine(context.dc, vertex.x, vertex.y, vertex.z, rubber.x, rubber.y, rubber.z, 0);
+            if (context.dc)
+                SetROP2(context.dc, R2_COPYPEN);
+            if (AutoScrollImageView(view, now)) {
+                POINT device = now;
+                if (context.dc)
+                    LPtoDP(context.dc, &device, 1);
+                PostMessageA(view, WM_MOUSEMOVE, 0, MAKELPARAM(device.x, device.y));
+            }
+            if (context.dc) {
+                SetROP2(context.dc, R2_NOTXORPEN);
+                DrawProjectedLine(context.dc, vertex.x, vertex.y, vertex.z, p.x, p.y, p.z, 0);
+            }
+            rubber = p;
+            cursor = now;
+            continue;
+        }
+        if (!EndsOrAddsPoint(m))
+            continue;
+        const float dx = static_cast<float>(cursor.x - firstClick.x), dy = static_cast<float>(cursor.y - firstClick.y);
+        const bool nearStart = std::sqrt(dx * dx + dy * dy) < ClosingThreshold(s);
+        const Vector3 previous = vertex;
+        vertex = rubber;
+        const bool differs = previous.x != vertex.x || previous.y != vertex.y || previous.z != vertex.z;
+        if (m.message == WM_LBUTTONDOWN || PointCount(outline) < 2) {
+            spare = false;
+            if (differs) {
+                extend(outline, vertex, kExtendAddPoint);
+                // A double click's first click adds the point its second click ends on.
+                spare = m.message == WM_LBUTTONDOWN;
+                ViewContext context;
+                if (context.dc)
+                    DrawDesignObject(context.dc, outline, nullptr, kDrawEveryObject, nullptr);
+            }
+            continue;
+        }
+        outline->kind = KindPolyline;
+        outline->closed = 0;
+        if (nearStart && outline->firstPoint) {
+            if (spare && m.message == WM_LBUTTONDBLCLK)
+                RemoveLastPoint(outline);
+            outline->kind = KindPolygon;
+            outline->closed = 1;
+            ViewContext context;
+            if (context.dc) {
+                const int oldMode = SetROP2(context.dc, R2_COPYPEN);
+                HPEN white = CreatePen(PS_SOLID, 0, RGB(255, 255, 255));
+                HGDIOBJ old = white ? SelectObject(context.dc, white) : nullptr;
+                DrawProjectedLine(context.dc, previous.x, previous.y, previous.z, rubber.x, rubber.y, rubber.z, 0);
+                if (old)
+                    SelectObject(context.dc, old);
+                if (white)
+                    DeleteObject(white);
+                SetROP2(context.dc, oldMode);
+            }
+        }
+        extend(outline, vertex, kExtendFinish);
+        break;
+    }
+    if (outline) {
+        const int32_t n = PointCount(outline);
+        std::vector<Vector3> positions, incoming, outgoing;
+        for (const PointRecord* p = outline->firstPoint; p; p = p->next) {
+            positions.push_back(p->position);
+            incoming.push_back(p->incoming);
+            outgoing.push_back(p->outgoing);
+        }
+        const bool closed = outline->closed != 0;
+        DesignObject* made = nullptr;
+        if (n >= 2)
+            made = closed ? BuildPolygonObject(positions.data(), nullptr, incoming.data(), outgoing.data(), nullptr,
+                                               nullptr, n, layer, 1)
+                          : BuildPolylineObject(positions.data(), nullptr, incoming.data(), outgoing.data(), nullptr,
+                                                nullptr, n, layer, 1);
+        if (made) {
+            InitialisePaintObject(made, curve ? 7 : 3, -1.0f);
+            if (CurrentEditingMode == kModeReplicate || CurrentEditingMode == kModeMaterial)
+                made->closed = 1;
+        }
+        DeleteObject(outline);
+        InvalidateRect(view, nullptr, FALSE);
+    }
+    // The second click of the closing double click starts nothing.
+    const DWORD finished = GetTickCount();
+    MSG m;
+    while (GetTickCount() - finished < doubleClick) {
+        if (!TakeMouseOrKey(&m))
+            Sleep(1);
+    }
+    EndShapeTool("Polygon/Spline Object");
 }

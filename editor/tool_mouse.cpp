@@ -25,7 +25,6 @@ ToolMouseTrace LastToolMouse = {};
 
 void ResizeSelectionDrag(int32_t, int32_t, float, float, float, int16_t) {}
 void MaterialHandleDrag(int32_t, int32_t, float, float, float, int16_t) {}
-void PolygonToolMouse(int32_t, int32_t, float, float, float, int16_t) {}
 
 namespace {
 

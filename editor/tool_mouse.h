@@ -62,4 +62,3 @@ extern ToolMouseTrace LastToolMouse;
 // Handlers of the select tool's drags that are not built yet: they do nothing.
 void ResizeSelectionDrag(int32_t x, int32_t y, float modelX, float modelY, float modelZ, int16_t phase);
 void MaterialHandleDrag(int32_t x, int32_t y, float modelX, float modelY, float modelZ, int16_t phase);
-void PolygonToolMouse(int32_t x, int32_t y, float modelX, float modelY, float modelZ, int16_t phase);

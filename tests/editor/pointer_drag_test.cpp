@@ -32,15 +32,12 @@ protected:
         return p;
     }
 
-    // Starts xdotool on the display: press at a, move to b in steps, release.
-    bool DragPointer(POINT a, POINT b)
+    static std::string At(POINT p) { return " mousemove " + std::to_string(p.x) + " " + std::to_string(p.y); }
+
+    // Starts xdotool on the display with the given actions.
+    bool RunPointer(const std::string& actions)
     {
-        std::string command = "Z:\\usr\\bin\\xdotool mousemove " + std::to_string(a.x) + " " +
-                              std::to_string(a.y) + " sleep 0.3 mousedown 1 sleep 0.3";
-        for (int step = 1; step <= 4; ++step)
-            command += " mousemove " + std::to_string(a.x + (b.x - a.x) * step / 4) + " " +
-                       std::to_string(a.y + (b.y - a.y) * step / 4) + " sleep 0.15";
-        command += " sleep 0.3 mouseup 1";
+        std::string command = "Z:\\usr\\bin\\xdotool" + actions;
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION process{};
@@ -50,6 +47,15 @@ protected:
         CloseHandle(process.hThread);
         pointer_ = process.hProcess;
         return true;
+    }
+
+    // Press at a, move to b in steps, release.
+    bool DragPointer(POINT a, POINT b)
+    {
+        std::string actions = At(a) + " sleep 0.3 mousedown 1 sleep 0.3";
+        for (int step = 1; step <= 4; ++step)
+            actions += At({a.x + (b.x - a.x) * step / 4, a.y + (b.y - a.y) * step / 4}) + " sleep 0.15";
+        return RunPointer(actions + " sleep 0.3 mouseup 1");
     }
 
     // Dispatches messages until the pointer program has ended and a little more.
@@ -115,6 +121,50 @@ TEST_F(PointerDragTest, ThePanToolScrollsByWhatThePointerMoved)
     EXPECT_FLOAT_EQ(ViewOrigin.z, origin.z + 30);
     EXPECT_EQ(GetScrollPos(document->horizontalScrollBar, SB_CTL), barX + 40);
     CurrentToolId = 200;
+}
+
+TEST_F(PointerDragTest, APolygonOfClicksClosedByADoubleClickNearItsStart)
+{
+    CurrentToolId = 7702;
+    document->settings->snapOn = 0;
+    document->settings->viewKind = 2;
+    AppMessages = 0;
+    // A message posted while the tool's own loop runs waits for the program.
+    HANDLE poster = CreateThread(
+        nullptr, 0,
+        [](LPVOID frameWindow) -> DWORD {
+            Sleep(1500);
+            PostMessageA(static_cast<HWND>(frameWindow), WM_APP, 0, 0);
+            return 0;
+        },
+        frame, 0, nullptr);
+    const std::string actions = At(ScreenPointOf(-60, -40)) + " sleep 0.3 click 1 sleep 0.4" +
+                                At(ScreenPointOf(70, -40)) + " sleep 0.3 click 1 sleep 0.4" +
+                                At(ScreenPointOf(70, 50)) + " sleep 0.3 click 1 sleep 0.6" +
+                                At(ScreenPointOf(-58, -38)) + " sleep 0.3 click --repeat 2 --delay 60 1 sleep 0.3";
+    ASSERT_TRUE(RunPointer(actions));
+    WaitForPointer();
+    WaitForSingleObject(poster, 5000);
+    CloseHandle(poster);
+    for (int i = 0; i < 100 && AppMessages == 0; ++i) {
+        Pump();
+        Sleep(10);
+    }
+    EXPECT_EQ(AppMessages, 1) << "the loop takes only mouse and key messages";
+    const DesignObject* made = layer->firstObject;
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->next, nullptr) << "the second click of the double click starts nothing";
+    EXPECT_EQ(made->kind, KindPaintRegion);
+    EXPECT_EQ(made->subKind, 3);
+    EXPECT_EQ(made->closed, 1);
+    const float corners[3][2] = {{-60, -40}, {70, -40}, {70, 50}};
+    int i = 0;
+    for (const PointRecord* p = made->firstPoint; p; p = p->next, ++i) {
+        ASSERT_LT(i, 3) << "no duplicate last point";
+        EXPECT_NEAR(p->position.x, corners[i][0], 1.0f) << i;
+        EXPECT_NEAR(p->position.z, corners[i][1], 1.0f) << i;
+    }
+    EXPECT_EQ(i, 3);
 }
 
 } // namespace

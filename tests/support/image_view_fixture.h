@@ -59,6 +59,8 @@ protected:
     static inline std::vector<std::pair<WPARAM, LPARAM>> FrameCommands;
     static inline std::vector<WORD> MenuKeys;
     static inline HWND Client = nullptr;
+    // WM_APP messages the frame received.
+    static inline int AppMessages = 0;
 
     static void SetUpTestSuite()
     {
@@ -267,6 +269,9 @@ protected:
             return 0;
         case WM_COMMAND:
             FrameCommands.emplace_back(wParam, lParam);
+            return 0;
+        case WM_APP:
+            ++AppMessages;
             return 0;
         default:
             break;
