@@ -453,6 +453,150 @@ void MarqueeSelectDrag(int32_t x, int32_t y, float mx, float my, float mz, int16
     ShowDistanceReadout(0.0f);
 }
 
+ResizeAxis SetUpResizeAxis(float low, float high, float* anchor, bool holdNarrow)
+{
+    ResizeAxis axis{};
+    const float middle = (low + high) / 2.0f;
+    const bool beyond = *anchor > middle;
+    axis.moving = beyond ? high : low;
+    axis.fixed = beyond ? low : high;
+    *anchor = axis.moving;
+    // A box without extent on the axis keeps factor 1 there: 10 / 0 would
+    // scale its points to infinity.
+    axis.minimum = axis.moving != axis.fixed ? std::fabs(10.0f / (axis.moving - axis.fixed)) : 0.0f;
+    axis.held = axis.moving == axis.fixed;
+    if (holdNarrow && std::fabs(axis.moving - middle) <= 4.0f) {
+        axis.held = true;
+        axis.fixed = middle;
+    }
+    return axis;
+}
+
+float ResizeFactor(const ResizeAxis& axis, float current)
+{
+    if (axis.held)
+        return 1.0f;
+    float f = ComputeScaleFactor(axis.moving, current, axis.fixed);
+    if (std::fabs(f) < axis.minimum)
+        f = f < 0.0f ? -axis.minimum : axis.minimum;
+    return f;
+}
+
+namespace {
+
+struct ResizeState {
+    ResizeAxis a, b;
+    bool forcedPlan;
+    int16_t savedViewKind;
+};
+
+ResizeState Resize = {};
+
+// The box's low and high edges on the plane's two axes.
+void PlaneEdges(int16_t plane, const ModelBox& box, float* aLow, float* aHigh, float* bLow, float* bHigh)
+{
+    *aLow = plane == 3 ? box.minZ : box.minX;
+    *aHigh = plane == 3 ? box.maxZ : box.maxX;
+    *bLow = plane == 2 ? box.minZ : box.minY;
+    *bHigh = plane == 2 ? box.maxZ : box.maxY;
+}
+
+void ResizeFactors(float* fa, float* fb)
+{
+    const DesignSettings* s = CurrentDesignSettings();
+    Vector3 current = ToolDragState.current;
+    *fa = ResizeFactor(Resize.a, *PlaneU(s->viewKind, &current));
+    *fb = ResizeFactor(Resize.b, *PlaneV(s->viewKind, &current));
+    if (ShiftHeld()) {
+        if (std::fabs(*fa) <= std::fabs(*fb))
+            *fa = 1.0f;
+        else
+            *fb = 1.0f;
+    }
+    if (ControlHeld() && Resize.forcedPlan)
+        *fa = 1.0f;
+}
+
+bool IsBoxView(int16_t code) { return code == kPlanViewCode || (code >= 5151 && code <= 5154); }
+
+} // namespace
+
+void ResizeSelectionDrag(int32_t, int32_t, float, float, float, int16_t phase)
+{
+    DocumentRecord* document = CurrentDocument;
+    DesignSettings* s = document ? document->settings : nullptr;
+    if (!s)
+        return;
+    const ModelBox box = SelectionBox;
+    if (phase == kToolPress) {
+        Resize.forcedPlan = false;
+        if (ControlHeld() && GetCurrentViewCode() != kPlanViewCode) {
+            Resize.savedViewKind = s->viewKind;
+            s->viewKind = 1;
+            Resize.forcedPlan = true;
+        }
+        float aLow, aHigh, bLow, bHigh;
+        PlaneEdges(s->viewKind, box, &aLow, &aHigh, &bLow, &bHigh);
+        Resize.a = SetUpResizeAxis(aLow, aHigh, PlaneU(s->viewKind, &ToolDragState.anchor), true);
+        Resize.b = SetUpResizeAxis(bLow, bHigh, PlaneV(s->viewKind, &ToolDragState.anchor), !Resize.a.held);
+    }
+    float fa = 1.0f, fb = 1.0f;
+    ResizeFactors(&fa, &fb);
+    const int16_t plane = s->viewKind;
+    HDC dc = ActiveImageView ? GetDC(ActiveImageView) : nullptr;
+    if (dc) {
+        if (IsBoxView(GetCurrentViewCode())) {
+            Vector3 low{box.minX, box.minY, box.minZ}, high{box.maxX, box.maxY, box.maxZ};
+            for (Vector3* p : {&low, &high})
+                ScalePointAbout(PlaneU(plane, p), PlaneV(plane, p), Resize.a.fixed, Resize.b.fixed, fa, fb);
+            const ModelBox scaled{std::fmin(low.y, high.y), std::fmin(low.x, high.x), std::fmin(low.z, high.z),
+                                  std::fmax(low.y, high.y), std::fmax(low.x, high.x), std::fmax(low.z, high.z)};
+            DrawBoxOutlineInverted(dc, &scaled);
+        } else {
+            uint32_t flags = kDrawSelectedOnly | kDrawInverted | kDrawPreviewScale | kPreviewSelectedOnly;
+            if (phase == kToolPress)
+                flags |= kDrawRubberBand;
+            if (ShiftHeld())
+                flags |= kPreviewConstrain;
+            DragState state{};
+            state.start = ToolDragState.pressCopy;
+            state.current = ToolDragState.current;
+            state.reference = ToolDragState.pressCopy;
+            *PlaneU(plane, &state.start) = Resize.a.moving, *PlaneV(plane, &state.start) = Resize.b.moving;
+            *PlaneU(plane, &state.reference) = Resize.a.fixed, *PlaneV(plane, &state.reference) = Resize.b.fixed;
+            if (Resize.a.held)
+                *PlaneU(plane, &state.current) = Resize.a.moving;
+            if (Resize.b.held)
+                *PlaneV(plane, &state.current) = Resize.b.moving;
+            RECT client;
+            GetClientRect(ActiveImageView, &client);
+            DrawAllLayers(dc, document->firstLayer, &client, flags, &state);
+        }
+        ReleaseDC(ActiveImageView, dc);
+    }
+    if (phase != kToolRelease)
+        return;
+    ViewBounds before = EmptyViewBounds();
+    AccumulateLayersCachedBounds(document->firstLayer, 1, &before, 0, 1);
+    TransformRecord record{};
+    record.scale = Vector3{1.0f, 1.0f, 1.0f};
+    *PlaneU(plane, &record.scale) = fa;
+    *PlaneV(plane, &record.scale) = fb;
+    record.reference = ToolDragState.pressCopy;
+    *PlaneU(plane, &record.reference) = Resize.a.fixed;
+    *PlaneV(plane, &record.reference) = Resize.b.fixed;
+    HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    ApplyCommandToLayers(document->firstLayer, 1, CommandScale, PointerArgument(&record));
+    SetCursor(old);
+    InvalidateSelection(before);
+    ImageViewMouseCaptured = 0;
+    ReleaseCapture();
+    if (Resize.forcedPlan) {
+        s->viewKind = Resize.savedViewKind;
+        Resize.forcedPlan = false;
+    }
+}
+
 void LockToLargerAxis(float* du, float* dv)
 {
     if (std::fabs(*du) <= std::fabs(*dv))

@@ -11,6 +11,21 @@ void MoveSelectionDrag(int32_t x, int32_t y, float modelX, float modelY, float m
 // Selects (toggles with SHIFT) what lies wholly inside the rectangle from
 // the press to the release.
 void MarqueeSelectDrag(int32_t x, int32_t y, float modelX, float modelY, float modelZ, int16_t phase);
+// Scales the selection about the box edge opposite the pressed corner.
+void ResizeSelectionDrag(int32_t x, int32_t y, float modelX, float modelY, float modelZ, int16_t phase);
+
+// One axis of a resize: the box edge that follows the cursor and the one
+// that stays, the factor's least magnitude, and whether the axis keeps 1.
+struct ResizeAxis {
+    float moving, fixed;
+    float minimum;
+    bool held;
+};
+// The axis for an anchor coordinate over the box [low, high]; the anchor
+// moves onto the moving edge. holdNarrow tests the hold at scale 1.
+ResizeAxis SetUpResizeAxis(float low, float high, float* anchor, bool holdNarrow);
+float ResizeFactor(const ResizeAxis& axis, float current);
+
 // The move vector in the view plane's two axes after the axis lock: the
 // smaller component (the first on a tie) becomes 0.
 void LockToLargerAxis(float* du, float* dv);

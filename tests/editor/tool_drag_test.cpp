@@ -404,4 +404,58 @@ TEST_F(ToolDragTest, AMultigonHasItsLastVertexAtTheCursor)
     }
 }
 
+TEST(ResizeAxes, FactorsKeepTheTenUnitMinimumWithTheirSignAndHoldNarrowOrFlatAxes)
+{
+    const struct {
+        float low, high, anchor;
+        bool holdNarrow;
+        float current, factor;
+    } cases[] = {
+        {0, 100, 90, true, 50, 0.5f},
+        {0, 100, 90, true, 5, 0.1f},       // stops at 10 units
+        {0, 100, 90, true, -5, -0.1f},     // past the fixed edge: flipped, still 10 units
+        {0, 100, 90, true, -200, -2.0f},
+        {0, 100, 10, true, 50, 0.5f},      // the low edge moves
+        {0, 6, 5, true, 40, 1.0f},         // narrower than 8: held at 1
+        {0, 6, 5, false, 3, 10.0f / 6.0f},
+        {5, 5, 5, true, 40, 1.0f},         // no extent: 1, never 10 / 0
+        {5, 5, 5, false, 40, 1.0f},
+    };
+    for (const auto& c : cases) {
+        float anchor = c.anchor;
+        const ResizeAxis axis = SetUpResizeAxis(c.low, c.high, &anchor, c.holdNarrow);
+        EXPECT_FLOAT_EQ(anchor, c.anchor > (c.low + c.high) / 2 ? c.high : c.low);
+        const float f = ResizeFactor(axis, c.current);
+        EXPECT_TRUE(std::isfinite(f));
+        EXPECT_FLOAT_EQ(f, c.factor) << c.low << ".." << c.high << " at " << c.current;
+    }
+}
+
+TEST_F(ToolDragTest, ACornerPressWithTheSelectToolResizesAboutTheOppositeCorner)
+{
+    DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
+    for (PointRecord* p = o->firstPoint; p; p = p->next)
+        p->selected = 1;
+    SelectionBox = o->modelBox;
+    CurrentToolId = 200;
+    DragPick = PickResult{};
+    DragPick.hit = 1;
+    DragPick.boxHandleHit = 1;
+    DragPick.boxHandle = 7;
+    DragPick.object = o;
+    DragPick.hitX = 50, DragPick.hitY = 0, DragPick.hitZ = 40;
+    ToolMouseDown(50, 40);
+    ToolMouseMove(20, 20, 50, 40, 50, 40);
+    ToolMouseMove(0, 0, 20, 20, 50, 40);
+    ToolMouseUp(0, 0, 0, 0, 50, 40);
+    EXPECT_EQ(document->temporaryObjectState, 9);
+    EXPECT_EQ(CurrentToolId, 200) << "the resize is the dispatcher's own choice";
+    const std::vector<Vector3> got = Positions(o);
+    const float expected[4][2] = {{-50, -40}, {0, -40}, {0, 0}, {-50, 0}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(got[i].x, expected[i][0], 1e-3f) << i;
+        EXPECT_NEAR(got[i].z, expected[i][1], 1e-3f) << i;
+    }
+}
+
 } // namespace
