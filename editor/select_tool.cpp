@@ -22,6 +22,8 @@
 #include "framework/view_helpers.h"
 #include "model/bounds.h"
 #include "model/curve_math.h"
+#include "model/plane_geometry.h"
+#include "render/offscreen_render.h"
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "model/list_commands.h"
@@ -595,6 +597,107 @@ void ResizeSelectionDrag(int32_t, int32_t, float, float, float, int16_t phase)
         s->viewKind = Resize.savedViewKind;
         Resize.forcedPlan = false;
     }
+}
+
+float RoundMaterialAngle(float degrees, bool shift)
+{
+    if (shift)
+        return std::round(degrees);
+    return 5.0f * std::trunc(degrees / 5.0f + 0.5f);
+}
+
+namespace {
+
+constexpr float kRadiansPerDegree = 0.017453292f;
+
+Vector3 IntoView(float x, float y, float z)
+{
+    RotateIntoView(&x, &y, &z, ViewCosTilt, ViewSinTilt, ViewCosHeading, ViewSinHeading, ViewOrigin.x,
+                   ViewOrigin.y, ViewOrigin.z, 1);
+    return Vector3{x, y, z};
+}
+
+// The distance of the point from the line through the base in the direction
+// (cos w, -sin w).
+float DistanceFromLine(float bu, float bv, float w, float pu, float pv)
+{
+    float fu = 0.0f, fv = 0.0f;
+    ProjectPointOntoLine(bu, bv, bu + std::cos(w), bv - std::sin(w), pu, pv, &fu, &fv);
+    return ComputeDistance2D(fu, fv, pu, pv);
+}
+
+// The changed material value for the handle; false when it stayed.
+bool ApplyMaterialHandle(DesignObject* o, int32_t handle)
+{
+    const ModelBox& b = o->modelBox;
+    float cx1 = b.maxX, cy1 = 0.0f, cz1 = b.maxZ, dx1 = b.minX, dy1 = 0.0f, dz1 = b.maxZ;
+    ProjectSegmentToView(&cx1, &cy1, &cz1, &dx1, &dy1, &dz1, PerspectiveOn);
+    const float h = std::fabs(b.minX - (b.minX + b.maxX) / 2.0f);
+    const Vector3 c = IntoView((b.minX + b.maxX) / 2.0f, 0.0f, (b.minZ + b.maxZ) / 2.0f);
+    const Vector3 cursor = IntoView(ToolDragState.current.x, ToolDragState.current.y, ToolDragState.current.z);
+    float* values = o->shapeParams;
+    const float angle = values[2] * kRadiansPerDegree;
+    const float w = (values[2] + 90.0f) * kRadiansPerDegree;
+    const float before[4] = {values[0], values[1], values[2], values[3]};
+    if (handle == 3 || handle == 4) {
+        float bu = c.x, bv = c.y;
+        if (handle == 4) {
+            bu = (cx1 + dx1) / 2.0f, bv = (cy1 + dy1) / 2.0f;
+            RotatePointAbout(&bu, &bv, c.x, c.y, angle);
+        }
+        float offset = RemoveZoom(DistanceFromLine(bu, bv, w, cursor.x, cursor.y));
+        const float nu = std::cos(w + 1.5707964f), nv = -std::sin(w + 1.5707964f);
+        const float toMinus = ComputeDistance2D(cursor.x, cursor.y, bu - 10 * nu, bv - 10 * nv);
+        const float toPlus = ComputeDistance2D(cursor.x, cursor.y, bu + 10 * nu, bv + 10 * nv);
+        if (!(toMinus > toPlus))
+            offset = -offset;
+        values[0] = offset;
+    } else if (handle == 1 || handle == 2) {
+        float bu = c.x - ApplyZoom(values[0]), bv = c.y;
+        RotatePointAbout(&bu, &bv, c.x, c.y, angle);
+        const float distance = RemoveZoom(DistanceFromLine(bu, bv, w, cursor.x, cursor.y));
+        values[3] = distance > 0.0f ? std::fmin(h / distance, 5.0f) : 5.0f;
+    } else if (handle == 5) {
+        float distance = 0.0f;
+        const float direction = ComputeDirectionAngle(c.x, c.y, cursor.x, cursor.y, &distance) / kRadiansPerDegree;
+        values[2] = RoundMaterialAngle(direction - 90.0f, ShiftHeld());
+    }
+    for (int i = 0; i < 4; ++i)
+        if (values[i] != before[i])
+            return true;
+    return false;
+}
+
+void ShowMaterialChange(const DesignObject* o, int32_t handle)
+{
+    RenderViewOffscreen();
+    DrawMaterialFrame(o, handle);
+}
+
+} // namespace
+
+void MaterialHandleDrag(int32_t, int32_t, float, float, float, int16_t phase)
+{
+    if (!CurrentDesignSettings())
+        return;
+    if (ActiveImageView) {
+        HDC dc = GetDC(ActiveImageView);
+        if (dc) {
+            SetROP2(dc, R2_COPYPEN);
+            ReleaseDC(ActiveImageView, dc);
+        }
+    }
+    ShowAngleReadout(0.0f);
+    DesignObject* o = DragPick.hit ? DragPick.object : nullptr;
+    if (!o)
+        return;
+    const int32_t handle = DragPick.materialHandle;
+    const Vector3 a = ToolDragState.anchor, p = ToolDragState.current;
+    if ((p.x != a.x || p.z != a.z) && (handle < 3 || handle > 4 || o->paintKind == PaintMaterial) &&
+        ApplyMaterialHandle(o, handle))
+        ShowMaterialChange(o, handle);
+    else if (phase == kToolPress)
+        ShowMaterialChange(o, handle);
 }
 
 void LockToLargerAxis(float* du, float* dv)

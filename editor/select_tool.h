@@ -14,6 +14,13 @@ void MarqueeSelectDrag(int32_t x, int32_t y, float modelX, float modelY, float m
 // Scales the selection about the box edge opposite the pressed corner.
 void ResizeSelectionDrag(int32_t x, int32_t y, float modelX, float modelY, float modelZ, int16_t phase);
 
+// Sets a Material object's offset (handles 3, 4), perspective factor
+// (1, 2) or perspective angle (5) from the cursor.
+void MaterialHandleDrag(int32_t x, int32_t y, float modelX, float modelY, float modelZ, int16_t phase);
+// The perspective angle of handle 5 for a direction in degrees minus 90:
+// whole degrees (halves away from zero) with SHIFT, else 5 x trunc(a / 5 + 0.5).
+float RoundMaterialAngle(float degrees, bool shift);
+
 // One axis of a resize: the box edge that follows the cursor and the one
 // that stays, the factor's least magnitude, and whether the axis keeps 1.
 struct ResizeAxis {

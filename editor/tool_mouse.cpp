@@ -23,7 +23,6 @@
 ToolDragRecord ToolDragState = {};
 ToolMouseTrace LastToolMouse = {};
 
-void MaterialHandleDrag(int32_t, int32_t, float, float, float, int16_t) {}
 
 namespace {
 

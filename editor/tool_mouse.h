@@ -59,5 +59,3 @@ struct ToolMouseTrace {
 };
 extern ToolMouseTrace LastToolMouse;
 
-// Handlers of the select tool's drags that are not built yet: they do nothing.
-void MaterialHandleDrag(int32_t x, int32_t y, float modelX, float modelY, float modelZ, int16_t phase);

@@ -458,4 +458,42 @@ TEST_F(ToolDragTest, ACornerPressWithTheSelectToolResizesAboutTheOppositeCorner)
     }
 }
 
+TEST(MaterialAngles, FiveDegreeStepsTruncateTowardZeroAndShiftRoundsToWholeDegrees)
+{
+    const struct {
+        float in;
+        bool shift;
+        float out;
+    } cases[] = {{12.4f, false, 10}, {12.5f, false, 15}, {-7, false, 0}, {-8, false, -5}, {-12.6f, false, -10},
+                 {269, false, 270}, {12.5f, true, 13}, {-7.5f, true, -8}, {-7.4f, true, -7}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(RoundMaterialAngle(c.in, c.shift), c.out) << c.in << " " << c.shift;
+}
+
+TEST_F(ToolDragTest, TheRotationHandleSetsTheMaterialAngleFromTheCentre)
+{
+    DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
+    o->paintKind = PaintMaterial;
+    o->materialFrameShown = 1;
+    for (PointRecord* p = o->firstPoint; p; p = p->next)
+        p->selected = 1;
+    const struct {
+        POINT to;
+        float angle;
+    // (40, -2) lies at -87.1 degrees: steps of 5 truncate toward zero.
+    } cases[] = {{{0, -40}, 0}, {{40, -2}, -80}, {{-40, 0}, 90}, {{0, 40}, 180}, {{-30, -30}, 45}};
+    for (const auto& c : cases) {
+        o->shapeParams[2] = 33.0f;
+        CurrentToolId = 200;
+        DragPick = PickResult{};
+        DragPick.hit = 1;
+        DragPick.materialHandle = 5;
+        DragPick.object = o;
+        ToolMouseDown(0, -20);
+        ToolMouseMove(c.to.x, c.to.y, 0, -20, 0, -20);
+        ToolMouseUp(c.to.x, c.to.y, c.to.x, c.to.y, 0, -20);
+        EXPECT_FLOAT_EQ(o->shapeParams[2], c.angle) << c.to.x << "," << c.to.y;
+    }
+}
+
 } // namespace
