@@ -477,10 +477,10 @@ TEST_F(ToolDragTest, TheRotationHandleSetsTheMaterialAngleFromTheCentre)
     o->materialFrameShown = 1;
     for (PointRecord* p = o->firstPoint; p; p = p->next)
         p->selected = 1;
+    // (40, -2) lies at -87.1 degrees: steps of 5 truncate toward zero.
     const struct {
         POINT to;
         float angle;
-    // (40, -2) lies at -87.1 degrees: steps of 5 truncate toward zero.
     } cases[] = {{{0, -40}, 0}, {{40, -2}, -80}, {{-40, 0}, 90}, {{0, 40}, 180}, {{-30, -30}, 45}};
     for (const auto& c : cases) {
         o->shapeParams[2] = 33.0f;
