@@ -76,6 +76,16 @@ void ClampUnlessPicked(const Vector3& anchor, Vector3* p)
         ClampDragPoint(CurrentDocument->settings, anchor, p);
 }
 
+// The snapped model point of a view point, clamped against the anchor when
+// nothing is picked.
+Vector3 SnappedDragPoint(int32_t x, int32_t y, const Vector3* anchor)
+{
+    Vector3 p{};
+    ScreenToSnappedModelPoint(x, y, &p, 1, &DragPick, 1);
+    ClampUnlessPicked(anchor ? *anchor : p, &p);
+    return p;
+}
+
 float AngleFromCentre(const Vector3& p)
 {
     float distance = 0.0f;
@@ -185,9 +195,7 @@ void ToolMouseDown(int32_t x, int32_t y)
     else
         d.modifierFlags &= ~kToolControlAtPress;
     const RubberBandPen pen = PrepareViewContext();
-    Vector3 p{};
-    ScreenToSnappedModelPoint(x, y, &p, 1, &DragPick, 1);
-    ClampUnlessPicked(p, &p);
+    const Vector3 p = SnappedDragPoint(x, y, nullptr);
     d.anchor = d.pressCopy = d.current = p;
     d.centreX = d.centreY = 0.0f;
     if (!NothingPicked())
@@ -207,16 +215,12 @@ void ToolMouseMove(int32_t x, int32_t y, int32_t previousX, int32_t previousY, i
     if (!Ready())
         return;
     ToolDragRecord& d = ToolDragState;
-    Vector3 q{};
-    ScreenToSnappedModelPoint(previousX, previousY, &q, 1, &DragPick, 1);
-    ClampUnlessPicked(d.anchor, &q);
+    const Vector3 q = SnappedDragPoint(previousX, previousY, &d.anchor);
     if (d.typedCoordinatesPending) {
         CloseTypedCoordinates();
         d.typedCoordinatesPending = 0;
     }
-    Vector3 n{};
-    ScreenToSnappedModelPoint(x, y, &n, 1, &DragPick, 1);
-    ClampUnlessPicked(d.anchor, &n);
+    const Vector3 n = SnappedDragPoint(x, y, &d.anchor);
     if (x == previousX && y == previousY && !ShiftStateChanged() && !d.scrolled)
         return;
     const RubberBandPen pen = PrepareViewContext();
@@ -260,9 +264,7 @@ void ToolMouseUp(int32_t x, int32_t y, int32_t, int32_t, int32_t, int32_t)
     d.releaseX = x;
     d.releaseY = y;
     const RubberBandPen pen = PrepareViewContext();
-    Vector3 r{};
-    ScreenToSnappedModelPoint(x, y, &r, 1, &DragPick, 1);
-    ClampUnlessPicked(d.anchor, &r);
+    const Vector3 r = SnappedDragPoint(x, y, &d.anchor);
     d.release = r;
     d.current.x = r.x;
     d.current.y = r.y;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "bench_photo.h"
 #include "bench_ratio.h"
 #include "editor/object_drawing.h"
 #include "framework/design_settings.h"
@@ -73,26 +74,10 @@ struct ViewScene {
         windows = MakeRenderTestWindows(kWidth, kHeight);
         viewDC = GetDC(windows.view);
 
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = kWidth;
-        info.bmiHeader.biHeight = kHeight;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 24;
-        void* bits = nullptr;
-        photo = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        auto* bytes = static_cast<uint8_t*>(bits);
-        for (int i = 0; i < ((kWidth * 3 + 3) & ~3) * kHeight; ++i)
-            bytes[i] = static_cast<uint8_t>(i * 13);
-        photoDC = CreateCompatibleDC(nullptr);
-        previousPhoto = SelectObject(photoDC, photo);
     }
 
     ~ViewScene()
     {
-        SelectObject(photoDC, previousPhoto);
-        DeleteObject(photo);
-        DeleteDC(photoDC);
         ReleaseDC(windows.view, viewDC);
         DestroyRenderTestWindows(windows);
         FreeDocumentRecord(document);
@@ -102,16 +87,14 @@ struct ViewScene {
     DocumentRecord* document = nullptr;
     RenderTestWindows windows{};
     HDC viewDC = nullptr;
-    HBITMAP photo = nullptr;
-    HDC photoDC = nullptr;
-    HGDIOBJ previousPhoto = nullptr;
+    BenchPhoto photo{kWidth, kHeight};
 };
 
 void BM_BlitPhotoIntoView(benchmark::State& state)
 {
     ViewScene scene;
     for (auto _ : state) {
-        BitBlt(scene.viewDC, 0, 0, kWidth, kHeight, scene.photoDC, 0, 0, SRCCOPY);
+        BitBlt(scene.viewDC, 0, 0, kWidth, kHeight, scene.photo.dc, 0, 0, SRCCOPY);
         GdiFlush();
     }
 }
