@@ -16,7 +16,6 @@
 #include "model/copy_recording.h"
 #include "model/draw_utils.h"
 #include "editor/selection_marks.h"
-#include "support/bmp_bytes.h"
 #include "support/image_view_fixture.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
@@ -387,30 +386,7 @@ namespace {
 TEST_F(ObjectDrawingTest, APaintedDesignOverThePicture)
 {
     TempDir folder;
-    BmpLayout layout;
-    layout.width = 240;
-    layout.height = 180;
-    for (int row = 0; row < 180; ++row)   // bottom-up
-        for (int x = 0; x < 240; ++x) {
-            const int y = 179 - row;
-            const bool wall = x > 50 && x < 190 && y > 60;
-            const bool roof = !wall && y > 20 && y <= 60 && std::abs(x - 120) < (y - 20) * 2;
-            const uint8_t b = wall ? 170 : roof ? 60 : 235, g = wall ? 200 : roof ? 70 : 200,
-                          r = wall ? 220 : roof ? 150 : 140;
-            layout.bits.insert(layout.bits.end(), {b, g, r});
-        }
-    const std::string path = folder.file("house.bmp");
-    const std::vector<uint8_t> bytes = BuildBmp(layout);
-    ASSERT_TRUE(WriteWholeFile(path, bytes.data(), bytes.size()));
-    DesignObject* picture = NewDesignObject(KindPicture, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0, ViewBounds{},
-                                            nullptr, nullptr, nullptr, layer, nullptr);
-    picture->text = static_cast<char*>(std::calloc(path.size() + 1, 1));
-    std::copy(path.begin(), path.end(), picture->text);
-    for (float x : {-240.0f, 240.0f})
-        AppendPointRecord(NewPointRecord(1, 0, 0, Vector3{}, Vector3{x, 0, 0}, Vector3{}, Vector3{}, picture),
-                          picture);
-    AddObjectToLayer(picture, layer);
-
+    ASSERT_NE(HousePicture(folder.file("house.bmp")), nullptr);
     DesignObject* colour = Box(-200, -150, -60, -40);
     colour->fillMode = 2;
     DesignObject* fill = Oval(100, -90, 55);

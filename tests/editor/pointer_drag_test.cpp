@@ -76,6 +76,13 @@ protected:
         pointer_ = nullptr;
     }
 
+    static DWORD WINAPI PostAppMessageLater(LPVOID frameWindow)
+    {
+        Sleep(1500);
+        PostMessageA(static_cast<HWND>(frameWindow), WM_APP, 0, 0);
+        return 0;
+    }
+
     HANDLE pointer_ = nullptr;
 };
 
@@ -130,14 +137,7 @@ TEST_F(PointerDragTest, APolygonOfClicksClosedByADoubleClickNearItsStart)
     document->settings->viewKind = 2;
     AppMessages = 0;
     // A message posted while the tool's own loop runs waits for the program.
-    HANDLE poster = CreateThread(
-        nullptr, 0,
-        [](LPVOID frameWindow) -> DWORD {
-            Sleep(1500);
-            PostMessageA(static_cast<HWND>(frameWindow), WM_APP, 0, 0);
-            return 0;
-        },
-        frame, 0, nullptr);
+    HANDLE poster = CreateThread(nullptr, 0, PostAppMessageLater, frame, 0, nullptr);
     const std::string actions = At(ScreenPointOf(-60, -40)) + " sleep 0.3 click 1 sleep 0.4" +
                                 At(ScreenPointOf(70, -40)) + " sleep 0.3 click 1 sleep 0.4" +
                                 At(ScreenPointOf(70, 50)) + " sleep 0.3 click 1 sleep 0.6" +

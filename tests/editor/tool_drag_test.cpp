@@ -11,6 +11,7 @@
 #include "editor/object_drawing.h"
 #include "editor/paint_setup.h"
 #include "editor/select_tool.h"
+#include "editor/selection_marks.h"
 #include "editor/selection.h"
 #include "editor/shape_tools.h"
 #include "editor/temporary_object.h"
@@ -20,6 +21,8 @@
 #include "model/edit_state.h"
 #include "model/undo_ring.h"
 #include "support/image_view_fixture.h"
+#include "support/screenshot.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -494,6 +497,56 @@ TEST_F(ToolDragTest, TheRotationHandleSetsTheMaterialAngleFromTheCentre)
         ToolMouseUp(c.to.x, c.to.y, c.to.x, c.to.y, 0, -20);
         EXPECT_FLOAT_EQ(o->shapeParams[2], c.angle) << c.to.x << "," << c.to.y;
     }
+}
+
+TEST_F(ToolDragTest, ADesignPaintedWithTheToolsInEachEditingMode)
+{
+    TempDir folder;
+    ASSERT_NE(HousePicture(folder.file("house.bmp")), nullptr);
+    document->settings->multigonSides = 6;
+    // Extents that hold the shapes: the tools keep their points inside.
+    document->settings->extentLeft = -400, document->settings->extentRight = 400;
+    document->settings->extentTop = -300, document->settings->extentBottom = 300;
+    document->settings->penColor = {0x2020, 0x4040, 0xC0C0};
+    document->settings->color336 = {0xFFFF, 0xF000, 0xA000};
+    const struct {
+        int16_t mode, tool;
+        POINT from, to;
+        int16_t pattern;
+    } shapes[] = {
+        {kModeColorBlending, 7700, {-200, -150}, {-60, -40}, 2},
+        {kModeFill, 7701, {40, -140}, {160, -140}, 5},
+        {kModeReplicate, 7703, {-130, 90}, {-60, 60}, 6},
+        {kModeMaterial, 7700, {20, 10}, {200, 150}, 1},
+    };
+    std::vector<DesignObject*> made;
+    for (const auto& c : shapes) {
+        CurrentEditingMode = c.mode;
+        CurrentToolButton = toolButton;
+        Drag(c.tool, c.from, c.to);
+        made.push_back(LastObject());
+        ASSERT_EQ(made.back()->kind, KindPaintRegion);
+        made.back()->fillMode = c.pattern;
+    }
+    EXPECT_EQ(made[0]->paintKind, PaintColor);
+    EXPECT_EQ(made[1]->paintKind, PaintFill);
+    EXPECT_EQ(made[2]->paintKind, PaintReplicate);
+    EXPECT_EQ(made[3]->paintKind, PaintMaterial);
+    SetSelectionOnAllLayers(layer, kSelectOff, 0);
+    for (DesignObject* o : {made[0], made[3]})
+        for (PointRecord* p = o->firstPoint; p; p = p->next)
+            p->selected = 1;
+    made[3]->materialFrameShown = 1;
+    Repaint();
+    HDC dc = GetDC(view);
+    DrawAllLayers(dc, layer, nullptr, kDrawEveryObject, nullptr);
+    ReleaseDC(view, dc);
+    RECT all = {0, 0, 1, 1};
+    DrawLayerSelectionMarks(layer, &all);
+    GdiFlush();
+    EXPECT_EQ(PixelAt(-60, -40), kRed) << "a handle at the selected rectangle's release corner";
+    EXPECT_EQ(PixelAt(-130, -100), RGB(0x20, 0x40, 0xC0)) << "its solid fill";
+    SaveWindowScreenshot(frame, "TOOLS_SCREENSHOT", false);
 }
 
 } // namespace
