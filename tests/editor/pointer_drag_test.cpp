@@ -7,6 +7,7 @@
 
 #include "editor/image_view.h"
 #include "editor/tool_mouse.h"
+#include "model/edit_state.h"
 #include "support/image_view_fixture.h"
 
 namespace {
@@ -165,6 +166,41 @@ TEST_F(PointerDragTest, APolygonOfClicksClosedByADoubleClickNearItsStart)
         EXPECT_NEAR(p->position.z, corners[i][1], 1.0f) << i;
     }
     EXPECT_EQ(i, 3);
+}
+
+TEST_F(PointerDragTest, ARightClickEndsTheOutlineKeepingEveryVertex)
+{
+    document->settings->snapOn = 0;
+    document->settings->viewKind = 2;
+    const struct {
+        int16_t mode;
+        POINT end;
+        uint8_t closed;
+    } cases[] = {
+        {kModeColorBlending, {-56, -36}, 1},   // near the start: closed, the last vertex kept
+        {kModeColorBlending, {0, 80}, 0},      // away from it: open
+        {kModeReplicate, {0, 80}, 1},          // open, but a Replicate object is closed
+    };
+    for (const auto& c : cases) {
+        while (layer->firstObject)
+            DeleteObject(layer->firstObject);
+        CurrentToolId = 7702;
+        CurrentEditingMode = c.mode;
+        const std::string actions = At(ScreenPointOf(-60, -40)) + " sleep 0.3 click 1 sleep 0.4" +
+                                    At(ScreenPointOf(70, -40)) + " sleep 0.3 click 1 sleep 0.4" +
+                                    At(ScreenPointOf(70, 50)) + " sleep 0.3 click 1 sleep 0.6" +
+                                    At(ScreenPointOf(c.end.x, c.end.y)) + " sleep 0.3 click 3 sleep 0.3";
+        ASSERT_TRUE(RunPointer(actions));
+        WaitForPointer();
+        const DesignObject* made = layer->firstObject;
+        ASSERT_NE(made, nullptr) << c.end.x;
+        EXPECT_EQ(made->closed, c.closed) << c.end.x << " mode " << c.mode;
+        int points = 0;
+        for (const PointRecord* p = made->firstPoint; p; p = p->next)
+            ++points;
+        EXPECT_EQ(points, 3) << c.end.x << " mode " << c.mode;
+    }
+    CurrentEditingMode = kModeColorBlending;
 }
 
 } // namespace
