@@ -63,7 +63,8 @@ protected:
     void WaitForPointer()
     {
         const DWORD start = GetTickCount();
-        while (GetTickCount() - start < 15000) {
+        // The longest pointer script runs about 4 s; Wine does not always signal its end.
+        while (GetTickCount() - start < 8000) {
             Pump();
             if (pointer_ && WaitForSingleObject(pointer_, 10) == WAIT_OBJECT_0)
                 break;
