@@ -226,6 +226,16 @@ CameraMarker CameraMarkerShape(const DesignSettings* settings)
     return m;
 }
 
+// Wine takes the buttons' state from the display's events, which a thread
+// reads when it looks at its queue: peeking (without taking anything) keeps
+// a polling loop from missing the release.
+bool ButtonsStillHeld()
+{
+    MSG message;
+    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
+    return GetMouseButtonState();
+}
+
 void SetArrowClassCursor(HWND window)
 {
     if (window)
@@ -367,7 +377,7 @@ void RunToolDrag(HDC dc, HWND view, int32_t x, int32_t y)
         SetCursorVisible(false);
     ToolMouseDown(x, y);
     POINT previous = {x, y};
-    while (GetMouseButtonState()) {
+    while (ButtonsStillHeld()) {
         POINT now;
         GetCursorLogicalPosition(view, &now);
         ToolMouseMove(now.x, now.y, previous.x, previous.y, x, y);
@@ -395,7 +405,7 @@ void DragPanView(HWND view)
     POINT previous;
     GetCursorLogicalPosition(FrameWindow, &previous);
     ViewDragActive = 1;
-    while (GetMouseButtonState()) {
+    while (ButtonsStillHeld()) {
         POINT now;
         GetCursorLogicalPosition(FrameWindow, &now);
         if (now.x != previous.x)

@@ -657,6 +657,12 @@ bool PassesSelectionFilter(const DesignObject* object, int32_t code)
 
 } // namespace
 
+void CaptureReplicaPixels(DesignObject* object)
+{
+    if (object)
+        CaptureReplica(object);
+}
+
 bool KeepsDerivedAttachment(int16_t kind)
 {
     switch (kind) {

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
+#include "bench_photo.h"
 #include "bench_ratio.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
@@ -95,15 +97,13 @@ struct PaintScene {
         HDC dc = GetDC(view);
         SetWindowOrgEx(dc, -width / 2, -height / 2, nullptr);
         ReleaseDC(view, dc);
-        MakePhoto(width, height);
+        photo = std::make_unique<BenchPhoto>(width, height);
     }
 
     ~PaintScene()
     {
         ReleaseOffscreenTarget();
-        SelectObject(photoDC, previousPhoto);
-        DeleteObject(photo);
-        DeleteDC(photoDC);
+        photo.reset();
         DestroyRenderTestWindows({preview, view});
         FreeScene();
         FreeDocumentRecord(document);
@@ -121,35 +121,13 @@ struct PaintScene {
         view = windows.view;
     }
 
-    // A 24-bit photo with something in every pixel.
-    void MakePhoto(int width, int height)
-    {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 24;
-        void* bits = nullptr;
-        photo = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        auto* bytes = static_cast<uint8_t*>(bits);
-        const int stride = (width * 3 + 3) & ~3;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width * 3; ++x)
-                bytes[y * stride + x] = static_cast<uint8_t>(x * 7 + y * 3);
-        photoDC = CreateCompatibleDC(nullptr);
-        previousPhoto = SelectObject(photoDC, photo);
-    }
-
     TempDir library;
     TextureFolders folders{library.path()};
     std::string photoPath = library.file("photo.bmp");
     DocumentRecord* document = nullptr;
     HWND preview = nullptr;
     HWND view = nullptr;
-    HBITMAP photo = nullptr;
-    HDC photoDC = nullptr;
-    HGDIOBJ previousPhoto = nullptr;
+    std::unique_ptr<BenchPhoto> photo;
 };
 
 constexpr int HeightOf(int width)
@@ -164,7 +142,7 @@ void BM_BlitPhoto(benchmark::State& state)
     PaintScene scene(width, height);
     HDC viewDC = GetDC(scene.view);
     for (auto _ : state) {
-        BitBlt(viewDC, 0, 0, width, height, scene.photoDC, 0, 0, SRCCOPY);
+        BitBlt(viewDC, 0, 0, width, height, scene.photo->dc, 0, 0, SRCCOPY);
         GdiFlush();
     }
     ReleaseDC(scene.view, viewDC);
