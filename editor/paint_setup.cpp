@@ -25,7 +25,7 @@ void SetColourSlots(DesignObject* object, Rgb16 colour)
 int32_t MaterialIdForMode(int16_t mode)
 {
     if (mode == kModeReplicate)
-        return PictureTextureId;
+        return PictureTextureName;
     if (mode == kModeMaterial)
         return CurrentMaterial.materialId;
     return 0;

@@ -219,11 +219,11 @@ TEST_F(ToolDragTest, PaintSetUpFollowsTheEditingMode)
 {
     CurrentMaterial = MaterialChoice{1300, {0x4444, 0x5555, 0x6666}, {80, 120}};
     CustomMaterialChosen = 1;
-    PictureTextureId = 14007;
+    PictureTextureName = 14007;
     // The picture's box in client units: the view's window origin taken off.
     const POINT origin = ViewWindowOrigin();
-    PictureScreenRect[0] = -100.0f - origin.y, PictureScreenRect[1] = -200.0f - origin.x;
-    PictureScreenRect[2] = 100.0f - origin.y, PictureScreenRect[3] = 200.0f - origin.x;
+    PictureScreenBox[0] = -100.0f - origin.y, PictureScreenBox[1] = -200.0f - origin.x;
+    PictureScreenBox[2] = 100.0f - origin.y, PictureScreenBox[3] = 200.0f - origin.x;
     const Rgb16 none = {0xFFFF, 0xFFFF, 0xFFFF};
     const struct {
         int16_t mode;
@@ -275,7 +275,7 @@ TEST_F(ToolDragTest, PaintSetUpFollowsTheEditingMode)
     }
     CurrentMaterial = MaterialChoice{0, {0, 0, 0}, {100, 100}};
     CustomMaterialChosen = 0;
-    PictureTextureId = 0;
+    PictureTextureName = 0;
 }
 
 TEST_F(ToolDragTest, TheSelectToolMovesBySHIFTsAxisAndStopsAtTheExtents)
