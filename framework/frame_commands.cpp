@@ -18,7 +18,9 @@
 #include "framework/frame_window.h"
 #include "framework/language.h"
 #include "framework/message_box.h"
-#include "framework/pending_frame_commands.h"
+#include "framework/frame_edit_commands.h"
+#include "framework/frame_mode_commands.h"
+#include "framework/frame_view_commands.h"
 #include "framework/placeholders.h"
 #include "framework/program_paths.h"
 #include "framework/tool_palettes.h"
@@ -506,6 +508,15 @@ HWND FindSelectButton()
 
 void PlaceLookspanCamera()
 {
+    if (!CurrentDesignSettings())
+        return;
+    AimLookspanCamera();
+    if (RenderWindow)
+        RedrawWindow(RenderWindow, nullptr, nullptr, RDW_INVALIDATE);
+}
+
+void AimLookspanCamera()
+{
     const DesignSettings* settings = CurrentDesignSettings();
     if (!settings)
         return;
@@ -515,8 +526,6 @@ void PlaceLookspanCamera()
     ComputePolarOffset(angle, 1000.0f, &a, &b);
     SetCameraTarget(a, 0.0f, -b);
     SetCameraEye(settings->cameraX, CameraEyeHeight, -settings->cameraZ);
-    if (RenderWindow)
-        RedrawWindow(RenderWindow, nullptr, nullptr, RDW_INVALIDATE);
 }
 
 bool RunFileCommand(HWND frame, uint16_t id, WPARAM wParam, LPARAM lParam)
