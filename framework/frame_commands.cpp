@@ -35,7 +35,7 @@
 #include "model/object_commands.h"
 #include "model/undo_ring.h"
 #include "model/color_list_file.h"
-#include "model/pending_side_files.h"
+#include "model/mask_file_dialogs.h"
 #include "model/plane_geometry.h"
 #include "model/view_projection.h"
 #include "render/preview_window.h"
@@ -376,7 +376,7 @@ void SaveImageAsBitmap()
 
 HANDLE OpenSideFile(const char* path, bool create)
 {
-    return create ? CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)
+    return create ? CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)
                   : CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
 }
@@ -420,10 +420,13 @@ void SaveOverlayMask()
         ShowSideFileError("Error creating overlay file!");
         return;
     }
+    const bool written = WriteMaskHeader(file) && WriteMaskObjects(file);
+    // A mask the disk did not take is not saved: the next save offers the old name.
+    if (!CloseHandle(file) || !written) {
+        ShowSideFileError("Error creating overlay file!");
+        return;
+    }
     CopyBoundedPath(MaskFileName, sizeof MaskFileName, DialogFileName);
-    if (WriteMaskHeader(file))
-        WriteMaskObjects(file);
-    CloseHandle(file);
 }
 
 void OpenColorList()
