@@ -14,8 +14,11 @@
 #include "framework/placeholders.h"
 #include "framework/program_handles.h"
 #include "framework/swatch_bar.h"
+#include "framework/transform_dialogs.h"
 #include "framework/window_classes.h"
+#include "editor/view_redraw.h"
 #include "model/draw_utils.h"
+#include "model/undo_ring.h"
 #include "render/render_window.h"
 
 int16_t CurrentToolId = 200;
@@ -540,7 +543,21 @@ void HandlePaneDoubleClick(const ToolButtonRecord* record, HWND pane, UINT messa
     if (!record || !CurrentDocument)
         return;
     const int16_t id = record->toolId;
-    if (id >= 500 && id <= 508) {
+    DesignSettings* settings = CurrentDocument->settings;
+    if (id == 200 && settings) {
+        if (ShowMoveDialog()) {
+            InvalidateImageView();
+            StoreUndoState(TranslateText("Move"));
+        }
+    } else if (id == 210 && settings) {
+        if (ShowRotateDialog()) {
+            StoreUndoState(TranslateText("Rotate"));
+            InvalidateImageView();
+        }
+    } else if (id == 201 && settings) {
+        if (ShowZoomDialog(settings))
+            InvalidateImageView();
+    } else if (id >= 500 && id <= 508) {
         HWND previous = CurrentPatternPane;
         CurrentPatternId = id;
         CurrentPatternPane = HoveredPane = pane;

@@ -434,3 +434,36 @@ TEST_F(HeldKeysTest, ShiftOrCtrlWithLeftAndRightMoveNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FrameModeViewCommandsTest, ViewCodeOfTheCameraInWholeDegrees)
+{
+    const struct {
+        float tilt, heading;
+        uint8_t perspective;
+        float scale;
+        int16_t code;
+    } cases[] = {
+        {89.6f, 0.0f, 0, 1.0f, 5149},  {90.0f, 0.4f, 0, 6.0f, 5149},   {0.0f, 269.5f, 0, 1.0f, 5151},
+        {0.0f, 90.0f, 0, 1.0f, 5152},  {-0.6f, 0.0f, 0, 1.0f, 5153},   {0.0f, 180.0f, 0, 1.0f, 5154},
+        {0.0f, 359.6f, 0, 1.0f, 5162}, {20.0f, 330.0f, 1, 1.0f, 5179}, {20.0f, 330.0f, 1, 6.0f, 5155},
+        {90.0f, 0.0f, 1, 2.0f, 0},     {65626.0f, 0.0f, 0, 1.0f, 5149},
+    };
+    for (const auto& c : cases) {
+        ViewTilt = c.tilt;
+        ViewHeading = c.heading;
+        PerspectiveOn = c.perspective;
+        PerspectiveScale = c.scale;
+        EXPECT_EQ(GetCurrentViewCode(), c.code) << c.tilt << " " << c.heading;
+    }
+    ViewTilt = 90.0f;
+    ViewHeading = 0.0f;
+    PerspectiveOn = 0;
+    FreeDesignSettings(document->settings);
+    document->settings = nullptr;
+    EXPECT_EQ(GetCurrentViewCode(), 0) << "no settings";
+    document->settings = NewDesignSettings();
+}
+
+} // namespace
