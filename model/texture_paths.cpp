@@ -84,8 +84,11 @@ bool IsLibraryId(int32_t id)
 void AppendFileName(const LibraryRange& range, int32_t id, const char* extension, char* buffer)
 {
     const size_t used = std::strlen(buffer);
-    std::snprintf(buffer + used, HostTextureFolderSize - used, "%s%ld%s", range.folderAndBase,
-                  static_cast<long>(id - range.first + 1), extension);
+    const int n = std::snprintf(buffer + used, HostTextureFolderSize - used, "%s%ld%s", range.folderAndBase,
+                                static_cast<long>(id - range.first + 1), extension);
+    // A path that would not fit is refused, not cut.
+    if (n < 0 || static_cast<size_t>(n) >= HostTextureFolderSize - used)
+        buffer[0] = '\0';
 }
 
 } // namespace
@@ -103,7 +106,11 @@ void GetTextureInfoPath(int32_t id, char* buffer)
 {
     if (!buffer || !IsLibraryId(id) || !ProgramFolder || !HostTextureFolder[0])
         return;
-    std::snprintf(buffer, HostTextureFolderSize, "%s\\", HostTextureFolder);
+    const int n = std::snprintf(buffer, HostTextureFolderSize, "%s\\", HostTextureFolder);
+    if (n < 0 || static_cast<size_t>(n) >= HostTextureFolderSize) {
+        buffer[0] = '\0';
+        return;
+    }
     if (const LibraryRange* range = FindRange(id))
         AppendFileName(*range, id, ".QTI", buffer);
 }

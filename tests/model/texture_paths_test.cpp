@@ -64,3 +64,13 @@ TEST_F(TexturePathsTest, DescriptionPathNeedsBothFolders)
     EXPECT_EQ(Info(1), "untouched");
     EXPECT_EQ(Image(1), "SKY\\SKY1.QTX");
 }
+
+TEST_F(TexturePathsTest, APathThatWouldNotFitIsRefused)
+{
+    const std::string deep(HostTextureFolderSize - 8, 'd');
+    std::memcpy(HostTextureFolder, deep.c_str(), deep.size() + 1);
+    EXPECT_EQ(Info(850), "") << "the folder fits, the file name does not";
+    const std::string full(HostTextureFolderSize - 1, 'f');
+    std::memcpy(HostTextureFolder, full.c_str(), full.size() + 1);
+    EXPECT_EQ(Info(850), "") << "not even the backslash fits";
+}
