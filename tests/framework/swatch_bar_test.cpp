@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/frame_window.h"
 #include "framework/swatch_bar.h"
+#include "framework/program_handles.h"
+#include "framework/toolbar.h"
 #include "model/design_object.h"
 #include "model/edit_state.h"
 #include "model/texture_paths.h"
@@ -307,6 +310,56 @@ TEST_F(SwatchBarTest, ColourTilesSetThePaintColourAndColourTheSelection)
     Click(tiles[0]);
     EXPECT_EQ(CurrentPaintColor.red, 9 * 257) << "without a design the tiles ignore the mouse";
     CurrentDocument = document;
+}
+
+// The list header's category menu, answered from the keyboard as a user
+// would: arrows and Enter, or Escape.
+TEST_F(SwatchBarTest, TheCategoryMenuSwitchesTheMaterialCategory)
+{
+    HWND frame = CreateWindowA("STATIC", "", WS_POPUP | WS_VISIBLE, 300, 40, 200, 200, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+    FrameWindow = frame;
+    CurrentListId = 5247;
+    Show(kMaterialLibrary);
+    SwatchListState.modes[1] = {93, 2};
+    const struct {
+        std::vector<WPARAM> keys;
+        int32_t first;
+        int32_t count;
+    } cases[] = {
+        {{VK_ESCAPE}, 850, 3},
+        {{VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, 1350, 42},
+    };
+    for (const auto& c : cases) {
+        bool answered = false;
+        std::thread user([&] {
+            HWND menu = nullptr;
+            for (int waited = 0; !menu && waited < 10000; waited += 20) {
+                Sleep(20);
+                menu = FindWindowA("#32768", nullptr);
+                if (menu && !IsWindowVisible(menu))
+                    menu = nullptr;
+            }
+            answered = menu != nullptr;
+            for (WPARAM key : c.keys) {
+                PostMessageA(menu, WM_KEYDOWN, key, 0);
+                Sleep(50);
+            }
+        });
+        const RECT zone = {0, 0, 100, 18};
+        ShowListCategoryMenu(&zone);
+        user.join();
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(ListMenuOpen, 0);
+        EXPECT_EQ(SwatchListState.materialFirst, c.first);
+        EXPECT_EQ(SwatchListState.materialCount, c.count);
+        EXPECT_EQ(Tiles().size(), static_cast<size_t>(c.count));
+    }
+    EXPECT_EQ(SwatchListMode, kMaterialLibrary);
+    EXPECT_EQ(SelectedBarEntry, -1) << "a new category starts without a selection";
+    EXPECT_EQ(GetScrollPos(bar, SB_VERT), 0);
+    FrameWindow = nullptr;
+    DestroyWindow(frame);
 }
 
 } // namespace
