@@ -202,8 +202,13 @@ void RunOneShotAction(int16_t id, DesignSettings* settings)
     case 3400:
         if (CurrentEditingMode == 8503) {
             // The custom materials are the material category whose first id is 1.
-            CurrentListId = 5247;
-            RebuildSwatchBar();
+            if (SwatchListState.materialFirst == 1) {
+                CurrentListId = 5371;
+                RebuildCustomSwatchList();
+            } else {
+                CurrentListId = 5247;
+                RebuildSwatchBar();
+            }
             ShowListInPlaceOfOptionStrip();
         } else {
             CurrentEditingMode = 8503;
@@ -538,6 +543,28 @@ void HandlePaneClick(const ToolButtonRecord* record, HWND pane, UINT message, LP
     ResetToSelectTool(true);
 }
 
+namespace {
+
+// The live view's option buttons; a hook that answers true repaints the palette.
+void RunLiveViewDoubleClickHook(int16_t id, DesignSettings* settings, HWND pane)
+{
+    bool repaint = false;
+    switch (id) {
+    case 207: ToolDoubleClickHook207(settings); break;
+    case 400: repaint = ToolDoubleClickHook400(settings); break;
+    case 402: repaint = ToolDoubleClickHook402(settings); break;
+    case 7050: ToolDoubleClickHook7050(settings); break;
+    case 7051: case 7056: ToolDoubleClickHook7051(settings); break;
+    case 7052: case 7053: case 7066: case 7067: case 7507: ToolDoubleClickHook7052(settings); break;
+    case 7300: case 7301: ToolDoubleClickHook7300(settings); break;
+    default: break;
+    }
+    if (repaint && pane)
+        InvalidateRect(GetParent(pane), nullptr, TRUE);
+}
+
+} // namespace
+
 void HandlePaneDoubleClick(const ToolButtonRecord* record, HWND pane, UINT message, LPARAM position)
 {
     if (!record || !CurrentDocument)
@@ -565,6 +592,8 @@ void HandlePaneDoubleClick(const ToolButtonRecord* record, HWND pane, UINT messa
         RepaintNow(pane);
     } else if (id == 509) {
         MessageBeep(0xFFFFFFFF);
+    } else {
+        RunLiveViewDoubleClickHook(id, settings, pane);
     }
 }
 

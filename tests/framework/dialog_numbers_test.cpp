@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -208,6 +209,30 @@ TEST_F(DialogNumbersTest, LengthPrefixedTextsBothWays)
     char small[4] = {static_cast<char>(250), 'x', 'y', 'z'};
     FromLengthPrefixedText(small, sizeof small);
     EXPECT_STREQ(small, "xyz") << "a length byte past the buffer is held to it";
+}
+
+} // namespace
+
+namespace {
+
+// Run once more with a German user locale (see tests/CMakeLists.txt): typed
+// and shown decimals take the comma there.
+TEST(CommaLocale, TypedAndShownDecimalsUseTheComma)
+{
+    if (!std::getenv("QUARL_COMMA_LOCALE"))
+        GTEST_SKIP() << "only in the comma-locale run";
+    ASSERT_EQ(LocaleDecimalSeparator(), ',');
+    Codes = {kUnitMetric, 15, 0};
+    LengthFormatSource = TestCodes;
+    EXPECT_NEAR(ParseLengthText("2,5 m"), 98.425f, 1e-4f);
+    EXPECT_NEAR(ParseLengthText("2.5 m"), 98.425f, 1e-4f);
+    EXPECT_NEAR(ParseAngleText("12,5", false), 12.5f, 1e-4f);
+    char text[kMeasureTextSize] = "";
+    FormatLength(100.0f, text);
+    EXPECT_STREQ(text, "2,54 m");
+    FormatAngle(12.5f, text);
+    EXPECT_STREQ(text, "12,5\xBA");
+    LengthFormatSource = nullptr;
 }
 
 } // namespace
