@@ -65,11 +65,25 @@ void MarkModified()
         s->modified = 1;
 }
 
-HWND MakeTileWindow(HWND bar, int32_t y, int32_t entryNumber)
+// A tile window with its zero-filled record of kind and number; the record
+// stays null when memory runs out (the tile then ignores the mouse).
+HWND MakeTile(HWND bar, int32_t y, int32_t entryNumber, int16_t kind, SwatchEntry** entry)
 {
-    return CreateWindowExA(0, "SymEntryClass", "", WS_CHILD | WS_VISIBLE | WS_BORDER, -1, y, kSwatchSize,
-                           kSwatchSize, bar, reinterpret_cast<HMENU>(static_cast<INT_PTR>(entryNumber)),
-                           ProgramInstance, nullptr);
+    *entry = nullptr;
+    if (!bar)
+        return nullptr;
+    HWND tile = CreateWindowExA(0, "SymEntryClass", "", WS_CHILD | WS_VISIBLE | WS_BORDER, -1, y, kSwatchSize,
+                                kSwatchSize, bar, reinterpret_cast<HMENU>(static_cast<INT_PTR>(entryNumber)),
+                                ProgramInstance, nullptr);
+    if (!tile)
+        return nullptr;
+    *entry = static_cast<SwatchEntry*>(std::calloc(1, sizeof(SwatchEntry)));
+    if (*entry) {
+        (*entry)->kind = kind;
+        (*entry)->entryNumber = entryNumber;
+        SetWindowLongPtrA(tile, 0, reinterpret_cast<LONG_PTR>(*entry));
+    }
+    return tile;
 }
 
 int32_t ClientHeight(HWND window)
@@ -535,22 +549,17 @@ void RebuildCustomSwatchList()
 
 HWND CreateSwatchEntry(HWND bar, int32_t value, int32_t y, int32_t entryNumber, int16_t kind)
 {
-    if (!bar)
-        return nullptr;
-    HWND tile = MakeTileWindow(bar, y, entryNumber);
+    SwatchEntry* entry = nullptr;
+    HWND tile = MakeTile(bar, y, entryNumber, kind, &entry);
     if (!tile)
         return nullptr;
     if (HCURSOR finger = FindCursor("Finger3D"))
         SetClassLongPtrA(tile, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(finger));
-    auto* entry = static_cast<SwatchEntry*>(std::calloc(1, sizeof(SwatchEntry)));
     if (entry) {
-        entry->kind = kind;
-        entry->entryNumber = entryNumber;
         if (kind == ColorEntry)
             entry->colorSlot = value;
         else
             entry->textureId = value;
-        SetWindowLongPtrA(tile, 0, reinterpret_cast<LONG_PTR>(entry));
     }
     return tile;
 }
@@ -558,16 +567,10 @@ HWND CreateSwatchEntry(HWND bar, int32_t value, int32_t y, int32_t entryNumber, 
 HWND CreateCustomSwatchEntry(HWND bar, const char* previewPath, const char* descriptionPath, int32_t y,
                              int32_t entryNumber, int16_t kind)
 {
-    if (!bar)
-        return nullptr;
-    HWND tile = MakeTileWindow(bar, y, entryNumber);
-    if (!tile)
-        return nullptr;
-    auto* entry = static_cast<SwatchEntry*>(std::calloc(1, sizeof(SwatchEntry)));
+    SwatchEntry* entry = nullptr;
+    HWND tile = MakeTile(bar, y, entryNumber, kind, &entry);
     if (!entry)
         return tile;
-    entry->kind = kind;
-    entry->entryNumber = entryNumber;
     entry->previewPath = CopyText(previewPath);
     entry->descriptionPath = CopyText(descriptionPath);
     const char* ini = descriptionPath ? descriptionPath : "";
@@ -577,29 +580,23 @@ HWND CreateCustomSwatchEntry(HWND bar, const char* previewPath, const char* desc
     const char* channels[] = {"Red", "Green", "Blue"};
     for (int i = 0; i < 3; ++i)
         entry->color[i] = static_cast<uint16_t>(GetPrivateProfileIntA("Color", channels[i], 255, ini) * 257);
-    SetWindowLongPtrA(tile, 0, reinterpret_cast<LONG_PTR>(entry));
     return tile;
 }
 
 HWND CreateTextSwatchEntry(HWND bar, const char* first, const char* second, const char* third, int32_t y,
                            int32_t entryNumber, int16_t kind)
 {
-    if (!bar)
-        return nullptr;
-    HWND tile = MakeTileWindow(bar, y, entryNumber);
+    SwatchEntry* entry = nullptr;
+    HWND tile = MakeTile(bar, y, entryNumber, kind, &entry);
     if (!tile)
         return nullptr;
     if (HCURSOR drag = FindCursor("FingerDrag"))
         SetClassLongPtrA(tile, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(drag));
-    auto* entry = static_cast<SwatchEntry*>(std::calloc(1, sizeof(SwatchEntry)));
-    if (!entry)
-        return tile;
-    entry->kind = kind;
-    entry->entryNumber = entryNumber;
-    entry->previewPath = CopyText(first);
-    entry->secondText = CopyText(second);
-    entry->descriptionPath = CopyText(third);
-    SetWindowLongPtrA(tile, 0, reinterpret_cast<LONG_PTR>(entry));
+    if (entry) {
+        entry->previewPath = CopyText(first);
+        entry->secondText = CopyText(second);
+        entry->descriptionPath = CopyText(third);
+    }
     return tile;
 }
 

@@ -12,26 +12,6 @@ const char kMaskFilter[] = "Quarl! Scenograf Editor Mask File (*.QOM)|*.qom|All 
 char OpenMaskFilter[kDialogFilterSize];
 char SaveMaskFilter[kDialogFilterSize];
 
-void FillMaskDescription(HWND owner, const char* filter, DWORD flags)
-{
-    FileDialogDescription = {};
-    FileDialogDescription.lStructSize = sizeof FileDialogDescription;
-    FileDialogDescription.hwndOwner = owner;
-    FileDialogDescription.lpstrFilter = filter;
-    FileDialogDescription.nMaxFile = 512;
-    FileDialogDescription.nMaxFileTitle = 512;
-    FileDialogDescription.Flags = flags;
-    FileDialogDescription.lpstrDefExt = "qom";
-}
-
-void SetMaskChoice(HWND owner, char* file, char* fileTitle, const char* title)
-{
-    FileDialogDescription.hwndOwner = owner;
-    FileDialogDescription.lpstrFile = file;
-    FileDialogDescription.lpstrFileTitle = fileTitle;
-    FileDialogDescription.lpstrTitle = TranslateText(title);
-}
-
 // Points the byte stream's file mode at the handle for one pass, loaded
 // whole for reading; the stream's state comes back afterwards.
 class StreamOnFile {
@@ -64,26 +44,26 @@ private:
 
 void PrepareMaskOpenDialog(HWND owner)
 {
-    FillMaskDescription(owner, CopyDialogFilter(OpenMaskFilter, kDialogFilterSize, TranslateText(kMaskFilter)),
-                        OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
+    FillSideFileDialog(owner, CopyDialogFilter(OpenMaskFilter, kDialogFilterSize, TranslateText(kMaskFilter)),
+                       OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "qom");
 }
 
 BOOL ChooseMaskToOpen(HWND owner, char* file, char* fileTitle)
 {
-    SetMaskChoice(owner, file, fileTitle, "Open Quarl! Scenograf Editor Overlay Mask");
+    SetSideFileChoice(owner, file, fileTitle, "Open Quarl! Scenograf Editor Overlay Mask");
     return GetOpenFileNameA(&FileDialogDescription);
 }
 
 void PrepareMaskSaveDialog(HWND owner)
 {
-    FillMaskDescription(owner, nullptr, 0);
+    FillSideFileDialog(owner, nullptr, 0, "qom");
 }
 
 BOOL ChooseMaskToSave(HWND owner, char* file, char* fileTitle)
 {
     FileDialogDescription.lpstrFilter =
         CopyDialogFilter(SaveMaskFilter, kDialogFilterSize, TranslateText(kMaskFilter));
-    SetMaskChoice(owner, file, fileTitle, "Save Quarl! Scenograf Editor Overlay Mask");
+    SetSideFileChoice(owner, file, fileTitle, "Save Quarl! Scenograf Editor Overlay Mask");
     FileDialogDescription.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
     return GetSaveFileNameA(&FileDialogDescription);
 }

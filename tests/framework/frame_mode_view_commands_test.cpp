@@ -128,6 +128,7 @@ TEST_F(FrameModeViewCommandsTest, ModeCommandsSetTheRightHandColumn)
 TEST_F(FrameModeViewCommandsTest, MenuModeItemsChangeOnlyTheModeAndTheCheck)
 {
     CurrentEditingMode = 8500;
+    CurrentListId = 5246;
     CheckMenuRadioItem(MainMenu, 5407, 5410, 5407, MF_BYCOMMAND);
     Command(5408);
     EXPECT_EQ(CurrentEditingMode, 8501);

@@ -1,7 +1,5 @@
 // An overlay mask from any bytes laid over a design, saved again and read
 // back: the second read must give the objects the first one added.
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 
@@ -11,22 +9,9 @@
 #include "model/layers.h"
 #include "model/mask_file.h"
 #include "support/start_design.h"
+#include "fuzz_files.h"
 
 namespace {
-
-std::string FuzzFile(const char* name)
-{
-    return "/tmp/quarl-fuzz-" + std::to_string(static_cast<long>(getpid())) + "-" + name;
-}
-
-bool WriteFile(const std::string& path, const uint8_t* data, size_t size)
-{
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    const bool whole = size == 0 || std::fwrite(data, 1, size, f) == size;
-    return std::fclose(f) == 0 && whole;
-}
 
 // The objects a read of the file adds to the layer, -1 for a refused file.
 int32_t ReadMask(const std::string& path, LayerRecord* layer)
@@ -50,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const std::string input = FuzzFile("in.qom");
     static const std::string again = FuzzFile("again.qom");
-    if (!WriteFile(input, data, size))
+    if (!WriteFuzzFile(input, data, size))
         return 0;
     BeginStartDesign();
     LayerRecord* first = CurrentDocument->firstLayer;
