@@ -94,9 +94,11 @@ TEST_F(MaskFileTest, SavedPaintObjectsComeBackOnTheCurrentFloor)
 
     // New objects after the load do not reuse serials of existing ones.
     DesignObject* later = Paint(PaintFill, 90);
-    for (const DesignObject* o : Objects(first))
-        if (o != later)
+    for (const DesignObject* o : Objects(first)) {
+        if (o != later) {
             EXPECT_NE(o->serial, later->serial);
+        }
+    }
     EXPECT_NE(later->serial, colorSerial);
     (void)replicate;
 }
@@ -126,8 +128,9 @@ TEST_F(MaskFileTest, FilesThatAreNotMasksOrEndEarly)
         ASSERT_TRUE(WriteWholeFile(path, c.bytes));
         EXPECT_EQ(Open(path), c.count);
         EXPECT_EQ(boxes.size(), c.refused ? 1u : 0u);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(boxes[0], "Overlay Mask file is not valid.");
+        }
         EXPECT_TRUE(Objects(first).empty());
     }
 }
