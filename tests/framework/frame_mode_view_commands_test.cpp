@@ -25,9 +25,11 @@
 
 namespace {
 
+// Top-level ones stand off the screen: shown, they cover no other test's window.
 HWND Popup(int width, int height, HWND parent = nullptr, DWORD style = WS_POPUP)
 {
-    return CreateWindowA("STATIC", "", style, 0, 0, width, height, parent, nullptr,
+    const int at = parent ? 0 : -4000;
+    return CreateWindowA("STATIC", "", style, at, at, width, height, parent, nullptr,
                          GetModuleHandleA(nullptr), nullptr);
 }
 
@@ -281,6 +283,8 @@ TEST_F(FrameModeViewCommandsTest, ZoomResetsAndRenderModes)
     EXPECT_EQ(s->renderMode, 5);
 }
 
+// The document window is shown where the layout puts it: this test runs
+// apart from the pointer and keyboard tests.
 TEST_F(FrameModeViewCommandsTest, WindowLayoutAndToolbarCommands)
 {
     HWND client = Popup(800, 600);
