@@ -17,7 +17,7 @@
 #include "framework/program_handles.h"
 #include "model/host_messages.h"
 #include "model/layers.h"
-#include "render/offscreen_render.h"
+#include "render/area_mask.h"
 
 #include <commctrl.h>
 
