@@ -10,6 +10,7 @@
 #include "framework/placeholders.h"
 #include "framework/program_handles.h"
 #include "framework/tool_palettes.h"
+#include "framework/transform_dialogs.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
 #include "model/bounds.h"
@@ -205,6 +206,24 @@ bool RunEditCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
     case 5431:
         DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(607), FrameWindow,
                         MultigonOptionsDialogProc, 0);
+        return true;
+    case 5215:
+        if (CurrentDocument->settings && static_cast<int16_t>(ShowMoveDialog()) != 0) {
+            InvalidateImageView();
+            StoreUndo("Move");
+        }
+        return true;
+    case 5216:
+        if (CurrentDocument->settings && static_cast<int16_t>(ShowRotateDialog()) != 0) {
+            InvalidateImageView();
+            StoreUndo("Rotate");
+        }
+        return true;
+    case 5206:
+        if (CurrentDocument->settings && ShowZoomDialog(CurrentDocument->settings)) {
+            InvalidateImageView();
+            StoreUndo("Design View Zoom");
+        }
         return true;
     case 5430:
         KeepToolSelected = KeepToolSelected ? 0 : 1;

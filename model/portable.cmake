@@ -18,6 +18,7 @@ portable_files(
   host_messages.cpp
   layers.cpp
   list_commands.cpp
+  mask_file.cpp
   math_wrappers.cpp
   object_commands.cpp
   object_copy.cpp
