@@ -1,22 +1,96 @@
-// Bounded reads of little-endian exchange-file values from the byte stream.
-// Each Take* first checks that the stream still holds the bytes; a short or
-// damaged file sets ExchangeReadFailed and every later Take* fails at once,
-// so a reader can chain them and test the flag once at the end.
+// The one bounded reader of every record file: the exchange file (both
+// tools, little-endian numbers) and the object stream of undo states and the
+// copy buffer (big-endian numbers). Each Take* first checks that the stream
+// still holds the bytes; a short or damaged file sets the pass's failure and
+// every later Take* fails at once, so a reader can chain them and test the
+// flag once at the end. Fields come straight from the loaded file or the
+// memory buffer when the stream has one, else through the stream's calls.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
+#include "model/byte_order.h"
 #include "model/byte_stream.h"
+#include "model/design_object.h"
 #include "model/rgb16.h"
 
 #include <cstring>
 
-// Set by a read that met a damaged or short file; cleared by each reader of
-// a whole file at its start.
-extern bool ExchangeReadFailed;
+// Set by a read that met a damaged or short file; cleared by each reader at
+// the start of its pass (one pass reads at a time). The exchange readers
+// know it as ExchangeReadFailed, the object stream as ObjectStreamReadFailed.
+extern bool BoundedReadFailed;
+extern bool& ExchangeReadFailed;
 
 // Marks the pass failed; returns false for chaining.
-bool FailExchangeRead();
+bool FailBoundedRead();
+inline bool FailExchangeRead() { return FailBoundedRead(); }
+
+// The fields of a record already taken whole, in the file's byte order;
+// the caller took as many bytes as it reads.
+template <bool BigEndian>
+class RecordCursor {
+public:
+    explicit RecordCursor(const uint8_t* at) : at_(at) {}
+
+    uint8_t Byte() { return *at_++; }
+    int16_t Short()
+    {
+        const uint16_t value = BigEndian ? LoadBigEndian16(at_) : LoadLittleEndian16(at_);
+        at_ += 2;
+        return static_cast<int16_t>(value);
+    }
+    int32_t Long()
+    {
+        const uint32_t value = BigEndian ? LoadBigEndian32(at_) : LoadLittleEndian32(at_);
+        at_ += 4;
+        return static_cast<int32_t>(value);
+    }
+    float Float() { return FloatFromBits(static_cast<uint32_t>(Long())); }
+    Rgb16 Color()
+    {
+        const auto red = static_cast<uint16_t>(Short());
+        const auto green = static_cast<uint16_t>(Short());
+        const auto blue = static_cast<uint16_t>(Short());
+        return {red, green, blue};
+    }
+    Vector3 Vector()
+    {
+        const float x = Float();
+        const float y = Float();
+        const float z = Float();
+        return {x, y, z};
+    }
+    // Fields a big-endian record keeps in the little-endian order they have
+    // in memory.
+    float LittleEndianFloat()
+    {
+        const uint32_t bits = LoadLittleEndian32(at_);
+        at_ += 4;
+        return FloatFromBits(bits);
+    }
+    Rgb16 LittleEndianColor()
+    {
+        const auto red = LoadLittleEndian16(at_);
+        const auto green = LoadLittleEndian16(at_ + 2);
+        const auto blue = LoadLittleEndian16(at_ + 4);
+        at_ += 6;
+        return {red, green, blue};
+    }
+    template <typename T, size_t N>
+    void Each(T (&values)[N], T (RecordCursor::*take)(), size_t first = 0, size_t count = N)
+    {
+        for (size_t i = first; i < first + count; ++i)
+            values[i] = (this->*take)();
+    }
+    void Skip(size_t count) { at_ += count; }
+
+private:
+    const uint8_t* at_;
+};
+
+using LittleEndianRecord = RecordCursor<false>;
+using BigEndianRecord = RecordCursor<true>;
 
 // The ways through the stream when the bytes do not come from a loaded file.
 bool TakeBytesFromStream(void* destination, uint32_t count);
@@ -28,7 +102,7 @@ bool TakeFloatFromStream(float* value);
 // file when there is one, else through the stream.
 inline bool TakeBytes(void* destination, uint32_t count)
 {
-    if (ExchangeReadFailed)
+    if (BoundedReadFailed)
         return false;
     if (const uint8_t* bytes = TakeLoadedStreamBytes(count)) {
         if (count > 0)
@@ -40,10 +114,10 @@ inline bool TakeBytes(void* destination, uint32_t count)
 
 inline bool TakeShort(int16_t* value)
 {
-    if (ExchangeReadFailed)
+    if (BoundedReadFailed)
         return false;
     if (const uint8_t* bytes = TakeLoadedStreamBytes(2)) {
-        *value = static_cast<int16_t>(uint16_t{bytes[0]} | uint16_t{bytes[1]} << 8);
+        *value = static_cast<int16_t>(LoadLittleEndian16(bytes));
         return true;
     }
     return TakeShortFromStream(value);
@@ -51,11 +125,10 @@ inline bool TakeShort(int16_t* value)
 
 inline bool TakeLong(int32_t* value)
 {
-    if (ExchangeReadFailed)
+    if (BoundedReadFailed)
         return false;
     if (const uint8_t* bytes = TakeLoadedStreamBytes(4)) {
-        *value = static_cast<int32_t>(uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 |
-                                      uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24);
+        *value = static_cast<int32_t>(LoadLittleEndian32(bytes));
         return true;
     }
     return TakeLongFromStream(value);
@@ -63,15 +136,32 @@ inline bool TakeLong(int32_t* value)
 
 inline bool TakeFloat(float* value)
 {
-    if (ExchangeReadFailed)
+    if (BoundedReadFailed)
         return false;
     if (const uint8_t* bytes = TakeLoadedStreamBytes(4)) {
-        const uint32_t bits = uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 |
-                              uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
-        std::memcpy(value, &bits, sizeof bits);
+        *value = FloatFromBits(LoadLittleEndian32(bytes));
         return true;
     }
     return TakeFloatFromStream(value);
+}
+
+// The object stream's numbers, most significant byte first.
+inline bool TakeBigEndianLong(int32_t* value)
+{
+    uint8_t bytes[4];
+    if (!TakeBytes(bytes, 4))
+        return false;
+    *value = static_cast<int32_t>(LoadBigEndian32(bytes));
+    return true;
+}
+
+inline bool TakeBigEndianFloat(float* value)
+{
+    uint8_t bytes[4];
+    if (!TakeBytes(bytes, 4))
+        return false;
+    *value = FloatFromBits(LoadBigEndian32(bytes));
+    return true;
 }
 
 inline bool TakeByte(uint8_t* value) { return TakeBytes(value, 1); }

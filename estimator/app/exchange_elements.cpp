@@ -500,13 +500,17 @@ void ReadElementPoints(DesignElement* e, EstimateFloor* floor)
     int32_t count = 0;
     if (!TakeEntryCount(&count, kMinimumPointRecordBytes))
         return;
+    ElementPoint* last = e->firstPoint;
+    while (last && last->next)
+        last = last->next;
     for (int32_t i = 0; i < count && !ExchangeReadFailed; ++i) {
         ElementPoint* p = NewElementPoint(1, 1, 0, Vector3{}, Vector3{}, Vector3{}, Vector3{}, e);
         if (!p) {
             FailExchangeRead();
             return;
         }
-        AppendElementPoint(p, e);
+        AppendElementPointAfter(p, e, last);
+        last = p;
         bool ok = TakeU32(&p->pointSerial) && TakeShort(&p->kind) && TakeU32(&p->wallCode) &&
                   TakeByte(&p->selected) && TakeVector(&p->inTangent) &&
                   TakeVector(&p->position) && TakeVector(&p->outTangent) &&
