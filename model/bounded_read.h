@@ -100,7 +100,7 @@ bool TakeFloatFromStream(float* value);
 
 // Inline, as every field of a record is taken so: straight from the loaded
 // file when there is one, else through the stream.
-inline bool TakeBytes(void* destination, uint32_t count)
+FIELD_INLINE bool TakeBytes(void* destination, uint32_t count)
 {
     if (BoundedReadFailed)
         return false;
@@ -112,7 +112,7 @@ inline bool TakeBytes(void* destination, uint32_t count)
     return TakeBytesFromStream(destination, count);
 }
 
-inline bool TakeShort(int16_t* value)
+FIELD_INLINE bool TakeShort(int16_t* value)
 {
     if (BoundedReadFailed)
         return false;
@@ -123,7 +123,7 @@ inline bool TakeShort(int16_t* value)
     return TakeShortFromStream(value);
 }
 
-inline bool TakeLong(int32_t* value)
+FIELD_INLINE bool TakeLong(int32_t* value)
 {
     if (BoundedReadFailed)
         return false;
@@ -134,7 +134,7 @@ inline bool TakeLong(int32_t* value)
     return TakeLongFromStream(value);
 }
 
-inline bool TakeFloat(float* value)
+FIELD_INLINE bool TakeFloat(float* value)
 {
     if (BoundedReadFailed)
         return false;
@@ -146,7 +146,7 @@ inline bool TakeFloat(float* value)
 }
 
 // The object stream's numbers, most significant byte first.
-inline bool TakeBigEndianLong(int32_t* value)
+FIELD_INLINE bool TakeBigEndianLong(int32_t* value)
 {
     uint8_t bytes[4];
     if (!TakeBytes(bytes, 4))
@@ -155,7 +155,7 @@ inline bool TakeBigEndianLong(int32_t* value)
     return true;
 }
 
-inline bool TakeBigEndianFloat(float* value)
+FIELD_INLINE bool TakeBigEndianFloat(float* value)
 {
     uint8_t bytes[4];
     if (!TakeBytes(bytes, 4))
@@ -164,7 +164,7 @@ inline bool TakeBigEndianFloat(float* value)
     return true;
 }
 
-inline bool TakeByte(uint8_t* value) { return TakeBytes(value, 1); }
+FIELD_INLINE bool TakeByte(uint8_t* value) { return TakeBytes(value, 1); }
 bool TakeColor(Rgb16* color);
 bool TakeShorts(int16_t* values, int count);
 bool TakeFloats(float* values, int count);
@@ -189,3 +189,74 @@ char* TakeAllocatedText(int32_t* length = nullptr);
 int16_t RoundToShort(float value);
 // -value, with INT32_MIN kept in range.
 int32_t NegateClamped(int32_t value);
+
+// The two sources of a run of fields, for a reader that takes a fixed-size run
+// whole when the loaded bytes hold it and field by field otherwise (a short
+// run then keeps the fields before its end).
+struct StreamFieldSource {
+    bool Byte(uint8_t* v) { return TakeByte(v); }
+    bool Bytes(void* v, uint32_t n) { return TakeBytes(v, n); }
+    bool Short(int16_t* v) { return TakeShort(v); }
+    bool Long(int32_t* v) { return TakeLong(v); }
+    bool U32(uint32_t* v)
+    {
+        int32_t value = 0;
+        if (!TakeLong(&value))
+            return false;
+        *v = static_cast<uint32_t>(value);
+        return true;
+    }
+    bool Float(float* v) { return TakeFloat(v); }
+    bool Color(Rgb16* v) { return TakeColor(v); }
+    bool Vector(Vector3* v) { return TakeFloat(&v->x) && TakeFloat(&v->y) && TakeFloat(&v->z); }
+    bool Shorts(int16_t* v, int n) { return TakeShorts(v, n); }
+    bool U16s(uint16_t* v, int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            int16_t value = 0;
+            if (!TakeShort(&value))
+                return false;
+            v[i] = static_cast<uint16_t>(value);
+        }
+        return true;
+    }
+    bool Floats(float* v, int n) { return TakeFloats(v, n); }
+    bool Skip(uint32_t n) { return SkipBytes(n); }
+};
+
+struct RecordFieldSource {
+    explicit RecordFieldSource(const uint8_t* bytes) : r(bytes) {}
+    bool Byte(uint8_t* v) { *v = r.Byte(); return true; }
+    bool Bytes(void* v, uint32_t n)
+    {
+        auto* out = static_cast<uint8_t*>(v);
+        for (uint32_t i = 0; i < n; ++i)
+            out[i] = r.Byte();
+        return true;
+    }
+    bool Short(int16_t* v) { *v = r.Short(); return true; }
+    bool Long(int32_t* v) { *v = r.Long(); return true; }
+    bool U32(uint32_t* v) { *v = static_cast<uint32_t>(r.Long()); return true; }
+    bool Float(float* v) { *v = r.Float(); return true; }
+    bool Color(Rgb16* v) { *v = r.Color(); return true; }
+    bool Vector(Vector3* v) { *v = r.Vector(); return true; }
+    bool Shorts(int16_t* v, int n) { for (int i = 0; i < n; ++i) v[i] = r.Short(); return true; }
+    bool U16s(uint16_t* v, int n) { for (int i = 0; i < n; ++i) v[i] = static_cast<uint16_t>(r.Short()); return true; }
+    bool Floats(float* v, int n) { for (int i = 0; i < n; ++i) v[i] = r.Float(); return true; }
+    bool Skip(uint32_t n) { r.Skip(n); return true; }
+    LittleEndianRecord r;
+};
+
+// Runs take(fields) over the next count bytes: from the loaded bytes when
+// they hold the run whole, else from the stream field by field. Its result
+// is take's.
+template <typename Take>
+bool TakeFieldRun(uint32_t count, Take take)
+{
+    if (const uint8_t* bytes = BoundedReadFailed ? nullptr : TakeLoadedStreamBytes(count)) {
+        RecordFieldSource fields(bytes);
+        return take(fields);
+    }
+    StreamFieldSource fields;
+    return take(fields);
+}

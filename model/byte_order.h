@@ -5,7 +5,15 @@
 #include <cstdint>
 #include <cstring>
 
-inline uint32_t LoadLittleEndian32(const uint8_t* bytes)
+// The record readers take every field through these: always inline, or the
+// checks of the checked build keep the compiler from it.
+#if defined(__GNUC__) || defined(__clang__)
+#define FIELD_INLINE inline __attribute__((always_inline))
+#else
+#define FIELD_INLINE inline
+#endif
+
+FIELD_INLINE uint32_t LoadLittleEndian32(const uint8_t* bytes)
 {
     uint32_t value;
     std::memcpy(&value, bytes, sizeof value);
@@ -15,7 +23,7 @@ inline uint32_t LoadLittleEndian32(const uint8_t* bytes)
     return value;
 }
 
-inline uint16_t LoadLittleEndian16(const uint8_t* bytes)
+FIELD_INLINE uint16_t LoadLittleEndian16(const uint8_t* bytes)
 {
     uint16_t value;
     std::memcpy(&value, bytes, sizeof value);
@@ -25,7 +33,7 @@ inline uint16_t LoadLittleEndian16(const uint8_t* bytes)
     return value;
 }
 
-inline uint32_t LoadBigEndian32(const uint8_t* bytes)
+FIELD_INLINE uint32_t LoadBigEndian32(const uint8_t* bytes)
 {
     uint32_t value;
     std::memcpy(&value, bytes, sizeof value);
@@ -35,7 +43,7 @@ inline uint32_t LoadBigEndian32(const uint8_t* bytes)
     return value;
 }
 
-inline uint16_t LoadBigEndian16(const uint8_t* bytes)
+FIELD_INLINE uint16_t LoadBigEndian16(const uint8_t* bytes)
 {
     uint16_t value;
     std::memcpy(&value, bytes, sizeof value);
@@ -45,7 +53,7 @@ inline uint16_t LoadBigEndian16(const uint8_t* bytes)
     return value;
 }
 
-inline float FloatFromBits(uint32_t bits)
+FIELD_INLINE float FloatFromBits(uint32_t bits)
 {
     float value;
     std::memcpy(&value, &bits, sizeof value);

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "model/byte_order.h"
 #include "model/file_access.h"
 
 // StreamHandle: a file handle as the handle calls (_lopen, _lcreat, _lread, ...)
@@ -62,7 +63,7 @@ extern LoadedStreamFile StreamLoadedFile;
 // nothing taken, when the reads come from neither or fewer bytes remain; the
 // reader then goes the ordinary way. Inline, as the record readers take
 // every field so.
-inline const uint8_t* TakeLoadedStreamBytes(uint32_t count)
+FIELD_INLINE const uint8_t* TakeLoadedStreamBytes(uint32_t count)
 {
     if (StreamMemoryMode) {
         if (!CopyBuffer || StreamPosition > CopyBufferSize || CopyBufferSize - StreamPosition < count)

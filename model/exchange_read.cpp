@@ -415,31 +415,6 @@ void CloseStreamFile()
     StreamFileHandle = kInvalidStreamHandle;
 }
 
-// The fields of the stream, each checked as it is taken.
-struct StreamFields {
-    bool Byte(uint8_t* v) { return TakeByte(v); }
-    bool Short(int16_t* v) { return TakeShort(v); }
-    bool Long(int32_t* v) { return TakeLong(v); }
-    bool Float(float* v) { return TakeFloat(v); }
-    bool Color(Rgb16* v) { return TakeColor(v); }
-    bool Shorts(int16_t* v, int n) { return TakeShorts(v, n); }
-    bool Floats(float* v, int n) { return TakeFloats(v, n); }
-    bool Skip(uint32_t n) { return SkipBytes(n); }
-};
-
-// The fields of a block already taken whole.
-struct RecordFields {
-    explicit RecordFields(const uint8_t* bytes) : r(bytes) {}
-    bool Byte(uint8_t* v) { *v = r.Byte(); return true; }
-    bool Short(int16_t* v) { *v = r.Short(); return true; }
-    bool Long(int32_t* v) { *v = r.Long(); return true; }
-    bool Float(float* v) { *v = r.Float(); return true; }
-    bool Color(Rgb16* v) { *v = r.Color(); return true; }
-    bool Shorts(int16_t* v, int n) { for (int i = 0; i < n; ++i) v[i] = r.Short(); return true; }
-    bool Floats(float* v, int n) { for (int i = 0; i < n; ++i) v[i] = r.Float(); return true; }
-    bool Skip(uint32_t n) { r.Skip(n); return true; }
-    RecordBytes r;
-};
 
 // The attribute block, from either source: fields are taken until one fails.
 template <typename Fields>
@@ -574,14 +549,10 @@ void ReadExchangeObjectAttributes(DesignObject* o)
         return;
     // Whole from the loaded file when it holds the block; else field by field,
     // so that a short block keeps the fields before its end as ever.
-    const uint8_t* bytes = ExchangeReadFailed ? nullptr : TakeLoadedStreamBytes(kAttributeBytes);
-    if (bytes) {
-        RecordFields fields(bytes);
+    TakeFieldRun(kAttributeBytes, [o](auto& fields) {
         TakeAttributeFields(fields, o);
-    } else {
-        StreamFields fields;
-        TakeAttributeFields(fields, o);
-    }
+        return true;
+    });
 }
 
 void ReadExchangePoints(DesignObject* object)
