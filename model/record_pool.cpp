@@ -58,6 +58,12 @@ RecordPool::~RecordPool()
         ReleaseChunks();
 }
 
+void RecordPool::Trim()
+{
+    if (live_ == 0)
+        ReleaseChunks();
+}
+
 bool RecordPool::AddChunk()
 {
     auto* chunk = static_cast<Chunk*>(std::malloc(kChunkHeader + recordSize_ * perChunk_));
@@ -125,6 +131,4 @@ void RecordPool::Free(void* record)
     entry->next = free_;
     free_ = entry;
     POISON_RECORD(record, recordSize_);
-    if (live_ == 0 && getenv("POOL_RELEASE"))
-        ReleaseChunks();
 }

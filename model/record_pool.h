@@ -5,8 +5,9 @@
 //
 // A pool hands out zero-filled records carved from large chunks and takes
 // each one back on its own: a freed record goes on the pool's free list and
-// is handed out again. When the last record of a pool is freed, its chunks go
-// back to the heap. One thread only, as every record routine.
+// is handed out again, so the next design read reuses the memory of the last
+// one. Chunks go back to the heap when the pool ends or is trimmed while
+// empty. One thread only, as every record routine.
 //
 // Under AddressSanitizer the pools stay out of the way: each record is a block
 // of its own (calloc and free), so a use after free or a leak is still seen.
@@ -26,6 +27,9 @@ public:
     void* Allocate();
     // Takes a record of this pool back; null does nothing.
     void Free(void* record);
+
+    // Gives the chunks back when no record is held.
+    void Trim();
 
     size_t live() const { return live_; }
     size_t chunks() const { return chunkCount_; }

@@ -417,6 +417,9 @@ bool ReadUndoStateFile(const char* path)
         return false;
     }
     SwapInState(document, fresh);
+    // The relayout would build every object's faces one by one, each walking
+    // those built before it; the scene is built once after it instead.
+    SceneRebuildPending = 1;
     AfterRestore(document);
     InvalidateImageView();
     RebuildScene();

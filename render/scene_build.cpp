@@ -225,6 +225,7 @@ void DropLibraryObjectOntoTerrain(DesignObject* object, const DesignSettings* se
 void RebuildScene()
 {
     SceneNeverBuilt = 0;
+    SceneRebuildPending = 0;
     FreeScene();
     ClearStatusBar();
     AllocateTerrainGrid();
