@@ -60,3 +60,27 @@ FIELD_INLINE float FloatFromBits(uint32_t bits)
     return value;
 }
 
+
+FIELD_INLINE void StoreBigEndian32(uint8_t* bytes, uint32_t value)
+{
+#if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_BIG_ENDIAN__
+    value = __builtin_bswap32(value);
+#endif
+    std::memcpy(bytes, &value, sizeof value);
+}
+
+FIELD_INLINE void StoreBigEndian16(uint8_t* bytes, uint16_t value)
+{
+#if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_BIG_ENDIAN__
+    value = __builtin_bswap16(value);
+#endif
+    std::memcpy(bytes, &value, sizeof value);
+}
+
+FIELD_INLINE void StoreLittleEndian16(uint8_t* bytes, uint16_t value)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    value = __builtin_bswap16(value);
+#endif
+    std::memcpy(bytes, &value, sizeof value);
+}

@@ -132,22 +132,14 @@ void PutByte(uint8_t value)
 
 void PutShort(int16_t value)
 {
-    const auto bits = static_cast<uint16_t>(value);
-    if (uint8_t* b = Grow(2)) {
-        b[0] = static_cast<uint8_t>(bits >> 8);
-        b[1] = static_cast<uint8_t>(bits);
-    }
+    if (uint8_t* b = Grow(2))
+        StoreBigEndian16(b, static_cast<uint16_t>(value));
 }
 
 void PutLong(int32_t value)
 {
-    const auto bits = static_cast<uint32_t>(value);
-    if (uint8_t* b = Grow(4)) {
-        b[0] = static_cast<uint8_t>(bits >> 24);
-        b[1] = static_cast<uint8_t>(bits >> 16);
-        b[2] = static_cast<uint8_t>(bits >> 8);
-        b[3] = static_cast<uint8_t>(bits);
-    }
+    if (uint8_t* b = Grow(4))
+        StoreBigEndian32(b, static_cast<uint32_t>(value));
 }
 
 void PutFloat(float value)
@@ -167,11 +159,12 @@ void PutColor(Rgb16 c)
 // "Raw" fields keep the little-endian order they have in memory.
 void PutRawFloats(const float* values, int count)
 {
-    for (int i = 0; i < count; ++i) {
+    uint8_t* b = count > 0 ? Grow(static_cast<size_t>(count) * 4) : nullptr;
+    for (int i = 0; b && i < count; ++i) {
         uint32_t bits;
         std::memcpy(&bits, &values[i], 4);
-        for (int shift = 0; shift < 32; shift += 8)
-            PutByte(static_cast<uint8_t>(bits >> shift));
+        StoreLittleEndian16(b + 4 * i, static_cast<uint16_t>(bits));
+        StoreLittleEndian16(b + 4 * i + 2, static_cast<uint16_t>(bits >> 16));
     }
 }
 
@@ -540,18 +533,12 @@ public:
     void Byte(uint8_t v) { *at_++ = v; }
     void Short(int16_t v)
     {
-        const auto u = static_cast<uint16_t>(v);
-        at_[0] = static_cast<uint8_t>(u >> 8);
-        at_[1] = static_cast<uint8_t>(u);
+        StoreBigEndian16(at_, static_cast<uint16_t>(v));
         at_ += 2;
     }
     void Long(int32_t v)
     {
-        const auto u = static_cast<uint32_t>(v);
-        at_[0] = static_cast<uint8_t>(u >> 24);
-        at_[1] = static_cast<uint8_t>(u >> 16);
-        at_[2] = static_cast<uint8_t>(u >> 8);
-        at_[3] = static_cast<uint8_t>(u);
+        StoreBigEndian32(at_, static_cast<uint32_t>(v));
         at_ += 4;
     }
     void Float(float v)
@@ -568,11 +555,10 @@ public:
     }
     void RawColor(Rgb16 c)
     {
-        for (uint16_t channel : {c.red, c.green, c.blue}) {
-            at_[0] = static_cast<uint8_t>(channel);
-            at_[1] = static_cast<uint8_t>(channel >> 8);
-            at_ += 2;
-        }
+        StoreLittleEndian16(at_, c.red);
+        StoreLittleEndian16(at_ + 2, c.green);
+        StoreLittleEndian16(at_ + 4, c.blue);
+        at_ += 6;
     }
 
 private:

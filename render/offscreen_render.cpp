@@ -145,6 +145,8 @@ void DrawPaintObjects()
 {
     if (!CurrentDocument)
         return;
+    if (SceneRebuildPending)
+        RebuildScene();
     SceneDrawActive = 1;
     SetUpPaintProjection();
     DrawPaintFaces(SceneList.head);
