@@ -1097,17 +1097,19 @@ void ReadStreamPoints(DesignObject* object)
         return;
     }
     PointRecord* previous = nullptr;
-    uint8_t record[kLargestPointBytes];
+    uint8_t copy[kLargestPointBytes];
     for (int32_t i = 0; i < count; ++i) {
-        // Each point is taken whole and decoded from memory.
-        if (!TakeBytes(record, size))
+        // Each point is taken whole and decoded from memory, in place when
+        // the stream's bytes are loaded.
+        const uint8_t* record = BoundedReadFailed ? nullptr : TakeLoadedStreamBytes(size);
+        if (!record && !TakeBytes(copy, size))
             return;
         PointRecord* p = NewPointRecord(1, 0, 0, Vector3{}, Vector3{}, Vector3{}, Vector3{}, object);
         if (!p) {
             FailBoundedRead();
             return;
         }
-        DecodePoint(record, version, p);
+        DecodePoint(record ? record : copy, version, p);
         if (version < 10450) {
             if (p->texture1 != 0)
                 p->slot1Color = kUnsetColor;
