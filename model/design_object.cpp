@@ -22,18 +22,6 @@ uint32_t PointSerialCounter = 1;
 
 namespace {
 
-RecordPool& ObjectPool()
-{
-    static RecordPool pool(sizeof(DesignObject), 65536 / sizeof(DesignObject), RecordPoolsPooled());
-    return pool;
-}
-
-RecordPool& PointPool()
-{
-    static RecordPool pool(sizeof(PointRecord), 65536 / sizeof(PointRecord), RecordPoolsPooled());
-    return pool;
-}
-
 // Caption of the photo editor's own message boxes.
 const char kProgramTitle[] = "Quarl! Scenograf Editor";
 
@@ -296,10 +284,19 @@ void UnpackOpeningRecord(const uint8_t block[kOpeningBlockSize], OpeningRecord* 
     opening->tail[1] = static_cast<int32_t>(LoadLittleEndian32(block + 56));
 }
 
-DesignObject* AllocateObjectRecord() { return static_cast<DesignObject*>(ObjectPool().Allocate()); }
-void FreeObjectRecord(DesignObject* object) { ObjectPool().Free(object); }
-PointRecord* AllocatePointRecord() { return static_cast<PointRecord*>(PointPool().Allocate()); }
-void FreePointRecord(PointRecord* point) { PointPool().Free(point); }
+DesignObject* AllocateObjectRecord()
+{
+    return static_cast<DesignObject*>(PoolOf<DesignObject>().Allocate());
+}
+
+void FreeObjectRecord(DesignObject* object) { PoolOf<DesignObject>().Free(object); }
+
+PointRecord* AllocatePointRecord()
+{
+    return static_cast<PointRecord*>(PoolOf<PointRecord>().Allocate());
+}
+
+void FreePointRecord(PointRecord* point) { PoolOf<PointRecord>().Free(point); }
 
 bool IsOpeningKind(int16_t kind)
 {

@@ -60,3 +60,11 @@ private:
 // True when the record pools hand out their own chunks (not under
 // AddressSanitizer).
 bool RecordPoolsPooled();
+
+// The one pool of a record type, made on first use, in chunks of about 64 KB.
+template <typename Record>
+RecordPool& PoolOf()
+{
+    static RecordPool pool(sizeof(Record), 65536 / sizeof(Record), RecordPoolsPooled());
+    return pool;
+}

@@ -17,18 +17,6 @@
 
 namespace {
 
-RecordPool& ElementPool()
-{
-    static RecordPool pool(sizeof(DesignElement), 65536 / sizeof(DesignElement), RecordPoolsPooled());
-    return pool;
-}
-
-RecordPool& ElementPointPool()
-{
-    static RecordPool pool(sizeof(ElementPoint), 65536 / sizeof(ElementPoint), RecordPoolsPooled());
-    return pool;
-}
-
 void Unlink(DesignElement* e)
 {
     if (e->floor && e->floor->lastElement == e)
@@ -134,7 +122,7 @@ DesignElement* NewDesignElement(int16_t kind, uint8_t closed, uint8_t selectable
                          TranslateText("Quarl! Estimator"), kBoxOk);
         return nullptr;
     }
-    auto* e = static_cast<DesignElement*>(ElementPool().Allocate());
+    auto* e = static_cast<DesignElement*>(PoolOf<DesignElement>().Allocate());
     if (!e)
         return nullptr;
     e->kind = kind;
@@ -240,14 +228,14 @@ void FreeDesignElement(DesignElement* e)
     FreeElementList(children);
     FreeElementList(extra);
     FreeElementList(parts);
-    ElementPool().Free(e);
+    PoolOf<DesignElement>().Free(e);
 }
 
 ElementPoint* NewElementPoint(int16_t kind, uint8_t selected, uint8_t pointFlag, Vector3 inTangent,
                               Vector3 position, Vector3 outTangent, Vector3 extraTriple,
                               DesignElement* owner)
 {
-    auto* p = static_cast<ElementPoint*>(ElementPointPool().Allocate());
+    auto* p = static_cast<ElementPoint*>(PoolOf<ElementPoint>().Allocate());
     if (!p)
         return nullptr;
     p->kind = kind;
@@ -301,7 +289,7 @@ void FreeElementPoints(DesignElement* e)
         ElementPoint* next = p->next;
         FreeWallSideBlock(p->wallSideA);
         FreeWallSideBlock(p->wallSideB);
-        ElementPointPool().Free(p);
+        PoolOf<ElementPoint>().Free(p);
         p = next;
     }
     e->firstPoint = nullptr;

@@ -31,27 +31,11 @@ bool TakeTexture(uint32_t* material)
     return true;
 }
 
-bool TakeU32(uint32_t* value)
-{
-    int32_t v = 0;
-    if (!TakeLong(&v))
-        return false;
-    *value = static_cast<uint32_t>(v);
-    return true;
-}
+bool TakeU32(uint32_t* value) { return StreamFieldSource{}.U32(value); }
 
-bool TakeU16s(uint16_t* values, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        int16_t v = 0;
-        if (!TakeShort(&v))
-            return false;
-        values[i] = static_cast<uint16_t>(v);
-    }
-    return true;
-}
+bool TakeU16s(uint16_t* values, int count) { return StreamFieldSource{}.U16s(values, count); }
 
-bool TakeVector(Vector3* v) { return TakeFloat(&v->x) && TakeFloat(&v->y) && TakeFloat(&v->z); }
+bool TakeVector(Vector3* v) { return StreamFieldSource{}.Vector(v); }
 
 bool TakeMaterialSlot(MaterialSlot* slot)
 {
