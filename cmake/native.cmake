@@ -55,3 +55,12 @@ foreach(dir ${CODE_FOLDERS})
 endforeach()
 
 add_subdirectory("${CMAKE_SOURCE_DIR}/tests/fuzz" "${CMAKE_BINARY_DIR}/fuzz")
+
+# The estimate run's house benchmark, when this machine has Google Benchmark.
+find_package(benchmark QUIET)
+if(benchmark_FOUND)
+  add_executable(house_estimate_bench "${CMAKE_SOURCE_DIR}/tests/bench/house_estimate_bench.cpp"
+                 "${CMAKE_SOURCE_DIR}/tests/bench/bench_main.cpp")
+  target_include_directories(house_estimate_bench PRIVATE "${CMAKE_SOURCE_DIR}/tests/bench")
+  target_link_libraries(house_estimate_bench PRIVATE native_support portable_core benchmark::benchmark)
+endif()

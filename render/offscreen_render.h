@@ -1,10 +1,11 @@
 // The offscreen target every paint of the image view is rendered into with
-// OpenGL before it is copied onto the view, the one rendering-context slot,
-// and the monochrome mask that areas are measured in.
+// OpenGL before it is copied onto the view, and the one rendering-context slot.
 #pragma once
 #include <windows.h>
 
 #include <cstdint>
+
+#include "render/area_mask.h"
 
 struct SceneFace;
 
@@ -14,18 +15,10 @@ struct OffscreenTarget {
     HBITMAP previousBitmap;   // selected back on release
 };
 
-struct AreaMaskRecord {
-    HDC memoryDC;
-    HBITMAP bitmap;           // AreaMaskSize square, one bit a pixel
-    HBITMAP previousBitmap;
-};
-
 extern OffscreenTarget OffscreenRenderTarget;
 // The program's one rendering context: the render window's at first, the
 // offscreen target's from the first paint on.
 extern HGLRC CurrentRenderContext;
-extern AreaMaskRecord AreaMask;
-extern int32_t AreaMaskSize;
 // Set while the tiled export renders its tiles: frames are not copied.
 extern uint8_t ExportInProgress;
 
@@ -46,7 +39,3 @@ void BlitOffscreenToImageView();
 void ReleaseOffscreenTarget();
 HDC CreateOffscreenTarget(HWND window, HBITMAP* previousBitmap, uint8_t useWindowDC);
 void DeleteOffscreenDC(HDC memoryDC, HBITMAP previousBitmap);
-
-void CreateAreaMask();
-void ClearAreaMask();
-void DeleteAreaMask();

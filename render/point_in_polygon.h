@@ -39,3 +39,9 @@ inline float EdgeXAt(float, float py, float x1, float y1, float x2, float y2)
     const float xi = (py - y1) * (x2 - x1) / (y2 - y1) + x1;
     return xi;
 }
+
+struct OutlineVertex;
+// The rule over the first two fields of flattened outline vertices (the
+// estimator passes plan x and y there): 1 inside, 0 outside or when an
+// argument is missing.
+int16_t IsPointInPolygon(float x, float y, const OutlineVertex* vertices, int32_t count);

@@ -32,6 +32,8 @@ void EstimateSupportColumns(DesignElement* element);
 // assembly/piers.cpp: foundation and deck piers.
 void EstimateFoundationPiers();
 void EstimateDeckPiers();
+// One cylindrical pier's concrete, cubic yards (metric: cubic metres).
+float ComputePierVolume(float diameter, float depth, const EstimateSettings* settings);
 
 // builders/structural_walls.cpp: the structural part of walls.
 void EstimateStructuralWalls(DesignElement* element);

@@ -1,6 +1,72 @@
+#include "estimator/app/design_element.h"
+#include "estimator/app/estimate_document.h"
+#include "estimator/app/estimate_settings.h"
+#include "estimator/app/estimator_units.h"
 #include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/schedules.h"
+#include "estimator/builders/element_fields.h"
+#include "framework/language.h"
 
-// Until foundation and deck piers are estimated they add no rows.
+#include <cmath>
 
-void EstimateFoundationPiers() {}
-void EstimateDeckPiers() {}
+namespace {
+
+constexpr int16_t kPierSchedule = 20101;
+constexpr int16_t kMetric = 4;
+constexpr uint32_t kDeckOnPiers = 0x1000;
+
+// The sum over the design's top-level elements, rounded up once, into one row.
+template <typename Volume>
+void AddPierTotal(const char* name, const char* description, uint32_t itemCode, Volume volume)
+{
+    EstimateDocument* document = CurrentEstimate;
+    if (!document || !document->settings)
+        return;
+    float total = 0.0f;
+    for (const EstimateFloor* floor = document->firstFloor; floor; floor = floor->next)
+        for (const DesignElement* e = floor->firstElement; e; e = e->next)
+            total += volume(e, document->settings);
+    // Not above 0, or not a number: no row.
+    if (!(total > 0.0f) || !std::isfinite(total))
+        return;
+    RowValues values{};
+    values.name = TranslateText(name);
+    values.description = TranslateText(description);
+    values.quantity = std::ceil(total);
+    values.itemCode = itemCode;
+    MergeEstimateRow(kPierSchedule, &values);
+}
+
+} // namespace
+
+float ComputePierVolume(float diameter, float depth, const EstimateSettings* settings)
+{
+    if (!settings)
+        return 0.0f;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
+    const float r = diameter / 2.0f / (metric ? 39.37f : 12.0f);
+    const float a = static_cast<float>(r * r * 3.141592653589793);
+    return metric ? AreaThicknessToCubicMetres(a, depth) : AreaThicknessToCubicYards(a, depth);
+}
+
+void EstimateFoundationPiers()
+{
+    AddPierTotal("Foundation Pier(s) (Concrete)",
+                 "Cubic yards or Cubic Meters of concrete needed to fill pier. Rounded up to nearest whole unit.",
+                 7002, [](const DesignElement* e, const EstimateSettings* s) {
+                     return e->kind == 115 ? ComputePierVolume(e->height, e->spacing, s) : 0.0f;
+                 });
+}
+
+void EstimateDeckPiers()
+{
+    AddPierTotal("Deck Foundation Pier(s) (Concrete)",
+                 "Cubic yards or Cubic Meters of concrete needed to fill all deck piers. Rounded up to nearest "
+                 "whole unit.",
+                 7600, [](const DesignElement* e, const EstimateSettings* s) {
+                     if (e->kind != 51 || !(ElementFlags(e) & kDeckOnPiers))
+                         return 0.0f;
+                     return ComputePierVolume(FramingFloat(e, 3), FramingFloat(e, 4), s) *
+                            static_cast<float>(static_cast<int32_t>(e->pointCount));
+                 });
+}

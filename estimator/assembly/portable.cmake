@@ -3,8 +3,13 @@
 # and material paths. The progress bar and the profile read are Windows work.
 portable_files(
   attached_point_lists.cpp
+  auto_floor_joists.cpp
+  custom_shapes.cpp
+  element_outline.cpp
   auto_floors.cpp
+  board_rows.cpp
   deck_estimate.cpp
+  deck_framing.cpp
   drawing_units.cpp
   element_geometry.cpp
   estimate_run.cpp
@@ -13,9 +18,19 @@ portable_files(
   floor_materials.cpp
   floor_plan.cpp
   floor_plan_lookups.cpp
+  framing_members.cpp
   material_path.cpp
+  member_layout.cpp
   piers.cpp
+  row_format.cpp
+  roof_boards.cpp
+  roof_framing.cpp
+  roof_panel_framing.cpp
+  roof_styles.cpp
   schedules.cpp
   setup_values.cpp
   support_members.cpp
+  wall_framing.cpp
+  wall_profile.cpp
+  wall_records.cpp
 )

@@ -142,8 +142,11 @@ void BuildScheduleList()
     }
 }
 
+uint32_t ScheduleListGeneration = 0;
+
 void FreeSchedules()
 {
+    ++ScheduleListGeneration;
     Schedule* s = ScheduleList;
     ScheduleList = nullptr;
     while (s) {

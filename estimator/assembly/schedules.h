@@ -71,6 +71,9 @@ constexpr int kScheduleCount = 52;
 extern const ScheduleTableEntry ScheduleTable[kScheduleCount];
 
 extern Schedule* ScheduleList;
+// Raised each time the rows of ScheduleList are freed, so a builder's own
+// index of rows knows when it is stale.
+extern uint32_t ScheduleListGeneration;
 
 // A zeroed schedule linked at the tail of ScheduleList; null when memory runs out.
 Schedule* NewSchedule();

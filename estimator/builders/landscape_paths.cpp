@@ -1,7 +1,98 @@
+#include "estimator/app/design_element.h"
+#include "estimator/app/estimate_settings.h"
+#include "estimator/assembly/drawing_units.h"
 #include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/material_path.h"
+#include "estimator/assembly/schedules.h"
+#include "estimator/builders/material_slots.h"
+#include "estimator/builders/polygon_area.h"
+#include "framework/language.h"
 
-// Until pathways, edging and fill regions are estimated they add no rows.
+#include <cmath>
+#include <string>
 
-void EstimatePathways(DesignElement*, EstimateSettings*) {}
-void EstimateEdging(DesignElement*, EstimateSettings*) {}
-void EstimateFillRegions(DesignElement*, EstimateSettings*) {}
+namespace {
+
+constexpr int16_t kFillSchedule = 20802;
+constexpr int16_t kPathSchedule = 20803;
+constexpr int16_t kEdgingSchedule = 20804;
+constexpr int16_t kMetric = 4;
+constexpr uint32_t kNamedEdging = 196;
+
+bool Metric(const EstimateSettings* settings) { return SettingsShort(settings, kUnitSystemAt) == kMetric; }
+
+std::string FirstPointMaterial(const DesignElement* element)
+{
+    char name[kMaterialNameSize] = "";
+    NameMaterialOrPaint(PointMaterial(element->firstPoint), name);
+    return name;
+}
+
+// Each element's whole units merge into the row of its name; a measure that
+// is not a number or past 32 bits adds nothing.
+void AddLandscapeRow(int16_t code, const std::string& name, const char* description, float quantity,
+                     uint32_t itemCode)
+{
+    if (!std::isfinite(quantity) || quantity >= 2147483648.0f)
+        return;
+    RowValues values{};
+    values.name = name.c_str();
+    values.description = TranslateText(description);
+    values.quantity = quantity;
+    values.itemCode = itemCode;
+    MergeEstimateRow(code, &values);
+}
+
+} // namespace
+
+void EstimatePathways(DesignElement* element, EstimateSettings* settings)
+{
+    if (!element || !settings)
+        return;
+    const float length = ConvertDrawingUnitsToLength(MeasureElementPathLength(element), settings);
+    const float width = element->penWidth;
+    const float unit = Metric(settings) ? 39.37f : 12.0f;
+    float n = std::ceil(length / unit * (width / unit));
+    if (n < 0.0f)
+        n = 0.0f;
+    if (!(n != 0.0f))
+        return;
+    AddLandscapeRow(kPathSchedule,
+                    std::string(TranslateText(element->codeA == 1 ? "Straight Pathway/Driveway (" : "Curved Pathway/Driveway (")) +
+                        FirstPointMaterial(element) + ")",
+                    "Pathway area.", n, 7502);
+}
+
+void EstimateEdging(DesignElement* element, EstimateSettings* settings)
+{
+    if (!element || !settings)
+        return;
+    const float length = ConvertDrawingUnitsToLength(MeasureElementPathLength(element), settings);
+    const float n = std::ceil(length / (Metric(settings) ? 39.37f : 12.0f));
+    std::string name = TranslateText("Edging (");
+    if (element->firstPoint) {
+        name += FirstPointMaterial(element);
+        if (element->subType == kNamedEdging && element->nameText)
+            name += std::string(" - ") + element->nameText;
+        name += ")";
+    } else {
+        name += TranslateText("Unknown Substance)");
+    }
+    if (!(n > 0.0f))
+        return;
+    AddLandscapeRow(kEdgingSchedule, name, "Edging length", n, 7504);
+}
+
+void EstimateFillRegions(DesignElement* element, EstimateSettings* settings)
+{
+    if (!element || !settings)
+        return;
+    float area = MeasurePolygonArea(element);
+    if (area < 0.0f)
+        area = 0.0f;
+    const float n = std::trunc(area + 0.5f);
+    if (!(n > 0.0f) || !element->firstPoint)
+        return;
+    AddLandscapeRow(kFillSchedule, std::string(TranslateText("Fill Region (")) + FirstPointMaterial(element) + ")",
+                    "Fill Region Area", n, 7503);
+}

@@ -1,5 +1,57 @@
+#include <cmath>
+#include <cstdio>
+
+#include "estimator/app/estimate_document.h"
+#include "estimator/app/estimate_settings.h"
+#include "estimator/app/estimator_units.h"
+#include "estimator/assembly/auto_floor_joists.h"
+#include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/estimate_text.h"
+#include "estimator/assembly/schedules.h"
+#include "framework/language.h"
 
-// Until the perimeter slab are estimated they add no rows.
+namespace {
 
-void EstimatePerimeterSlab(EstimateFloor*) {}
+constexpr float kSquareFeetPerSquareMetre = 10.76391044943201f;
+
+} // namespace
+
+void EstimatePerimeterSlab(EstimateFloor* floor)
+{
+    if (!CurrentEstimate || !CurrentEstimate->settings || !floor || !floor->floorPlan ||
+        !floor->floorPlan->rooms || floor->floorPlan->roomCount <= 0)
+        return;
+    const EstimateSettings* settings = CurrentEstimate->settings;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == 4;
+    const FloorPlanGraph* graph = floor->floorPlan;
+    // The joist layout covers every automatic-floor room of the floor: it
+    // runs once, for the first room without a slab.
+    bool joistsLaid = false;
+    for (int32_t i = 0; i < graph->roomCount; ++i) {
+        const FloorPlanRoom& room = graph->rooms[i];
+        if (!room.inUse || !(room.area > 0.0f))
+            continue;
+        if (!(static_cast<uint32_t>(room.group2.flags) & kConcreteRoomBit)) {
+            if (!joistsLaid)
+                LayOutAutoFloorJoists(floor);
+            joistsLaid = true;
+            continue;
+        }
+        const float area = metric ? room.area / kSquareFeetPerSquareMetre : room.area;
+        const float volume = std::ceil(metric ? AreaThicknessToCubicMetres(area, room.thickness)
+                                              : AreaThicknessToCubicYards(area, room.thickness));
+        if (!(volume > 0.0f) || !std::isfinite(volume))
+            continue;
+        char thickness[128] = "", name[kRowNameSize];
+        FormatEstimateLength(room.thickness, thickness, settings);
+        std::snprintf(name, sizeof name, "%s%s", thickness, TranslateText(" Thick Concrete Slab"));
+        RowValues values{};
+        values.name = name;
+        values.description =
+            TranslateText("This estimation comes from perimeter walls. Slab thickness is taken from Perimeter Properties.");
+        values.quantity = volume;
+        values.itemCode = 7050;
+        MergeEstimateRow(20102, &values);
+    }
+}

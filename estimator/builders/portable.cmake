@@ -1,23 +1,37 @@
 # The portable files of estimator/builders/ (see model/portable.cmake).
 portable_files(
+  cabinet_records.cpp
+  curve_flattening.cpp
   doors.cpp
   ducts.cpp
   fences.cpp
   landscape_paths.cpp
+  framing_tool_items.cpp
   library_objects.cpp
+  material_slots.cpp
+  material_text.cpp
+  opening_rows.cpp
   outdoor_kitchens.cpp
   paneling.cpp
   perimeter_slab.cpp
   plants.cpp
+  polygon_area.cpp
+  pool_volume.cpp
+  pools.cpp
   property_lines.cpp
   railings.cpp
   retaining_walls.cpp
   roof_panels.cpp
   roof_sections.cpp
+  staircase_flights.cpp
+  staircase_railings.cpp
   staircases.cpp
   structural_walls.cpp
   wall_area.cpp
+  wall_finishes.cpp
   wall_fixtures.cpp
+  wall_sections.cpp
+  wall_sides.cpp
   wall_trim.cpp
   windows.cpp
 )

@@ -5,6 +5,9 @@ portable_test_files(
   estimator_exchange.cpp
   exchange_bytes.cpp
   floor_plan_bytes.cpp
+  house_design.cpp
+  plan_graphs.cpp
   start_design.cpp
+  wall_parts.cpp
   whole_file.cpp
 )

@@ -4,6 +4,7 @@ portable_test_files(
   estimator_units_test.cpp
   exchange_elements_test.cpp
   exchange_reader_test.cpp
+  sheet_layouts_test.cpp
   sheet_rows_test.cpp
   texture_registry_test.cpp
 )

@@ -1,0 +1,83 @@
+#include "estimator/builders/material_slots.h"
+
+#include "estimator/app/design_element.h"
+#include "estimator/assembly/material_path.h"
+#include "estimator/assembly/schedules.h"
+#include "framework/app_globals.h"
+#include "framework/language.h"
+
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+// Names read from description files during one run: a file is read once per
+// material, not once per row. A new schedule list or another data folder
+// starts afresh.
+struct MaterialNameCache {
+    uint32_t generation = 0;
+    std::string folder;
+    bool valid = false;
+    std::unordered_map<int32_t, std::pair<bool, std::string>> names;
+};
+
+// Whether the material has a name, and the name.
+const std::pair<bool, std::string>& CachedMaterialName(int32_t material)
+{
+    static MaterialNameCache cache;
+    const char* folder = ProgramFolder ? ProgramFolder : "";
+    if (!cache.valid || cache.generation != ScheduleListGeneration || cache.folder != folder) {
+        cache.names.clear();
+        cache.generation = ScheduleListGeneration;
+        cache.folder = folder;
+        cache.valid = true;
+    }
+    auto found = cache.names.find(material);
+    if (found == cache.names.end()) {
+        char name[kMaterialNameSize] = "";
+        const bool named = ReadMaterialName(material, name);
+        found = cache.names.emplace(material, std::make_pair(named, std::string(name))).first;
+    }
+    return found->second;
+}
+
+} // namespace
+
+ElementMaterial ElementMaterialSlot(const DesignElement* element, int slot)
+{
+    ElementMaterial m{};
+    if (!element)
+        return m;
+    // Each slot keeps its paint number and category in its texture-scale pair.
+    switch (slot) {
+    case 0: m = {static_cast<int32_t>(element->material), element->brush, element->textureScales[8], element->textureScales[9]}; break;
+    case 1: m = {static_cast<int32_t>(element->material2), element->color2, element->textureScales[0], element->textureScales[1]}; break;
+    case 2: m = {static_cast<int32_t>(element->material3), element->color3, element->textureScales[2], element->textureScales[3]}; break;
+    case 3: m = {static_cast<int32_t>(element->material4), element->color4, element->textureScales[4], element->textureScales[5]}; break;
+    case 4: m = {static_cast<int32_t>(element->material5), element->color5, element->textureScales[6], element->textureScales[7]}; break;
+    default: break;
+    }
+    return m;
+}
+
+void NameMaterialOrPaint(const ElementMaterial& material, char* name)
+{
+    if (!name)
+        return;
+    const std::pair<bool, std::string>& known = CachedMaterialName(material.material);
+    if (known.first) {
+        CopyRowText(name, kMaterialNameSize, known.second.c_str());
+        return;
+    }
+    // The paint catalogue is not read, so no paint has a name of its own.
+    CopyRowText(name, kMaterialNameSize, TranslateText("Painted"));
+}
+
+ElementMaterial PointMaterial(const ElementPoint* point)
+{
+    if (!point)
+        return {};
+    return {static_cast<int32_t>(point->material), point->materialColor, static_cast<int16_t>(point->auxWordC),
+            point->textureScales[0]};
+}

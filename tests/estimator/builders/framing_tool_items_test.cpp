@@ -1,0 +1,35 @@
+#include "builder_fixture.h"
+
+#include "estimator/builders/framing_tool_items.h"
+
+namespace {
+
+class FramingToolItemTest : public BuilderTest {
+protected:
+    void TearDown() override
+    {
+        FreeFramingToolItems();
+        BuilderTest::TearDown();
+    }
+};
+
+TEST_F(FramingToolItemTest, ItemsByTypeAndOwner)
+{
+    AddFramingToolItem(900, 13, 12, "2x10 Joists");
+    AddFramingToolItem(900, 13, 8, "2X10 JOISTS");
+    AddFramingToolItem(900, 51, 6, "2x8 Deck Joists");
+    AddFramingToolItem(901, 13, 40, "LVL Beam");
+    AddFramingToolItem(902, 51, 40, "Post");
+    AddFramingToolItem(903, 13, 40, "Nothing");
+    EstimateFramingToolItems();
+    ExpectRows({20203, 20701}, {{20203, "2x10 Joists", 20, 7801},
+                                {20203, "LVL Beam", 1, 7800},
+                                {20203, "Post", 1, 7802},
+                                {20701, "2x8 Deck Joists", 6, 7801}});
+    const std::vector<const EstimateRow*> rows = Rows(20203);
+    EXPECT_EQ(std::string(rows[0]->description).rfind("This Item was generated in the Joistry Gizmoplex. Total", 0), 0u);
+    EXPECT_STREQ(rows[1]->description, "This Item was generated in the Joistry Gizmoplex.");
+    EXPECT_EQ(FramingToolItems->next->previous, FramingToolItems);
+}
+
+} // namespace
