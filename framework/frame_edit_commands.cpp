@@ -2,6 +2,7 @@
 
 #include "editor/image_view.h"
 #include "editor/selection.h"
+#include "editor/selection_marks.h"
 #include "editor/temporary_object.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
@@ -55,6 +56,8 @@ void RemoveSelection(int32_t code, const char* label)
 
 void SelectAndMeasure()
 {
+    if (CurrentToolId == 209)
+        ResetToSelectTool(true);
     if (GetCurrentViewCode() == kPlanView)
         SetFilteredSelectionOnAllLayers(FirstLayer(), kSelectOn, 1);
     else
@@ -80,7 +83,23 @@ void SelectAndMeasure()
     }
 }
 
-void Group(int32_t minimum) { GroupSelectedObjects(minimum); }
+// The selection handles of every layer, drawn over the view's client area
+// in its logical coordinates.
+void DrawViewSelectionMarks()
+{
+    RECT area{};
+    GetClientRect(ActiveImageView, &area);
+    if (HDC dc = GetDC(ActiveImageView)) {
+        DPtoLP(dc, reinterpret_cast<POINT*>(&area), 2);
+        ReleaseDC(ActiveImageView, dc);
+    }
+    DrawLayerSelectionMarks(FirstLayer(), &area);
+}
+
+void Group(int32_t minimum, bool drawMarks)
+{
+    GroupSelectedObjects(minimum, drawMarks ? DrawViewSelectionMarks : nullptr);
+}
 
 // The paint-object commands store their state before they act.
 bool RunPaintCommand(uint16_t id)
@@ -108,8 +127,10 @@ bool RunPaintCommand(uint16_t id)
             continue;
         StoreUndo(c.label);
         Walk(1, id, SettingsArgument());
-        if (c.mode)
+        if (c.mode) {
             CurrentEditingMode = c.mode;
+            MoveModeTabIndicator(0, c.mode);
+        }
         if (c.redraw)
             InvalidateImageView();
         return true;
@@ -169,10 +190,10 @@ bool RunEditCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
         SelectAndMeasure();
         return true;
     case 5025: case 5205:
-        Group(2);
+        Group(2, id == 5025);
         return true;
     case 5381: case 5382:
-        Group(1);
+        Group(1, id == 5382);
         return true;
     case 5036: case 5037: case 5038: case 5039:
         Walk(1, id, SettingsArgument());

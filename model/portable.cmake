@@ -25,6 +25,7 @@ portable_files(
   object_stream.cpp
   object_tree.cpp
   plane_geometry.cpp
+  record_pool.cpp
   shape_builders.cpp
   texture_paths.cpp
   transforms.cpp
