@@ -46,7 +46,7 @@ bool CloseStreamFileHandle(StreamHandle file)
 bool ReplaceFileWith(const char* source, const char* target)
 {
     return source && target &&
-           MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+           MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
 void RemoveFileAt(const char* path)

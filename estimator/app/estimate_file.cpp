@@ -648,15 +648,22 @@ void ShowDamagedDocumentBox()
 
 // ---- writing -------------------------------------------------------------
 
+// The bytes grow ahead of the write position in large steps; the vector is
+// cut to what was written at the end.
 struct Output {
     std::vector<uint8_t>* bytes;
+    size_t size;
 };
 Output out;
 
 void Put(const void* data, size_t count)
 {
-    const auto* b = static_cast<const uint8_t*>(data);
-    out.bytes->insert(out.bytes->end(), b, b + count);
+    std::vector<uint8_t>& bytes = *out.bytes;
+    if (bytes.size() - out.size < count)
+        bytes.resize(std::max(bytes.size() * 2, out.size + count));
+    if (count > 0)
+        std::memcpy(bytes.data() + out.size, data, count);
+    out.size += count;
 }
 void PutU32(uint32_t v)
 {
@@ -670,7 +677,7 @@ void PutU16(uint16_t v)
     Put(b, 2);
 }
 void PutI16(int16_t v) { PutU16(static_cast<uint16_t>(v)); }
-void PutU8(uint8_t v) { out.bytes->push_back(v); }
+void PutU8(uint8_t v) { Put(&v, 1); }
 void PutF32(float v)
 {
     uint32_t bits;
@@ -1014,8 +1021,9 @@ bool WriteEstimateBytes(std::vector<uint8_t>* bytes)
         return false;
     bytes->clear();
     out.bytes = bytes;
+    out.size = 0;
     try {
-        bytes->reserve(1u << 16);
+        bytes->resize(1u << 16);
         PutU32(static_cast<uint32_t>(kEstimateFileVersion));
         PutU16(2);
         if (document->settings) {
@@ -1034,6 +1042,7 @@ bool WriteEstimateBytes(std::vector<uint8_t>* bytes)
                 WriteElementTree(e);
         }
         PutI16(EstimateTagEnd);
+        bytes->resize(out.size);
     } catch (const std::bad_alloc&) {
         out.bytes = nullptr;
         return false;
