@@ -28,6 +28,11 @@ constexpr Rgb16 kWhite16 = {kFullColour, kFullColour, kFullColour};
 // The least an element's fields and a point's fields take in any version.
 constexpr size_t kElementFieldBytes = 81;
 constexpr size_t kPointFieldBytes = 89;
+// Settings positions that reading and saving set.
+constexpr int kLineScaleAt = 1390;
+constexpr int kSaveMarkAt = 1410;
+constexpr int kOldColourFlagAt = 710;
+constexpr int kOldPenFlagAt = 786;
 
 // ---- reading -------------------------------------------------------------
 
@@ -133,7 +138,7 @@ void WhiteWhereMaterial(uint32_t material, Rgb16* colour)
         *colour = kWhite16;
 }
 
-void ReadElementFields(DesignElement* e)
+void ReadEstimateElementFields(DesignElement* e)
 {
     e->kind = I16();
     e->closed = U8();
@@ -249,7 +254,7 @@ void ReadPointFields(ElementPoint* p)
             s = I16();
 }
 
-void ReadElementPointList(DesignElement* e)
+void ReadEstimateElementPoints(DesignElement* e)
 {
     const uint32_t count = U32();
     if (in.failed || count > Left() / kPointFieldBytes) {
@@ -288,14 +293,14 @@ DesignElement* NewFileElement(EstimateFloor* floor)
 // ring count below 1 is 1.
 bool ReadFileElementBody(DesignElement* e)
 {
-    ReadElementFields(e);
+    ReadEstimateElementFields(e);
     if (in.failed)
         return false;
     FixElementFields(e);
     const int16_t rings = e->ringCount;
     e->ringCount = 0;
     e->pointCount = 0;
-    ReadElementPointList(e);
+    ReadEstimateElementPoints(e);
     e->ringCount = rings < 1 ? 1 : rings;
     return !in.failed;
 }
@@ -430,7 +435,7 @@ void ReadPicturePath(DesignElement* e)
     ++NextTextureId;
 }
 
-void ReadKindData(DesignElement* e)
+void ReadEstimateElementKindData(DesignElement* e)
 {
     if (e->kind == KindWall || (e->kind == KindDeck && Since(10351)))
         ReadWallChildren(e);
@@ -507,7 +512,7 @@ void OldDocumentDefaults(DesignElement* e, const EstimateFloor* floor)
 
 // One element record; null when the file ends inside it. A top-level
 // element is the floor's at once, so only an unlinked one is freed here.
-DesignElement* ReadElementRecord(EstimateFloor* floor, bool linkIntoFloor)
+DesignElement* ReadEstimateElement(EstimateFloor* floor, bool linkIntoFloor)
 {
     DesignElement* e = NewFileElement(floor);
     if (!e) {
@@ -522,7 +527,7 @@ DesignElement* ReadElementRecord(EstimateFloor* floor, bool linkIntoFloor)
         e->plantInfo = ReadPlantDescriptionForMaterial(static_cast<int32_t>(e->firstPoint->material));
     if (linkIntoFloor)
         AddElementToFloor(e, floor);
-    ReadKindData(e);
+    ReadEstimateElementKindData(e);
     if (in.failed) {
         if (!linkIntoFloor)
             FreeDesignElement(e);
@@ -560,7 +565,7 @@ void ReadFloorRecord(EstimateDocument* document, EstimateFloor** floor)
 }
 
 // The records up to End; false when the file ends before it.
-bool ReadRecords(EstimateDocument* document)
+bool ReadEstimateRecords(EstimateDocument* document)
 {
     EstimateFloor* floor = nullptr;
     std::vector<DesignElement*> groups;
@@ -581,10 +586,10 @@ bool ReadRecords(EstimateDocument* document)
             if (!floor)
                 break;
             if (groups.empty()) {
-                last = ReadElementRecord(floor, true);
+                last = ReadEstimateElement(floor, true);
             } else {
                 DesignElement* group = groups.back();
-                last = ReadElementRecord(group->floor, false);
+                last = ReadEstimateElement(group->floor, false);
                 if (last)
                     AppendChildElement(group, last);
             }
@@ -606,7 +611,7 @@ bool ReadRecords(EstimateDocument* document)
     return false;
 }
 
-EstimateSettings* ReadSettings(int size)
+EstimateSettings* ReadEstimateSettingsBlock(int size)
 {
     EstimateSettings* s = AllocateEstimateSettings();
     if (!s)
@@ -618,8 +623,6 @@ EstimateSettings* ReadSettings(int size)
         return nullptr;
     }
     std::memcpy(s->bytes, image, static_cast<size_t>(size));
-    constexpr int kLineScaleAt = 1390;
-    constexpr int kSaveMarkAt = 1410;
     const bool old = size <= 1444;
     if (old || size == kEstimateSettingsSize) {
         if (SettingsFloat(s, kDefaultFramingSpacingAt) < 6.0f)
@@ -629,10 +632,10 @@ EstimateSettings* ReadSettings(int size)
             SetSettingsFloat(s, kLineScaleAt, 1.0f);
     }
     if (size != kEstimateSettingsSize) {
-        if (SettingsLong(s, 710) != 0)
+        if (SettingsLong(s, kOldColourFlagAt) != 0)
             for (int at : {398, 400, 402})
                 SetSettingsShort(s, at, -1);
-        if (SettingsShort(s, 786) != 0)
+        if (SettingsShort(s, kOldPenFlagAt) != 0)
             for (int at : {114, 116, 118})
                 SetSettingsShort(s, at, -1);
     }
@@ -846,7 +849,7 @@ void WriteOpeningBlock(const DesignElement* owner, const DesignElement* child)
     Put(b, sizeof b);
 }
 
-void WriteKindData(const DesignElement* e)
+void WriteElementKindData(const DesignElement* e)
 {
     if (e->kind == KindWall || e->kind == KindDeck) {
         uint32_t count = 0;
@@ -898,7 +901,7 @@ void WriteElementTree(const DesignElement* e)
         PutI16(EstimateTagElement);
         WriteElementFields(e);
         WriteElementPoints(e);
-        WriteKindData(e);
+        WriteElementKindData(e);
     }
     if (e->kind == KindWall || e->kind == KindDeck || !e->firstChild)
         return;
@@ -906,6 +909,22 @@ void WriteElementTree(const DesignElement* e)
     for (const DesignElement* c = e->firstChild; c; c = c->next)
         WriteElementTree(c);
     PutI16(EstimateTagEndChildren);
+}
+
+void WriteEstimateRecords(const EstimateDocument* document)
+{
+    for (const EstimateFloor* f = document->firstFloor; f; f = f->next) {
+        PutI16(EstimateTagFloor);
+        char name[kFloorNameSize] = {};
+        std::memcpy(name, f->name, strnlen(f->name, kFloorNameSize - 1));
+        Put(name, kFloorNameSize);
+        PutU8(f->visible);
+        PutU8(f->active);
+        PutF32(f->elevation);
+        for (const DesignElement* e = f->firstElement; e; e = e->next)
+            WriteElementTree(e);
+    }
+    PutI16(EstimateTagEnd);
 }
 
 void ShowSaveErrorBox()
@@ -968,13 +987,13 @@ bool ReadEstimateBytes(const uint8_t* data, size_t size)
     // whole file has been read.
     EstimateDocument staging = *document;
     staging.firstFloor = staging.currentFloor = staging.thirdFloor = nullptr;
-    staging.settings = ReadSettings(settingsSize);
+    staging.settings = ReadEstimateSettingsBlock(settingsSize);
     if (!staging.settings) {
         ShowDamagedDocumentBox();
         return false;
     }
     CurrentEstimate = &staging;
-    const bool whole = ReadRecords(&staging);
+    const bool whole = ReadEstimateRecords(&staging);
     CurrentEstimate = document;
     EstimateFloor* named[3] = {FindEstimateFloor(&staging, kFirstFloor),
                                FindEstimateFloor(&staging, kSecondFloor),
@@ -1030,18 +1049,7 @@ bool WriteEstimateBytes(std::vector<uint8_t>* bytes)
             PutU32(kEstimateSettingsSize);
             Put(document->settings->bytes, kEstimateSettingsSize);
         }
-        for (const EstimateFloor* f = document->firstFloor; f; f = f->next) {
-            PutI16(EstimateTagFloor);
-            char name[kFloorNameSize] = {};
-            std::memcpy(name, f->name, strnlen(f->name, kFloorNameSize - 1));
-            Put(name, kFloorNameSize);
-            PutU8(f->visible);
-            PutU8(f->active);
-            PutF32(f->elevation);
-            for (const DesignElement* e = f->firstElement; e; e = e->next)
-                WriteElementTree(e);
-        }
-        PutI16(EstimateTagEnd);
+        WriteEstimateRecords(document);
         bytes->resize(out.size);
     } catch (const std::bad_alloc&) {
         out.bytes = nullptr;
@@ -1068,7 +1076,7 @@ bool WriteEstimateFile(const char* path)
         return false;
     }
     if (CurrentEstimate->settings)
-        SetSettingsLong(CurrentEstimate->settings, 1410, 0);
+        SetSettingsLong(CurrentEstimate->settings, kSaveMarkAt, 0);
     SaveFailed = false;
     return true;
 }
