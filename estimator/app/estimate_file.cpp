@@ -659,28 +659,38 @@ struct Output {
 };
 Output out;
 
-void Put(const void* data, size_t count)
+// Room for count more bytes at the write position, taken.
+uint8_t* Room(size_t count)
 {
     std::vector<uint8_t>& bytes = *out.bytes;
     if (bytes.size() - out.size < count)
         bytes.resize(std::max(bytes.size() * 2, out.size + count));
-    if (count > 0)
-        std::memcpy(bytes.data() + out.size, data, count);
+    uint8_t* at = bytes.data() + out.size;
     out.size += count;
+    return at;
+}
+
+void Put(const void* data, size_t count)
+{
+    if (count > 0)
+        std::memcpy(Room(count), data, count);
 }
 void PutU32(uint32_t v)
 {
-    const uint8_t b[4] = {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16),
-                          static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
-    Put(b, 4);
+    uint8_t* b = Room(4);
+    b[0] = static_cast<uint8_t>(v >> 24);
+    b[1] = static_cast<uint8_t>(v >> 16);
+    b[2] = static_cast<uint8_t>(v >> 8);
+    b[3] = static_cast<uint8_t>(v);
 }
 void PutU16(uint16_t v)
 {
-    const uint8_t b[2] = {static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
-    Put(b, 2);
+    uint8_t* b = Room(2);
+    b[0] = static_cast<uint8_t>(v >> 8);
+    b[1] = static_cast<uint8_t>(v);
 }
 void PutI16(int16_t v) { PutU16(static_cast<uint16_t>(v)); }
-void PutU8(uint8_t v) { Put(&v, 1); }
+void PutU8(uint8_t v) { *Room(1) = v; }
 void PutF32(float v)
 {
     uint32_t bits;
@@ -911,6 +921,21 @@ void WriteElementTree(const DesignElement* e)
     PutI16(EstimateTagEndChildren);
 }
 
+// A little more than the file will take, so that the bytes grow once.
+size_t EstimatedTreeSize(const DesignElement* e)
+{
+    size_t size = 0;
+    for (; e; e = e->next) {
+        size += 320;
+        for (const ElementPoint* p = e->firstPoint; p; p = p->next)
+            size += 140;
+        if (e->picturePath)
+            size += std::strlen(e->picturePath);
+        size += EstimatedTreeSize(e->firstChild);
+    }
+    return size;
+}
+
 void WriteEstimateRecords(const EstimateDocument* document)
 {
     for (const EstimateFloor* f = document->firstFloor; f; f = f->next) {
@@ -1042,7 +1067,10 @@ bool WriteEstimateBytes(std::vector<uint8_t>* bytes)
     out.bytes = bytes;
     out.size = 0;
     try {
-        bytes->resize(1u << 16);
+        size_t estimate = 64 + kEstimateSettingsSize;
+        for (const EstimateFloor* f = document->firstFloor; f; f = f->next)
+            estimate += kFloorNameSize + 16 + EstimatedTreeSize(f->firstElement);
+        bytes->resize(estimate);
         PutU32(static_cast<uint32_t>(kEstimateFileVersion));
         PutU16(2);
         if (document->settings) {
