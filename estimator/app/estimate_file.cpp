@@ -25,14 +25,13 @@ namespace {
 
 constexpr uint16_t kFullColour = 65535;
 constexpr Rgb16 kWhite16 = {kFullColour, kFullColour, kFullColour};
-// The least an element's fields and a point's fields take in any version.
-constexpr size_t kElementFieldBytes = 81;
+// The least a point's fields take in any version.
 constexpr size_t kPointFieldBytes = 89;
 // Settings positions that reading and saving set.
 constexpr int kLineScaleAt = 1390;
 constexpr int kSaveMarkAt = 1410;
-constexpr int kOldColourFlagAt = 710;
-constexpr int kOldPenFlagAt = 786;
+constexpr int kColourFlagAAt = 710;
+constexpr int kColourFlagBAt = 786;
 
 // ---- reading -------------------------------------------------------------
 
@@ -632,10 +631,10 @@ EstimateSettings* ReadEstimateSettingsBlock(int size)
             SetSettingsFloat(s, kLineScaleAt, 1.0f);
     }
     if (size != kEstimateSettingsSize) {
-        if (SettingsLong(s, kOldColourFlagAt) != 0)
+        if (SettingsLong(s, kColourFlagAAt) != 0)
             for (int at : {398, 400, 402})
                 SetSettingsShort(s, at, -1);
-        if (SettingsShort(s, kOldPenFlagAt) != 0)
+        if (SettingsShort(s, kColourFlagBAt) != 0)
             for (int at : {114, 116, 118})
                 SetSettingsShort(s, at, -1);
     }
