@@ -42,3 +42,15 @@ bool CloseStreamFileHandle(StreamHandle file)
 {
     return _lclose(static_cast<HFILE>(file)) != HFILE_ERROR;
 }
+
+bool ReplaceFileWith(const char* source, const char* target)
+{
+    return source && target &&
+           MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+void RemoveFileAt(const char* path)
+{
+    if (path)
+        DeleteFileA(path);
+}

@@ -27,3 +27,6 @@ int32_t WriteFileBytes(StreamHandle file, const void* data, uint32_t count);
 int32_t SeekStreamFile(StreamHandle file, int32_t offset, int32_t origin);
 // _lclose; false when the handle was not open.
 bool CloseStreamFileHandle(StreamHandle file);
+// Puts the file at source in target's place, replacing it; false when it could not.
+bool ReplaceFileWith(const char* source, const char* target);
+void RemoveFileAt(const char* path);

@@ -6,6 +6,7 @@ portable_files(
   command_line.cpp
   design_element.cpp
   estimate_document.cpp
+  estimate_file.cpp
   estimate_settings.cpp
   estimator_units.cpp
   exchange_elements.cpp

@@ -10,6 +10,7 @@
 #include "editor/imaging/image_codecs.h"
 #include "estimator/app/grid/grid_sheet_file.h"
 #include "support/bmp_bytes.h"
+#include "support/estimate_file_bytes.h"
 #include "support/estimator_exchange.h"
 #include "support/exchange_bytes.h"
 #include "support/floor_plan_bytes.h"
@@ -291,6 +292,11 @@ std::vector<Seed> Seeds()
         seeds.push_back({"estimator_exchange", "sample" + std::to_string(version) + ".qxf",
                          EstimatorSampleDesign(2, version)});
     }
+    // Estimate documents of every version, and one as the writer makes it.
+    for (int32_t version : {10000, 10300, 10350, 10351, 10400, 10410, 10450})
+        seeds.push_back({"estimate_file", "sample" + std::to_string(version) + ".qef",
+                         estimate_bytes::SampleDocument(version, false)});
+    seeds.push_back({"estimate_file", "clean10450.qef", estimate_bytes::SampleDocument(10450, true)});
     for (Seed& seed : FloorPlanSeeds())
         seeds.push_back(seed);
     return seeds;

@@ -4,6 +4,7 @@
 // Windows build.
 #include <fcntl.h>
 #include <cerrno>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +74,17 @@ int32_t SeekStreamFile(StreamHandle file, int32_t offset, int32_t origin)
 bool CloseStreamFileHandle(StreamHandle file)
 {
     return file >= 0 && close(file) == 0;
+}
+
+bool ReplaceFileWith(const char* source, const char* target)
+{
+    return source && target && std::rename(source, target) == 0;
+}
+
+void RemoveFileAt(const char* path)
+{
+    if (path)
+        std::remove(path);
 }
 
 int ShowPlatformMessageBox(const char*, const char*, uint32_t)

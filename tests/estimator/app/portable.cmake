@@ -3,6 +3,7 @@ portable_test_files(
   design_element_test.cpp
   estimator_units_test.cpp
   exchange_elements_test.cpp
+  estimate_file_test.cpp
   exchange_reader_test.cpp
   sheet_layouts_test.cpp
   sheet_rows_test.cpp

@@ -1,0 +1,1109 @@
+#include "estimator/app/estimate_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "estimator/app/catalogues.h"
+#include "estimator/app/design_element.h"
+#include "estimator/app/estimate_document.h"
+#include "estimator/app/estimate_settings.h"
+#include "estimator/app/exchange_blocks.h"
+#include "estimator/app/exchange_elements.h"
+#include "estimator/app/exchange_reader.h"
+#include "estimator/app/exchange_section.h"
+#include "estimator/app/texture_registry.h"
+#include "framework/language.h"
+#include "framework/message_box.h"
+#include "model/design_object.h"
+#include "model/file_access.h"
+
+namespace {
+
+constexpr uint16_t kFullColour = 65535;
+constexpr Rgb16 kWhite16 = {kFullColour, kFullColour, kFullColour};
+// The least a point's fields take in any version.
+constexpr size_t kPointFieldBytes = 89;
+// Settings positions that reading and saving set.
+constexpr int kLineScaleAt = 1390;
+constexpr int kSaveMarkAt = 1410;
+constexpr int kColourFlagAAt = 710;
+constexpr int kColourFlagBAt = 786;
+
+// ---- reading -------------------------------------------------------------
+
+struct Input {
+    const uint8_t* bytes = nullptr;
+    size_t size = 0;
+    size_t at = 0;
+    bool failed = false;
+    int32_t version = 0;
+};
+Input in;
+
+size_t Left() { return in.size - in.at; }
+
+const uint8_t* Take(size_t count)
+{
+    if (in.failed || Left() < count) {
+        in.failed = true;
+        return nullptr;
+    }
+    const uint8_t* taken = in.bytes + in.at;
+    in.at += count;
+    return taken;
+}
+
+uint32_t U32()
+{
+    const uint8_t* b = Take(4);
+    return b ? uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | b[3] : 0;
+}
+uint16_t U16()
+{
+    const uint8_t* b = Take(2);
+    return b ? static_cast<uint16_t>(b[0] << 8 | b[1]) : 0;
+}
+int16_t I16() { return static_cast<int16_t>(U16()); }
+uint8_t U8()
+{
+    const uint8_t* b = Take(1);
+    return b ? *b : 0;
+}
+float F32()
+{
+    const uint32_t bits = U32();
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+Rgb16 Colour()
+{
+    Rgb16 c;
+    c.red = U16();
+    c.green = U16();
+    c.blue = U16();
+    return c;
+}
+Vector3 Triple()
+{
+    Vector3 v;
+    v.x = F32();
+    v.y = F32();
+    v.z = F32();
+    return v;
+}
+
+// Raw fields hold the writer's memory image: least significant byte first.
+uint32_t RawU32(const uint8_t* b)
+{
+    return uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
+}
+uint16_t RawU16(const uint8_t* b) { return static_cast<uint16_t>(b[0] | b[1] << 8); }
+Rgb16 RawColour(const uint8_t* b) { return {RawU16(b), RawU16(b + 2), RawU16(b + 4)}; }
+
+bool Since(int32_t version) { return in.version >= version; }
+bool OldWallVersion() { return in.version <= 10351; }
+
+int16_t ViewKindOfFloorName(const char* name)
+{
+    if (std::strcmp(name, "X_FRONT") == 0 || std::strcmp(name, "X_BACK") == 0)
+        return 1;
+    if (std::strcmp(name, "X_LEFT") == 0 || std::strcmp(name, "X_RIGHT") == 0)
+        return 3;
+    return 2;
+}
+
+uint32_t LocationCodeOfKind(int16_t kind)
+{
+    switch (kind) {
+    case 14: case 32: case 33: case 34: case 35: case 41:
+        return 16;
+    case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 30:
+        return 128;
+    case 51: case 53:
+        return 64;
+    default:
+        return 2;
+    }
+}
+
+void WhiteWhereMaterial(uint32_t material, Rgb16* colour)
+{
+    if (material != 0)
+        *colour = kWhite16;
+}
+
+void ReadEstimateElementFields(DesignElement* e)
+{
+    e->kind = I16();
+    e->closed = U8();
+    e->selectable = U8();
+    e->pen = Colour();
+    for (uint16_t& w : e->styleWords)
+        w = U16();
+    e->brush = Colour();
+    e->penWidth = F32();
+    e->styleCode = I16();
+    e->subStyleCode = I16();
+    e->ringCount = I16();
+    e->pointCount = U32();
+    e->auxFlag = U8();
+    e->auxWord = I16();
+    e->material = U32();
+    if (const uint8_t* frame = Take(16))
+        for (int i = 0; i < 4; ++i)
+            e->materialFrame[i] = RawU32(frame + 4 * i);
+    if (const uint8_t* extent = Take(16))
+        for (int i = 0; i < 4; ++i) {
+            const uint32_t bits = RawU32(extent + 4 * i);
+            std::memcpy(&e->textureExtent[i], &bits, sizeof bits);
+        }
+    e->textureMapping = I16();
+    e->sizeDefault = F32();
+    if (!Since(10300))
+        return;
+    e->subType = U32();
+    e->material2 = U32();
+    e->material3 = U32();
+    e->color2 = Colour();
+    e->color3 = Colour();
+    if (Since(10400)) {
+        e->offsetDefault = F32();
+        e->auxFlag2 = U8();
+        e->material4 = U32();
+        e->color4 = Colour();
+        if (Since(10450)) {
+            e->material5 = U32();
+            e->color5 = Colour();
+            for (int16_t& s : e->textureScales)
+                s = I16();
+        }
+        e->locationCode = U32();
+    }
+    e->height = F32();
+    e->spacing = F32();
+    e->measureA = F32();
+    e->measureB = F32();
+    if (Since(10400))
+        e->measureC = F32();
+    e->codeA = U32();
+    e->codeB = U32();  // a memory value of the writing run: kept as a number only
+}
+
+void FixElementFields(DesignElement* e)
+{
+    if (!Since(10450)) {
+        WhiteWhereMaterial(e->material2, &e->color2);
+        WhiteWhereMaterial(e->material3, &e->color3);
+        WhiteWhereMaterial(e->material4, &e->color4);
+    }
+    if (OldWallVersion()) {
+        e->offsetDefault = 0.0f;
+        e->auxFlag2 = 0;
+        e->locationCode = LocationCodeOfKind(e->kind);
+    }
+}
+
+void ReadPointFields(ElementPoint* p)
+{
+    p->kind = I16();
+    p->selected = U8();
+    p->selectable = U8();
+    p->pointFlag = U8();
+    p->inTangent = Triple();
+    p->position = Triple();
+    p->outTangent = Triple();
+    p->extraTriple = Triple();
+    p->material = U32();
+    p->material2 = U32();
+    p->texU = F32();
+    p->texV = F32();
+    p->ringFraction = F32();
+    p->ringLength = F32();
+    if (const uint8_t* colours = Take(12)) {
+        p->materialColor = RawColour(colours);
+        p->material2Color = RawColour(colours + 6);
+    }
+    if (!Since(10300))
+        return;
+    if (Since(10400)) {
+        p->baseElevation = F32();
+        p->wallCode = U32();
+        p->segmentCodeA = I16();
+        p->segmentCodeB = I16();
+    }
+    p->segmentKind = U32();
+    p->wallId = U32();
+    p->pointHeight = F32();
+    p->heightParamA = F32();
+    if (Since(10350)) {
+        p->auxLong = U32();
+        p->heightParamB = F32();
+    }
+    if (Since(10400)) {
+        p->heightParamC = F32();
+        p->heightParamD = F32();
+    }
+    if (Since(10450))
+        for (int16_t& s : p->textureScales)
+            s = I16();
+}
+
+void ReadEstimateElementPoints(DesignElement* e)
+{
+    const uint32_t count = U32();
+    if (in.failed || count > Left() / kPointFieldBytes) {
+        in.failed = true;
+        return;
+    }
+    const Vector3 zero = {0.0f, 0.0f, 0.0f};
+    for (uint32_t i = 0; i < count && !in.failed; ++i) {
+        ElementPoint* p = NewElementPoint(1, 1, 0, zero, zero, zero, zero, e);
+        if (!p) {
+            in.failed = true;
+            return;
+        }
+        ReadPointFields(p);
+        if (!Since(10450)) {
+            WhiteWhereMaterial(p->material, &p->materialColor);
+            WhiteWhereMaterial(p->material2, &p->material2Color);
+            if (e->kind == KindRoof) {
+                p->material2Color = p->materialColor;
+                WhiteWhereMaterial(p->material, &p->materialColor);
+            }
+        }
+        AppendElementPoint(p, e);
+    }
+}
+
+DesignElement* NewFileElement(EstimateFloor* floor)
+{
+    float bounds[4];
+    SetEmptyViewBounds(bounds);
+    return NewDesignElement(0, 1, 1, kWhite16, Rgb16{0, 0, 0}, 1.0f, 6, 0, bounds, nullptr,
+                            nullptr, nullptr, floor, nullptr);
+}
+
+// Fields and points of one element; the point count is what was read and a
+// ring count below 1 is 1.
+bool ReadFileElementBody(DesignElement* e)
+{
+    ReadEstimateElementFields(e);
+    if (in.failed)
+        return false;
+    FixElementFields(e);
+    const int16_t rings = e->ringCount;
+    e->ringCount = 0;
+    e->pointCount = 0;
+    ReadEstimateElementPoints(e);
+    e->ringCount = rings < 1 ? 1 : rings;
+    return !in.failed;
+}
+
+OpeningBlock* OpeningBlockFromFile(const uint8_t* b)
+{
+    auto* block = static_cast<OpeningBlock*>(std::calloc(1, sizeof(OpeningBlock)));
+    if (!block)
+        return nullptr;
+    block->styleA = static_cast<int16_t>(RawU16(b));
+    block->styleB = static_cast<int16_t>(RawU16(b + 2));
+    block->pointIndexA = static_cast<int32_t>(RawU32(b + 4));
+    block->pointIndexB = static_cast<int32_t>(RawU32(b + 8));
+    for (int i = 0; i < 5; ++i)
+        block->values[i] = static_cast<int32_t>(RawU32(b + 12 + 4 * i));
+    block->flag = b[44];
+    block->value5 = static_cast<int32_t>(RawU32(b + 46));
+    for (int i = 0; i < 3; ++i)
+        block->words[i] = static_cast<int16_t>(RawU16(b + 50 + 2 * i));
+    block->value6 = static_cast<int32_t>(RawU32(b + 56));
+    for (int slot = 0; slot < 2; ++slot) {
+        const uint8_t* s = b + 88 + 20 * slot;
+        TrimSlot& trim = block->trim[slot];
+        trim.present = s[0];
+        trim.material = RawU32(s + 2);
+        for (int i = 0; i < 5; ++i)
+            trim.words[i] = static_cast<int16_t>(RawU16(s + 6 + 2 * i));
+    }
+    return block;
+}
+
+void ReadWallChildren(DesignElement* wall)
+{
+    const uint32_t count = U32();
+    if (in.failed || count > Left() / 2) {
+        in.failed = true;
+        return;
+    }
+    for (uint32_t i = 0; i < count && !in.failed; ++i) {
+        const int16_t tag = I16();
+        if (tag != EstimateTagWallChild && tag != EstimateTagDeckChild)
+            continue;
+        DesignElement* child = NewFileElement(wall->floor);
+        if (!child) {
+            in.failed = true;
+            return;
+        }
+        const uint8_t* raw = ReadFileElementBody(child) ? Take(kOpeningBlockFileSize) : nullptr;
+        if (!raw) {
+            FreeDesignElement(child);
+            return;
+        }
+        if (OpeningBlock* block = OpeningBlockFromFile(raw))
+            SetElementAttachment(child, block, AttachmentOpening);
+        AppendChildElement(wall, child);
+    }
+    ResolveChildPointLinks(wall);
+}
+
+// A raw font as the program uses it: face terminated, height in range.
+void SaneFont(uint8_t* font)
+{
+    font[kFontFaceAt + kFontFaceSize - 1] = 0;
+    int32_t height = static_cast<int32_t>(RawU32(font + kFontHeightAt));
+    if (height < -32767 || height > 32767) {
+        height = height < 0 ? -32767 : 32767;
+        const uint32_t bits = static_cast<uint32_t>(height);
+        for (int i = 0; i < 4; ++i)
+            font[kFontHeightAt + i] = static_cast<uint8_t>(bits >> (8 * i));
+    }
+}
+
+void ReadLabelLink(DesignElement* e)
+{
+    auto* link = static_cast<LabelLinkBlock*>(std::calloc(1, sizeof(LabelLinkBlock)));
+    if (!link) {
+        in.failed = true;
+        return;
+    }
+    SetElementAttachment(e, link, AttachmentBlock);
+    if (I16() == EstimateTagLabel) {
+        DesignElement* label = NewFileElement(e->floor);
+        if (!label) {
+            in.failed = true;
+            return;
+        }
+        auto* block = static_cast<LabelBlock*>(std::calloc(1, sizeof(LabelBlock)));
+        if (block && ReadFileElementBody(label)) {
+            block->wordA = U16();
+            block->wordB = U16();
+            block->flag = U8();
+            if (const uint8_t* font = Take(kLabelFontSize))
+                std::memcpy(block->font, font, kLabelFontSize);
+        }
+        if (!block || in.failed) {
+            in.failed = true;
+            std::free(block);
+            FreeDesignElement(label);
+            return;
+        }
+        SaneFont(block->font);
+        block->owner = e;
+        SetElementAttachment(label, block, AttachmentBlock);
+        AddElementToFloor(label, e->floor);
+        link->label = label;
+    }
+    link->value = U32();
+    link->offsetA = F32();
+    link->offsetB = F32();
+}
+
+void ReadPicturePath(DesignElement* e)
+{
+    const uint32_t length = U32();
+    if (in.failed || length > Left()) {
+        in.failed = true;
+        return;
+    }
+    if (length == 0)
+        return;
+    const uint8_t* text = Take(length);
+    char* path = static_cast<char*>(std::calloc(size_t{length} + 5, 1));
+    if (!path)
+        return;
+    std::memcpy(path, text, length);
+    std::free(e->picturePath);
+    e->picturePath = path;
+    const uint32_t id = static_cast<uint32_t>(NextTextureId);
+    e->material2 = e->material3 = e->material4 = id;
+    for (ElementPoint* p = e->firstPoint; p; p = p->next)
+        p->material = p->material2 = id;
+    ++NextTextureId;
+}
+
+void ReadEstimateElementKindData(DesignElement* e)
+{
+    if (e->kind == KindWall || (e->kind == KindDeck && Since(10351)))
+        ReadWallChildren(e);
+    else if (e->kind >= KindLibraryOptionFirst && e->kind <= KindLibraryOptionLast)
+        ReadLabelLink(e);
+    else if (e->kind == KindPicture)
+        ReadPicturePath(e);
+}
+
+bool CutBelowZero(float value) { return std::trunc(static_cast<double>(value) + 0.5) <= 0.0; }
+
+float BaseElevationOf(const EstimateFloor* floor)
+{
+    float elevation = 0.0f;
+    for (const EstimateFloor* below = floor->prev; below; below = below->prev)
+        elevation += below->elevation;
+    return elevation;
+}
+
+void OldDocumentDefaults(DesignElement* e, const EstimateFloor* floor)
+{
+    if (e->kind == KindStaircase && OldWallVersion())
+        e->measureC = floor->elevation;
+    if (e->kind != KindWall)
+        return;
+    if (CutBelowZero(e->height))
+        e->height = floor->elevation;
+    if (e->spacing < 6.0f)
+        e->spacing = 16.0f;
+    if (in.version == 10400 || in.version == 10410) {
+        e->material5 = 850;
+        e->color5 = kWhite16;
+        for (int16_t& s : e->textureScales)
+            s = 100;
+        for (ElementPoint* p = e->firstPoint; p; p = p->next)
+            for (int16_t& s : p->textureScales)
+                s = 100;
+        return;
+    }
+    if (!OldWallVersion())
+        return;
+    e->codeA = 0;
+    e->spacing = 16.0f;
+    e->material = 1700;
+    e->styleWords[0] = 1;
+    e->material2 = 2213;
+    e->material3 = 2212;
+    e->material4 = 2219;
+    e->material5 = 850;
+    e->color2 = e->color3 = e->color4 = e->color5 = kWhite16;
+    for (int16_t& s : e->textureScales)
+        s = 100;
+    e->measureA = 0.5f;
+    e->measureB = 12.0f;
+    const float base = BaseElevationOf(floor);
+    int16_t alternate = 0;
+    for (ElementPoint* p = e->firstPoint; p; p = p->next) {
+        p->position.y = 0.0f;
+        p->material = p->material2 = 0;
+        p->segmentKind = p->wallId = p->auxLong = p->wallCode = 0;
+        p->segmentCodeA = 0;
+        p->segmentCodeB = alternate;
+        alternate = static_cast<int16_t>(1 - alternate);
+        p->baseElevation = base;
+        if (CutBelowZero(p->pointHeight))
+            p->pointHeight = floor->elevation;
+        p->heightParamA = p->heightParamB = 10.0f;
+        p->heightParamC = 1.25f * floor->elevation;
+        p->heightParamD = 1.75f * floor->elevation;
+        for (int16_t& s : p->textureScales)
+            s = 100;
+    }
+}
+
+// One element record; null when the file ends inside it. A top-level
+// element is the floor's at once, so only an unlinked one is freed here.
+DesignElement* ReadEstimateElement(EstimateFloor* floor, bool linkIntoFloor)
+{
+    DesignElement* e = NewFileElement(floor);
+    if (!e) {
+        in.failed = true;
+        return nullptr;
+    }
+    if (!ReadFileElementBody(e)) {
+        FreeDesignElement(e);
+        return nullptr;
+    }
+    if (e->kind == KindPlant && e->firstPoint)
+        e->plantInfo = ReadPlantDescriptionForMaterial(static_cast<int32_t>(e->firstPoint->material));
+    if (linkIntoFloor)
+        AddElementToFloor(e, floor);
+    ReadEstimateElementKindData(e);
+    if (in.failed) {
+        if (!linkIntoFloor)
+            FreeDesignElement(e);
+        return nullptr;
+    }
+    if (e->kind != KindLibraryObject)
+        OldDocumentDefaults(e, floor);
+    return e;
+}
+
+void ReadFloorRecord(EstimateDocument* document, EstimateFloor** floor)
+{
+    const uint8_t* name = Take(kFloorNameSize);
+    const uint8_t visible = U8();
+    const uint8_t active = U8();
+    const float elevation = F32();
+    if (in.failed)
+        return;
+    EstimateFloor* f = CreateEstimateFloor("Untitled", 1, 1);
+    if (!f) {
+        in.failed = true;
+        return;
+    }
+    std::memcpy(f->name, name, kFloorNameSize);
+    f->name[kFloorNameSize - 1] = 0;
+    if (std::strcmp(f->name, "X_TOP") == 0)
+        std::strcpy(f->name, "X_TOP_FIRST_FLOOR");
+    f->active = active;
+    f->elevation = elevation;
+    (void)visible;  // every floor read is shown
+    f->visible = 1;
+    AppendEstimateFloor(document, f);
+    SetSettingsShort(document->settings, kViewKindAt, ViewKindOfFloorName(f->name));
+    *floor = f;
+}
+
+// The records up to End; false when the file ends before it.
+bool ReadEstimateRecords(EstimateDocument* document)
+{
+    EstimateFloor* floor = nullptr;
+    std::vector<DesignElement*> groups;
+    DesignElement* last = nullptr;
+    while (!in.failed) {
+        if (Left() < 2)
+            return false;
+        const int16_t tag = I16();
+        switch (tag) {
+        case EstimateTagEnd:
+            return true;
+        case EstimateTagFloor:
+            ReadFloorRecord(document, &floor);
+            groups.clear();
+            last = nullptr;
+            break;
+        case EstimateTagElement:
+            if (!floor)
+                break;
+            if (groups.empty()) {
+                last = ReadEstimateElement(floor, true);
+            } else {
+                DesignElement* group = groups.back();
+                last = ReadEstimateElement(group->floor, false);
+                if (last)
+                    AppendChildElement(group, last);
+            }
+            break;
+        case EstimateTagBeginChildren:
+            if (last)
+                groups.push_back(last);
+            break;
+        case EstimateTagEndChildren:
+            if (!groups.empty()) {
+                last = groups.back();
+                groups.pop_back();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+EstimateSettings* ReadEstimateSettingsBlock(int size)
+{
+    EstimateSettings* s = AllocateEstimateSettings();
+    if (!s)
+        return nullptr;
+    U32();  // the stored length: the version decides
+    const uint8_t* image = Take(static_cast<size_t>(size));
+    if (!image) {
+        FreeEstimateSettings(s);
+        return nullptr;
+    }
+    std::memcpy(s->bytes, image, static_cast<size_t>(size));
+    const bool old = size <= 1444;
+    if (old || size == kEstimateSettingsSize) {
+        if (SettingsFloat(s, kDefaultFramingSpacingAt) < 6.0f)
+            SetSettingsFloat(s, kDefaultFramingSpacingAt, 16.0f);
+        SetSettingsLong(s, kSaveMarkAt, 0);
+        if (old || SettingsFloat(s, kLineScaleAt) <= 0.0f)
+            SetSettingsFloat(s, kLineScaleAt, 1.0f);
+    }
+    if (size != kEstimateSettingsSize) {
+        if (SettingsLong(s, kColourFlagAAt) != 0)
+            for (int at : {398, 400, 402})
+                SetSettingsShort(s, at, -1);
+        if (SettingsShort(s, kColourFlagBAt) != 0)
+            for (int at : {114, 116, 118})
+                SetSettingsShort(s, at, -1);
+    }
+    return s;
+}
+
+void ShowDamagedDocumentBox()
+{
+    ShowTaskModalBox(TranslateText("This file has been damaged, or was created by a more recent "
+                                   "version of Quarl! Habitry."),
+                     TranslateText("File Error - Unrecognized Format"), kBoxOk | kBoxIconWarning);
+}
+
+// ---- writing -------------------------------------------------------------
+
+// The bytes grow ahead of the write position in large steps; the vector is
+// cut to what was written at the end.
+struct Output {
+    std::vector<uint8_t>* bytes;
+    size_t size;
+};
+Output out;
+
+// Room for count more bytes at the write position, taken.
+uint8_t* Room(size_t count)
+{
+    std::vector<uint8_t>& bytes = *out.bytes;
+    if (bytes.size() - out.size < count)
+        bytes.resize(std::max(bytes.size() * 2, out.size + count));
+    uint8_t* at = bytes.data() + out.size;
+    out.size += count;
+    return at;
+}
+
+void Put(const void* data, size_t count)
+{
+    if (count > 0)
+        std::memcpy(Room(count), data, count);
+}
+void PutU32(uint32_t v)
+{
+    uint8_t* b = Room(4);
+    b[0] = static_cast<uint8_t>(v >> 24);
+    b[1] = static_cast<uint8_t>(v >> 16);
+    b[2] = static_cast<uint8_t>(v >> 8);
+    b[3] = static_cast<uint8_t>(v);
+}
+void PutU16(uint16_t v)
+{
+    uint8_t* b = Room(2);
+    b[0] = static_cast<uint8_t>(v >> 8);
+    b[1] = static_cast<uint8_t>(v);
+}
+void PutI16(int16_t v) { PutU16(static_cast<uint16_t>(v)); }
+void PutU8(uint8_t v) { *Room(1) = v; }
+void PutF32(float v)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    PutU32(bits);
+}
+void PutColour(Rgb16 c)
+{
+    PutU16(c.red);
+    PutU16(c.green);
+    PutU16(c.blue);
+}
+void PutTriple(Vector3 v)
+{
+    PutF32(v.x);
+    PutF32(v.y);
+    PutF32(v.z);
+}
+void RawPutU32(uint8_t* b, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+void RawPutU16(uint8_t* b, uint16_t v)
+{
+    b[0] = static_cast<uint8_t>(v);
+    b[1] = static_cast<uint8_t>(v >> 8);
+}
+void RawPutColour(Rgb16 c)
+{
+    uint8_t b[6];
+    RawPutU16(b, c.red);
+    RawPutU16(b + 2, c.green);
+    RawPutU16(b + 4, c.blue);
+    Put(b, 6);
+}
+
+void WriteElementFields(const DesignElement* e)
+{
+    PutI16(e->kind);
+    PutU8(e->closed);
+    PutU8(e->selectable);
+    PutColour(e->pen);
+    for (uint16_t w : e->styleWords)
+        PutU16(w);
+    PutColour(e->brush);
+    PutF32(e->penWidth);
+    PutI16(e->styleCode);
+    PutI16(e->subStyleCode);
+    PutI16(e->ringCount);
+    PutU32(e->pointCount);
+    PutU8(e->auxFlag);
+    PutI16(e->auxWord);
+    PutU32(e->material);
+    uint8_t raw[16];
+    for (int i = 0; i < 4; ++i)
+        RawPutU32(raw + 4 * i, e->materialFrame[i]);
+    Put(raw, 16);
+    for (int i = 0; i < 4; ++i) {
+        uint32_t bits;
+        std::memcpy(&bits, &e->textureExtent[i], sizeof bits);
+        RawPutU32(raw + 4 * i, bits);
+    }
+    Put(raw, 16);
+    PutI16(e->textureMapping);
+    PutF32(e->sizeDefault);
+    PutU32(e->subType);
+    PutU32(e->material2);
+    PutU32(e->material3);
+    PutColour(e->color2);
+    PutColour(e->color3);
+    PutF32(e->offsetDefault);
+    PutU8(e->auxFlag2);
+    PutU32(e->material4);
+    PutColour(e->color4);
+    PutU32(e->material5);
+    PutColour(e->color5);
+    for (int16_t s : e->textureScales)
+        PutI16(s);
+    PutU32(e->locationCode);
+    PutF32(e->height);
+    PutF32(e->spacing);
+    PutF32(e->measureA);
+    PutF32(e->measureB);
+    PutF32(e->measureC);
+    PutU32(e->codeA);
+    // Texts keep an owned block in codeB's place in memory: never stored.
+    PutU32(e->kind == KindText || e->kind == KindText2 ? 0 : e->codeB);
+}
+
+void WriteElementPoints(const DesignElement* e)
+{
+    uint32_t count = 0;
+    for (const ElementPoint* p = e->firstPoint; p; p = p->next)
+        ++count;
+    PutU32(count);
+    for (const ElementPoint* p = e->firstPoint; p; p = p->next) {
+        PutI16(p->kind);
+        PutU8(p->selected);
+        PutU8(p->selectable);
+        PutU8(p->pointFlag);
+        PutTriple(p->inTangent);
+        PutTriple(p->position);
+        PutTriple(p->outTangent);
+        PutTriple(p->extraTriple);
+        PutU32(p->material);
+        PutU32(p->material2);
+        PutF32(p->texU);
+        PutF32(p->texV);
+        PutF32(p->ringFraction);
+        PutF32(p->ringLength);
+        RawPutColour(p->materialColor);
+        RawPutColour(p->material2Color);
+        PutF32(p->baseElevation);
+        PutU32(p->wallCode);
+        PutI16(p->segmentCodeA);
+        PutI16(p->segmentCodeB);
+        PutU32(p->segmentKind);
+        PutU32(p->wallId);
+        PutF32(p->pointHeight);
+        PutF32(p->heightParamA);
+        PutU32(p->auxLong);
+        PutF32(p->heightParamB);
+        PutF32(p->heightParamC);
+        PutF32(p->heightParamD);
+        for (int16_t s : p->textureScales)
+            PutI16(s);
+    }
+}
+
+uint32_t PointPosition(const DesignElement* owner, const ElementPoint* point)
+{
+    uint32_t index = 0;
+    for (const ElementPoint* p = owner->firstPoint; p; p = p->next, ++index)
+        if (p == point)
+            return index;
+    return 0;
+}
+
+// The opening block's file image; every memory link is written as 0.
+void WriteOpeningBlock(const DesignElement* owner, const DesignElement* child)
+{
+    uint8_t b[kOpeningBlockFileSize] = {};
+    if (child->attachmentType == AttachmentOpening && child->attachment) {
+        const auto* block = static_cast<const OpeningBlock*>(child->attachment);
+        RawPutU16(b, static_cast<uint16_t>(block->styleA));
+        RawPutU16(b + 2, static_cast<uint16_t>(block->styleB));
+        RawPutU32(b + 4, PointPosition(owner, block->pointA));
+        RawPutU32(b + 8, PointPosition(owner, block->pointB));
+        for (int i = 0; i < 5; ++i)
+            RawPutU32(b + 12 + 4 * i, static_cast<uint32_t>(block->values[i]));
+        b[44] = block->flag;
+        RawPutU32(b + 46, static_cast<uint32_t>(block->value5));
+        for (int i = 0; i < 3; ++i)
+            RawPutU16(b + 50 + 2 * i, static_cast<uint16_t>(block->words[i]));
+        RawPutU32(b + 56, static_cast<uint32_t>(block->value6));
+        for (int slot = 0; slot < 2; ++slot) {
+            uint8_t* s = b + 88 + 20 * slot;
+            const TrimSlot& trim = block->trim[slot];
+            s[0] = trim.present;
+            RawPutU32(s + 2, trim.material);
+            for (int i = 0; i < 5; ++i)
+                RawPutU16(s + 6 + 2 * i, static_cast<uint16_t>(trim.words[i]));
+        }
+    }
+    Put(b, sizeof b);
+}
+
+void WriteElementKindData(const DesignElement* e)
+{
+    if (e->kind == KindWall || e->kind == KindDeck) {
+        uint32_t count = 0;
+        for (const DesignElement* c = e->firstChild; c; c = c->next)
+            ++count;
+        PutU32(count);
+        for (const DesignElement* c = e->firstChild; c; c = c->next) {
+            PutI16(e->kind == KindWall ? EstimateTagWallChild : EstimateTagDeckChild);
+            WriteElementFields(c);
+            WriteElementPoints(c);
+            WriteOpeningBlock(e, c);
+        }
+    } else if (e->kind >= KindLibraryOptionFirst && e->kind <= KindLibraryOptionLast) {
+        const auto* link = e->attachmentType == AttachmentBlock
+                               ? static_cast<const LabelLinkBlock*>(e->attachment)
+                               : nullptr;
+        const DesignElement* label = link ? link->label : nullptr;
+        const auto* block = label && label->attachmentType == AttachmentBlock
+                                ? static_cast<const LabelBlock*>(label->attachment)
+                                : nullptr;
+        if (block) {
+            PutI16(EstimateTagLabel);
+            WriteElementFields(label);
+            WriteElementPoints(label);
+            PutU16(block->wordA);
+            PutU16(block->wordB);
+            PutU8(block->flag);
+            Put(block->font, kLabelFontSize);
+        } else {
+            PutI16(EstimateTagNoLabel);
+        }
+        PutU32(link ? link->value : 0);
+        PutF32(link ? link->offsetA : 0.0f);
+        PutF32(link ? link->offsetB : 0.0f);
+    } else if (e->kind == KindPicture) {
+        const size_t length = e->picturePath ? std::strlen(e->picturePath) : 0;
+        PutU32(static_cast<uint32_t>(length));
+        Put(e->picturePath, length);
+    }
+}
+
+// Labels go with their element of kinds 100 to 108; every child list outside
+// kind data is bracketed so that the reader can nest it again.
+void WriteElementTree(const DesignElement* e)
+{
+    if (!e)
+        return;
+    if (e->kind != KindLabel) {
+        PutI16(EstimateTagElement);
+        WriteElementFields(e);
+        WriteElementPoints(e);
+        WriteElementKindData(e);
+    }
+    if (e->kind == KindWall || e->kind == KindDeck || !e->firstChild)
+        return;
+    PutI16(EstimateTagBeginChildren);
+    for (const DesignElement* c = e->firstChild; c; c = c->next)
+        WriteElementTree(c);
+    PutI16(EstimateTagEndChildren);
+}
+
+// A little more than the file will take, so that the bytes grow once.
+size_t EstimatedTreeSize(const DesignElement* e)
+{
+    size_t size = 0;
+    for (; e; e = e->next) {
+        size += 320;
+        for (const ElementPoint* p = e->firstPoint; p; p = p->next)
+            size += 140;
+        if (e->picturePath)
+            size += std::strlen(e->picturePath);
+        size += EstimatedTreeSize(e->firstChild);
+    }
+    return size;
+}
+
+void WriteEstimateRecords(const EstimateDocument* document)
+{
+    for (const EstimateFloor* f = document->firstFloor; f; f = f->next) {
+        PutI16(EstimateTagFloor);
+        char name[kFloorNameSize] = {};
+        std::memcpy(name, f->name, strnlen(f->name, kFloorNameSize - 1));
+        Put(name, kFloorNameSize);
+        PutU8(f->visible);
+        PutU8(f->active);
+        PutF32(f->elevation);
+        for (const DesignElement* e = f->firstElement; e; e = e->next)
+            WriteElementTree(e);
+    }
+    PutI16(EstimateTagEnd);
+}
+
+void ShowSaveErrorBox()
+{
+    ShowTaskModalBox(
+        TranslateText("An error was encountered while attempting to save this file.  Make sure "
+                      "this file's attributes are not set to Read Only, and that the file "
+                      "location is not located on a Read Only device.\n\nUse the Save As menu "
+                      "option to save this file in a different location."),
+        TranslateText("File Save Error"), kBoxOk | kBoxIconWarning);
+}
+
+bool WriteWholeFile(const char* path, const std::vector<uint8_t>& bytes)
+{
+    const StreamHandle file = CreateFileToWrite(path);
+    if (file == kInvalidStreamHandle)
+        return false;
+    size_t done = 0;
+    bool written = true;
+    while (written && done < bytes.size()) {
+        const uint32_t piece = static_cast<uint32_t>(std::min<size_t>(bytes.size() - done, 1u << 30));
+        written = WriteFileBytes(file, bytes.data() + done, piece) == static_cast<int32_t>(piece);
+        done += piece;
+    }
+    return CloseStreamFileHandle(file) && written;
+}
+
+}  // namespace
+
+int EstimateSettingsSizeOf(int32_t version)
+{
+    switch (version) {
+    case 10000: return 794;
+    case 10300: return 1418;
+    case 10350:
+    case 10351: return 1444;
+    case 10400: return 1592;
+    case 10410: return 1614;
+    case 10450: return kEstimateSettingsSize;
+    default: return 0;
+    }
+}
+
+bool ReadEstimateBytes(const uint8_t* data, size_t size)
+{
+    EstimateDocument* document = CurrentEstimate;
+    if (!document)
+        return false;
+    in = Input{};
+    in.bytes = data;
+    in.size = data ? size : 0;
+    in.version = static_cast<int32_t>(U32());
+    U16();
+    const int settingsSize = EstimateSettingsSizeOf(in.version);
+    if (in.failed || settingsSize == 0) {
+        ShowDamagedDocumentBox();
+        return false;
+    }
+    // Read into fresh records; the document's are replaced only when the
+    // whole file has been read.
+    EstimateDocument staging = *document;
+    staging.firstFloor = staging.currentFloor = staging.thirdFloor = nullptr;
+    staging.settings = ReadEstimateSettingsBlock(settingsSize);
+    if (!staging.settings) {
+        ShowDamagedDocumentBox();
+        return false;
+    }
+    CurrentEstimate = &staging;
+    const bool whole = ReadEstimateRecords(&staging);
+    CurrentEstimate = document;
+    EstimateFloor* named[3] = {FindEstimateFloor(&staging, kFirstFloor),
+                               FindEstimateFloor(&staging, kSecondFloor),
+                               FindEstimateFloor(&staging, kThirdFloor)};
+    if (!whole || !named[0] || !named[1] || !named[2]) {
+        DeleteEstimateFloors(&staging);
+        FreeEstimateSettings(staging.settings);
+        if (!whole)
+            ShowDamagedDocumentBox();
+        return false;
+    }
+    for (EstimateFloor* f : named) {
+        if (f->active && f->visible) {
+            staging.currentFloor = f;
+            break;
+        }
+    }
+    DeleteEstimateFloors(document);
+    FreeEstimateSettings(document->settings);
+    document->settings = staging.settings;
+    document->firstFloor = staging.firstFloor;
+    document->currentFloor = staging.currentFloor;
+    document->thirdFloor = staging.thirdFloor;
+    return true;
+}
+
+bool ReadEstimateFile(const char* path)
+{
+    if (!CurrentEstimate || !path)
+        return false;
+    uint8_t* data = nullptr;
+    uint32_t size = 0;
+    if (!LoadExchangeFileBytes(path, &data, &size))
+        return false;
+    const bool read = ReadEstimateBytes(data, size);
+    std::free(data);
+    return read;
+}
+
+bool WriteEstimateBytes(std::vector<uint8_t>* bytes)
+{
+    const EstimateDocument* document = CurrentEstimate;
+    if (!document || !bytes)
+        return false;
+    bytes->clear();
+    out.bytes = bytes;
+    out.size = 0;
+    try {
+        size_t estimate = 64 + kEstimateSettingsSize;
+        for (const EstimateFloor* f = document->firstFloor; f; f = f->next)
+            estimate += kFloorNameSize + 16 + EstimatedTreeSize(f->firstElement);
+        bytes->resize(estimate);
+        PutU32(static_cast<uint32_t>(kEstimateFileVersion));
+        PutU16(2);
+        if (document->settings) {
+            PutU32(kEstimateSettingsSize);
+            Put(document->settings->bytes, kEstimateSettingsSize);
+        }
+        WriteEstimateRecords(document);
+        bytes->resize(out.size);
+    } catch (const std::bad_alloc&) {
+        out.bytes = nullptr;
+        return false;
+    }
+    out.bytes = nullptr;
+    return true;
+}
+
+bool WriteEstimateFile(const char* path)
+{
+    SaveFailed = true;
+    if (!CurrentEstimate)
+        return false;
+    std::vector<uint8_t> bytes;
+    const std::string beside = std::string(path ? path : "") + ".tmp";
+    bool saved = path && WriteEstimateBytes(&bytes) && WriteWholeFile(beside.c_str(), bytes);
+    if (saved)
+        saved = ReplaceFileWith(beside.c_str(), path);
+    if (!saved) {
+        if (path)
+            RemoveFileAt(beside.c_str());
+        ShowSaveErrorBox();
+        return false;
+    }
+    if (CurrentEstimate->settings)
+        SetSettingsLong(CurrentEstimate->settings, kSaveMarkAt, 0);
+    SaveFailed = false;
+    return true;
+}

@@ -1,0 +1,142 @@
+// Estimate documents of real sizes read and saved, against plain reads and
+// writes of the same bytes in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "bench_ratio.h"
+#include "plain_read.h"
+#include "estimator/app/estimate_document.h"
+#include "estimator/app/estimate_file.h"
+#include "estimator/app/estimate_settings.h"
+#include "estimator/app/texture_registry.h"
+#include "model/file_access.h"
+#include "support/estimate_file_bytes.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace estimate_bytes;
+
+// Walls of three points, slabs of four and plants of one over three floors.
+std::string ElementDocument(int64_t elements)
+{
+    Doc d{"", kEstimateFileVersion};
+    PutHeader(d, SettingsImage(kEstimateSettingsSize));
+    const char* floors[] = {"First Floor", "Second Floor", "Third Floor"};
+    for (int f = 0; f < 3; ++f) {
+        PutFloor(d, floors[f], 1, f == 0 ? 1 : 0, 96.0f);
+        for (int64_t i = f; i < elements; i += 3) {
+            const int kind = static_cast<int>(i % 3);
+            d.u16(200);
+            PutFields(d, {static_cast<int16_t>(kind == 0 ? 12 : kind == 1 ? 13 : 28)});
+            if (kind == 0)
+                PutPoints(d, {{0, 0}, {12, 0}, {24, 0}});
+            else if (kind == 1)
+                PutPoints(d, {{0, 0}, {12, 0}, {12, 12}, {0, 12}});
+            else
+                PutPoints(d, {{6, 6}});
+            if (kind == 0)
+                d.u32(0);
+        }
+    }
+    d.u16(400);
+    return d.s;
+}
+
+TempDir& Folder()
+{
+    static TempDir dir;
+    return dir;
+}
+
+const std::string& DocumentFile(int64_t elements)
+{
+    static std::map<int64_t, std::string> paths;
+    auto found = paths.find(elements);
+    if (found == paths.end()) {
+        const std::string path = Folder().file("Estimate" + std::to_string(elements) + ".QEF");
+        WriteWholeFile(path, ElementDocument(elements));
+        found = paths.emplace(elements, path).first;
+    }
+    return found->second;
+}
+
+void SizeArguments(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+struct Estimate {
+    Estimate()
+    {
+        bool noFloor = false;
+        document = NewEstimateDocument(&noFloor);
+        CurrentEstimate = document;
+    }
+    ~Estimate()
+    {
+        CurrentEstimate = nullptr;
+        DeleteEstimateFloors(document);
+        FreeEstimateSettings(document->settings);
+        std::free(document);
+        ResetTextureRegistry();
+    }
+    EstimateDocument* document;
+};
+
+void BM_EstimatePlainRead(benchmark::State& state)
+{
+    RunPlainRead(state, DocumentFile(state.range(0)));
+}
+
+void BM_ReadEstimateFile(benchmark::State& state)
+{
+    const std::string& path = DocumentFile(state.range(0));
+    Estimate estimate;
+    for (auto _ : state) {
+        if (!ReadEstimateFile(path.c_str()))
+            state.SkipWithError("the document did not read");
+        state.PauseTiming();
+        DeleteEstimateFloors(estimate.document);
+        ResetTextureRegistry();
+        state.ResumeTiming();
+    }
+}
+
+void BM_EstimatePlainWrite(benchmark::State& state)
+{
+    const std::string bytes = ReadWholeFile(DocumentFile(state.range(0)));
+    const std::string path = Folder().file("Plain.QEF");
+    for (auto _ : state) {
+        const StreamHandle file = CreateFileToWrite(path.c_str());
+        const int32_t written = WriteFileBytes(file, bytes.data(), static_cast<uint32_t>(bytes.size()));
+        CloseStreamFileHandle(file);
+        if (written != static_cast<int32_t>(bytes.size()))
+            state.SkipWithError("short write");
+    }
+}
+
+void BM_WriteEstimateFile(benchmark::State& state)
+{
+    Estimate estimate;
+    if (!ReadEstimateFile(DocumentFile(state.range(0)).c_str()))
+        state.SkipWithError("the document did not read");
+    const std::string path = Folder().file("Saved.QEF");
+    for (auto _ : state) {
+        if (!WriteEstimateFile(path.c_str()))
+            state.SkipWithError("the document was not saved");
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_EstimatePlainRead)->Apply(SizeArguments);
+BENCHMARK(BM_ReadEstimateFile)->Apply(SizeArguments);
+BENCHMARK(BM_EstimatePlainWrite)->Apply(SizeArguments);
+BENCHMARK(BM_WriteEstimateFile)->Apply(SizeArguments);
+BENCHMARK_RATIO(BM_ReadEstimateFile, BM_EstimatePlainRead, 3.0);
+BENCHMARK_RATIO(BM_WriteEstimateFile, BM_EstimatePlainWrite, 3.0);

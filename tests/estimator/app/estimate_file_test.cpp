@@ -1,0 +1,384 @@
+#include "estimator/app/estimate_file.h"
+
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+
+#include "estimate_fixture.h"
+#include "estimator/app/exchange_blocks.h"
+#include "estimator/app/exchange_section.h"
+#include "support/estimate_file_bytes.h"
+#include "support/estimator_exchange.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace estimate_bytes;
+
+class EstimateFileTest : public EstimateTest {
+protected:
+    bool ReadDoc(const std::string& bytes)
+    {
+        return ReadEstimateBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    }
+    std::string Written()
+    {
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(WriteEstimateBytes(&bytes));
+        return std::string(bytes.begin(), bytes.end());
+    }
+};
+
+// The first position where two byte runs differ; -1 when they are the same.
+long FirstDifference(const void* a, const void* b, size_t size)
+{
+    const auto* x = static_cast<const uint8_t*>(a);
+    const auto* y = static_cast<const uint8_t*>(b);
+    for (size_t i = 0; i < size; ++i)
+        if (x[i] != y[i])
+            return static_cast<long>(i);
+    return -1;
+}
+
+constexpr int32_t kVersions[] = {10000, 10300, 10350, 10351, 10400, 10410, 10450};
+
+TEST_F(EstimateFileTest, EveryVersionReadsWithItsDefaults)
+{
+    for (int32_t version : kVersions) {
+        SCOPED_TRACE(version);
+        const int32_t textureId = NextTextureId;
+        ASSERT_TRUE(ReadDoc(SampleDocument(version, false)));
+        const bool old = version <= 10351;
+        EXPECT_EQ(document->currentFloor, Floor("Second Floor"));
+        EXPECT_NE(Floor("X_TOP_FIRST_FLOOR"), nullptr);
+        EXPECT_EQ(Floor("First Floor")->visible, 1);
+        EXPECT_EQ(SettingsShort(document->settings, kViewKindAt), 3);
+
+        DesignElement* wall = Floor("First Floor")->firstElement;
+        ASSERT_EQ(wall->kind, 12);
+        EXPECT_EQ(wall->pointCount, 3u);
+        EXPECT_EQ(wall->ringCount, 1);
+        EXPECT_FLOAT_EQ(wall->height, 96.0f);
+        EXPECT_EQ(wall->material, old ? 1700u : 5u);
+        EXPECT_FLOAT_EQ(wall->spacing, old ? 16.0f : 24.0f);
+        EXPECT_EQ(wall->material5, version == 10450 ? 5u : 850u);
+        EXPECT_EQ(wall->textureScales[0], version == 10450 ? 50 : 100);
+        EXPECT_EQ(wall->locationCode, old ? 2u : 77u);
+        EXPECT_EQ(wall->color2.red, version == 10450 ? 1 : 65535);
+        EXPECT_EQ(wall->materialFrame[3], 14u);
+        EXPECT_FLOAT_EQ(wall->textureExtent[2], 2.5f);
+        const ElementPoint* p = wall->firstPoint;
+        EXPECT_FLOAT_EQ(p->position.y, old ? 0.0f : 5.0f);
+        EXPECT_EQ(p->segmentCodeB, old ? 0 : 1);
+        EXPECT_EQ(p->next->next->segmentCodeB, old ? 0 : 1);
+        EXPECT_FLOAT_EQ(p->pointHeight, version == 10000 ? 96.0f : 80.0f);
+        EXPECT_FLOAT_EQ(p->heightParamD, old ? 168.0f : version >= 10400 ? 5.0f : 0.0f);
+        EXPECT_EQ(p->textureScales[0], version == 10450 ? 70 : 100);
+
+        ASSERT_EQ(CountList(wall->firstChild), 1);
+        auto* opening = static_cast<struct OpeningBlock*>(wall->firstChild->attachment);
+        ASSERT_EQ(wall->firstChild->attachmentType, AttachmentOpening);
+        EXPECT_EQ(opening->pointA, p->next);
+        EXPECT_EQ(opening->pointB, p);  // a position past the end
+        EXPECT_EQ(opening->firstList, nullptr);
+        EXPECT_EQ(opening->trim[1].element, nullptr);
+        EXPECT_EQ(opening->trim[1].material, 901u);
+        EXPECT_EQ(opening->value6, 30);
+
+        DesignElement* deck = wall->next;
+        EXPECT_EQ(CountList(deck->firstChild), version >= 10351 ? 1 : 0);
+        EXPECT_EQ(deck->locationCode, old ? 64u : 77u);
+
+        const ElementPoint* roofPoint = deck->next->firstPoint;
+        EXPECT_EQ(roofPoint->materialColor.red, 10);
+        EXPECT_EQ(roofPoint->material2Color.red, version == 10450 ? 40 : 10);
+
+        DesignElement* labelled = deck->next->next;
+        ASSERT_EQ(labelled->kind, 100);
+        auto* link = static_cast<LabelLinkBlock*>(labelled->attachment);
+        ASSERT_NE(link->label, nullptr);
+        EXPECT_EQ(link->value, 13u);
+        EXPECT_FLOAT_EQ(link->offsetB, 2.25f);
+        auto* label = static_cast<LabelBlock*>(link->label->attachment);
+        EXPECT_EQ(label->owner, labelled);
+        EXPECT_EQ(label->wordB, 12);
+        EXPECT_EQ(label->font[kFontFaceAt + kFontFaceSize - 1], 0);
+        int32_t height;
+        std::memcpy(&height, label->font, 4);
+        EXPECT_EQ(height, -32767);
+
+        EXPECT_EQ(labelled->next, link->label);  // the floor holds the label
+        DesignElement* picture = labelled->next->next;
+        ASSERT_EQ(picture->kind, 130);
+        EXPECT_STREQ(picture->picturePath, "sky.png");
+        EXPECT_EQ(picture->material3, static_cast<uint32_t>(textureId));
+        EXPECT_EQ(picture->firstPoint->material2, static_cast<uint32_t>(textureId));
+        EXPECT_EQ(NextTextureId, textureId + 1);
+
+        DesignElement* group = picture->next->next;
+        ASSERT_EQ(group->kind, 1000);
+        ASSERT_EQ(CountList(group->firstChild), 2);
+        DesignElement* inner = group->firstChild;
+        EXPECT_EQ(inner->parent, group);
+        ASSERT_EQ(CountList(inner->firstChild), 1);
+        EXPECT_EQ(inner->firstChild->kind, 1);
+        EXPECT_EQ(inner->firstChild->parent, inner);
+        EXPECT_EQ(inner->next->kind, 2);
+
+        DesignElement* stairs = group->next;
+        ASSERT_EQ(stairs->kind, 38);
+        EXPECT_FLOAT_EQ(stairs->measureC, old ? 96.0f : 6.0f);
+        EXPECT_EQ(stairs->next, nullptr);
+    }
+}
+
+TEST_F(EstimateFileTest, SettingsFixUpsBySize)
+{
+    struct Case {
+        int32_t version;
+        float spacing, scale;
+        int32_t mark, at710;
+        int16_t at786;
+        float wantSpacing, wantScale;
+        int32_t wantMark;
+        bool colours;
+    } cases[] = {
+        {10000, 4.0f, 2.0f, 5, 1, 1, 16.0f, 1.0f, 0, true},
+        {10351, 12.0f, 2.0f, 5, 0, 0, 12.0f, 1.0f, 0, false},
+        {10400, 4.0f, 2.0f, 5, 1, 1, 4.0f, 2.0f, 5, true},
+        {10410, 4.0f, 0.0f, 5, 0, 0, 4.0f, 0.0f, 5, false},
+        {10450, 4.0f, 0.0f, 5, 1, 1, 16.0f, 1.0f, 0, false},
+        {10450, 8.0f, 3.0f, 0, 0, 0, 8.0f, 3.0f, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        EstimateSettings* s = AllocateEstimateSettings();
+        SetSettingsFloat(s, 1386, c.spacing);
+        SetSettingsFloat(s, 1390, c.scale);
+        SetSettingsLong(s, 1410, c.mark);
+        SetSettingsLong(s, 710, c.at710);
+        SetSettingsShort(s, 786, c.at786);
+        SetSettingsShort(s, 398, 7);
+        SetSettingsShort(s, 116, 7);
+        const int size = EstimateSettingsSizeOf(c.version);
+        Doc d{"", c.version};
+        PutHeader(d, std::string(reinterpret_cast<const char*>(s->bytes), static_cast<size_t>(size)));
+        FreeEstimateSettings(s);
+        for (const char* name : {"First Floor", "Second Floor", "Third Floor"})
+            PutFloor(d, name, 1, 1, 96.0f);
+        d.u16(400);
+        ASSERT_TRUE(ReadDoc(d.s));
+        EstimateSettings* read = document->settings;
+        EXPECT_FLOAT_EQ(SettingsFloat(read, 1386), c.wantSpacing);
+        EXPECT_FLOAT_EQ(SettingsFloat(read, 1390), c.wantScale);
+        EXPECT_EQ(SettingsLong(read, 1410), c.wantMark);
+        EXPECT_EQ(SettingsShort(read, 398), c.colours ? -1 : 7);
+        EXPECT_EQ(SettingsShort(read, 116), c.colours ? -1 : 7);
+    }
+}
+
+TEST_F(EstimateFileTest, DamagedFilesFailAndKeepTheDocument)
+{
+    EstimateFloor* first = document->firstFloor;
+    EstimateSettings* settings = document->settings;
+    Doc newer{"", 10500};
+    PutHeader(newer, SettingsImage(kEstimateSettingsSize));
+    newer.u16(400);
+    EXPECT_FALSE(ReadDoc(newer.s));
+    ASSERT_EQ(NotedBoxes().size(), 1u);
+    EXPECT_EQ(NotedBoxes()[0].caption, "File Error - Unrecognized Format");
+
+    // Cut anywhere, the file fails with the box; a huge count fails at once.
+    const std::string whole = SampleDocument(10450, true);
+    for (size_t cut = 0; cut < whole.size(); cut += 7) {
+        NotedBoxes().clear();
+        EXPECT_FALSE(ReadDoc(whole.substr(0, cut))) << cut;
+        EXPECT_EQ(NotedBoxes().size(), 1u) << cut;
+    }
+    std::string huge = whole;
+    const size_t pointCountAt = 6 + 4 + 3952 + 264 + 2 + 182;
+    ASSERT_EQ(huge.substr(pointCountAt, 4), std::string("\0\0\0\3", 4));
+    huge.replace(pointCountAt, 4, "\x7f\xff\xff\xff");
+    EXPECT_FALSE(ReadDoc(huge));
+
+    // A file without one of the standard floors fails without a box.
+    NotedBoxes().clear();
+    Doc two{"", 10450};
+    PutHeader(two, SettingsImage(kEstimateSettingsSize));
+    PutFloor(two, "First Floor", 1, 1, 96.0f);
+    PutFloor(two, "Second Floor", 1, 1, 96.0f);
+    two.u16(400);
+    EXPECT_FALSE(ReadDoc(two.s));
+    EXPECT_TRUE(NotedBoxes().empty());
+    EXPECT_EQ(document->firstFloor, first);
+    EXPECT_EQ(document->settings, settings);
+}
+
+TEST_F(EstimateFileTest, WriterMakesTheHandBuiltFile)
+{
+    const std::string built = SampleDocument(10450, true);
+    ASSERT_TRUE(ReadDoc(built));
+    // A text's codeB is a memory block of the run: written as 0.
+    DesignElement* text = Floor("First Floor")->firstElement;
+    while (text->kind != 144)
+        text = text->next;
+    text->codeB = 0xDEADBEEF;
+    // Reading advances the counters and sets the view kind: write the settings as built.
+    std::memcpy(document->settings->bytes, built.data() + 10, kEstimateSettingsSize);
+    const std::string written = Written();
+    ASSERT_EQ(written.size(), built.size());
+    EXPECT_EQ(FirstDifference(written.data(), built.data(), built.size()), -1);
+}
+
+// Compares everything the file carries; not carried: serials, bounds and
+// boxes, owned blocks other than openings and labels (roof pieces, side
+// blocks, kitchens, fonts, plant descriptions), further child lists, and a
+// text's codeB.
+void ExpectSameElements(const DesignElement* a, const DesignElement* b);
+
+int PointIndex(const DesignElement* owner, const ElementPoint* point)
+{
+    int index = 0;
+    for (const ElementPoint* p = owner->firstPoint; p; p = p->next, ++index)
+        if (p == point)
+            return index;
+    return -1;
+}
+
+void ExpectSameElement(const DesignElement* a, const DesignElement* b)
+{
+    SCOPED_TRACE(a->kind);
+    EXPECT_EQ(a->kind, b->kind);
+    EXPECT_EQ(a->closed, b->closed);
+    EXPECT_EQ(std::memcmp(&a->pen, &b->pen, sizeof a->pen), 0);
+    EXPECT_EQ(std::memcmp(a->styleWords, b->styleWords, sizeof a->styleWords), 0);
+    EXPECT_EQ(a->penWidth, b->penWidth);
+    EXPECT_EQ(a->styleCode, b->styleCode);
+    EXPECT_EQ(std::max<int16_t>(a->ringCount, 1), b->ringCount);
+    EXPECT_EQ(a->material, b->material);
+    EXPECT_EQ(std::memcmp(a->materialFrame, b->materialFrame, sizeof a->materialFrame), 0);
+    EXPECT_EQ(std::memcmp(a->textureExtent, b->textureExtent, sizeof a->textureExtent), 0);
+    EXPECT_EQ(a->sizeDefault, b->sizeDefault);
+    EXPECT_EQ(a->subType, b->subType);
+    const bool picture = a->kind == 130;  // takes a fresh texture number on each read
+    if (!picture) {
+        EXPECT_EQ(a->material2, b->material2);
+    }
+    EXPECT_EQ(a->material5, b->material5);
+    EXPECT_EQ(std::memcmp(a->textureScales, b->textureScales, sizeof a->textureScales), 0);
+    EXPECT_EQ(a->locationCode, b->locationCode);
+    EXPECT_EQ(a->height, b->height);
+    EXPECT_EQ(a->spacing, b->spacing);
+    EXPECT_EQ(a->measureC, b->measureC);
+    if (a->kind != 144 && a->kind != 145) {
+        EXPECT_EQ(a->codeB, b->codeB);
+    }
+    const ElementPoint* q = b->firstPoint;
+    for (const ElementPoint* p = a->firstPoint; p; p = p->next, q = q->next) {
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(std::memcmp(&p->position, &q->position, sizeof p->position), 0);
+        EXPECT_EQ(std::memcmp(&p->outTangent, &q->outTangent, sizeof p->outTangent), 0);
+        if (!picture) {
+            EXPECT_EQ(p->material, q->material);
+        }
+        EXPECT_EQ(p->materialColor.blue, q->materialColor.blue);
+        EXPECT_EQ(p->pointHeight, q->pointHeight);
+        EXPECT_EQ(p->heightParamD, q->heightParamD);
+        EXPECT_EQ(p->wallId, q->wallId);
+        EXPECT_EQ(p->textureScales[3], q->textureScales[3]);
+    }
+    EXPECT_EQ(q, nullptr);
+    if (a->kind == 130 && a->picturePath) {
+        EXPECT_STREQ(a->picturePath, b->picturePath);
+    }
+    if (a->attachmentType == AttachmentOpening) {
+        ASSERT_EQ(b->attachmentType, AttachmentOpening);
+        const auto* x = static_cast<const struct OpeningBlock*>(a->attachment);
+        const auto* y = static_cast<const struct OpeningBlock*>(b->attachment);
+        EXPECT_EQ(x->values[4], y->values[4]);
+        EXPECT_EQ(x->trim[0].material, y->trim[0].material);
+        EXPECT_EQ(PointIndex(a->parent, x->pointA), PointIndex(b->parent, y->pointA));
+        EXPECT_EQ(PointIndex(a->parent, x->pointB), PointIndex(b->parent, y->pointB));
+    }
+    ExpectSameElements(a->firstChild, b->firstChild);
+}
+
+void ExpectSameElements(const DesignElement* a, const DesignElement* b)
+{
+    for (; a; a = a->next) {
+        if (a->kind == 201)
+            continue;
+        while (b && b->kind == 201)
+            b = b->next;
+        ASSERT_NE(b, nullptr);
+        ExpectSameElement(a, b);
+        b = b->next;
+    }
+    while (b && b->kind == 201)
+        b = b->next;
+    EXPECT_EQ(b, nullptr);
+}
+
+TEST_F(EstimateFileTest, ExchangeDesignSavedAndReopenedIsTheSame)
+{
+    ASSERT_TRUE(Read(EstimatorSampleDesign(3, std::end(kAcceptedExchangeVersions)[-1])));
+    // Nest a group in the library group to see that nesting survives.
+    DesignElement* group = Floor("First Floor")->firstElement;
+    while (group && group->kind != 1000)
+        group = group->next;
+    ASSERT_NE(group, nullptr);
+    DesignElement* member = group->firstChild->next;
+    group->firstChild->next = nullptr;
+    member->prev = nullptr;
+    AppendChildElement(group->firstChild, member);
+    const std::string saved = Written();
+
+    bool noFloor = false;
+    EstimateDocument* reopened = NewEstimateDocument(&noFloor);
+    CurrentEstimate = reopened;
+    ASSERT_TRUE(ReadDoc(saved));
+    CurrentEstimate = document;
+    for (const EstimateFloor* f = document->firstFloor; f; f = f->next) {
+        const EstimateFloor* g = FindEstimateFloor(reopened, f->name);
+        ASSERT_NE(g, nullptr) << f->name;
+        EXPECT_EQ(f->active, g->active);
+        EXPECT_EQ(g->visible, 1);
+        EXPECT_EQ(f->elevation, g->elevation);
+        ExpectSameElements(f->firstElement, g->firstElement);
+    }
+    // The settings come back whole but for the reader's fix-ups, the view
+    // kind, which follows the last floor, and the counters that every element
+    // and point read advances.
+    EstimateSettings expected = *document->settings;
+    for (int at : {kViewKindAt, kViewKindAt + 1, 1386, 1387, 1388, 1389, 1390, 1391, 1392, 1393,
+                   1410, 1411, 1412, 1413})
+        expected.bytes[at] = reopened->settings->bytes[at];
+    for (int at = kElementCounterAt; at < kPointCounterAt + 4; ++at)
+        expected.bytes[at] = reopened->settings->bytes[at];
+    EXPECT_EQ(FirstDifference(expected.bytes, reopened->settings->bytes, kEstimateSettingsSize), -1);
+    DeleteEstimateFloors(reopened);
+    FreeEstimateSettings(reopened->settings);
+    std::free(reopened);
+}
+
+TEST_F(EstimateFileTest, SaveReplacesTheFileOrFailsWithTheBox)
+{
+    TempDir dir;
+    const std::string path = dir.file("estimate.QEF");
+    ASSERT_TRUE(WriteWholeFile(path, std::string(100000, 'x')));
+    const std::string expected = Written();
+    ASSERT_TRUE(WriteEstimateFile(path.c_str()));
+    EXPECT_FALSE(SaveFailed);
+    EXPECT_EQ(ReadWholeFile(path), expected);
+    EXPECT_EQ(ReadWholeFile(path + ".tmp"), "");
+    EXPECT_TRUE(ReadEstimateFile(path.c_str()));
+
+    const std::string missing = dir.file("no such folder") + "/estimate.QEF";
+    EXPECT_FALSE(WriteEstimateFile(missing.c_str()));
+    EXPECT_TRUE(SaveFailed);
+    ASSERT_EQ(NotedBoxes().size(), 1u);
+    EXPECT_EQ(NotedBoxes()[0].caption, "File Save Error");
+    EXPECT_FALSE(ReadEstimateFile(missing.c_str()));
+}
+
+}  // namespace

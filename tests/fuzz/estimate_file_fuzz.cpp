@@ -1,0 +1,30 @@
+// The estimate document as the estimator opens it: any bytes go through
+// ReadEstimateBytes into a fresh estimate, which is then written and freed.
+#include <cstdlib>
+#include <vector>
+
+#include "estimator/app/estimate_document.h"
+#include "estimator/app/estimate_file.h"
+#include "estimator/app/estimate_settings.h"
+#include "estimator/app/texture_registry.h"
+#include "framework/message_box.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    MessageBoxRecorder = [](const char*, const char*, uint32_t) {};
+    bool noFloor = false;
+    EstimateDocument* document = NewEstimateDocument(&noFloor);
+    if (!document)
+        return 0;
+    CurrentEstimate = document;
+    if (ReadEstimateBytes(data, size)) {
+        std::vector<uint8_t> bytes;
+        WriteEstimateBytes(&bytes);
+    }
+    CurrentEstimate = nullptr;
+    DeleteEstimateFloors(document);
+    FreeEstimateSettings(document->settings);
+    std::free(document);
+    ResetTextureRegistry();
+    return 0;
+}
