@@ -3,6 +3,8 @@ portable_test_files(
   design_element_test.cpp
   estimator_units_test.cpp
   exchange_elements_test.cpp
+  exchange_host_blocks_test.cpp
+  exchange_section_test.cpp
   exchange_reader_test.cpp
   sheet_rows_test.cpp
   texture_registry_test.cpp
