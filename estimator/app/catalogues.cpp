@@ -3,6 +3,7 @@
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/texture_registry.h"
 #include "estimator/assembly/material_path.h"
+#include "estimator/assembly/schedules.h"
 #include "framework/app_globals.h"
 #include "framework/language.h"
 #include "framework/platform_services.h"
@@ -64,6 +65,7 @@ struct PaintCategory {
 // The catalogue as far as it has been read in this run.
 struct PaintCatalogue {
     std::string folder;
+    uint32_t generation = 0;
     bool categoriesRead = false;
     std::vector<PaintCategory> categories;
     std::map<std::string, PaintFile> files;
@@ -376,8 +378,12 @@ void LookUpPaintName(const uint16_t color[3], int32_t paintCode, int32_t paintCa
     if (!color || paintCategory < 1 || paintCode != -1 || !ProgramFolder)
         return;
     PaintCatalogue& c = Catalogue();
-    if (c.folder != ProgramFolder)
-        c = PaintCatalogue{ProgramFolder};
+    // Read afresh for each run (a new schedule list) and data folder.
+    if (c.folder != ProgramFolder || c.generation != ScheduleListGeneration) {
+        c = PaintCatalogue{};
+        c.folder = ProgramFolder;
+        c.generation = ScheduleListGeneration;
+    }
     if (!c.categoriesRead)
         ReadCategories(c);
     const std::string paintFolder = c.folder + "\\Paint\\";
