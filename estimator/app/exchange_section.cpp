@@ -273,8 +273,9 @@ void ReadEstimatorSection()
     }
     // A record cut by the end of the file ends the section, not the design:
     // what was read whole is taken.
-    if (!SectionOutOfMemory)
-        ExchangeReadFailed = false;
+    if (SectionOutOfMemory)
+        return;
+    ExchangeReadFailed = false;
     ApplySection(read);
     LastSectionRead = std::move(read);
 }
