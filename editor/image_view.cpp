@@ -51,66 +51,6 @@ int16_t ReadCurrentToolId() { return CurrentToolId; }
 
 namespace {
 
-// The picture's bitmap as last read, with the file and texture id it was read for.
-HBITMAP PictureBitmap = nullptr;
-std::string PictureBitmapFile;
-int32_t PictureBitmapTexture = 0;
-
-const DesignObject* FindPicture(const DocumentRecord* document)
-{
-    const LayerRecord* layer = document->currentLayer ? document->currentLayer : document->firstLayer;
-    for (const DesignObject* o = layer ? layer->firstObject : nullptr; o; o = o->next)
-        if (o->kind == KindPicture)
-            return o;
-    return nullptr;
-}
-
-HBITMAP PictureBitmapFor(const DesignObject* picture)
-{
-    const char* path = picture->text && picture->text[0] ? picture->text : PictureBitmapPath;
-    if (PictureBitmap && PictureBitmapFile == path && PictureBitmapTexture == picture->texture1)
-        return PictureBitmap;
-    ForgetPictureBitmap();
-    PictureBitmap = static_cast<HBITMAP>(
-        LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-    PictureBitmapFile = path;
-    PictureBitmapTexture = picture->texture1;
-    return PictureBitmap;
-}
-
-// Until the paint rendering draws the picture quad in perspective, the view
-// shows the picture face-on at its zoomed size, centred on the view.
-void DrawPictureFaceOn(HDC dc, HWND view, const DesignObject* picture)
-{
-    const PointRecord* a = picture->firstPoint;
-    const PointRecord* b = a ? a->next : nullptr;
-    HBITMAP bitmap = PictureBitmapFor(picture);
-    if (!b || !bitmap)
-        return;
-    BITMAP info;
-    if (!GetObjectA(bitmap, sizeof info, &info) || info.bmWidth < 1 || info.bmHeight < 1)
-        return;
-    const float length = ComputeDistance2D(a->position.x, a->position.z, b->position.x, b->position.z);
-    const int width = static_cast<int>(ApplyZoom(length) + 0.5f);
-    const int height = static_cast<int>(static_cast<float>(width) * info.bmHeight / info.bmWidth + 0.5f);
-    if (width < 1 || height < 1)
-        return;
-    RECT client;
-    GetClientRect(view, &client);
-    POINT corner = {(client.right - width) / 2, (client.bottom - height) / 2};
-    DPtoLP(dc, &corner, 1);
-    HDC source = CreateCompatibleDC(dc);
-    if (!source)
-        return;
-    HGDIOBJ old = SelectObject(source, bitmap);
-    const int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
-    StretchBlt(dc, corner.x, corner.y, width, height, source, 0, 0, info.bmWidth, info.bmHeight,
-               SRCCOPY);
-    SetStretchBltMode(dc, oldMode);
-    SelectObject(source, old);
-    DeleteDC(source);
-}
-
 void PaintView(HWND window)
 {
     ImageViewRepaintPending = 1;
@@ -159,13 +99,11 @@ void DestroyView(HWND window)
 
 } // namespace
 
+// The picture's texture lives in the rendering context; a new file under
+// the same name is read again once the target is made anew.
 void ForgetPictureBitmap()
 {
-    if (PictureBitmap)
-        DeleteObject(PictureBitmap);
-    PictureBitmap = nullptr;
-    PictureBitmapFile.clear();
-    PictureBitmapTexture = 0;
+    ReleaseOffscreenTarget();
 }
 
 void PaintImageView(const RECT* area, int32_t flags)
@@ -174,19 +112,12 @@ void PaintImageView(const RECT* area, int32_t flags)
     DocumentRecord* document = CurrentDocument;
     if (!view || !document)
         return;
-    HDC dc = GetDC(view);
-    if (!dc)
-        return;
+    SetUpViewCamera(ViewTilt, ViewHeading, &ViewCosTilt, &ViewSinTilt, &ViewCosHeading,
+                    &ViewSinHeading, PerspectiveOn);
+    RenderViewOffscreen();
     RECT client;
     GetClientRect(view, &client);
-    POINT corners[2] = {{client.left, client.top}, {client.right, client.bottom}};
-    DPtoLP(dc, corners, 2);
-    RECT logical = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
-    FillRect(dc, &logical, GetSysColorBrush(COLOR_BTNSHADOW));
-    if (const DesignObject* picture = FindPicture(document))
-        DrawPictureFaceOn(dc, view, picture);
-    ReleaseDC(view, dc);
-    DrawLayerSelectionMarks(document->firstLayer, &logical);
+    DrawLayerSelectionMarks(document->firstLayer, &client);
 }
 
 LRESULT CALLBACK ImageViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -293,6 +224,16 @@ CameraMarker CameraMarkerShape(const DesignSettings* settings)
         m.triangle[i] = {static_cast<LONG>(x + u), static_cast<LONG>(y + v)};
     }
     return m;
+}
+
+// Wine takes the buttons' state from the display's events, which a thread
+// reads when it looks at its queue: peeking (without taking anything) keeps
+// a polling loop from missing the release.
+bool ButtonsStillHeld()
+{
+    MSG message;
+    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
+    return GetMouseButtonState();
 }
 
 void SetArrowClassCursor(HWND window)
@@ -436,7 +377,7 @@ void RunToolDrag(HDC dc, HWND view, int32_t x, int32_t y)
         SetCursorVisible(false);
     ToolMouseDown(x, y);
     POINT previous = {x, y};
-    while (GetMouseButtonState()) {
+    while (ButtonsStillHeld()) {
         POINT now;
         GetCursorLogicalPosition(view, &now);
         ToolMouseMove(now.x, now.y, previous.x, previous.y, x, y);
@@ -464,7 +405,7 @@ void DragPanView(HWND view)
     POINT previous;
     GetCursorLogicalPosition(FrameWindow, &previous);
     ViewDragActive = 1;
-    while (GetMouseButtonState()) {
+    while (ButtonsStillHeld()) {
         POINT now;
         GetCursorLogicalPosition(FrameWindow, &now);
         if (now.x != previous.x)

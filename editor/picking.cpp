@@ -248,6 +248,16 @@ bool PickSegment(DesignObject* object, PointRecord* first, PointRecord* second, 
     return true;
 }
 
+void GetOutlineRings(const DesignObject* object, int32_t count, int32_t* rings, int32_t* perRing)
+{
+    *rings = object->ringCount < 2 ? 1 : object->ringCount;
+    *perRing = *rings > 1 ? std::min(object->pointCount, count) / *rings : count;
+    if (*perRing < 2) {
+        *rings = 1;
+        *perRing = count;
+    }
+}
+
 bool PickOutline(DesignObject* object, PickResult* pick)
 {
     if (!object || !pick)
@@ -255,14 +265,8 @@ bool PickOutline(DesignObject* object, PickResult* pick)
     const int16_t inset = PenReach(object);
     const std::vector<PointRecord*> points = PointList(object);
     const int32_t count = static_cast<int32_t>(points.size());
-    // A ring count read from a file may be 0, negative or larger than the
-    // list: fewer than two rings, or rings of fewer than two points, walk as one.
-    int32_t rings = object->ringCount < 2 ? 1 : object->ringCount;
-    int32_t perRing = rings > 1 ? std::min(object->pointCount, count) / rings : count;
-    if (perRing < 2) {
-        rings = 1;
-        perRing = count;
-    }
+    int32_t rings = 1, perRing = 0;
+    GetOutlineRings(object, count, &rings, &perRing);
     for (int32_t r = 0; r < rings; ++r) {
         const int32_t start = r * perRing;
         for (int32_t i = 0; i + 1 < perRing; ++i)

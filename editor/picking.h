@@ -51,6 +51,12 @@ bool HitTestSegment(const PointRecord* first, const PointRecord* second, PickRes
 bool IsNearPoint(const PointRecord* point, const PickResult* pick, int16_t inset);
 bool PickMaterialFrameHandle(DesignObject* object, PickResult* pick);
 
+// How an outline of count points walks its rings. A ring count read from a
+// file may be 0, negative or not divide the count: fewer than two rings, or
+// rings of fewer than two points, walk as one ring, and rings x perRing never
+// exceeds count.
+void GetOutlineRings(const DesignObject* object, int32_t count, int32_t* rings, int32_t* perRing);
+
 // The settings' pick tolerance in view units, at least 2.
 int16_t PickTolerance();
 // A model point carried into the view (zoom, rotation, perspective when on),

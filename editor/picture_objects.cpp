@@ -1,5 +1,6 @@
 #include "editor/picture_objects.h"
 #include "editor/refresh_hooks.h"
+#include "editor/tool_mouse.h"
 
 #include <windows.h>
 
@@ -21,20 +22,13 @@ namespace {
 constexpr float kNewPictureHalfWidth = 720.0f;
 constexpr float kNewPictureHeight = 360.0f;
 
-// The model point under the view's top left corner, zoom removed, in the plan.
+// The model point of the view point (0, 0), grid-snapped, zoom removed.
+// The point is logical: it is the client area's top left corner only while
+// the view's window origin is 0.
 Vector3 ModelPointAtViewCorner()
 {
     Vector3 p = {};
-    if (!ActiveImageView)
-        return p;
-    HDC dc = GetDC(ActiveImageView);
-    if (!dc)
-        return p;
-    POINT corner = {0, 0};
-    DPtoLP(dc, &corner, 1);
-    ReleaseDC(ActiveImageView, dc);
-    p.x = RemoveZoom(static_cast<float>(corner.x));
-    p.z = RemoveZoom(static_cast<float>(corner.y));
+    ScreenToSnappedModelPoint(0, 0, &p, 1, nullptr, 1);
     return p;
 }
 

@@ -7,7 +7,7 @@ portable_files(
   temporary_object.cpp
   view_drag.cpp
   picking.cpp
-  tool_mouse.cpp
+  snapping.cpp
   imaging/bitmap_block.cpp
   imaging/bmp_codec.cpp
   imaging/coder_choice.cpp

@@ -64,6 +64,14 @@ bool ApplySelectionMode(DesignObject* object, int16_t mode)
             p->selectable = 0;
         });
         return true;
+    case kSelectMark:
+    case kSelectUnmark: {
+        if (!IsObjectSelected(object))
+            return false;
+        const uint8_t flag = mode == kSelectMark ? 1 : 0;
+        ForEachTreePoint(object, [flag](PointRecord* p) { p->mark = flag; });
+        return true;
+    }
     default:
         return false;
     }
@@ -214,6 +222,13 @@ bool SetPointSelection(PointRecord* point, int16_t mode, uint8_t redraw)
             return false;
         point->selected = 0;
         point->selectable = 0;
+        changed = true;
+        break;
+    case kSelectMark:
+    case kSelectUnmark:
+        if (!point->selected)
+            return false;
+        point->mark = mode == kSelectMark ? 1 : 0;
         changed = true;
         break;
     default:
@@ -431,19 +446,6 @@ void MergeObjectReadout(ReadoutSummary* summary, const DesignObject* object)
             MergeReadoutValue(summary, ConvertDrawingUnitsToLength(opening->height,
                                                                    CurrentDesignSettings(), 0));
     }
-}
-
-bool SnapPointToGrid(const DesignSettings* settings, float* x, float* y, float* z)
-{
-    if (!settings || !x || !z)
-        return false;
-    const float du = ConvertLengthToDrawingUnits(settings->snapSpacing[0], settings, 0);
-    const float dv = ConvertLengthToDrawingUnits(settings->snapSpacing[1], settings, 0);
-    if (du == 0.0f || dv == 0.0f)
-        return false;
-    *x = std::floor(*x / du) * du;
-    *z = std::floor(*z / dv) * dv;
-    return true;
 }
 
 void SelectInRectangleOnAllLayers(LayerRecord* firstLayer, const int32_t rectangle[4], int16_t mode,

@@ -16,6 +16,8 @@ constexpr int16_t kSelectOff = 2;
 constexpr int16_t kSelectToggle = 3;
 constexpr int16_t kSelectMakeSelectable = 4;
 constexpr int16_t kSelectLock = 5;
+constexpr int16_t kSelectMark = 7;          // selected points get the mark flag
+constexpr int16_t kSelectUnmark = 8;
 
 void SetSelectionOnAllLayers(LayerRecord* firstLayer, int16_t mode, uint8_t redraw);
 void SetSelectionOnLayer(LayerRecord* layer, int16_t mode, uint8_t redraw);
@@ -56,6 +58,10 @@ bool IsMaterialObjectSelected();
 
 void ResetReadoutSummary(const DesignSettings* settings, ReadoutSummary* summary);
 ReadoutSummary* ShowReadoutSummary(ReadoutSummary* summary);
+// Redraws the attribute pane with its children when a document is open and
+// the pane exists; this program makes no such pane.
+void RedrawAttributePane(const AttributeSummary* summary);
+extern struct HWND__* AttributePaneWindow;
 void ResetAttributeSummary(const DesignSettings* settings, AttributeSummary* summary);
 
 // Merges one object into a summary: the first object merged sets the
@@ -64,6 +70,4 @@ void MergeObjectAttributes(const DesignSettings* settings, AttributeSummary* sum
                            const DesignObject* object);
 void MergeObjectReadout(ReadoutSummary* summary, const DesignObject* object);
 
-// Snaps the two plan coordinates down to multiples of the snap spacings;
-// false, with the point unchanged, when a spacing is 0.
-bool SnapPointToGrid(const DesignSettings* settings, float* x, float* y, float* z);
+#include "editor/snapping.h"

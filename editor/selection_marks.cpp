@@ -160,6 +160,14 @@ void Line(HDC dc, float u1, float v1, float u2, float v2, COLORREF colour, bool 
 } // namespace
 
 
+HWND__* AttributePaneWindow = nullptr;
+
+void RedrawAttributePane(const AttributeSummary*)
+{
+    if (CurrentDocument && AttributePaneWindow)
+        RedrawWindow(AttributePaneWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 void DrawPointHandle(const PointRecord* point)
 {
     if (!point || (point->owner && point->owner->kind == KindPicture))

@@ -1,20 +1,255 @@
 #include "editor/tool_mouse.h"
 
-// The tools do not draw or edit yet: these only record what the drag gave them.
+#include <windows.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "editor/image_view.h"
+#include "editor/object_click.h"
+#include "editor/object_drawing.h"
+#include "editor/picking.h"
+#include "editor/select_tool.h"
+#include "editor/selection.h"
+#include "editor/shape_tools.h"
+#include "framework/design_settings.h"
+#include "framework/document.h"
+#include "framework/placeholders.h"
+#include "framework/units_zoom.h"
+#include "model/edit_state.h"
+#include "model/plane_geometry.h"
+#include "model/view_projection.h"
+
+ToolDragRecord ToolDragState = {};
 ToolMouseTrace LastToolMouse = {};
+
+
+namespace {
+
+constexpr int16_t kNoTool = -1;
+
+// The rubber-band state of the view's own context: every change stays in it
+// between fetches, so each entry point puts back what it set.
+struct RubberBandPen {
+    int oldMode = R2_COPYPEN;
+    HPEN pen = nullptr;
+    HGDIOBJ oldPen = nullptr;
+};
+
+RubberBandPen PrepareViewContext()
+{
+    RubberBandPen state;
+    HDC dc = ActiveImageView ? GetDC(ActiveImageView) : nullptr;
+    if (!dc)
+        return state;
+    state.oldMode = SetROP2(dc, R2_NOTXORPEN);
+    state.pen = CreatePen(PS_SOLID, 0, RGB(255, 0, 0));
+    if (state.pen)
+        state.oldPen = SelectObject(dc, state.pen);
+    ReleaseDC(ActiveImageView, dc);
+    return state;
+}
+
+void RestoreViewContext(const RubberBandPen& state)
+{
+    HDC dc = ActiveImageView ? GetDC(ActiveImageView) : nullptr;
+    if (dc) {
+        SetROP2(dc, state.oldMode);
+        if (state.oldPen)
+            SelectObject(dc, state.oldPen);
+        ReleaseDC(ActiveImageView, dc);
+    }
+    if (state.pen)
+        DeleteObject(state.pen);
+}
+
+bool Ready()
+{
+    return CurrentDocument && CurrentDocument->settings;
+}
+
+bool NothingPicked() { return !DragPick.hit || !DragPick.object; }
+
+void ClampUnlessPicked(const Vector3& anchor, Vector3* p)
+{
+    if (NothingPicked())
+        ClampDragPoint(CurrentDocument->settings, anchor, p);
+}
+
+// The snapped model point of a view point, clamped against the anchor when
+// nothing is picked.
+Vector3 SnappedDragPoint(int32_t x, int32_t y, const Vector3* anchor)
+{
+    Vector3 p{};
+    ScreenToSnappedModelPoint(x, y, &p, 1, &DragPick, 1);
+    ClampUnlessPicked(anchor ? *anchor : p, &p);
+    return p;
+}
+
+float AngleFromCentre(const Vector3& p)
+{
+    float distance = 0.0f;
+    return ComputeDirectionAngle(ToolDragState.centreX, ToolDragState.centreY, p.x, p.y, &distance);
+}
+
+void Crosshair(const Vector3& p)
+{
+    if (CrosshairOption)
+        DrawViewCrosshair(p.x, p.y);
+}
+
+bool InRange(int16_t t, int16_t low, int16_t high) { return t >= low && t <= high; }
+
+// The host's tools that are accepted but do nothing; a few store their
+// sub-mode first.
+bool IsEmptyHostTool(int16_t t)
+{
+    return InRange(t, 7000, 7004) || InRange(t, 7050, 7056) || InRange(t, 7059, 7064) || t == 7066 ||
+           t == 7067 || InRange(t, 7100, 7117) || InRange(t, 7200, 7211) || InRange(t, 7300, 7309) ||
+           InRange(t, 7400, 7407) || InRange(t, 7500, 7513) || InRange(t, 7600, 7605);
+}
+
+int16_t ToolChoiceA = 0;
+int16_t ToolChoiceB = 0;
+
+void StoreHostToolChoices(int16_t t, DesignSettings* s)
+{
+    static const int16_t kSubModes[7] = {2, 1, 3, 4, 5, 6, 7};
+    if (InRange(t, 7300, 7305))
+        s->toolSubMode = kSubModes[t - 7300];
+    else if (t == 7309)
+        s->toolSubMode = kSubModes[6];
+    if (t == 7059 || t == 7604)
+        ToolChoiceA = 1;
+    else if (t == 7060 || t == 7605)
+        ToolChoiceA = 2;
+    if (t == 7061 || t == 7602)
+        ToolChoiceB = 1;
+    else if (t == 7062 || t == 7603)
+        ToolChoiceB = 2;
+}
+
+} // namespace
+
+void RecordShiftState()
+{
+    if (GetAsyncKeyState(VK_SHIFT) < 0)
+        ToolDragState.modifierFlags |= kToolShiftHeld;
+    else
+        ToolDragState.modifierFlags &= ~kToolShiftHeld;
+}
+
+bool ShiftStateChanged()
+{
+    const bool down = GetAsyncKeyState(VK_SHIFT) < 0;
+    const bool recorded = (ToolDragState.modifierFlags & kToolShiftHeld) != 0;
+    return down != recorded;
+}
+
+void ScreenToSnappedModelPoint(int32_t x, int32_t y, Vector3* out, uint8_t snap, const PickResult* pick,
+                               uint8_t undoZoom)
+{
+    const DesignSettings* s = CurrentDesignSettings();
+    if (!s || !out)
+        return;
+    out->x = static_cast<float>(x);
+    out->y = static_cast<float>(y);
+    if (pick && pick->hit && pick->object) {
+        const float corner = s->viewKind == 1 ? pick->hitZ : s->viewKind == 2 ? pick->hitY
+                             : s->viewKind == 3 ? pick->hitX : 0.0f;
+        if (s->viewKind >= 1 && s->viewKind <= 3)
+            out->z = ComputeDepthOnPlane(out->x, out->y, corner);
+    } else {
+        out->z = ComputePlaneDepth(out->x, out->y, PicturePlane.a, PicturePlane.b, PicturePlane.c, PicturePlane.d);
+    }
+    if (PerspectiveOn)
+        RemovePerspective(&out->x, &out->y, &out->z, PerspectiveDistance, 0.0f, 0.0f, 0.0f);
+    RotateFromView(&out->x, &out->y, &out->z, ViewCosTilt, ViewSinTilt, ViewCosHeading, ViewSinHeading,
+                   ViewOrigin.x, ViewOrigin.y, ViewOrigin.z);
+    if (undoZoom) {
+        out->x = RemoveZoom(out->x);
+        out->y = RemoveZoom(out->y);
+        out->z = RemoveZoom(out->z);
+    }
+    if (CurrentToolId == kNoTool)
+        return;
+    if (s->snapOn && CurrentToolId != 203 && CurrentToolId != 212 && snap)
+        SnapPointToGrid(s, &out->x, &out->y, &out->z);
+}
 
 void ToolMouseDown(int32_t x, int32_t y)
 {
     LastToolMouse = ToolMouseTrace{};
     LastToolMouse.downX = x;
     LastToolMouse.downY = y;
+    if (!Ready())
+        return;
+    ToolDragRecord& d = ToolDragState;
+    d.scrolled = 0;
+    d.pressX = x;
+    d.pressY = y;
+    d.readoutConstant = 128;
+    RecordShiftState();
+    if (GetAsyncKeyState(VK_CONTROL) < 0)
+        d.modifierFlags |= kToolControlAtPress;
+    else
+        d.modifierFlags &= ~kToolControlAtPress;
+    const RubberBandPen pen = PrepareViewContext();
+    const Vector3 p = SnappedDragPoint(x, y, nullptr);
+    d.anchor = d.pressCopy = d.current = p;
+    d.centreX = d.centreY = 0.0f;
+    if (!NothingPicked())
+        GetObjectCentre(DragPick.object, &d.centreX, &d.centreY);
+    d.pressAngle = d.currentAngle = AngleFromCentre(p);
+    Crosshair(p);
+    DispatchToolMouse(x, y, p.x, p.y, p.z, kToolPress);
+    d.typedCoordinatesPending = 1;
+    RestoreViewContext(pen);
 }
 
-void ToolMouseMove(int32_t x, int32_t y, int32_t, int32_t, int32_t, int32_t)
+void ToolMouseMove(int32_t x, int32_t y, int32_t previousX, int32_t previousY, int32_t, int32_t)
 {
     ++LastToolMouse.moves;
     LastToolMouse.lastX = x;
     LastToolMouse.lastY = y;
+    if (!Ready())
+        return;
+    ToolDragRecord& d = ToolDragState;
+    const Vector3 q = SnappedDragPoint(previousX, previousY, &d.anchor);
+    if (d.typedCoordinatesPending) {
+        CloseTypedCoordinates();
+        d.typedCoordinatesPending = 0;
+    }
+    const Vector3 n = SnappedDragPoint(x, y, &d.anchor);
+    if (x == previousX && y == previousY && !ShiftStateChanged() && !d.scrolled)
+        return;
+    const RubberBandPen pen = PrepareViewContext();
+    d.current = q;
+    d.currentAngle = AngleFromCentre(q);
+    // The scroll repaints with the view's ordinary raster operation.
+    HDC dc = ActiveImageView ? GetDC(ActiveImageView) : nullptr;
+    if (dc)
+        SetROP2(dc, pen.oldMode);
+    d.stepScrolled = AutoScrollImageView(ActiveImageView, POINT{x, y}) ? 1 : 0;
+    if (dc) {
+        SetROP2(dc, R2_NOTXORPEN);
+        ReleaseDC(ActiveImageView, dc);
+    }
+    if (!d.stepScrolled) {
+        if (d.scrolled) {
+            RedrawWindow(ActiveImageView, nullptr, nullptr, RDW_UPDATENOW | RDW_INVALIDATE);
+        } else {
+            Crosshair(q);
+            DispatchToolMouse(previousX, previousY, q.x, q.y, q.z, kToolDrag);
+        }
+    }
+    RecordShiftState();
+    d.current = n;
+    d.currentAngle = AngleFromCentre(n);
+    Crosshair(n);
+    DispatchToolMouse(x, y, n.x, n.y, n.z, kToolDrag);
+    d.scrolled = d.stepScrolled;
+    RestoreViewContext(pen);
 }
 
 void ToolMouseUp(int32_t x, int32_t y, int32_t, int32_t, int32_t, int32_t)
@@ -22,4 +257,97 @@ void ToolMouseUp(int32_t x, int32_t y, int32_t, int32_t, int32_t, int32_t)
     LastToolMouse.upX = x;
     LastToolMouse.upY = y;
     LastToolMouse.up = 1;
+    if (!Ready())
+        return;
+    ToolDragRecord& d = ToolDragState;
+    d.scrolled = 0;
+    d.releaseX = x;
+    d.releaseY = y;
+    const RubberBandPen pen = PrepareViewContext();
+    const Vector3 r = SnappedDragPoint(x, y, &d.anchor);
+    d.release = r;
+    d.current.x = r.x;
+    d.current.y = r.y;
+    d.currentAngle = AngleFromCentre(r);
+    Crosshair(r);
+    DispatchToolMouse(x, y, r.x, r.y, r.z, kToolRelease);
+    d.lastFrom = d.anchor;
+    d.lastTo = r;
+    RestoreViewContext(pen);
+}
+
+void DispatchToolMouse(int32_t x, int32_t y, float mx, float my, float mz, int16_t phase)
+{
+    DocumentRecord* document = CurrentDocument;
+    if (!document || !document->settings)
+        return;
+    document->settings->modified = 1;
+    if (CurrentToolId == kNoTool)
+        return;
+    int16_t t = CurrentToolId;
+    DesignObject* picked = NothingPicked() ? nullptr : DragPick.object;
+    if (picked && !UsesPointLevelEditing(t, picked)) {
+        const DesignObject* effective = picked;
+        bool blockGroup = false;
+        if (picked->kind == KindLibraryObject) {
+            blockGroup = picked->subKind == kSubKindGroupWithBlock;
+            if (picked->firstChild)
+                effective = picked->firstChild;
+        }
+        const int16_t k = effective->kind;
+        if (DragPick.boxHandleHit && t == 200 && k != KindLine && k != KindPlant && k != 115 && k != 125 &&
+            effective->subKind != 89 && !blockGroup) {
+            document->temporaryObjectState = 9;
+            t = 215;
+        }
+    }
+    switch (t) {
+    case 200:
+    case 216:
+        if (picked) {
+            if (DragPick.materialHandle)
+                MaterialHandleDrag(x, y, mx, my, mz, phase);
+            else if (picked->kind != KindPicture)
+                MoveSelectionDrag(x, y, mx, my, mz, phase);
+        } else {
+            MarqueeSelectDrag(x, y, mx, my, mz, phase);
+        }
+        return;
+    case 210:
+        if (!picked)
+            MarqueeSelectDrag(x, y, mx, my, mz, phase);
+        return;
+    case 215:
+        if (picked)
+            ResizeSelectionDrag(x, y, mx, my, mz, phase);
+        else
+            MarqueeSelectDrag(x, y, mx, my, mz, phase);
+        return;
+    case 203: case 204: case 205: case 206: case 207: case 208: case 211: case 212:
+        return;
+    case 7700:
+        RectangleToolMouse(x, y, mx, my, mz, phase);
+        return;
+    case 7701:
+        OvalToolMouse(x, y, mx, my, mz, phase);
+        return;
+    case 7702:
+    case 7704:
+        PolygonToolMouse(x, y, mx, my, mz, phase);
+        return;
+    case 7703:
+        MultigonToolMouse(x, y, mx, my, mz, phase);
+        return;
+    default:
+        break;
+    }
+    if (IsEmptyHostTool(t)) {
+        StoreHostToolChoices(t, document->settings);
+        return;
+    }
+    if (phase == kToolRelease) {
+        EndToolOperation();
+        ImageViewMouseCaptured = 0;
+        ReleaseCapture();
+    }
 }

@@ -3,8 +3,6 @@
 uint8_t ViewDragActive = 0;
 uint8_t CameraDragActive = 0;
 
-// The zoom and camera drags are not built yet; the press that would start
-// them does nothing more.
-void DragZoomView(HWND__*) {}
-void DragCameraHeading() {}
+// The camera position drag needs the snapped model point under the cursor,
+// which the shape tools bring; until then the press does nothing more.
 void DragCameraPosition() {}

@@ -177,6 +177,7 @@ struct PointRecord {
     uint8_t selected;
     uint8_t selectable;
     uint8_t locked;
+    uint8_t mark;                 // set and cleared by selection modes 7 and 8
     Vector3 incoming;             // Hermite tangent arriving at the point
     Vector3 position;
     Vector3 outgoing;

@@ -3,15 +3,5 @@
 Rgb16 CurrentPaintColor = {0, 0, 0};
 MaterialChoice CurrentMaterial = {0, {0, 0, 0}, {100, 100}};
 uint8_t CustomMaterialChosen = 0;
-int32_t PictureTextureId = 0;
-float PictureScreenRect[4] = {100000.0f, 100000.0f, -100000.0f, -100000.0f};
-
-// Nothing is rendered offscreen yet, so there is nothing to capture.
-uint8_t* CaptureRenderedArea(const DesignObject*, int32_t* width, int32_t* height)
-{
-    if (width)
-        *width = 0;
-    if (height)
-        *height = 0;
-    return nullptr;
-}
+int32_t PictureTextureName = 0;
+float PictureScreenBox[4] = {100000.0f, 100000.0f, -100000.0f, -100000.0f};

@@ -30,8 +30,8 @@ extern uint8_t CustomMaterialChosen;
 
 // Texture id of the photograph, and its quad on screen (top, left, bottom,
 // right in view units) as last drawn.
-extern int32_t PictureTextureId;
-extern float PictureScreenRect[4];
+extern int32_t PictureTextureName;
+extern float PictureScreenBox[4];
 
 // The rendered pixels under the object, 24-bit rows padded to 4 bytes, in a
 // new std::malloc'd block the caller owns; null (0 by 0) without a rendered

@@ -158,9 +158,9 @@ void ReplicaRectangle(DesignObject* object)
     x2 -= originX;
     y1 -= originY;
     y2 -= originY;
-    const float top = PictureScreenRect[0], left = PictureScreenRect[1];
-    const float height = PictureScreenRect[2] - top;
-    const float width = PictureScreenRect[3] - left;
+    const float top = PictureScreenBox[0], left = PictureScreenBox[1];
+    const float height = PictureScreenBox[2] - top;
+    const float width = PictureScreenBox[3] - left;
     if (height == 0.0f || width == 0.0f)
         return;
     object->shapeParams[0] = (y1 - top) / height;
@@ -190,10 +190,10 @@ void CaptureReplica(DesignObject* object)
 
 void Recapture(DesignObject* object)
 {
-    object->texture1 = PictureTextureId;
+    object->texture1 = PictureTextureName;
     ComputeOutlinePlaneExtents(object);
     for (PointRecord* p = object->firstPoint; p; p = p->next) {
-        p->texture1 = p->texture2 = PictureTextureId;
+        p->texture1 = p->texture2 = PictureTextureName;
         for (int16_t& s : p->scales)
             s = 100;
     }
@@ -227,10 +227,10 @@ void ConvertToPlainPaint(DesignObject* object, int32_t paintKind)
 
 void ConvertToReplicate(DesignObject* object)
 {
-    object->texture1 = PictureTextureId;
+    object->texture1 = PictureTextureName;
     object->texture2 = 0;
     for (PointRecord* p = object->firstPoint; p; p = p->next)
-        p->texture1 = p->texture2 = PictureTextureId;
+        p->texture1 = p->texture2 = PictureTextureName;
     CaptureReplica(object);
     object->paintKind = PaintReplicate;
     BuildObjectFaces(object);
@@ -656,6 +656,12 @@ bool PassesSelectionFilter(const DesignObject* object, int32_t code)
 }
 
 } // namespace
+
+void CaptureReplicaPixels(DesignObject* object)
+{
+    if (object)
+        CaptureReplica(object);
+}
 
 bool KeepsDerivedAttachment(int16_t kind)
 {

@@ -78,6 +78,9 @@ void ApplyObjectCommand(DesignObject* object, uint8_t selectedOnly, int32_t code
 
 // The per-kind refresh after an object's outline changed, and its variant
 // for scaling (no terrain rebuild, no kind 134); both rebuild the faces.
+// A Replicate object takes the rendered pixels under it (its earlier ones
+// released) and their place in the picture as four fractions; its flips clear.
+void CaptureReplicaPixels(DesignObject* object);
 void StandardRefresh(DesignObject* object);
 void ScaleRefresh(DesignObject* object);
 

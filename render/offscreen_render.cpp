@@ -11,6 +11,7 @@
 #include "model/design_object.h"
 #include "model/view_projection.h"
 #include "render/paint_faces.h"
+#include "render/preview_frames.h"
 #include "render/render_window.h"
 #include "render/scene.h"
 
@@ -78,6 +79,15 @@ void ShowOpenGLError(const char* text)
     ShowTaskModalBox(TranslateText(text), TranslateText("OpenGL Error"), MB_OK);
 }
 
+void ViewWindowOrigin(POINT* origin)
+{
+    *origin = POINT{};
+    if (HDC dc = ActiveImageView ? GetDC(ActiveImageView) : nullptr) {
+        GetWindowOrgEx(dc, origin);
+        ReleaseDC(ActiveImageView, dc);
+    }
+}
+
 void ViewClientSize(int* width, int* height)
 {
     RECT client{};
@@ -143,6 +153,7 @@ void DrawPaintObjects()
 {
     if (!CurrentDocument)
         return;
+    PreviewFrameInTarget = 0;
     SceneDrawActive = 1;
     SetUpPaintProjection();
     DrawPaintFaces(SceneList.head);
@@ -171,12 +182,15 @@ void SetUpPaintProjection()
     glEnable(GL_DITHER);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    // Integer halves of a side of 1 (or 0) coincide, and GL refuses a volume
-    // of no size: such a side spans one unit instead.
-    const int left = -(width / 2);
-    const int right = width / 2 == left ? left + 1 : width / 2;
-    const int bottom = -(height / 2);
-    const int top = height / 2 == bottom ? bottom + 1 : height / 2;
+    // The volume is the view's client in its logical coordinates, so that
+    // the frame lands where the view draws its outlines and handles at any
+    // window origin; a side of 0 spans one unit.
+    POINT origin{};
+    ViewWindowOrigin(&origin);
+    const int left = origin.x;
+    const int right = origin.x + (width > 0 ? width : 1);
+    const int bottom = -(origin.y + height);
+    const int top = -origin.y;
     glOrtho(left, right, bottom, top, -kDepthRange, kDepthRange);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -220,6 +234,12 @@ void BlitOffscreenToImageView()
 {
     if (!OffscreenRenderTarget.memoryDC || !ActiveImageView || ExportInProgress)
         return;
+    // A preview frame drawn since the last paint frame took the target's
+    // pixels: the photo and its paint come back before they are shown.
+    if (PreviewFrameInTarget) {
+        DrawPaintObjects();
+        CompositeColorObjects();
+    }
     HDC viewDC = GetDC(ActiveImageView);
     if (!viewDC)
         return;
@@ -248,6 +268,9 @@ void ReleaseOffscreenTarget()
         wglMakeCurrent(target.memoryDC, nullptr);
         wglDeleteContext(CurrentRenderContext);
         CurrentRenderContext = nullptr;
+        // The textures went with the context; a table that kept their names
+        // would fill with duplicates and stop recording.
+        ForgetMaterialTextures();
     }
     // A target whose bitmap could not be made goes too, so that the next
     // paint tries again at the new size.

@@ -1,10 +1,27 @@
 // Drawing of the faces a paint frame hands on: picture quads, replicate and
-// material faces, then the colour objects composited into the finished frame.
+// material faces, then the colour and fill objects composited into the
+// finished frame.
 #pragma once
+#include <cstdint>
 
 struct SceneFace;
+
+constexpr int32_t kMaterialTableSize = 14010;
+
+struct MaterialTextureRecord {
+    uint32_t names[kMaterialTableSize];
+    uint32_t count;
+};
+
+// The material textures loaded into the target's context; a name appears
+// again each time a new context loads it.
+extern MaterialTextureRecord MaterialTextureTable;
 
 void DrawPictureQuad(SceneFace* face);
 void DrawReplicateFace(SceneFace* face);
 void DrawMaterialFace(SceneFace* face);
+void LoadMaterialTexture(int32_t materialId);
+void DeleteMaterialTextures();
+// Empties the table without GL calls: its context is gone.
+void ForgetMaterialTextures();
 void CompositeColorObjects();

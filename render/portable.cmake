@@ -8,6 +8,8 @@ portable_files(
   opening_roof_faces.cpp
   scene_build.cpp
   texture_scale.cpp
+  texture_maths.cpp
+  bmp_rgb_reader.cpp
 )
 # The GL, WGL and GDI work (the offscreen target, the render window, the
 # display list) is in the folder's other files.

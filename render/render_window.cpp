@@ -2,6 +2,7 @@
 
 #include "model/colour_math.h"
 #include "render/offscreen_render.h"
+#include "render/paint_faces.h"
 #include "render/terrain_grid.h"
 
 HWND RenderWindow = nullptr;
@@ -30,6 +31,7 @@ void SetUpRenderWindowText(HDC dc)
 
 LRESULT OnCreate(HWND window)
 {
+    ForgetMaterialTextures();
     MakeRenderWindowFont();
     AllocateTerrainGrid();
     UpdateLightDirection();
@@ -54,6 +56,7 @@ LRESULT OnDestroy(HWND window)
     wglMakeCurrent(dc, nullptr);
     wglDeleteContext(CurrentRenderContext);
     CurrentRenderContext = nullptr;
+    ForgetMaterialTextures();
     if (dc)
         ReleaseDC(window, dc);
     return 0;

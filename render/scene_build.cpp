@@ -220,6 +220,18 @@ void DropLibraryObjectOntoTerrain(DesignObject* object, const DesignSettings* se
             p->position.y -= drop;
 }
 
+// The picture's quads: its attachment slot, or the quads the editor keeps
+// among its children; either way they are built as the picture's faces.
+DesignObject* PictureQuadList(DesignObject* picture)
+{
+    if (picture->attachment)
+        return static_cast<DesignObject*>(picture->attachment);
+    DesignObject* child = picture->firstChild;
+    while (child && child->kind != KindPictureQuad)
+        child = child->next;
+    return child;
+}
+
 } // namespace
 
 void RebuildScene()
@@ -251,8 +263,10 @@ void BuildObjectTreeFaces(DesignObject* object)
     if (!object)
         return;
     BuildObjectFaces(object);
+    const bool picture = object->kind == KindPicture;
     for (DesignObject* child = object->firstChild; child; child = child->next)
-        BuildObjectTreeFaces(child);
+        if (!picture || child->kind != KindPictureQuad)
+            BuildObjectTreeFaces(child);
 }
 
 void BuildObjectFaces(DesignObject* object)
@@ -269,8 +283,7 @@ void BuildObjectFaces(DesignObject* object)
     FacePartObject = object;
     if (!settings->modelViewFlag || ShownInModelView(object->kind)) {
         if (object->kind == KindPicture) {
-            for (auto* quad = static_cast<DesignObject*>(object->attachment); quad;
-                 quad = quad->next) {
+            for (DesignObject* quad = PictureQuadList(object); quad; quad = quad->next) {
                 FacePartObject = quad;
                 BuildOutlineFaces(quad);
             }

@@ -40,3 +40,28 @@ bmp -size 490x178 xc:'rgb(76,100,123)' -fill 'rgb(236,241,246)' -stroke none \
 
 convert -size 32x32 xc:none -fill 'rgb(76,100,123)' -draw 'roundrectangle 1,1 30,30 5,5' \
   -fill white -font DejaVu-Sans-Bold -pointsize 20 -annotate +8+24 'E' "$out/estimator.ico"
+
+# Tool pictures of the estimate rows, 24 x 22, one look per kind of item; the
+# resource script names each item code's picture.
+tools="$out/tools"
+mkdir -p "$tools"
+tool() { local name=$1; shift; bmp -size 24x22 xc:'rgb(192,192,192)' -stroke 'rgb(40,40,40)' "$@" "$tools/$name.bmp"; }
+tool floor -fill 'rgb(196,150,96)' -draw 'polygon 2,15 12,8 22,15 12,21' -stroke 'rgb(120,80,40)' \
+  -draw 'line 7,11.5 17,18.5' -draw 'line 17,11.5 7,18.5'
+tool wall -fill 'rgb(178,84,60)' -draw 'rectangle 2,4 21,18' -stroke 'rgb(230,220,210)' \
+  -draw 'line 2,8.5 21,8.5' -draw 'line 2,13.5 21,13.5' -draw 'line 8,4 8,8' -draw 'line 15,4 15,8' \
+  -draw 'line 5,9 5,13' -draw 'line 12,9 12,13' -draw 'line 18,9 18,13' -draw 'line 8,14 8,18' -draw 'line 15,14 15,18'
+tool opening -fill 'rgb(150,200,235)' -draw 'rectangle 4,3 19,19' -stroke 'rgb(240,240,240)' \
+  -draw 'line 11.5,3 11.5,19' -draw 'line 4,11 19,11'
+tool roof -fill 'rgb(120,60,50)' -draw 'polygon 1,14 12,3 23,14' -fill 'rgb(230,215,180)' -draw 'rectangle 5,14 19,20'
+tool stairs -fill 'rgb(170,130,90)' -draw 'polygon 2,20 2,16 7,16 7,12 12,12 12,8 17,8 17,4 22,4 22,20'
+tool fixture -fill 'rgb(250,210,60)' -draw 'polygon 13,1 5,12 11,12 9,21 19,9 13,9 16,1'
+tool deck -fill 'rgb(160,110,70)' -draw 'rectangle 2,8 21,12' -draw 'rectangle 4,12 6,20' -draw 'rectangle 17,12 19,20' \
+  -draw 'line 2,4 21,4' -draw 'line 4,4 4,8' -draw 'line 12,4 12,8' -draw 'line 19,4 19,8'
+tool landscape -fill 'rgb(60,150,60)' -draw 'circle 12,9 12,2' -fill 'rgb(120,80,40)' -draw 'rectangle 11,15 13,21'
+tool fence -fill 'rgb(235,235,225)' -draw 'polygon 3,20 3,6 5,3 7,6 7,20' -draw 'polygon 10,20 10,6 12,3 14,6 14,20' \
+  -draw 'polygon 17,20 17,6 19,3 21,6 21,20' -draw 'rectangle 2,9 22,11' -draw 'rectangle 2,15 22,17'
+tool object -fill 'rgb(200,170,120)' -draw 'rectangle 3,6 20,20' -draw 'line 3,13 20,13' -fill 'rgb(80,80,80)' \
+  -draw 'rectangle 10,9 13,10' -draw 'rectangle 10,16 13,17'
+tool plant -fill 'rgb(60,150,60)' -draw 'ellipse 12,16 9,5 0,360' -fill 'rgb(220,60,90)' -draw 'circle 8,10 8,7' \
+  -draw 'circle 15,8 15,5' -draw 'circle 13,13 13,10'

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sourced by the test and run scripts: a Wine prefix made once inside the build
-# tree, a persistent wineserver and one Xvfb display for the whole session.
+# tree, a persistent wineserver and one Xvfb display for the whole session,
+# large enough to hold a photo-sized (1600 x 1200) image view.
 top=${top:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 export WINEPREFIX="$top/build/wineprefix"
 export WINEDEBUG=-all
@@ -21,7 +22,7 @@ fi
 
 if [ -z "${DISPLAY:-}" ]; then
   xvfb_fd=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$xvfb_fd" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$xvfb_fd" >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 1 100); do [ -s "$xvfb_fd" ] && break; sleep 0.05; done
   export DISPLAY=":$(head -n1 "$xvfb_fd")"

@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+// Gives CostListGrid its columns; the run's set-up calls it first.
+void SetUpCostListGrid();
 bool LoadCostListFile(HWND grid, const char* path);
 bool SaveCostListFile(HWND grid, const char* path);
 void ApplyCostListPrices();

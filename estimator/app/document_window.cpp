@@ -68,16 +68,23 @@ void OnPaint(HWND window)
     ReleaseDC(window, dc);
 }
 
-void OnTipWanted(const RowTipRequest* request)
+} // namespace
+
+void FetchRowTextTip(HWND, GridTipRequest* request)
 {
-    if (!request || SheetLayoutBusy)
+    if (!request)
+        return;
+    request->wrap = request->atPointer = request->keep = 1;
+    if (SheetLayoutBusy || request->column < 1 || request->column > 2)
         return;
     HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-    FetchSheetRowTip(GridCategory(CurrentWorksheet), const_cast<RowTipRequest*>(request));
+    uint8_t show = request->show ? 1 : 0;
+    RowTipRequest lookup = {request->column, request->row, request->text, request->textSize, &show,
+                            {1, 1, 1}};
+    FetchSheetRowTip(GridCategory(CurrentWorksheet), &lookup);
+    request->show = show;
     SetCursor(previous ? previous : LoadCursorA(nullptr, IDC_ARROW));
 }
-
-} // namespace
 
 void ApplyEditedUnitCost(HWND, const GridCellNotice* notice)
 {
@@ -86,10 +93,12 @@ void ApplyEditedUnitCost(HWND, const GridCellNotice* notice)
     const int16_t category = GridCategory(CurrentWorksheet);
     if (!category)
         return;
-    if (notice->column == 3) {
-        EstimateRow* row = FindSheetRow(category, notice->row);
-        // The cell's number comes from the grid; without one the cost stays.
-        (void)row;
+    if (notice->column == kUnitCostColumn) {
+        if (EstimateRow* row = FindSheetRow(category, notice->row)) {
+            double cost = 0.0;
+            GridGetNumberOf(CurrentWorksheet, notice->column, notice->row, &cost);
+            row->unitCost = cost;
+        }
     }
     LayOutCurrentWorksheet();
 }
@@ -106,11 +115,11 @@ LRESULT CALLBACK EstimateDocumentProc(HWND window, UINT message, WPARAM wParam, 
     case WM_PAINT:
         OnPaint(window);
         break;
-    case kGridCellChanged:
+    case kGridCellChangedMessage:
         ApplyEditedUnitCost(window, reinterpret_cast<const GridCellNotice*>(lParam));
         break;
-    case kGridTipWanted:
-        OnTipWanted(reinterpret_cast<const RowTipRequest*>(lParam));
+    case kGridTextTipMessage:
+        FetchRowTextTip(window, reinterpret_cast<GridTipRequest*>(lParam));
         break;
     default:
         break;

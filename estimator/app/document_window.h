@@ -6,17 +6,14 @@
 
 #include <cstdint>
 
+#include "estimator/app/grid/grid_control.h"
+
 extern HWND PreparingDataWindow;
 extern HWND EstimateProgressBar;
 
-// Messages of the grid control.
-constexpr UINT kGridCellChanged = 1288;
-constexpr UINT kGridTipWanted = 1312;
-
-struct GridCellNotice {
-    int32_t column;
-    int32_t row;
-};
-
 LRESULT CALLBACK EstimateDocumentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// A unit cost the user typed into a sheet goes into its row; the sheet is
+// laid out again for any change on a schedule sheet.
 void ApplyEditedUnitCost(HWND window, const GridCellNotice* notice);
+// The description of the row under the pointer, for the grid's tip.
+void FetchRowTextTip(HWND window, GridTipRequest* request);

@@ -1,9 +1,11 @@
 #include "estimator/app/estimate_commands.h"
 
+#include "estimator/app/colors_dialog.h"
 #include "estimator/app/document_window.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimator_startup.h"
 #include "estimator/app/frame_window.h"
+#include "estimator/app/tool_pictures.h"
 #include "estimator/app/worksheet_grids.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/estimate_text.h"
@@ -17,7 +19,9 @@ constexpr int kFirstViewCommand = 3000;
 constexpr int kLastViewCommand = 3009;
 constexpr int kExitCommand = 4012;
 constexpr int kStartupCommand = 4100;
+constexpr int kSetColorsCommand = 4400;
 constexpr int kShowToolsCommand = 4401;
+constexpr int kResetPricesCommand = 4403;
 
 void SwitchWorksheet(int command)
 {
@@ -59,7 +63,10 @@ void LayOutCategorySheets()
 {
     SheetLayoutBusy = true;
     CategorySheetMode = true;
+    for (int16_t category = CategoryFoundation; category <= CategoryLandscape; ++category)
+        LayOutCategorySheetOf(category);
     CategorySheetMode = false;
+    SetToolPictures();
     SheetLayoutBusy = false;
 }
 
@@ -100,6 +107,17 @@ bool HandleEstimateCommand(HWND window, WPARAM wParam, LPARAM)
         return true;
     case kExitCommand:
         RunCloseSequence(window, "Save Changes?");
+        return true;
+    case kSetColorsCommand:
+        RunColorsDialog();
+        return true;
+    case kShowToolsCommand:
+        ShowToolsColumn = !ShowToolsColumn;
+        ShowToolColumn();
+        UpdateWorksheetMenuChecks();
+        return true;
+    case kResetPricesCommand:
+        ResetPrices();
         return true;
     default:
         return false;

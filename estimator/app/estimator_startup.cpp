@@ -9,6 +9,7 @@
 #include "estimator/app/exchange_reader.h"
 #include "estimator/app/exchange_section.h"
 #include "estimator/app/frame_window.h"
+#include "estimator/app/grid/grid_control.h"
 #include "estimator/app/setup_options.h"
 #include "estimator/app/worksheet_grids.h"
 #include "framework/app_globals.h"
@@ -129,6 +130,9 @@ bool ReplaceOwnedText(char** target, const char* text)
 
 bool RegisterEstimatorClasses(HINSTANCE instance)
 {
+    // The document window makes its worksheets while it is created.
+    if (!RegisterGridControlClasses(instance))
+        return false;
     WNDCLASSA frame = {};
     frame.style = CS_HREDRAW | CS_VREDRAW;
     frame.lpfnWndProc = EstimateFrameProc;

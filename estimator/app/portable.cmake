@@ -12,6 +12,8 @@ portable_files(
   exchange_host_blocks.cpp
   exchange_reader.cpp
   exchange_section.cpp
+  sheet_colors.cpp
+  sheet_layouts.cpp
   sheet_rows.cpp
   texture_registry.cpp
 )

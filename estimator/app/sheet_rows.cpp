@@ -48,8 +48,9 @@ bool FetchSheetRowTip(int16_t category, RowTipRequest* request)
             continue;
         for (EstimateRow* row = s->firstRow; row; row = row->next) {
             if (RowOnSheet(row, category) == request->row) {
-                if (request->text) {
-                    const size_t n = strnlen(row->name, sizeof row->name - 1);
+                if (request->text && request->textSize > 0) {
+                    const size_t limit = static_cast<size_t>(request->textSize) - 1;
+                    const size_t n = strnlen(row->name, limit < sizeof row->name - 1 ? limit : sizeof row->name - 1);
                     std::memcpy(request->text, row->name, n);
                     request->text[n] = '\0';
                 }

@@ -11,7 +11,8 @@ EstimateRow* FindSheetRow(int16_t category, int32_t sheetRow);
 struct RowTipRequest {
     int32_t column;
     int32_t row;
-    char* text;          // receives the description, at least 256 bytes
+    char* text;          // receives the description, cut to textSize - 1 bytes
+    int32_t textSize;
     uint8_t* showFlag;
     int16_t options[3];
 };

@@ -22,6 +22,7 @@ constexpr int16_t kKindFloor = 13;
 constexpr int16_t kKindCutout = 48;
 constexpr int16_t kKindDeck = 51;
 constexpr int16_t kKindFloorFraming = 220;
+constexpr int16_t kRoofRafterSchedule = 20502;
 constexpr float kDefaultBoardLength = 96.0f;
 
 const char kJoistsText[] =
@@ -31,6 +32,11 @@ const char kFlooringText[] =
     "Total number of boards of specified length. It was calculated by using the total board length to "
     "construct the deck flooring divided by the board length specified in the estimation options for deck "
     "flooring under the options menu.";
+
+const char kRoofRaftersText[] =
+    "Total number of boards of specified length. It was calculated by using the total board length to frame "
+    "the roof divided by the board length specified in the estimation options for roof rafters under the "
+    "options menu. Includes Ridge boards, Hip Rafters, Hip Jack Rafters, Common Rafters, and Fascia";
 
 struct BoardRow {
     const char* baseName;
@@ -127,4 +133,12 @@ void AddDeckFlooringBoardRow(const DesignElement* deck)
     AddBoardRow(deck, BoardDeckFlooring,
                 {"Deck Flooring", FramingFloat(deck, kBoardWidthWord), kDeckFramingSchedule, 7600, kFlooringText},
                 FramingFlags(deck));
+}
+
+void AddRoofRafterBoardRow(const DesignElement* roof, float rafterDepth, uint32_t itemCode)
+{
+    if (roof)
+        AddBoardRow(roof, BoardRoofRafters,
+                    {"Roof Rafters", rafterDepth, kRoofRafterSchedule, itemCode, kRoofRaftersText},
+                    FramingFlags(roof));
 }

@@ -11,3 +11,5 @@ void AddAutoFloorJoistBoardRow(const DesignElement* element, bool rim, float joi
 // The same with the material part from flags in place of the element's.
 void AddAutoFloorJoistBoardRow(const DesignElement* element, bool rim, float joistDepth, uint32_t flags);
 void AddDeckFlooringBoardRow(const DesignElement* deck);
+// A roof's members in roof-rafter boards of rafterDepth (inches).
+void AddRoofRafterBoardRow(const DesignElement* roof, float rafterDepth, uint32_t itemCode);

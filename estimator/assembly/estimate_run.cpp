@@ -1,4 +1,5 @@
 #include "estimator/assembly/estimate_run.h"
+#include "estimator/assembly/material_path.h"
 
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_document.h"
@@ -230,6 +231,7 @@ void Dispatch(DesignElement* element, EstimateSettings* settings)
 void BuildEstimate()
 {
     StaircaseNumbers[0] = StaircaseNumbers[1] = StaircaseNumbers[2] = StaircaseNumbers[3] = 0;
+    ForgetMaterialNames();
     PropertyLineCounter = 0;
     DeckStepsCounter = 0;
     EstimateDocument* document = CurrentEstimate;

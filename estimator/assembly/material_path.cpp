@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -83,6 +85,23 @@ void GetMaterialInfoPath(int32_t material, char* path)
     }
 }
 
+namespace {
+
+// Names read in this run by description file: a large design names the same
+// few materials thousands of times.
+std::unordered_map<std::string, std::string>& KnownNames()
+{
+    static std::unordered_map<std::string, std::string> names;
+    return names;
+}
+
+} // namespace
+
+void ForgetMaterialNames()
+{
+    KnownNames().clear();
+}
+
 bool ReadMaterialName(int32_t material, char* name)
 {
     if (!name)
@@ -94,7 +113,13 @@ bool ReadMaterialName(int32_t material, char* name)
     if (!path[0])
         return false;
     char text[kMaterialNameSize] = "";
-    ReadProfileText("Description", "Name", "Done", text, sizeof text, path);
+    const auto known = KnownNames().find(path);
+    if (known != KnownNames().end()) {
+        std::snprintf(text, sizeof text, "%s", known->second.c_str());
+    } else {
+        ReadProfileText("Description", "Name", "Done", text, sizeof text, path);
+        KnownNames().emplace(path, text);
+    }
     if (std::strcmp(text, "Done") == 0) {
         return false;
     }

@@ -19,6 +19,8 @@ void GetMaterialInfoPath(int32_t material, char* path);
 // into name (kMaterialNameSize bytes); false, with name empty, when the
 // material has none (no path, no file, no key, or the text "Done").
 bool ReadMaterialName(int32_t material, char* name);
+// Every estimate run reads description files afresh.
+void ForgetMaterialNames();
 
 // The platform's private-profile text read: key of section in the ini file
 // at path into text (size bytes, terminated), fallback when missing.

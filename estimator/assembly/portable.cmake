@@ -18,10 +18,19 @@ portable_files(
   floor_materials.cpp
   floor_plan.cpp
   floor_plan_lookups.cpp
+  framing_members.cpp
   material_path.cpp
   member_layout.cpp
   piers.cpp
+  row_format.cpp
+  roof_boards.cpp
+  roof_framing.cpp
+  roof_panel_framing.cpp
+  roof_styles.cpp
   schedules.cpp
   setup_values.cpp
   support_members.cpp
+  wall_framing.cpp
+  wall_profile.cpp
+  wall_records.cpp
 )

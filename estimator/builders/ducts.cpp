@@ -1,6 +1,80 @@
+#include <cmath>
+
+#include "estimator/app/design_element.h"
+#include "estimator/app/estimate_settings.h"
+#include "estimator/assembly/drawing_units.h"
 #include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/estimate_text.h"
+#include "estimator/assembly/schedules.h"
+#include "estimator/assembly/wall_records.h"
+#include "estimator/builders/opening_rows.h"
+#include "framework/language.h"
+#include "framework/units_zoom.h"
+#include "model/plane_geometry.h"
 
-// Until ducts and post-tension strands are estimated they add no rows.
+namespace {
 
-void EstimateDucts(DesignElement*, EstimateSettings*) {}
-void EstimatePostTensionStrands(DesignElement*, EstimateSettings*) {}
+constexpr int16_t kDuctSchedule = 20600;
+constexpr int16_t kStrandSchedule = 20100;
+constexpr uint32_t kDuctItem = 7400;
+constexpr uint32_t kStrandItem = 7003;
+constexpr int16_t kMetric = 4;
+
+// Inches between the first two points; false with fewer than two.
+bool RunLength(const DesignElement* element, const EstimateSettings* settings, float* inches)
+{
+    const ElementPoint* a = element->firstPoint;
+    const ElementPoint* b = a ? a->next : nullptr;
+    if (!b)
+        return false;
+    *inches = ConvertDrawingUnitsToLength(ComputeDistance2D(PlanX(a), PlanY(a), PlanX(b), PlanY(b)), settings);
+    return true;
+}
+
+} // namespace
+
+void EstimateDucts(DesignElement* element, EstimateSettings* settings)
+{
+    float inches = 0.0f;
+    if (!element || !RunLength(element, settings, &inches))
+        return;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
+    const float quantity = std::ceil(metric ? ConvertInchesToMetres(inches) : ConvertInchesToFeet(inches));
+    // The section width and height are the duct's first two sizes.
+    const float width = element->height;
+    const float height = element->spacing;
+    char name[kRowNameSize] = "";
+    FormatSizePair(width, height, name, settings);
+    AppendText(name, sizeof name, TranslateText(" Duct"));
+    RowValues values{};
+    values.name = name;
+    values.description = "";
+    values.quantity = quantity;
+    values.itemCode = kDuctItem;
+    values.sourceKind = element->kind;
+    values.length = quantity;
+    values.width = width;
+    values.height = height;
+    MergeEstimateRow(kDuctSchedule, &values);
+}
+
+void EstimatePostTensionStrands(DesignElement* element, EstimateSettings* settings)
+{
+    float inches = 0.0f;
+    // A strand needs two points to have a length.
+    if (!element || !RunLength(element, settings, &inches))
+        return;
+    char name[kRowNameSize] = "";
+    AppendText(name, sizeof name, TranslateText("Post-Tension Strand ("));
+    char length[kRowNameSize] = "";
+    FormatEstimateLength(inches, length, settings);
+    AppendText(name, sizeof name, length);
+    AppendText(name, sizeof name, ")");
+    RowValues values{};
+    values.name = name;
+    values.description = "";
+    values.quantity = 1.0f;
+    values.itemCode = kStrandItem;
+    values.sourceKind = element->kind;
+    MergeEstimateRow(kStrandSchedule, &values);
+}

@@ -9,6 +9,8 @@ portable_files(
   framing_tool_items.cpp
   library_objects.cpp
   material_slots.cpp
+  material_text.cpp
+  opening_rows.cpp
   outdoor_kitchens.cpp
   paneling.cpp
   perimeter_slab.cpp
@@ -26,7 +28,10 @@ portable_files(
   staircases.cpp
   structural_walls.cpp
   wall_area.cpp
+  wall_finishes.cpp
   wall_fixtures.cpp
+  wall_sections.cpp
+  wall_sides.cpp
   wall_trim.cpp
   windows.cpp
 )

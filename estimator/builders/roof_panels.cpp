@@ -1,5 +1,47 @@
+#include <cmath>
+#include <cstdio>
+
+#include "estimator/app/estimate_settings.h"
+#include "estimator/assembly/drawing_units.h"
 #include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/floor_materials.h"
+#include "estimator/assembly/material_path.h"
+#include "estimator/assembly/roof_framing.h"
+#include "estimator/assembly/schedules.h"
+#include "estimator/assembly/setup_values.h"
+#include "estimator/builders/roof_covering.h"
+#include "framework/language.h"
 
-// Until roof panels are estimated they add no rows.
+void EstimateRoofPanels(DesignElement* panel, EstimateSettings* settings)
+{
+    if (!panel || !settings)
+        return;
+    RecomputeElementBounds(panel, 0);
+    const bool hasPoints = panel->firstPoint != nullptr;
+    const float openings = RoofOpeningArea(panel, settings);
+    EstimateRoofFramingBoards(panel);
+    // The plan box, neither the outline's shape nor the slope.
+    const float a = hasPoints ? ConvertDrawingUnitsToLength(std::fabs(panel->box[3] - panel->box[0]), settings) : 0.0f;
+    const float b = hasPoints ? ConvertDrawingUnitsToLength(std::fabs(panel->box[5] - panel->box[2]), settings) : 0.0f;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == 4;
+    const float area = metric && !CalculateRoofingSquares ? a * b / 39.37f / 39.37f : a * b / 144.0f;
+    const float quantity = RoofCoveringQuantity(area, openings, metric);
 
-void EstimateRoofPanels(DesignElement*, EstimateSettings*) {}
+    char covering[kMaterialNameSize];
+    bool described = false;
+    NameMaterialSlot(panel, 1, covering, &described);
+    char name[kRowNameSize];
+    std::snprintf(name, sizeof name, "%s%s)",
+                  TranslateText(CalculateRoofingSquares ? "Roof Panel Section, Square Count (" : "Roof Panel Section ("),
+                  covering);
+    if (std::isfinite(quantity)) {
+        RowValues values{};
+        values.name = name;
+        values.description = TranslateText("Square feet or square meters of freehand roof");
+        values.quantity = quantity;
+        values.itemCode = 7306;
+        values.sourceKind = kKindRoofPanel;
+        MergeEstimateRow(20500, &values);
+    }
+    AddSkylightRows(panel, settings);
+}

@@ -43,3 +43,9 @@
 
 // Setup Options dialog (named EST_OPTIONS in the script).
 #define IDC_OPTIONS_TEXT 100
+
+// Colors dialog: swatches 10 to 15, their reset buttons 20 to 25.
+#define IDD_COLORS 2005
+#define IDC_COLOR_SWATCH_FIRST 10
+#define IDC_COLOR_RESET_FIRST 20
+#define IDC_COLOR_RESET_ALL 500

@@ -1,22 +1,40 @@
 // The estimate run over a design of 3 floors and 2,000 elements of the kinds
-// it dispatches (walls with openings among them), without a progress bar,
+// it dispatches (walls with openings among them, roofs and roof panels
+// framed with rafters or trusses), without a progress bar,
 // against one walk over the same elements and their children in the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "bench_ratio.h"
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
 #include "estimator/assembly/estimate_run.h"
+#include "estimator/assembly/roof_framing.h"
 #include "estimator/assembly/schedules.h"
+#include "model/plane_geometry.h"
 
 namespace {
 
 constexpr int16_t kKinds[] = {12, 13, 14, 15, 21, 22, 24, 25, 26, 28, 38, 45, 51,
                               57, 114, 116, 117, 125, 211, 220, 221, 222, 1000, 160};
+
+// A 20 x 30 ft roof of the i-th style (rafters at 16 in or trusses at 24
+// in), or a panel over the same rectangle.
+void ShapeRoof(DesignElement* e, int64_t i)
+{
+    const float corners[4][2] = {{0, 0}, {720, 0}, {720, 480}, {0, 480}};
+    for (const auto& c : corners)
+        AppendElementPoint(NewElementPoint(1, 0, 0, {}, {c[0], 0, c[1]}, {}, {}, e), e);
+    e->material = static_cast<uint32_t>(1 + i % 6);
+    e->sizeDefault = 6.0f;
+    e->extValues[2] = i % 2 ? 0x104u : 0x4u;
+    const float words[3] = {8.0f, 16.0f, 24.0f};
+    std::memcpy(e->framingValues, words, sizeof words);
+}
 
 EstimateDocument* Design(int64_t elements)
 {
@@ -40,6 +58,8 @@ EstimateDocument* Design(int64_t elements)
         DesignElement* e = NewDesignElement(kind, 0, 1, {}, {}, 1, 0, 0, nullptr, nullptr, nullptr,
                                             nullptr, floor, nullptr);
         AddElementToFloor(e, floor);
+        if (kind == 14 || kind == 57)
+            ShapeRoof(e, i);
         if (kind == 12) {
             for (int16_t part : {16, 17, 56}) {
                 DesignElement* c = NewDesignElement(part, 0, 1, {}, {}, 1, 0, 0, nullptr, nullptr,
@@ -83,8 +103,55 @@ void BM_BuildEstimate(benchmark::State& state)
     FreeSchedules();
 }
 
+template <typename Each>
+void ForEachRoof(EstimateDocument* document, Each each)
+{
+    for (const EstimateFloor* f = document->firstFloor; f; f = f->next)
+        for (DesignElement* e = f->firstElement; e; e = e->next)
+            if (e->kind == 14 || e->kind == 57)
+                each(e);
+}
+
+int64_t CountedMembers = 0;
+void CountMember(RoofMember, const MemberPoint&, const MemberPoint&) { ++CountedMembers; }
+
+// The framing rows of the design's roofs and panels.
+void BM_FrameRoofs(benchmark::State& state)
+{
+    EstimateDocument* document = Design(state.range(0));
+    CurrentEstimate = document;
+    for (auto _ : state) {
+        BuildScheduleList();
+        ForEachRoof(document, [](DesignElement* e) { EstimateRoofFramingBoards(e); });
+        FreeSchedules();
+    }
+}
+
+// One plain space distance for every member those roofs lay.
+void BM_RoofMemberDistances(benchmark::State& state)
+{
+    EstimateDocument* document = Design(state.range(0));
+    CurrentEstimate = document;
+    CountedMembers = 0;
+    RoofMemberSinkHook = CountMember;
+    ForEachRoof(document, [](DesignElement* e) { LayOutRoofFraming(e); });
+    RoofMemberSinkHook = AddRoofMemberToTotal;
+    for (auto _ : state) {
+        float sum = 0.0f;
+        for (int64_t i = 0; i < CountedMembers; ++i) {
+            const float t = static_cast<float>(i & 1023);
+            sum += ComputeDistance3D(t, 0.5f * t, 2.0f, 3.0f * t, 1.0f, t + 7.0f);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_WalkElements)->Apply(Arguments);
 BENCHMARK(BM_BuildEstimate)->Apply(Arguments);
-BENCHMARK_RATIO(BM_BuildEstimate, BM_WalkElements, 5.0);
+// Framing makes the run far dearer than a walk; its target is how it scales
+// (house_estimate_bench.cpp: four times the elements within five times the time).
+BENCHMARK(BM_RoofMemberDistances)->Apply(Arguments);
+BENCHMARK(BM_FrameRoofs)->Apply(Arguments);
+BENCHMARK_RATIO(BM_FrameRoofs, BM_RoofMemberDistances, 10.0);

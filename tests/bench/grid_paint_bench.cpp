@@ -1,6 +1,7 @@
 // The grid's painting under Wine against plain text output of the same
-// visible cells, in the same run: a 3,000-row sheet filled and repainted, the
-// repaint alone, and the repaint after a page down.
+// visible cells, in the same run: a 3,000-row overview sheet laid out by the
+// estimator and repainted, the repaint alone, and the repaint after a page
+// down.
 #include <benchmark/benchmark.h>
 
 #include <windows.h>
@@ -11,6 +12,10 @@
 #include "bench_ratio.h"
 #include "estimator/app/grid/grid_control.h"
 #include "estimator/app/grid/grid_text.h"
+#include "estimator/app/sheet_colors.h"
+#include "estimator/app/worksheet_grids.h"
+#include "estimator/assembly/estimate_text.h"
+#include "estimator/assembly/schedules.h"
 
 namespace {
 
@@ -27,37 +32,45 @@ HWND Grid()
     return grid;
 }
 
-// What a layout writes: headings, names, unit costs, quantities and formulas.
+// An estimate of about `rows` overview rows: six schedules in each
+// category, their rows alike, laid out on the overview as a run leaves it.
 void Fill(HWND grid, int32_t rows)
 {
-    GridSetColumnCountOf(grid, 5);
-    GridSetRowCountOf(grid, rows);
-    GridCellType money, whole, text;
-    GridMakeNumberType(&money, 12290, 12, 2, -999999999999.99, 999999999999.99, '$', '.', ',');
-    GridMakeNumberType(&whole, 8194, 12, 0, -999999999999.99, 999999999999.99, '$', '.', ',');
-    GridMakeStaticTextType(&text, 9);
-    GridSetRangeColorOf(grid, kGridEvery, kGridEvery, kGridEvery, kGridEvery, RGB(255, 255, 255), RGB(0, 0, 0));
-    GridSetRangeTypeOf(grid, 2, 1, 2, rows, &text);
-    GridSetRangeTypeOf(grid, 3, 1, 3, rows, &money);
-    GridSetRangeTypeOf(grid, 4, 1, 4, rows, &whole);
-    GridSetRangeTypeOf(grid, 5, 1, 5, rows, &money);
-    GridLockRangeOf(grid, kGridEvery, kGridEvery, kGridEvery, kGridEvery, 1);
-    char name[64];
-    for (int32_t row = 1; row <= rows; ++row) {
-        if (row % 12 == 1) {
-            std::snprintf(name, sizeof name, "Schedule %d", row / 12);
-            GridSetTextOf(grid, 2, row, name);
-            GridSetRangeColorOf(grid, 1, row, 5, row, RGB(166, 202, 240), RGB(0, 0, 0));
-            continue;
+    static int32_t built = 0;
+    if (built != rows) {
+        FreeSchedules();
+        const int32_t perSchedule = rows / 54 - 3;
+        char name[64];
+        for (int16_t category = CategoryGeneral; category <= CategoryLandscape; ++category) {
+            for (int k = 0; k < 6; ++k) {
+                Schedule* s = NewSchedule();
+                s->category = category;
+                s->code = static_cast<int16_t>(20000 + (category - 100) * 100 + k);
+                std::snprintf(s->name, sizeof s->name, "Schedule %d.%d", category, k);
+                std::snprintf(s->unitLabel, sizeof s->unitLabel, "sq.ft.(\xB1)");
+                std::snprintf(s->perUnitLabel, sizeof s->perUnitLabel, "per sq.ft.");
+                for (int32_t i = 0; i < perSchedule; ++i) {
+                    EstimateRow* row = NewEstimateRow();
+                    std::snprintf(name, sizeof name, "Estimate row %d of schedule %d", i, k);
+                    std::snprintf(row->name, sizeof row->name, "%s", name);
+                    row->quantity = static_cast<float>(i % 40) + 0.5f;
+                    row->unitCost = i * 1.25;
+                    AppendEstimateRow(row, s);
+                }
+            }
         }
-        std::snprintf(name, sizeof name, "Estimate row %d", row);
-        GridSetTextOf(grid, 2, row, name);
-        GridLockCellOf(grid, 3, row, 0);
-        GridSetCellColorOf(grid, 3, row, RGB(224, 255, 224), RGB(0, 0, 0));
-        GridSetFormulaOf(grid, 5, row, "product(C#:D#)", 1);
-        GridSetWholeNumberOf(grid, 4, row, row % 40);
-        GridSetNumberOf(grid, 3, row, row * 1.25);
+        CountOverviewSheetRows();
+        built = rows;
     }
+    WorksheetGrids[0] = grid;
+    CurrentWorksheet = grid;
+    static bool formatted = false;
+    if (!formatted) {
+        FormatWorksheetRows(*GridSheetOf(grid), SheetRowCount, MoneyCharacters{'$', '.', ','});
+        GridSheetChangedOf(grid);
+        formatted = true;
+    }
+    LayOutCurrentWorksheet();
 }
 
 void Repaint(HWND grid)
@@ -132,7 +145,6 @@ void BM_LayOutAndRepaint(benchmark::State& state)
 {
     HWND grid = Grid();
     for (auto _ : state) {
-        GridClearOf(grid, kGridEvery, kGridEvery);
         Fill(grid, static_cast<int32_t>(state.range(0)));
         Repaint(grid);
     }

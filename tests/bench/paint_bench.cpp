@@ -5,7 +5,10 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 
+#include "bench_photo.h"
 #include "bench_ratio.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
@@ -16,30 +19,49 @@
 #include "render/render_window.h"
 #include "render/scene.h"
 #include "render/scene_build.h"
+#include "editor/refresh_hooks.h"
+#include "model/object_tree.h"
+#include "model/outline/plane_extents.h"
+#include "model/view_projection.h"
+#include "support/bitmap_bytes.h"
+#include "support/paint_objects.h"
 #include "support/render_windows.h"
+#include "support/temp_dir.h"
+#include "support/texture_folders.h"
+
+#include <string>
 
 namespace {
 
 void IgnoreBox(const char*, const char*, uint32_t) {}
 
+constexpr int32_t kPictureId = 14001;
+constexpr int32_t kWood = 2203;   // WOOD\\WOOD4.QTX in the library
+
 DesignObject* AddRegion(LayerRecord* layer, float left, float top, float width, float height,
                         int32_t paintKind)
 {
-    DesignObject* region = NewDesignObject(KindPaintRegion, 1, 1, Rgb16{0x8000, 0x4000, 0x2000},
-                                           Rgb16{}, -1.0f, 6, 0, ViewBounds{}, nullptr, nullptr,
-                                           nullptr, layer, nullptr);
-    const float corners[4][2] = {
-        {left, top}, {left + width, top}, {left + width, top + height}, {left, top + height}};
-    for (const auto& c : corners) {
-        PointRecord* p = NewPointRecord(1, 0, 0, Vector3{}, Vector3{c[0], 0, c[1]}, Vector3{},
-                                        Vector3{}, region);
-        p->texture2 = paintKind == PaintMaterial ? 1300 : 0;
-        AppendPointRecord(p, region);
+    const int32_t texture = paintKind == PaintMaterial    ? kWood
+                            : paintKind == PaintReplicate ? kPictureId
+                                                          : 0;
+    DesignObject* region = AddPaintRectangle(layer, paintKind, left, top, left + width,
+                                             top + height, Rgb16{0x8000, 0x4000, 0x2000}, texture);
+    if (paintKind == PaintMaterial)
+        region->shapeParams[3] = 1.5f;
+    if (paintKind == PaintReplicate) {
+        const float source[4] = {0.1f, 0.1f, 0.4f, 0.3f};
+        for (int i = 0; i < 4; ++i)
+            region->shapeParams[i] = source[i];
     }
-    region->paintKind = paintKind;
-    region->baseHeight = 0;
-    AddObjectToLayer(region, layer);
     return region;
+}
+
+// A 24-bit BMP with something in every pixel.
+std::string PatternBmp(int width, int height)
+{
+    return PictureBitmapFile(width, height, [](int32_t x, int32_t y) {
+        return static_cast<uint32_t>((x * 7 + y * 3 + 1) & 0xFFFFFF) | 0x010101;
+    });
 }
 
 // The photo's picture and 50 paint objects over it: colour, fill and
@@ -54,28 +76,40 @@ struct PaintScene {
         CurrentDocument = document;
         LayerRecord* floor = CreateLayer(kFirstFloorName, 1, 1, nullptr);
         AppendLayerToDocument(floor);
-        const int32_t kinds[3] = {PaintColor, PaintFill, PaintMaterial};
+        document->currentLayer = floor;
+        ViewOrigin = Vector3{};
+        SetUpViewCamera(90.0f, 0.0f, &ViewCosTilt, &ViewSinTilt, &ViewCosHeading, &ViewSinHeading, 0);
+        CreateDirectoryA(library.file("WOOD").c_str(), nullptr);
+        WriteWholeFile(library.file("WOOD\\WOOD4.QTX"), PatternBmp(256, 256));
+        WriteWholeFile(photoPath, PatternBmp(width, height));
+        AddPicturePlane(floor, photoPath, kPictureId, static_cast<float>(width),
+                        static_cast<float>(height), 1);
+        const int32_t kinds[4] = {PaintColor, PaintFill, PaintMaterial, PaintReplicate};
         for (int i = 0; i < 50; ++i) {
             DesignObject* region = AddRegion(floor, -width / 2.0f + (i % 10) * width / 12.0f,
                                              -height / 2.0f + (i / 10) * height / 6.0f,
-                                             width / 8.0f, height / 5.0f, kinds[i % 3]);
+                                             width / 8.0f, height / 5.0f, kinds[i % 4]);
             if (i == 0)
                 region->orientation = 2;   // the colour mask
         }
         RebuildScene();
         MakeWindows(width, height);
-        MakePhoto(width, height);
+        HDC dc = GetDC(view);
+        SetWindowOrgEx(dc, -width / 2, -height / 2, nullptr);
+        ReleaseDC(view, dc);
+        photo = std::make_unique<BenchPhoto>(width, height);
     }
 
     ~PaintScene()
     {
         ReleaseOffscreenTarget();
-        SelectObject(photoDC, previousPhoto);
-        DeleteObject(photo);
-        DeleteDC(photoDC);
+        photo.reset();
         DestroyRenderTestWindows({preview, view});
         FreeScene();
         FreeDocumentRecord(document);
+        DeleteFileA(library.file("WOOD\\WOOD4.QTX").c_str());
+        RemoveDirectoryA(library.file("WOOD").c_str());
+        DeleteFileA(photoPath.c_str());
         CurrentDocument = nullptr;
         MessageBoxRecorder = nullptr;
     }
@@ -87,32 +121,13 @@ struct PaintScene {
         view = windows.view;
     }
 
-    // A 24-bit photo with something in every pixel.
-    void MakePhoto(int width, int height)
-    {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 24;
-        void* bits = nullptr;
-        photo = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        auto* bytes = static_cast<uint8_t*>(bits);
-        const int stride = (width * 3 + 3) & ~3;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width * 3; ++x)
-                bytes[y * stride + x] = static_cast<uint8_t>(x * 7 + y * 3);
-        photoDC = CreateCompatibleDC(nullptr);
-        previousPhoto = SelectObject(photoDC, photo);
-    }
-
+    TempDir library;
+    TextureFolders folders{library.path()};
+    std::string photoPath = library.file("photo.bmp");
     DocumentRecord* document = nullptr;
     HWND preview = nullptr;
     HWND view = nullptr;
-    HBITMAP photo = nullptr;
-    HDC photoDC = nullptr;
-    HGDIOBJ previousPhoto = nullptr;
+    std::unique_ptr<BenchPhoto> photo;
 };
 
 constexpr int HeightOf(int width)
@@ -127,7 +142,7 @@ void BM_BlitPhoto(benchmark::State& state)
     PaintScene scene(width, height);
     HDC viewDC = GetDC(scene.view);
     for (auto _ : state) {
-        BitBlt(viewDC, 0, 0, width, height, scene.photoDC, 0, 0, SRCCOPY);
+        BitBlt(viewDC, 0, 0, width, height, scene.photo->dc, 0, 0, SRCCOPY);
         GdiFlush();
     }
     ReleaseDC(scene.view, viewDC);
@@ -137,7 +152,7 @@ void BM_RenderPaint(benchmark::State& state)
 {
     const int width = static_cast<int>(state.range(0));
     PaintScene scene(width, HeightOf(width));
-    RenderViewOffscreen();   // the target and its context are made once
+    RenderViewOffscreen();   // the target, its context and the textures are made once
     for (auto _ : state) {
         RenderViewOffscreen();
         GdiFlush();

@@ -39,7 +39,8 @@ TEST_F(ImageViewTest, ASelectedPaintRegionInThePicturePlaneShowsFourRedHandlesAn
     DesignObject* region = Region({{-100, -60}, {100, -60}, {100, 60}, {-100, 60}});
     SetSelectionOnLayer(layer, kSelectOn, 0);
     Repaint();
-    const COLORREF background = PixelAt(0, 0);
+    // Outside the region, which the frame recolours.
+    const COLORREF background = PixelAt(-150, -100);
     for (const POINT corner : {POINT{-100, -60}, POINT{100, -60}, POINT{100, 60}, POINT{-100, 60}}) {
         for (int d = -3; d <= 3; ++d) {
             EXPECT_EQ(PixelAt(corner.x + d, corner.y - 3), kRed) << corner.x << "," << corner.y << " " << d;

@@ -238,6 +238,34 @@ TEST_F(PickingTest, WholeObjectKindsAreHitOnTheirFirstPointAndKindListsFilter)
     EXPECT_EQ(PickAt(30, 30).hit, 0) << "outside the display filter";
 }
 
+TEST_F(PickingTest, AWallFixtureLineAwayFromItsPointsIsAlsoASegmentHit)
+{
+    // A whole-object kind: the hit is on its first point; the fixture line
+    // of sub-kind 138 also reports its first two points as a segment when
+    // the click is near none of at least three points.
+    DesignObject* fixture = Shape(KindWallFixture, {{0, 0}, {100, 0}, {100, 60}});
+    fixture->subKind = 138;
+    RecomputeObjectBounds(fixture);
+    const struct {
+        int32_t x, y;
+        uint8_t segment;
+    } cases[] = {{50, 30, 1}, {1, 1, 0}, {99, 59, 0}};
+    for (const auto& c : cases) {
+        const PickResult pick = PickAt(c.x, c.y);
+        EXPECT_EQ(pick.pointHit, 1) << c.x;
+        EXPECT_EQ(pick.firstPoint, fixture->firstPoint) << c.x;
+        EXPECT_EQ(pick.segmentHit, c.segment) << c.x;
+        EXPECT_EQ(pick.secondPoint, c.segment ? fixture->firstPoint->next : nullptr) << c.x;
+    }
+    // With two points only, no segment.
+    FreeObjectPoints(fixture);
+    for (float x : {0.0f, 100.0f})
+        AppendPointRecord(NewPointRecord(1, 0, 0, Vector3{}, Vector3{x, 0, 0}, Vector3{}, Vector3{}, fixture),
+                          fixture);
+    fixture->viewBounds = ViewBounds{-10, 0, 60, 100};
+    EXPECT_EQ(PickAt(50, 30).segmentHit, 0);
+}
+
 TEST_F(PickingTest, PickedPointsSelectAloneOnlyOnPointLevelObjectsOutsideGroups)
 {
     DesignObject* region = Shape(KindPaintRegion, {{0, 0}, {100, 0}, {100, 100}}, 1);

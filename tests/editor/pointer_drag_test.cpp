@@ -7,6 +7,10 @@
 
 #include "editor/image_view.h"
 #include "editor/tool_mouse.h"
+#include "model/layers.h"
+#include "editor/view_drag.h"
+#include "framework/design_settings.h"
+#include "model/edit_state.h"
 #include "support/image_view_fixture.h"
 
 namespace {
@@ -32,15 +36,12 @@ protected:
         return p;
     }
 
-    // Starts xdotool on the display: press at a, move to b in steps, release.
-    bool DragPointer(POINT a, POINT b)
+    static std::string At(POINT p) { return " mousemove " + std::to_string(p.x) + " " + std::to_string(p.y); }
+
+    // Starts xdotool on the display with the given actions.
+    bool RunPointer(const std::string& actions)
     {
-        std::string command = "Z:\\usr\\bin\\xdotool mousemove " + std::to_string(a.x) + " " +
-                              std::to_string(a.y) + " sleep 0.3 mousedown 1 sleep 0.3";
-        for (int step = 1; step <= 4; ++step)
-            command += " mousemove " + std::to_string(a.x + (b.x - a.x) * step / 4) + " " +
-                       std::to_string(a.y + (b.y - a.y) * step / 4) + " sleep 0.15";
-        command += " sleep 0.3 mouseup 1";
+        std::string command = "Z:\\usr\\bin\\xdotool" + actions;
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION process{};
@@ -52,11 +53,21 @@ protected:
         return true;
     }
 
+    // Press at a, move to b in steps, release.
+    bool DragPointer(POINT a, POINT b)
+    {
+        std::string actions = At(a) + " sleep 0.3 mousedown 1 sleep 0.3";
+        for (int step = 1; step <= 4; ++step)
+            actions += At({a.x + (b.x - a.x) * step / 4, a.y + (b.y - a.y) * step / 4}) + " sleep 0.15";
+        return RunPointer(actions + " sleep 0.3 mouseup 1");
+    }
+
     // Dispatches messages until the pointer program has ended and a little more.
     void WaitForPointer()
     {
         const DWORD start = GetTickCount();
-        while (GetTickCount() - start < 15000) {
+        // The longest pointer script runs about 4 s; Wine does not always signal its end.
+        while (GetTickCount() - start < 8000) {
             Pump();
             if (pointer_ && WaitForSingleObject(pointer_, 10) == WAIT_OBJECT_0)
                 break;
@@ -70,12 +81,21 @@ protected:
         pointer_ = nullptr;
     }
 
+    static DWORD WINAPI PostAppMessageLater(LPVOID frameWindow)
+    {
+        Sleep(1500);
+        PostMessageA(static_cast<HWND>(frameWindow), WM_APP, 0, 0);
+        return 0;
+    }
+
     HANDLE pointer_ = nullptr;
 };
 
 TEST_F(PointerDragTest, AShapeToolDragFollowsThePointerUntilTheButtonIsUp)
 {
     CurrentToolId = 7700;
+    document->settings->snapOn = 0;
+    document->settings->viewKind = 2;
     LastToolMouse = {};
     ASSERT_TRUE(DragPointer(ScreenPointOf(-60, -40), ScreenPointOf(80, 50)));
     WaitForPointer();
@@ -87,6 +107,18 @@ TEST_F(PointerDragTest, AShapeToolDragFollowsThePointerUntilTheButtonIsUp)
     EXPECT_NEAR(LastToolMouse.upX, 80, 1);
     EXPECT_NEAR(LastToolMouse.upY, 50, 1);
     EXPECT_EQ(CurrentToolId, 7700);
+    // The rectangle from the release corner round, in the plan's x and z.
+    const DesignObject* made = layer->firstObject;
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->kind, KindPaintRegion);
+    const float corners[4][2] = {{80, 50}, {80, -40}, {-60, -40}, {-60, 50}};
+    int i = 0;
+    for (const PointRecord* p = made->firstPoint; p; p = p->next, ++i) {
+        ASSERT_LT(i, 4);
+        EXPECT_NEAR(p->position.x, corners[i][0], 1.0f) << i;
+        EXPECT_NEAR(p->position.z, corners[i][1], 1.0f) << i;
+    }
+    EXPECT_EQ(i, 4);
 }
 
 TEST_F(PointerDragTest, ThePanToolScrollsByWhatThePointerMoved)
@@ -101,6 +133,128 @@ TEST_F(PointerDragTest, ThePanToolScrollsByWhatThePointerMoved)
     EXPECT_FLOAT_EQ(ViewOrigin.z, origin.z + 30);
     EXPECT_EQ(GetScrollPos(document->horizontalScrollBar, SB_CTL), barX + 40);
     CurrentToolId = 200;
+}
+
+TEST_F(PointerDragTest, TheZoomToolZoomsAHundredthForEveryPixelUpward)
+{
+    RECT client;
+    GetClientRect(view, &client);
+    POINT centre = {client.right / 2, client.bottom / 2};
+    ClientToScreen(view, &centre);
+    CurrentToolId = 201;
+    document->settings->zoom = 1.0f;
+    // Without "Third Floor" the drag does nothing.
+    LayerRecord* third = FindLayer(kThirdFloorName);
+    ASSERT_NE(third, nullptr);
+    third->name[0] = 'X';
+    ASSERT_TRUE(DragPointer(centre, POINT{centre.x, centre.y - 50}));
+    WaitForPointer();
+    EXPECT_FLOAT_EQ(document->settings->zoom, 1.0f);
+
+    third->name[0] = kThirdFloorName[0];
+    ASSERT_TRUE(DragPointer(centre, POINT{centre.x, centre.y - 50}));
+    WaitForPointer();
+    EXPECT_NEAR(document->settings->zoom, 1.5f, 1e-4f);
+    EXPECT_NEAR(document->settings->planZoom, 1.5f, 1e-4f) << "remembered for the plan view";
+    CurrentToolId = 200;
+}
+
+TEST_F(PointerDragTest, TheCameraHeadingTurnsTowardThePointer)
+{
+    DesignSettings* settings = document->settings;
+    settings->cameraX = 0.0f;
+    settings->cameraZ = 0.0f;
+    settings->cameraHeading = 0.0f;
+    settings->liveViewMode = 2;
+    // A point of the heading triangle.
+    POINT grip{};
+    bool found = false;
+    for (int y = -25; y <= 25 && !found; ++y)
+        for (int x = -25; x <= 25 && !found; ++x)
+            if (HitTestCameraMarker(x, y) == 1) {
+                grip = {x, y};
+                found = true;
+            }
+    ASSERT_TRUE(found);
+    // Toward (10, -59) from the camera: 80.4 degrees above the x axis, so a
+    // heading 9.6 degrees short of a full turn.
+    ASSERT_TRUE(DragPointer(ScreenPointOf(grip.x, grip.y), ScreenPointOf(10, -59)));
+    WaitForPointer();
+    EXPECT_NEAR(settings->cameraHeading, 350.4f, 0.5f);
+    EXPECT_EQ(settings->liveViewMode, 1) << "the camera's view is shown";
+    EXPECT_EQ(ViewDragActive, 0);
+}
+
+TEST_F(PointerDragTest, APolygonOfClicksClosedByADoubleClickNearItsStart)
+{
+    CurrentToolId = 7702;
+    document->settings->snapOn = 0;
+    document->settings->viewKind = 2;
+    AppMessages = 0;
+    // A message posted while the tool's own loop runs waits for the program.
+    HANDLE poster = CreateThread(nullptr, 0, PostAppMessageLater, frame, 0, nullptr);
+    const std::string actions = At(ScreenPointOf(-60, -40)) + " sleep 0.3 click 1 sleep 0.4" +
+                                At(ScreenPointOf(70, -40)) + " sleep 0.3 click 1 sleep 0.4" +
+                                At(ScreenPointOf(70, 50)) + " sleep 0.3 click 1 sleep 0.6" +
+                                At(ScreenPointOf(-58, -38)) + " sleep 0.3 click --repeat 2 --delay 60 1 sleep 0.3";
+    ASSERT_TRUE(RunPointer(actions));
+    WaitForPointer();
+    WaitForSingleObject(poster, 5000);
+    CloseHandle(poster);
+    for (int i = 0; i < 100 && AppMessages == 0; ++i) {
+        Pump();
+        Sleep(10);
+    }
+    EXPECT_EQ(AppMessages, 1) << "the loop takes only mouse and key messages";
+    const DesignObject* made = layer->firstObject;
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->next, nullptr) << "the second click of the double click starts nothing";
+    EXPECT_EQ(made->kind, KindPaintRegion);
+    EXPECT_EQ(made->subKind, 3);
+    EXPECT_EQ(made->closed, 1);
+    const float corners[3][2] = {{-60, -40}, {70, -40}, {70, 50}};
+    int i = 0;
+    for (const PointRecord* p = made->firstPoint; p; p = p->next, ++i) {
+        ASSERT_LT(i, 3) << "no duplicate last point";
+        EXPECT_NEAR(p->position.x, corners[i][0], 1.0f) << i;
+        EXPECT_NEAR(p->position.z, corners[i][1], 1.0f) << i;
+    }
+    EXPECT_EQ(i, 3);
+}
+
+TEST_F(PointerDragTest, ARightClickEndsTheOutlineKeepingEveryVertex)
+{
+    document->settings->snapOn = 0;
+    document->settings->viewKind = 2;
+    const struct {
+        int16_t mode;
+        POINT end;
+        uint8_t closed;
+    } cases[] = {
+        {kModeColorBlending, {-56, -36}, 1},   // near the start: closed, the last vertex kept
+        {kModeColorBlending, {0, 80}, 0},      // away from it: open
+        {kModeReplicate, {0, 80}, 1},          // open, but a Replicate object is closed
+    };
+    for (const auto& c : cases) {
+        while (layer->firstObject)
+            DeleteObject(layer->firstObject);
+        CurrentToolId = 7702;
+        CurrentEditingMode = c.mode;
+        const std::string actions = At(ScreenPointOf(-60, -40)) + " sleep 0.3 click 1 sleep 0.4" +
+                                    At(ScreenPointOf(70, -40)) + " sleep 0.3 click 1 sleep 0.4" +
+                                    At(ScreenPointOf(70, 50)) + " sleep 0.3 click 1 sleep 0.6" +
+                                    At(ScreenPointOf(c.end.x, c.end.y)) + " sleep 0.3 click 3 sleep 0.3";
+        ASSERT_TRUE(RunPointer(actions));
+        WaitForPointer();
+        const DesignObject* made = layer->firstObject;
+        ASSERT_NE(made, nullptr) << c.end.x;
+        EXPECT_EQ(made->closed, c.closed) << c.end.x << " mode " << c.mode;
+        int points = 0;
+        for (const PointRecord* p = made->firstPoint; p; p = p->next)
+            ++points;
+        EXPECT_EQ(points, 3) << c.end.x << " mode " << c.mode;
+    }
+    CurrentEditingMode = kModeColorBlending;
 }
 
 } // namespace

@@ -4,4 +4,5 @@ portable_test_files(
   pen_width_test.cpp
   selection_test.cpp
   picking_test.cpp
+  snapping_test.cpp
 )

@@ -92,3 +92,21 @@ TEST_F(SelectionTest, SelectingAPartlySelectedObjectSelectsAllItsPoints)
     SetSelectionOnAllLayers(first, kSelectOn, 0);
     EXPECT_TRUE(AreAllPointsSelected(a));
 }
+
+TEST_F(SelectionTest, MarkModesActOnlyOnSelectedObjectsAndPoints)
+{
+    DesignObject* a = MakeObject(KindPolygon, first, {{0, 0}, {1, 0}});
+    DesignObject* b = MakeObject(KindPolygon, first, {{0, 0}, {1, 0}});
+    Select(a, {0, 1});
+    SetSelectionOnLayer(first, kSelectMark, 0);
+    EXPECT_EQ(PointAt(a, 0)->mark, 1);
+    EXPECT_EQ(PointAt(a, 1)->mark, 1);
+    EXPECT_EQ(PointAt(b, 0)->mark, 0) << "not selected";
+    EXPECT_TRUE(AreAllPointsSelected(a)) << "marking keeps the selection";
+    EXPECT_FALSE(SetPointSelection(PointAt(b, 1), kSelectMark, 0));
+    EXPECT_EQ(PointAt(b, 1)->mark, 0);
+    EXPECT_TRUE(SetPointSelection(PointAt(a, 1), kSelectUnmark, 0));
+    EXPECT_EQ(PointAt(a, 1)->mark, 0);
+    SetSelectionOnLayer(first, kSelectUnmark, 0);
+    EXPECT_EQ(PointAt(a, 0)->mark, 0);
+}

@@ -79,7 +79,7 @@ TEST_F(ObjectCommandsTest, PaintCommandsReachTheirPaintKindsOnly)
         {CommandToggleMaterialOrientation, {true, false, false, false}},
     };
     const int32_t kinds[4] = {PaintMaterial, PaintColor, PaintReplicate, PaintFill};
-    PictureTextureId = 4242;
+    PictureTextureName = 4242;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         std::vector<DesignObject*> objects;
@@ -131,7 +131,7 @@ TEST_F(ObjectCommandsTest, RecaptureReplacesTheCapturedPixels)
     Select(replica, {0});
     replica->attachment = std::malloc(64);
     replica->horizontalFlip = 1;
-    PictureTextureId = 17;
+    PictureTextureName = 17;
     Apply(1, CommandRecapture, Settings());
     EXPECT_EQ(replica->attachment, nullptr) << "nothing is rendered here, and the old block is gone";
     EXPECT_EQ(replica->texture1, 17);

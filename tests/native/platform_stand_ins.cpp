@@ -158,6 +158,7 @@ void ClearStatusBar() {}
 // The editing core's window services: there is no image view or frame here.
 #include "editor/view_redraw.h"
 #include "model/edit_platform.h"
+#include "model/edit_state.h"
 
 uint8_t ImageViewRepaintPending = 0;
 void InvalidateImageView() {}
@@ -169,6 +170,16 @@ void GetImageViewOrigin(int32_t* x, int32_t* y)
 {
     *x = 0;
     *y = 0;
+}
+
+// Nothing is rendered natively, so there is nothing to capture.
+uint8_t* CaptureRenderedArea(const DesignObject*, int32_t* width, int32_t* height)
+{
+    if (width)
+        *width = 0;
+    if (height)
+        *height = 0;
+    return nullptr;
 }
 
 bool EnsureFolder(const char* path) { return path && (mkdir(path, 0777) == 0 || errno == EEXIST); }

@@ -12,85 +12,10 @@
 #include "render/render_window.h"
 #include "render/terrain_grid.h"
 #include "support/current_design.h"
+#include "support/frame_pixels.h"
 #include "support/render_windows.h"
 
 namespace {
-
-// Pixels read back top row first, each 0x00RRGGBB.
-struct Pixels {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> values;
-    uint32_t at(int x, int y) const { return values[static_cast<size_t>(y) * width + x]; }
-};
-
-Pixels ReadBitmap(HDC dc, HBITMAP bitmap)
-{
-    BITMAP info{};
-    GetObject(bitmap, sizeof info, &info);
-    Pixels pixels;
-    pixels.width = info.bmWidth;
-    pixels.height = info.bmHeight;
-    pixels.values.resize(static_cast<size_t>(info.bmWidth) * info.bmHeight);
-    BITMAPINFO request{};
-    request.bmiHeader.biSize = sizeof request.bmiHeader;
-    request.bmiHeader.biWidth = info.bmWidth;
-    request.bmiHeader.biHeight = -info.bmHeight;
-    request.bmiHeader.biPlanes = 1;
-    request.bmiHeader.biBitCount = 32;
-    request.bmiHeader.biCompression = BI_RGB;
-    const int lines = GetDIBits(dc, bitmap, 0, info.bmHeight, pixels.values.data(), &request,
-                                DIB_RGB_COLORS);
-    EXPECT_EQ(lines, info.bmHeight);
-    for (uint32_t& value : pixels.values)
-        value &= 0xFFFFFF;
-    return pixels;
-}
-
-// The target's bitmap, read while it is selected out of the target.
-Pixels ReadTarget()
-{
-    const OffscreenTarget& target = OffscreenRenderTarget;
-    SelectObject(target.memoryDC, target.previousBitmap);
-    Pixels pixels = ReadBitmap(target.memoryDC, target.bitmap);
-    SelectObject(target.memoryDC, target.bitmap);
-    return pixels;
-}
-
-// What the window shows in its client area, through a copy of its own context
-// with the origin at the client's corner for the read.
-Pixels ReadWindow(HWND window)
-{
-    RECT client{};
-    GetClientRect(window, &client);
-    HDC dc = GetDC(window);
-    POINT origin{};
-    SetWindowOrgEx(dc, 0, 0, &origin);
-    HDC memory = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
-    Pixels pixels = ReadBitmap(memory, bitmap);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    SetWindowOrgEx(dc, origin.x, origin.y, nullptr);
-    ReleaseDC(window, dc);
-    return pixels;
-}
-
-uint32_t Rgb(COLORREF color)
-{
-    return (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
-}
-
-int CountOf(const Pixels& pixels, uint32_t value)
-{
-    int count = 0;
-    for (const uint32_t v : pixels.values)
-        count += v == value;
-    return count;
-}
 
 std::vector<std::string> RecordedBoxes;
 
@@ -118,6 +43,15 @@ protected:
         const RenderTestWindows windows = MakeRenderTestWindows(kViewWidth, kViewHeight);
         preview_ = windows.preview;
         view_ = windows.view;
+        // The program centres model (0, 0) in the view.
+        SetViewOrigin(-kViewWidth / 2, -kViewHeight / 2);
+    }
+
+    void SetViewOrigin(int x, int y)
+    {
+        HDC dc = GetDC(view_);
+        SetWindowOrgEx(dc, x, y, nullptr);
+        ReleaseDC(view_, dc);
     }
 
     void TearDown() override
@@ -232,13 +166,12 @@ TEST_F(OffscreenRenderTest, FrameIsScrolledAndZoomed)
 TEST_F(OffscreenRenderTest, CopyPutsTheWholeFrameAtTheViewsWindowOrigin)
 {
     PaintView(RGB(255, 255, 255));
-    HDC dc = GetDC(view_);
-    SetWindowOrgEx(dc, 7, 3, nullptr);
-    ReleaseDC(view_, dc);
+    // Scrolled by (7, 3): the frame follows the view's window origin.
+    SetViewOrigin(-kViewWidth / 2 + 7, -kViewHeight / 2 + 3);
     RenderViewOffscreen();
     SetUpPaintProjection();
     // A frame-filling picture, and a mark on model (0, 0) with the view's centre there.
-    DrawRedQuad(-kViewWidth / 2.0f, -kViewHeight / 2.0f, kViewWidth / 2.0f, kViewHeight / 2.0f);
+    DrawRedQuad(-200.0f, -200.0f, 200.0f, 200.0f);
     glColor3f(0, 0, 1);
     glBegin(GL_QUADS);
     glVertex3f(0, 0, 0);
@@ -252,7 +185,7 @@ TEST_F(OffscreenRenderTest, CopyPutsTheWholeFrameAtTheViewsWindowOrigin)
     ASSERT_EQ(shown.width, kViewWidth);
     EXPECT_EQ(CountOf(shown, kRed), kViewWidth * kViewHeight - 1) << "no strip of the clear colour";
     EXPECT_EQ(CountOf(shown, kWhite), 0);
-    EXPECT_EQ(shown.at(kViewWidth / 2, kViewHeight / 2), 0x0000FFu);
+    EXPECT_EQ(shown.at(kViewWidth / 2 - 7, kViewHeight / 2 - 3), 0x0000FFu);
 }
 
 TEST_F(OffscreenRenderTest, ExportFramesAreNotCopied)

@@ -5,4 +5,6 @@ portable_test_files(
   opening_roof_faces_test.cpp
   scene_build_test.cpp
   terrain_grid_test.cpp
+  texture_maths_test.cpp
+  bmp_rgb_reader_test.cpp
 )

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <limits>
 #include <map>
@@ -25,6 +27,9 @@
 #include "model/layers.h"
 #include "model/object_tree.h"
 #include "model/view_projection.h"
+#include "support/render_windows.h"
+#include "support/bmp_bytes.h"
+#include "support/temp_dir.h"
 
 struct MenuItem {
     std::string text;
@@ -59,6 +64,8 @@ protected:
     static inline std::vector<std::pair<WPARAM, LPARAM>> FrameCommands;
     static inline std::vector<WORD> MenuKeys;
     static inline HWND Client = nullptr;
+    // WM_APP messages the frame received.
+    static inline int AppMessages = 0;
 
     static void SetUpTestSuite()
     {
@@ -92,6 +99,8 @@ protected:
         ASSERT_NE(Client, nullptr);
         FrameWindow = frame;
         CurrentToolId = 200;
+        // The view paints through the render window's offscreen frame.
+        preview = MakeOffDesktopRenderWindow(r.right, r.bottom);
         MDICREATESTRUCTA create{};
         create.szClass = "DocumentClass";
         create.szTitle = "Design";
@@ -130,6 +139,7 @@ protected:
     {
         HoldShift(false);
         DestroyWindow(frame);
+        DestroyOffDesktopRenderWindow(preview);
         FrameWindow = nullptr;
         ActiveImageView = nullptr;
         CurrentDocument = nullptr;
@@ -153,6 +163,36 @@ protected:
         AddObjectToLayer(o, layer);
         RecomputeObjectBounds(o);
         return o;
+    }
+
+    // A photo of a house written to the path, as the Picture of the first
+    // floor, 480 units wide about the view's centre; null when it cannot be written.
+    DesignObject* HousePicture(const std::string& path)
+    {
+        BmpLayout layout;
+        layout.width = 240;
+        layout.height = 180;
+        for (int row = 0; row < 180; ++row)   // bottom-up
+            for (int x = 0; x < 240; ++x) {
+                const int y = 179 - row;
+                const bool wall = x > 50 && x < 190 && y > 60;
+                const bool roof = !wall && y > 20 && y <= 60 && std::abs(x - 120) < (y - 20) * 2;
+                const uint8_t b = wall ? 170 : roof ? 60 : 235, g = wall ? 200 : roof ? 70 : 200,
+                              r = wall ? 220 : roof ? 150 : 140;
+                layout.bits.insert(layout.bits.end(), {b, g, r});
+            }
+        const std::vector<uint8_t> bytes = BuildBmp(layout);
+        if (!WriteWholeFile(path, bytes.data(), bytes.size()))
+            return nullptr;
+        DesignObject* picture = NewDesignObject(KindPicture, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0, ViewBounds{},
+                                                nullptr, nullptr, nullptr, layer, nullptr);
+        picture->text = static_cast<char*>(std::calloc(path.size() + 1, 1));
+        std::copy(path.begin(), path.end(), picture->text);
+        for (float x : {-240.0f, 240.0f})
+            AppendPointRecord(
+                NewPointRecord(1, 0, 0, Vector3{}, Vector3{x, 0, 0}, Vector3{}, Vector3{}, picture), picture);
+        AddObjectToLayer(picture, layer);
+        return picture;
     }
 
     // Extents far larger than the view, so that both bars can scroll.
@@ -268,6 +308,9 @@ protected:
         case WM_COMMAND:
             FrameCommands.emplace_back(wParam, lParam);
             return 0;
+        case WM_APP:
+            ++AppMessages;
+            return 0;
         default:
             break;
         }
@@ -275,6 +318,7 @@ protected:
     }
 
     HWND frame = nullptr;
+    HWND preview = nullptr;
     HWND documentWindow = nullptr;
     HWND view = nullptr;
     DocumentRecord* document = nullptr;

@@ -6,6 +6,8 @@ portable_test_files(
   exchange_bytes.cpp
   floor_plan_bytes.cpp
   house_design.cpp
+  plan_graphs.cpp
   start_design.cpp
+  wall_parts.cpp
   whole_file.cpp
 )

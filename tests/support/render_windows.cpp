@@ -1,6 +1,7 @@
 #include "support/render_windows.h"
 
 #include "framework/document.h"
+#include "render/offscreen_render.h"
 #include "render/render_window.h"
 
 namespace {
@@ -24,18 +25,30 @@ void RegisterRenderTestClasses()
 
 } // namespace
 
-RenderTestWindows MakeRenderTestWindows(int viewWidth, int viewHeight)
+HWND MakeOffDesktopRenderWindow(int width, int height)
 {
     RegisterRenderTestClasses();
     const HINSTANCE instance = GetModuleHandleA(nullptr);
+    HWND preview = CreateWindowA("RenderTestPreview", "", WS_POPUP | WS_VISIBLE, 10000, 10000, 400,
+                                 400, nullptr, nullptr, instance, nullptr);
+    RenderWindow = CreateWindowA("RenderTestRender", "", WS_CHILD | WS_VISIBLE, 0, 0, width,
+                                 height, preview, nullptr, instance, nullptr);
+    return preview;
+}
+
+void DestroyOffDesktopRenderWindow(HWND preview)
+{
+    ReleaseOffscreenTarget();
+    DestroyWindow(preview);
+    RenderWindow = nullptr;
+}
+
+RenderTestWindows MakeRenderTestWindows(int viewWidth, int viewHeight)
+{
     RenderTestWindows windows{};
-    windows.preview = CreateWindowA("RenderTestPreview", "", WS_POPUP | WS_VISIBLE, 10000, 10000,
-                                    400, 400, nullptr, nullptr, instance, nullptr);
-    RenderWindow = CreateWindowA("RenderTestRender", "", WS_CHILD | WS_VISIBLE, 0, 0,
-                                 viewWidth + 4, viewHeight + 4, windows.preview, nullptr, instance,
-                                 nullptr);
+    windows.preview = MakeOffDesktopRenderWindow(viewWidth + 4, viewHeight + 4);
     windows.view = CreateWindowA("RenderTestView", "", WS_POPUP | WS_VISIBLE, 0, 0, viewWidth,
-                                 viewHeight, nullptr, nullptr, instance, nullptr);
+                                 viewHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ActiveImageView = windows.view;
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))

@@ -11,5 +11,9 @@ struct RenderTestWindows {
 };
 
 RenderTestWindows MakeRenderTestWindows(int viewWidth, int viewHeight);
+// The preview off the desktop holding RenderWindow of the size, for a view
+// made by the program's own classes; destroying it releases the target first.
+HWND MakeOffDesktopRenderWindow(int width, int height);
+void DestroyOffDesktopRenderWindow(HWND preview);
 // Destroys both (the render window with its context) and clears the globals.
 void DestroyRenderTestWindows(const RenderTestWindows& windows);

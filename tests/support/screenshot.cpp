@@ -7,16 +7,19 @@
 #include "editor/imaging/image_codecs.h"
 #include "temp_dir.h"
 
-void SaveWindowScreenshot(HWND window, const char* environmentVariable)
+void SaveWindowScreenshot(HWND window, const char* environmentVariable, bool repaint)
 {
     const char* path = std::getenv(environmentVariable);
     if (!path || !window)
         return;
-    // What is still to be painted is painted first (X shows nothing before that).
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessageA(&message);
+    // X shows nothing of a window before it is painted.
+    if (repaint) {
+        RedrawWindow(window, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&message);
+    }
     GdiFlush();
     Sleep(200);
     RECT box;

@@ -51,6 +51,9 @@ bool RegisterGridControlClasses(HINSTANCE instance);
 // The cell model behind a grid window, or null; for the estimator's own
 // readers and the tests.
 GridSheet* GridSheetOf(HWND grid);
+// After the cell model was changed through GridSheetOf: the counts, the
+// scroll bars and the picture shown follow, once for the whole change.
+void GridSheetChangedOf(HWND grid);
 
 // Size.
 void GridSetColumnCountOf(HWND grid, int32_t count);

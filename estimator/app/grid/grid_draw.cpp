@@ -209,6 +209,28 @@ void GridFillGridLines(const GridDrawContext& draw, const RECT& area) {
     if (draw.gridLines) FillSolid(draw, area, RGB(192, 192, 192));
 }
 
+namespace {
+
+void DrawLineStrips(const GridDrawContext& draw, const std::vector<int32_t>& rights,
+                    const std::vector<int32_t>& bottoms, const RECT& area, COLORREF line) {
+    const int32_t width = LineWidth(draw);
+    for (const int32_t x : rights) FillSolid(draw, RECT{x - width, area.top, x, area.bottom}, line);
+    for (const int32_t y : bottoms) FillSolid(draw, RECT{area.left, y - width, area.right, y}, line);
+}
+
+}  // namespace
+
+void GridDrawGridLines(const GridDrawContext& draw, const std::vector<int32_t>& rights,
+                       const std::vector<int32_t>& bottoms, const RECT& area) {
+    if (draw.gridLines) DrawLineStrips(draw, rights, bottoms, area, RGB(192, 192, 192));
+}
+
+void GridDrawHeaderLines(const GridDrawContext& draw, const GridSheet& sheet,
+                         const std::vector<int32_t>& rights, const std::vector<int32_t>& bottoms,
+                         const RECT& area) {
+    DrawLineStrips(draw, rights, bottoms, area, Ink(draw, sheet.headerColors[2]));
+}
+
 void GridFillHeaderLines(const GridDrawContext& draw, const GridSheet& sheet, const RECT& area) {
     FillSolid(draw, area, Ink(draw, sheet.headerColors[2]));
 }

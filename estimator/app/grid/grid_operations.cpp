@@ -104,6 +104,15 @@ GridSheet* GridSheetOf(HWND grid) {
     return s ? &s->sheet : nullptr;
 }
 
+void GridSheetChangedOf(HWND grid) {
+    if (GridWindowState* s = GridStateOf(grid)) {
+        s->editing = false;
+        s->sheet.activeColumn = std::clamp(s->sheet.activeColumn, 1, std::max(1, s->sheet.columnCount));
+        s->sheet.activeRow = std::clamp(s->sheet.activeRow, 1, std::max(1, s->sheet.rowCount));
+        GridUpdateScrollBars(s);
+    }
+}
+
 void GridSetColumnCountOf(HWND grid, int32_t count) {
     if (GridWindowState* s = GridStateOf(grid)) {
         GridSetColumnCount(s->sheet, count);

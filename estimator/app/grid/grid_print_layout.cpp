@@ -14,6 +14,11 @@ std::vector<GridPageBand> Bands(int32_t first, int32_t last, int32_t room, SizeF
         for (int32_t i = start; i <= last; ++i) {
             const int32_t s = size(i);
             if (used > 0 && used + s > room) {
+                // One wider than any page is cut at this page's edge rather
+                // than left alone on a page of its own.
+                if (s > room) {
+                    end = i;
+                }
                 break;
             }
             used += s;

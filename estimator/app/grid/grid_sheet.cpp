@@ -323,15 +323,16 @@ std::string GridDisplayText(const GridSheet& sheet, int32_t column, int32_t row)
 void GridSetType(GridSheet& sheet, int32_t column, int32_t row, int32_t column2, int32_t row2,
                  const GridCellType& type) {
     ForRange(sheet, column, row, column2, row2, [&](GridCell& cell) {
-        DropCellPicture(sheet, cell);
-        cell.hasType = true;
-        cell.type = type;
+        // The new user first: a cell given the picture it shows keeps it.
         if (type.kind == GridCellKind::Picture && type.picture) {
             if (type.ownsPicture) {
                 sheet.ownedPictures.emplace(type.picture, 0);
             }
             AddUser(sheet.ownedPictures, type.picture);
         }
+        DropCellPicture(sheet, cell);
+        cell.hasType = true;
+        cell.type = type;
         // A number cell keeps a number; a text it cannot hold goes.
         if (type.kind == GridCellKind::Number && cell.value == GridValueKind::Text) {
             double value;

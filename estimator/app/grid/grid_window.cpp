@@ -22,6 +22,25 @@ ATOM GridAtom = 0;
 std::unordered_map<HWND, GridWindowState*> GridWindows;
 constexpr int32_t kBorderSlop = 3;
 constexpr UINT_PTR kTipTimer = 1;
+// Scroll bars catch up with the rows shown a moment after a scroll.
+constexpr UINT_PTR kScrollBarTimer = 2;
+constexpr UINT kScrollBarDelay = 50;
+
+// Draws the window's scroll bars, not its cells.
+void RedrawScrollBars(GridWindowState* s) {
+    s->scrollBarsBehind = false;
+    RECT client{};
+    GetClientRect(s->window, &client);
+    HRGN bars = CreateRectRgn(client.left, client.bottom, client.right + GetSystemMetrics(SM_CXVSCROLL),
+                              client.bottom + GetSystemMetrics(SM_CYHSCROLL));
+    HRGN side = CreateRectRgn(client.right, client.top, client.right + GetSystemMetrics(SM_CXVSCROLL),
+                              client.bottom);
+    CombineRgn(bars, bars, side, RGN_OR);
+    RedrawWindow(s->window, nullptr, bars, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_NOCHILDREN);
+    DeleteObject(side);
+    DeleteObject(bars);
+}
+
 
 int32_t HeaderHeight(const GridSheet& sheet) { return GridRowHeight(sheet, kGridHeaderRow); }
 int32_t RowNumberWidth(const GridSheet& sheet) {
@@ -66,7 +85,8 @@ int32_t RowTop(const GridWindowState* s, int32_t row) {
 bool CellRect(const GridWindowState* s, int32_t column, int32_t row, RECT* rect) {
     const int32_t x = ColumnLeft(s, column);
     const int32_t y = RowTop(s, row);
-    if (x == INT32_MIN || y == INT32_MIN) {
+    // A hidden column has no place on the screen, the active cell neither.
+    if (x == INT32_MIN || y == INT32_MIN || GridColumnHidden(s->sheet, column)) {
         return false;
     }
     *rect = RECT{x, y, x + GridColumnWidth(s->sheet, column), y + GridRowHeight(s->sheet, row)};
@@ -315,7 +335,10 @@ void ShowTip(GridWindowState* s, const std::string& text, POINT at, bool wrap, b
               DT_CALCRECT | DT_NOPREFIX | (wrap ? DT_WORDBREAK : DT_SINGLELINE));
     SelectObject(dc, old);
     ReleaseDC(s->tipWindow, dc);
-    SetWindowPos(s->tipWindow, HWND_TOPMOST, at.x, at.y, box.right + 8, box.bottom + 6,
+    // The text's box with its margins is the client area; the border comes on top.
+    RECT outer{0, 0, box.right + 8, box.bottom + 6};
+    AdjustWindowRectEx(&outer, WS_POPUP | WS_BORDER, FALSE, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE);
+    SetWindowPos(s->tipWindow, HWND_TOPMOST, at.x, at.y, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(s->tipWindow, nullptr, TRUE);
     KillTimer(s->window, kTipTimer);
@@ -367,22 +390,13 @@ void OnHover(HWND window, GridWindowState* s, int32_t x, int32_t y) {
 }
 
 void Paint(GridWindowState* s) {
-    PAINTSTRUCT ps;
-    HDC target = BeginPaint(s->window, &ps);
+    // Every pixel of the client is painted once, whatever was invalid: the
+    // window's own context, after validating, saves the round trips of a
+    // paint structure to the window system.
+    ValidateRect(s->window, nullptr);
+    HDC dc = GetDC(s->window);
     s->invalidatePending = false;
     const RECT client = ClientRect(s->window);
-    // Drawn in a bitmap kept while the size stays, then copied at once: each
-    // drawing call on the window itself would cost far more.
-    HDC dc = CreateCompatibleDC(target);
-    const SIZE size{std::max<LONG>(1, client.right), std::max<LONG>(1, client.bottom)};
-    if (!s->backBuffer || size.cx != s->backBufferSize.cx || size.cy != s->backBufferSize.cy) {
-        if (s->backBuffer) DeleteObject(s->backBuffer);
-        const BITMAPINFO info = GridTopDownBitmapInfo(size.cx, size.cy);
-        void* bits = nullptr;
-        s->backBuffer = CreateDIBSection(target, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        s->backBufferSize = size;
-    }
-    HGDIOBJ oldBitmap = SelectObject(dc, s->backBuffer);
     const GridSheet& sheet = s->sheet;
     std::map<HFONT, HFONT> boldFonts;
     std::map<HFONT, int32_t> fontHeights;
@@ -407,23 +421,33 @@ void Paint(GridWindowState* s) {
     const int32_t c2 = std::max(s->sheet.activeColumn, s->anchorColumn);
     const int32_t r1 = std::min(s->sheet.activeRow, s->anchorRow);
     const int32_t r2 = std::max(s->sheet.activeRow, s->anchorRow);
-    // The lines under the cells and the headers, filled once.
+    // The lines between the cells, and under the headers.
+    std::vector<int32_t> rights;
+    std::vector<int32_t> bottoms;
     int32_t cellsRight = numbersWidth;
     for (int32_t c = s->leftColumn; c <= sheet.columnCount && cellsRight < client.right; ++c) {
-        if (Visible(sheet, c)) cellsRight += GridColumnWidth(sheet, c);
+        if (!Visible(sheet, c)) continue;
+        cellsRight += GridColumnWidth(sheet, c);
+        rights.push_back(cellsRight);
     }
     int32_t cellsBottom = headerHeight;
     for (int32_t r = s->topRow; r <= sheet.rowCount && cellsBottom < client.bottom; ++r) {
         cellsBottom += GridRowHeight(sheet, r);
+        bottoms.push_back(cellsBottom);
     }
     SetBkColor(dc, GetSysColor(COLOR_APPWORKSPACE));
     const RECT besideCells{cellsRight, 0, client.right, client.bottom};
     const RECT belowCells{0, cellsBottom, cellsRight, client.bottom};
     ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &besideCells, nullptr, 0, nullptr);
     ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &belowCells, nullptr, 0, nullptr);
-    GridFillGridLines(draw, RECT{numbersWidth, headerHeight, cellsRight, cellsBottom});
-    GridFillHeaderLines(draw, sheet, RECT{0, 0, cellsRight, headerHeight});
-    GridFillHeaderLines(draw, sheet, RECT{0, headerHeight, numbersWidth, cellsBottom});
+    GridDrawGridLines(draw, rights, bottoms, RECT{numbersWidth, headerHeight, cellsRight, cellsBottom});
+    std::vector<int32_t> headerRights;
+    if (numbersWidth > 0) headerRights.push_back(numbersWidth);
+    headerRights.insert(headerRights.end(), rights.begin(), rights.end());
+    GridDrawHeaderLines(draw, sheet, headerRights, {headerHeight}, RECT{0, 0, cellsRight, headerHeight});
+    if (numbersWidth > 0) {
+        GridDrawHeaderLines(draw, sheet, {numbersWidth}, bottoms, RECT{0, headerHeight, numbersWidth, cellsBottom});
+    }
     int32_t y = headerHeight;
     int32_t lastX = numbersWidth;
     for (int32_t r = s->topRow; r <= sheet.rowCount && y < client.bottom; ++r) {
@@ -491,12 +515,9 @@ void Paint(GridWindowState* s) {
         FrameRect(dc, &outer, frame);
         DeleteObject(frame);
     }
-    BitBlt(target, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-           ps.rcPaint.bottom - ps.rcPaint.top, dc, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
     GridDeleteScaledFonts(boldFonts);
-    SelectObject(dc, oldBitmap);
-    DeleteDC(dc);
-    EndPaint(s->window, &ps);
+    ReleaseDC(s->window, dc);
 }
 
 void OnKeyDown(HWND window, GridWindowState* s, WPARAM key) {
@@ -751,7 +772,6 @@ LRESULT CALLBACK GridProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_NCDESTROY:
         if (s) {
             if (s->tipWindow) DestroyWindow(s->tipWindow);
-            if (s->backBuffer) DeleteObject(s->backBuffer);
             if (s->pictureSource) DeleteDC(s->pictureSource);
             if (s->wash) DeleteDC(s->wash);
             if (s->washPixel) DeleteObject(s->washPixel);
@@ -810,6 +830,11 @@ LRESULT CALLBACK GridProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         HideTip(s);
         return 0;
     case WM_TIMER:
+        if (wParam == kScrollBarTimer) {
+            KillTimer(window, kScrollBarTimer);
+            if (GridWindowState* s = GridStateOf(window)) RedrawScrollBars(s);
+            return 0;
+        }
         if (wParam == kTipTimer) {
             KillTimer(window, kTipTimer);
             HideTip(s);
@@ -911,7 +936,15 @@ void GridUpdateScrollBars(GridWindowState* s) {
         info.nMax = wanted[i][0];
         info.nPage = static_cast<UINT>(wanted[i][1]);
         info.nPos = wanted[i][2];
-        SetScrollInfo(s->window, bars[i], &info, TRUE);
+        // Drawing a scroll bar costs the window system several repaints of
+        // the cells: a new position alone is drawn once scrolling pauses
+        // (or at most every kScrollBarDelay while it goes on).
+        const bool positionOnly = wanted[i][0] == s->shownScroll[i][0] && wanted[i][1] == s->shownScroll[i][1];
+        SetScrollInfo(s->window, bars[i], &info, positionOnly ? FALSE : TRUE);
+        if (positionOnly && !s->scrollBarsBehind) {
+            s->scrollBarsBehind = true;
+            SetTimer(s->window, kScrollBarTimer, kScrollBarDelay, nullptr);
+        }
         std::copy(wanted[i], wanted[i] + 3, s->shownScroll[i]);
     }
     GridModelChanged(s);

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "estimator/app/grid/grid_print_layout.h"
 #include "estimator/app/grid/grid_sheet.h"
@@ -40,14 +41,13 @@ struct GridWindowState {
     // The scroll bars as last set: redrawing one costs far more than a paint,
     // so it is set only when its range, page or position really changes.
     int32_t shownScroll[2][3] = {{-1, -1, -1}, {-1, -1, -1}};
+    // A position was set without drawing the bar; a timer draws it.
+    bool scrollBarsBehind = false;
     // Kept for painting: the context pictures are copied from, and one
     // pixel of the highlight colour blended over a selection.
     HDC pictureSource = nullptr;
     HDC wash = nullptr;
     HBITMAP washPixel = nullptr;
-    // Painting goes through this bitmap, kept while the size stays.
-    HBITMAP backBuffer = nullptr;
-    SIZE backBufferSize{};
     int32_t lastLoadError = 0;
 };
 
@@ -96,6 +96,15 @@ struct GridDrawContext {
 // lines: callers fill the area of the cells, and of the headers, first.
 void GridFillGridLines(const GridDrawContext& draw, const RECT& area);
 void GridFillHeaderLines(const GridDrawContext& draw, const GridSheet& sheet, const RECT& area);
+// The grid lines alone, as strips inside the right and bottom edges of the
+// cells (x and y past each column and row): on screen each pixel is painted
+// once, by a line or by its cell.
+void GridDrawGridLines(const GridDrawContext& draw, const std::vector<int32_t>& rights,
+                       const std::vector<int32_t>& bottoms, const RECT& area);
+// The same for header cells, in the header shadow colour.
+void GridDrawHeaderLines(const GridDrawContext& draw, const GridSheet& sheet,
+                         const std::vector<int32_t>& rights, const std::vector<int32_t>& bottoms,
+                         const RECT& area);
 HFONT GridDrawFont(const GridDrawContext& draw, uint64_t font);
 void GridDrawCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t column, int32_t row,
                   const RECT& rect);

@@ -229,6 +229,13 @@ TEST_F(FrameWindowTest, BandsAndTheShownTabArePainted)
     EXPECT_EQ(Pixel(15, 12), RGB(198, 208, 218));
 }
 
+// Grids are made visible with no size: a sheet not shown is hidden or empty.
+bool CoversArea(HWND grid)
+{
+    RECT box = {};
+    return IsWindowVisible(grid) && GetWindowRect(grid, &box) && !IsRectEmpty(&box);
+}
+
 TEST_F(FrameWindowTest, TabClicksShowTheirSheets)
 {
     struct Case {
@@ -251,7 +258,7 @@ TEST_F(FrameWindowTest, TabClicksShowTheirSheets)
         for (int i = 0; i < kCategoryTabCount; ++i) {
             EXPECT_EQ(Checked(3000 + i), i == shown) << i;
             if (i != shown) {
-                EXPECT_FALSE(IsWindowVisible(TabGrid(i))) << i;
+                EXPECT_FALSE(CoversArea(TabGrid(i))) << i;
             }
         }
     }

@@ -92,12 +92,18 @@ TEST_F(SheetRowsTest, TipsForTheFirstTwoColumns)
     for (const Case& c : cases) {
         char text[256] = "";
         uint8_t flag = c.flagBefore;
-        RowTipRequest request = {c.column, c.row, text, &flag, {0, 0, 0}};
+        RowTipRequest request = {c.column, c.row, text, sizeof text, &flag, {0, 0, 0}};
         EXPECT_EQ(FetchSheetRowTip(c.category, &request), c.shown) << c.category << " " << c.row;
         EXPECT_STREQ(text, c.text);
         EXPECT_EQ(flag, c.flagAfter) << c.category << " " << c.row;
         EXPECT_EQ(request.options[2], 1);
     }
+    // A tip buffer smaller than the name takes what fits, terminated.
+    char small[5] = "....";
+    uint8_t flag = 0;
+    RowTipRequest request = {1, 2, small, sizeof small, &flag, {0, 0, 0}};
+    EXPECT_TRUE(FetchSheetRowTip(102, &request));
+    EXPECT_STREQ(small, "Subf");
 }
 
 TEST_F(SheetRowsTest, OverviewRowCount)

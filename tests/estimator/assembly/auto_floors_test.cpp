@@ -82,6 +82,8 @@ TEST_F(AutoFloorsTest, SlabRoomsAndAutomaticFloorJoists)
     // A wall whose first point carries wall id 7.
     DesignElement* wall = Add(floor, 12, {{0, 0}, {100, 0}});
     wall->firstPoint->wallId = 7;
+    for (ElementPoint* p = wall->firstPoint; p; p = p->next)
+        p->framingValue = 0x10;  // poured: no stud framing rows
     HandGraph g;
     HandWall graphWall;
     graphWall.wallId = 7;

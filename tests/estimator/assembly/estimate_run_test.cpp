@@ -315,7 +315,7 @@ std::string Fingerprint(const EstimateDocument* d)
     for (const EstimateFloor* f = d->firstFloor; f; f = f->next) {
         s << f->name << "|";
         for (const DesignElement* e = f->firstElement; e; e = e->next) {
-            s << e->kind << "," << e->serial << "," << e->pointCount << ",";
+            s << e->kind << "," << e->serial << "," << e->pointCount << "," << e->framingValues[0] << ",";
             for (const ElementPoint* p = e->firstPoint; p; p = p->next)
                 s << p->position.x << ";" << p->position.z << ";";
             for (const DesignElement* c = e->firstChild; c; c = c->next)
@@ -369,11 +369,21 @@ TEST_F(EstimateRunTest, TwoRunsGiveTheSameSchedulesAndLeaveTheDesign)
     b.i16(500);
     ASSERT_TRUE(Read(b.bytes()));
     ASSERT_NE(Floor("First Floor")->floorPlan, nullptr);
+    // A rafter roof of depth 0: named 2 X 10, its 0 kept.
+    DesignElement* roof = Add(Floor("First Floor"), 14, 90);
+    for (const auto& [x, y] : {std::pair<float, float>{0, 0}, {720, 0}, {720, 480}, {0, 480}})
+        AppendElementPoint(NewElementPoint(1, 0, 0, {}, {x, 0, y}, {}, {}, roof), roof);
+    roof->material = 2;
+    roof->sizeDefault = 6.0f;
+    roof->extValues[2] = 0x104;
+    const float spacing = 16.0f;
+    std::memcpy(&roof->framingValues[1], &spacing, sizeof spacing);
     const std::string design = Fingerprint(document);
 
     BuildScheduleList();
     BuildEstimate();
     const std::string once = Schedules();
+    EXPECT_NE(once.find("Roof Rafters 2 X 10"), std::string::npos);
     BuildScheduleList();
     BuildEstimate();
     EXPECT_EQ(Schedules(), once);

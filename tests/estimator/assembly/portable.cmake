@@ -13,6 +13,7 @@ portable_test_files(
   floor_plan_test.cpp
   material_path_test.cpp
   member_layout_test.cpp
+  roof_framing_test.cpp
   schedules_test.cpp
   support_members_test.cpp
 )

@@ -12,4 +12,10 @@ portable_test_files(
   railings_test.cpp
   staircase_flights_test.cpp
   staircases_test.cpp
+  opening_rows_test.cpp
+  structural_walls_test.cpp
+  wall_finishes_test.cpp
+  wall_framing_test.cpp
+  wall_sides_test.cpp
+  roof_estimate_test.cpp
 )

@@ -79,6 +79,9 @@ TEST_F(GridPrint, PagesFollowThePaperAndTheOrientation)
     // Wider than the page: columns split across, down first.
     GridSetColumnWidthPixelsOf(grid_, 3, 600);
     EXPECT_EQ(GridPageCountOf(grid_, kPortrait.right, kPortrait.bottom, kDpi, kDpi), 10);
+    // One wider than any page is cut at the edge of the page it starts on.
+    GridSetColumnWidthPixelsOf(grid_, 3, 900);
+    EXPECT_EQ(GridPageCountOf(grid_, kPortrait.right, kPortrait.bottom, kDpi, kDpi), 5);
     // Only cells with values: no further rows, and column 3 holds only a colour.
     options_.dataCellsOnly = 1;
     GridSetRowCountOf(grid_, 5000);

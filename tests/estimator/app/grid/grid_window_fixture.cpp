@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "support/desktop_input.h"
+
 std::vector<GridCellNotice> GridWindowTest::notices_;
 std::vector<RecordedTip> GridWindowTest::tips_;
 std::string GridWindowTest::tipAnswer_;
@@ -35,46 +37,6 @@ struct ParentHooks : GridWindowTest {
 
 LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return ParentHooks::Handle(window, message, wParam, lParam);
-}
-
-// Other programs on the desktop may have taken the foreground meanwhile.
-void TakeInput(HWND parent, HWND grid) {
-    if (GetForegroundWindow() != parent) SetForegroundWindow(parent);
-    if (GetFocus() != grid) SetFocus(grid);
-}
-
-// Key messages this thread took from its queue.
-int KeysSeen = 0;
-
-LRESULT CALLBACK CountKeys(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HC_ACTION) ++KeysSeen;
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-INPUT Key(WORD key, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-}
-
-// Sends the key events and waits until this thread has taken them all. When
-// another program held the foreground and they went there, the foreground is
-// taken back and they are sent once more.
-void SendKeys(HWND parent, HWND grid, std::vector<INPUT> keys) {
-    HHOOK hook = SetWindowsHookExA(WH_KEYBOARD, CountKeys, nullptr, GetCurrentThreadId());
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        TakeInput(parent, grid);
-        const int before = KeysSeen;
-        SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
-        const DWORD end = GetTickCount() + 1000;
-        do {
-            GridWindowTest::Pump(10);
-        } while (KeysSeen - before < static_cast<int>(keys.size()) && static_cast<int32_t>(end - GetTickCount()) > 0);
-        if (KeysSeen - before > 0) break;
-    }
-    UnhookWindowsHookEx(hook);
 }
 
 }  // namespace
@@ -123,25 +85,16 @@ void GridWindowTest::Pump(DWORD milliseconds) {
 
 void GridWindowTest::Press(WORD key, bool shift) {
     std::vector<INPUT> keys;
-    if (shift) keys.push_back(Key(VK_SHIFT, false));
-    keys.push_back(Key(key, false));
-    keys.push_back(Key(key, true));
-    if (shift) keys.push_back(Key(VK_SHIFT, true));
-    SendKeys(parent_, grid_, keys);
+    if (shift) keys.push_back(KeyInput(VK_SHIFT, false));
+    keys.push_back(KeyInput(key, false));
+    keys.push_back(KeyInput(key, true));
+    if (shift) keys.push_back(KeyInput(VK_SHIFT, true));
+    SendKeysTo(parent_, grid_, keys, [](DWORD ms) { Pump(ms); });
     Pump();
 }
 
 void GridWindowTest::Type(const std::string& text) {
-    std::vector<INPUT> keys;
-    for (const char c : text) {
-        const SHORT scan = VkKeyScanA(c);
-        const bool shift = (scan >> 8) & 1;
-        if (shift) keys.push_back(Key(VK_SHIFT, false));
-        keys.push_back(Key(static_cast<WORD>(scan & 0xFF), false));
-        keys.push_back(Key(static_cast<WORD>(scan & 0xFF), true));
-        if (shift) keys.push_back(Key(VK_SHIFT, true));
-    }
-    SendKeys(parent_, grid_, keys);
+    SendKeysTo(parent_, grid_, TypedKeys(text), [](DWORD ms) { Pump(ms); });
     Pump();
 }
 

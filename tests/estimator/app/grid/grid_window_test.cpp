@@ -179,6 +179,34 @@ TEST_F(GridWindow, ScrollingKeepsTheHeaderRowAndRowNumbers)
     SaveScreenshot("grid_scrolled.bmp");
 }
 
+// The pixels down the middle of the vertical scroll bar, as the screen shows them.
+std::vector<COLORREF> ScrollBarColumn(HWND grid)
+{
+    RECT client;
+    GetClientRect(grid, &client);
+    POINT corner{client.right, 0};
+    ClientToScreen(grid, &corner);
+    const int32_t x = corner.x + GetSystemMetrics(SM_CXVSCROLL) / 2;
+    std::vector<COLORREF> column;
+    HDC screen = GetDC(nullptr);
+    for (int32_t y = corner.y; y < corner.y + client.bottom; y += 2) column.push_back(GetPixel(screen, x, y));
+    ReleaseDC(nullptr, screen);
+    return column;
+}
+
+TEST_F(GridWindow, TheScrollBarFollowsOnceScrollingPauses)
+{
+    SetUpWorksheet(300);
+    Pump(150);
+    const std::vector<COLORREF> before = ScrollBarColumn(grid_);
+    Press(VK_NEXT);
+    Press(VK_NEXT);
+    Pump(200);
+    EXPECT_EQ(GetScrollPos(grid_, SB_VERT), State()->topRow);
+    EXPECT_GT(State()->topRow, 1);
+    EXPECT_NE(ScrollBarColumn(grid_), before);
+}
+
 TEST_F(GridWindow, TypingReplacesAndEnterCommitsDown)
 {
     SetUpWorksheet();
@@ -331,6 +359,18 @@ TEST_F(GridWindow, HoverAsksTheParentForTheTip)
     ASSERT_TRUE(State()->tipWindow);
     EXPECT_TRUE(IsWindowVisible(State()->tipWindow));
     EXPECT_EQ(State()->tipText, tipAnswer_);
+    // The whole text fits inside the tip's margins on one line, its border aside.
+    HWND tip = State()->tipWindow;
+    HDC dc = GetDC(tip);
+    HGDIOBJ old = SelectObject(dc, GridFontOrDefault(State()->sheet.defaultFont));
+    SIZE text{};
+    GetTextExtentPoint32A(dc, tipAnswer_.c_str(), static_cast<int>(tipAnswer_.size()), &text);
+    SelectObject(dc, old);
+    ReleaseDC(tip, dc);
+    RECT client{};
+    GetClientRect(tip, &client);
+    EXPECT_GE(client.right - 8, text.cx);
+    EXPECT_LT(client.bottom, 2 * text.cy);
 }
 
 TEST_F(GridWindow, TipsOfTheCellsOwnTextShowOnlyWhatDoesNotFit)

@@ -1,0 +1,157 @@
+#include "estimator/app/colors_dialog.h"
+
+#include "estimator/app/dialog_placement.h"
+
+#include "estimator/app/grid/grid_control.h"
+#include "estimator/app/sheet_colors.h"
+#include "estimator/app/worksheet_grids.h"
+#include "framework/app_globals.h"
+#include "framework/program_handles.h"
+
+#include <commdlg.h>
+
+namespace {
+
+constexpr int kColorsDialog = 2005;
+constexpr int kFirstSwatch = 10;
+constexpr int kFirstReset = 20;
+constexpr int kResetAll = 500;
+
+// The colours while the dialog is open; SheetColors change only on OK.
+SheetColorSet WorkingColors;
+
+void FillSwatch(HDC dc, const RECT& area, int index)
+{
+    HBRUSH brush = CreateSolidBrush(SheetColorRgb(*SheetColorAt(WorkingColors, index)));
+    FillRect(dc, &area, brush);
+    DeleteObject(brush);
+}
+
+void Redraw(HWND dialog)
+{
+    InvalidateRect(dialog, nullptr, TRUE);
+    for (int i = 0; i < kSheetColorCount; ++i)
+        InvalidateRect(GetDlgItem(dialog, kFirstSwatch + i), nullptr, TRUE);
+    UpdateWindow(dialog);
+}
+
+void OnInitDialog(HWND dialog)
+{
+    CentreDialogOnScreen(dialog, false);
+    WorkingColors = SheetColors;
+}
+
+void OnPaint(HWND dialog)
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(dialog, &paint);
+    for (int i = 0; i < kSheetColorCount; ++i) {
+        HWND swatch = GetDlgItem(dialog, kFirstSwatch + i);
+        if (!swatch)
+            continue;
+        RECT area = {};
+        GetClientRect(swatch, &area);
+        MapWindowPoints(swatch, dialog, reinterpret_cast<POINT*>(&area), 2);
+        FillSwatch(dc, area, i);
+        ValidateRect(dialog, &area);
+    }
+    EndPaint(dialog, &paint);
+}
+
+void PickColor(HWND dialog, int index)
+{
+    // The picker starts from the stored colour, not the one picked since.
+    COLORREF custom[16];
+    for (COLORREF& c : custom)
+        c = RGB(255, 255, 255);
+    CHOOSECOLORA choice = {};
+    choice.lStructSize = sizeof choice;
+    choice.hwndOwner = dialog;
+    choice.hInstance = reinterpret_cast<HWND>(ProgramInstance);
+    choice.rgbResult = SheetColorRgb(*SheetColorAt(SheetColors, index));
+    choice.lpCustColors = custom;
+    choice.Flags = CC_FULLOPEN | CC_RGBINIT;
+    if (ChooseColorA(&choice))
+        *SheetColorAt(WorkingColors, index) = SheetColorFromRgb(choice.rgbResult);
+    Redraw(dialog);
+}
+
+void ApplyColors(HWND dialog)
+{
+    SheetColors.CellsBackgroundColor = WorkingColors.CellsBackgroundColor;
+    SheetColors.SheetTextColor = WorkingColors.SheetTextColor;
+    const COLORREF back = SheetColorRgb(SheetColors.CellsBackgroundColor);
+    const COLORREF text = SheetColorRgb(SheetColors.SheetTextColor);
+    for (HWND grid : WorksheetGrids)
+        GridSetRangeColorOf(grid, kGridEvery, kGridEvery, kGridEvery, kGridEvery, back, text);
+    GridSetRangeColorOf(TotalsGrid, kGridEvery, kGridEvery, kGridEvery, kGridEvery, back, text);
+    SheetColors.CategoryHeaderColor = WorkingColors.CategoryHeaderColor;
+    SheetColors.ScheduleHeaderColor = WorkingColors.ScheduleHeaderColor;
+    SheetColors.UnitCostCellColor = WorkingColors.UnitCostCellColor;
+    SheetColors.TotalRowColor = WorkingColors.TotalRowColor;
+    LayOutCurrentWorksheet();
+    EndDialog(dialog, 1);
+}
+
+INT_PTR OnCommand(HWND dialog, int id, int notice)
+{
+    if (notice != BN_CLICKED)
+        return FALSE;
+    if (id >= kFirstSwatch && id < kFirstSwatch + kSheetColorCount) {
+        PickColor(dialog, id - kFirstSwatch);
+        return TRUE;
+    }
+    if (id >= kFirstReset && id < kFirstReset + kSheetColorCount) {
+        *SheetColorAt(WorkingColors, id - kFirstReset) = DefaultSheetColor(id - kFirstReset);
+        Redraw(dialog);
+        return TRUE;
+    }
+    switch (id) {
+    case kResetAll:
+        SetDefaultSheetColors(WorkingColors);
+        Redraw(dialog);
+        return TRUE;
+    case IDOK:
+        ApplyColors(dialog);
+        return TRUE;
+    case IDCANCEL:
+        EndDialog(dialog, 0);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+} // namespace
+
+INT_PTR CALLBACK ColorsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        OnInitDialog(dialog);
+        return TRUE;
+    case WM_PAINT:
+        OnPaint(dialog);
+        return FALSE;
+    case WM_DRAWITEM: {
+        // The swatches are drawn by the dialog: their own paint shows the
+        // same fill as the dialog's.
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        const int index = static_cast<int>(wParam) - kFirstSwatch;
+        if (!item || index < 0 || index >= kSheetColorCount)
+            return FALSE;
+        FillSwatch(item->hDC, item->rcItem, index);
+        return TRUE;
+    }
+    case WM_COMMAND:
+        return OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+    default:
+        return FALSE;
+    }
+}
+
+INT_PTR RunColorsDialog()
+{
+    return DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(kColorsDialog), FrameWindow,
+                           ColorsDialogProc, 0);
+}

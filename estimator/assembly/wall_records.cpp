@@ -1,0 +1,61 @@
+#include "estimator/assembly/wall_records.h"
+
+#include <cstring>
+
+#include "estimator/app/design_element.h"
+#include "estimator/app/exchange_blocks.h"
+
+namespace {
+
+float FloatBits(uint32_t bits)
+{
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+float FloatBits(int32_t bits)
+{
+    return FloatBits(static_cast<uint32_t>(bits));
+}
+
+} // namespace
+
+float PlanX(const ElementPoint* p) { return p->position.x; }
+float PlanY(const ElementPoint* p) { return p->position.z; }
+int32_t TopShape(const ElementPoint* p) { return static_cast<int32_t>(p->wallCode); }
+uint32_t SegmentFlags(const ElementPoint* p) { return p->framingValue; }
+int32_t WallId(const ElementPoint* p) { return static_cast<int32_t>(p->wallId); }
+float StartHeight(const ElementPoint* p) { return p->pointHeight; }
+float Pitch1(const ElementPoint* p) { return p->heightParamA; }
+float Pitch2(const ElementPoint* p) { return p->heightParamB; }
+float EndHeight(const ElementPoint* p) { return p->heightParamC; }
+float PeakHeight(const ElementPoint* p) { return p->heightParamD; }
+float BaseOffset(const ElementPoint* p) { return p->baseElevation; }
+
+float WallThickness(const DesignElement* wall) { return wall->penWidth; }
+float WallStudSpacing(const DesignElement* wall) { return wall->spacing; }
+float WallExtraHeight(const DesignElement* wall) { return wall->measureA; }
+
+ElementPoint* SegmentEnd(const DesignElement* wall, const ElementPoint* p)
+{
+    if (p->next)
+        return p->next;
+    return wall->closed ? wall->firstPoint : nullptr;
+}
+
+OpeningBlock* PartOpening(const DesignElement* part)
+{
+    if (!part || part->attachmentType != AttachmentOpening)
+        return nullptr;
+    return static_cast<OpeningBlock*>(part->attachment);
+}
+
+int16_t OpeningKind(const OpeningBlock* o) { return o->styleA; }
+int16_t OpeningStyle(const OpeningBlock* o) { return o->styleB; }
+ElementPoint* OpeningWallPoint(const OpeningBlock* o) { return o->pointA; }
+float OpeningPosition(const OpeningBlock* o) { return FloatBits(o->values[0]); }
+float OpeningWidth(const OpeningBlock* o) { return FloatBits(o->values[1]); }
+float OpeningHeight(const OpeningBlock* o) { return FloatBits(o->values[2]); }
+float OpeningElevation(const OpeningBlock* o) { return FloatBits(o->values[3]); }
+float OpeningTrimWidth(const OpeningBlock* o) { return FloatBits(o->value6); }

@@ -1,0 +1,420 @@
+// The photograph in the paint frame, the colour and fill objects composited
+// into the finished frame, and the captured area under an object.
+#include "render/paint_faces.h"
+
+#include <windows.h>
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "framework/app_globals.h"
+#include "framework/design_settings.h"
+#include "framework/document.h"
+#include "model/colour_math.h"
+#include "model/design_object.h"
+#include "model/edit_platform.h"
+#include "model/edit_state.h"
+#include "model/flatten.h"
+#include "model/layers.h"
+#include "model/view_projection.h"
+#include "render/bmp_rgb_reader.h"
+#include "render/offscreen_render.h"
+#include "render/paint_outline.h"
+#include "render/scene.h"
+#include "render/texture_maths.h"
+
+namespace {
+
+constexpr int32_t kUnscaledPictureSide = 512;
+constexpr int16_t kSolidDrawingFill = 2;
+constexpr int32_t kColorMask = 2;
+constexpr Rgb16 kWhite16 = {65535, 65535, 65535};
+constexpr Rgb16 kBlack16 = {0, 0, 0};
+
+// Uploads the picture file under the name; false when it cannot be read.
+bool LoadPictureTexture(const char* path, GLuint name)
+{
+    RgbImage image{};
+    if (!ReadBmpRgbFile(path, &image))
+        return false;
+    uint8_t* rgba = ConvertRgbToRgba(image.pixels, 1.0f, image.width, image.height);
+    int32_t width = image.width;
+    int32_t height = image.height;
+    FreeRgbImage(&image);
+    if (!rgba)
+        return false;
+    if (width != kUnscaledPictureSide || height != kUnscaledPictureSide) {
+        const int32_t w = PowerOfTwoTextureSize(width);
+        const int32_t h = PowerOfTwoTextureSize(height);
+        auto* scaled = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(w) * h * 4));
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (scaled && gluScaleImage(GL_RGBA, width, height, GL_UNSIGNED_BYTE, rgba, w, h,
+                                    GL_UNSIGNED_BYTE, scaled) == 0) {
+            std::free(rgba);
+            rgba = scaled;
+            width = w;
+            height = h;
+        } else {
+            std::free(scaled);
+        }
+    }
+    SetAlphaOfBlack(rgba, 0.0f, width, height);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    std::free(rgba);
+    return true;
+}
+
+BITMAPINFO Rgb24Info(int32_t width, int32_t height)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+struct PixelBox {
+    int32_t x0, y0, x1, y1;
+};
+
+// The object's box in the view's logical coordinates, right and bottom
+// exclusive.
+PixelBox ProjectedBox(const DesignObject* object)
+{
+    float x1 = object->modelBox.minX, y1 = 0.0f, z1 = object->modelBox.minZ;
+    float x2 = object->modelBox.maxX, y2 = 0.0f, z2 = object->modelBox.maxZ;
+    ProjectSegmentToView(&x1, &y1, &z1, &x2, &y2, &z2, 0);
+    return PixelBox{static_cast<int32_t>(x1 + 0.5f), static_cast<int32_t>(y1 + 0.5f),
+                    static_cast<int32_t>(x2 + 0.5f) + 1, static_cast<int32_t>(y2 + 0.5f) + 1};
+}
+
+// Pixel access to the target's bitmap, a bottom-up DIB section.
+struct TargetPixels {
+    uint8_t* bits = nullptr;
+    int32_t stride = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t bytesPerPixel = 0;   // 2 (5-5-5), 3 or 4
+
+    bool Open(HBITMAP bitmap)
+    {
+        DIBSECTION section{};
+        if (!bitmap || GetObject(bitmap, sizeof section, &section) != sizeof section ||
+            !section.dsBm.bmBits)
+            return false;
+        bytesPerPixel = section.dsBm.bmBitsPixel / 8;
+        if (bytesPerPixel < 2 || bytesPerPixel > 4)
+            return false;
+        bits = static_cast<uint8_t*>(section.dsBm.bmBits);
+        stride = section.dsBm.bmWidthBytes;
+        width = section.dsBm.bmWidth;
+        height = section.dsBm.bmHeight;
+        return true;
+    }
+    // row counts from the bottom; bytes blue, green, red.
+    void Read(int32_t column, int32_t row, uint8_t bgr[3]) const
+    {
+        const uint8_t* p = bits + static_cast<size_t>(row) * stride + column * bytesPerPixel;
+        if (bytesPerPixel == 2) {
+            const uint32_t v = p[0] | (p[1] << 8);
+            bgr[0] = static_cast<uint8_t>((v & 0x1F) << 3);
+            bgr[1] = static_cast<uint8_t>(((v >> 5) & 0x1F) << 3);
+            bgr[2] = static_cast<uint8_t>(((v >> 10) & 0x1F) << 3);
+        } else {
+            std::memcpy(bgr, p, 3);
+        }
+    }
+    void Write(int32_t column, int32_t row, const uint8_t bgr[3]) const
+    {
+        uint8_t* p = bits + static_cast<size_t>(row) * stride + column * bytesPerPixel;
+        if (bytesPerPixel == 2) {
+            const uint32_t v = (bgr[0] >> 3) | ((bgr[1] >> 3) << 5) | ((bgr[2] >> 3) << 10);
+            p[0] = static_cast<uint8_t>(v);
+            p[1] = static_cast<uint8_t>(v >> 8);
+        } else {
+            std::memcpy(p, bgr, 3);
+        }
+    }
+};
+
+// The mask of one call: a w x h 24-bit DIB section with the view's origin,
+// white where colour may go.
+struct ColourMask {
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ previous = nullptr;
+    uint8_t* bits = nullptr;
+    int32_t stride = 0;
+
+    bool Make(HDC viewDC, POINT origin, int32_t w, int32_t h)
+    {
+        dc = CreateCompatibleDC(viewDC);
+        if (!dc)
+            return false;
+        SetWindowOrgEx(dc, origin.x, origin.y, nullptr);
+        BITMAPINFO info = Rgb24Info(w, h);
+        void* pixels = nullptr;
+        bitmap = CreateDIBSection(viewDC, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+        if (!bitmap)
+            return false;
+        previous = SelectObject(dc, bitmap);
+        bits = static_cast<uint8_t*>(pixels);
+        stride = (24 * w + 31) / 32 * 4;
+        return true;
+    }
+    ~ColourMask()
+    {
+        if (dc && previous)
+            SelectObject(dc, previous);
+        if (bitmap)
+            DeleteObject(bitmap);
+        if (dc)
+            DeleteDC(dc);
+    }
+};
+
+// One colour object: its hue and saturation, its value scaling the
+// brightness, on every pixel of the box under the mask whose channels are
+// all non-zero. With hue and saturation replaced, the result depends on the
+// pixel's value alone, its largest channel: one table per object.
+void RecolourBox(const TargetPixels& target, const ColourMask& mask, const PixelBox& box,
+                 const RECT& view, int32_t h, Rgb16 color)
+{
+    Hsv16 wanted{};
+    ConvertRgbToHsv(&color, &wanted);
+    const float valueScale = static_cast<float>(wanted.value) / 65535.0f;
+    uint8_t byValue[256][3];
+    for (int v = 0; v < 256; ++v) {
+        Hsv16 hsv = {wanted.hue, wanted.saturation,
+                     static_cast<uint16_t>(static_cast<float>(v * 257) * valueScale)};
+        Rgb16 out{};
+        ConvertHsvToRgb(&hsv, &out);
+        byValue[v][0] = static_cast<uint8_t>(out.blue / 257);
+        byValue[v][1] = static_cast<uint8_t>(out.green / 257);
+        byValue[v][2] = static_cast<uint8_t>(out.red / 257);
+    }
+    for (int32_t y = box.y0; y < box.y1; ++y) {
+        const int32_t row = h + view.top - y - 1;
+        const uint8_t* maskRow = mask.bits + static_cast<size_t>(row) * mask.stride;
+        for (int32_t x = box.x0; x < box.x1; ++x) {
+            const int32_t column = x - view.left;
+            if (maskRow[column * 3] == 0)
+                continue;
+            uint8_t bgr[3];
+            target.Read(column, row, bgr);
+            if (bgr[0] == 0 || bgr[1] == 0 || bgr[2] == 0)
+                continue;
+            target.Write(column, row, byValue[std::max({bgr[0], bgr[1], bgr[2]})]);
+        }
+    }
+}
+
+// Draws the object into the mask as the view fills it, closed and solid.
+void FillClosed(HDC dc, DesignObject* object, Rgb16 color)
+{
+    object->closed = 1;
+    const int16_t fill = object->fillMode;
+    object->fillMode = kSolidDrawingFill;
+    FillPaintOutline(dc, object, color);
+    object->fillMode = fill;
+}
+
+} // namespace
+
+void DrawPictureQuad(SceneFace* face)
+{
+    if (!face || !CurrentDocument || !face->ownerObject)
+        return;
+    const DesignObject* owner = face->ownerObject;
+    if (!owner->text || !owner->text[0])
+        return;
+    const int32_t id = face->textures[0].materialId;
+    PictureTextureName = id;
+    // u runs from 1 to 0 along the base line; a picture carries the flip
+    // byte set as every new object does, and reads as its file with -u.
+    const float horizontal = owner->horizontalFlip ? -1.0f : 1.0f;
+    const float vertical = -1.0f;
+    const GLuint name = PictureGlName(id);
+    if (name && !glIsTexture(name) && ProgramFolder) {
+        if (!LoadPictureTexture(owner->text, name))
+            return;
+    }
+    if (name) {
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
+    GLdouble modelView[16];
+    GLdouble projection[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    // Rows of the view from its top, as the frame's viewport is the view.
+    const double k = viewport[3];
+    float* box = PictureScreenBox;   // min y, min x, max y, max x
+    box[0] = box[1] = 100000.0f;
+    box[2] = box[3] = -100000.0f;
+    for (const MeshNode* node = face->firstNode; node; node = node->next) {
+        glBegin(GL_POLYGON);
+        glColor4ub(255, 255, 255, 255);
+        for (int32_t i = 0; i < node->vertexCount; ++i) {
+            const OutlineVertex& v = node->vertices[i];
+            if (name)
+                glTexCoord2f(horizontal * v.u, vertical * v.v);
+            glVertex3f(v.x, -v.y, v.z);
+            GLdouble wx = 0, wy = 0, wz = 0;
+            gluProject(v.x, -v.y, v.z, modelView, projection, viewport, &wx, &wy, &wz);
+            const auto sx = static_cast<float>(wx);
+            const auto sy = static_cast<float>(k - wy);
+            box[0] = std::min(box[0], sy);
+            box[1] = std::min(box[1], sx);
+            box[2] = std::max(box[2], sy);
+            box[3] = std::max(box[3], sx);
+        }
+        glEnd();
+    }
+    if (name)
+        glDisable(GL_TEXTURE_2D);
+}
+
+void CompositeColorObjects()
+{
+    DocumentRecord* document = CurrentDocument;
+    DesignSettings* settings = CurrentDesignSettings();
+    if (!document || !settings || !document->currentLayer || !ActiveImageView)
+        return;
+    const Rgb16 savedColor = settings->penColor;
+    HDC viewDC = GetDC(ActiveImageView);
+    if (!viewDC)
+        return;
+    POINT origin{};
+    GetWindowOrgEx(viewDC, &origin);
+    RECT view{};
+    GetClientRect(ActiveImageView, &view);
+    OffsetRect(&view, origin.x, origin.y);
+    const int32_t w = view.right - view.left;
+    const int32_t h = view.bottom - view.top;
+    GdiFlush();
+    TargetPixels target;
+    const bool haveTarget = OffscreenRenderTarget.memoryDC && target.Open(OffscreenRenderTarget.bitmap);
+    ColourMask mask;
+    bool maskReady = false;
+    bool maskTried = false;
+    for (DesignObject* object = document->currentLayer->firstObject; object; object = object->next) {
+        if (object->paintKind == PaintColor && object->texture1 == 0) {
+            if (!maskTried) {
+                maskTried = true;
+                settings->penColor = kWhite16;
+                maskReady = haveTarget && w > 0 && h > 0 && target.width >= w &&
+                            target.height >= h && mask.Make(viewDC, origin, w, h);
+            }
+            if (!maskReady)
+                continue;
+            PixelBox box = ProjectedBox(object);
+            if (box.x1 < view.left || box.x0 > view.right || box.y1 < view.top ||
+                box.y0 > view.bottom)
+                continue;
+            box.x0 = std::max<int32_t>(box.x0, view.left);
+            box.y0 = std::max<int32_t>(box.y0, view.top);
+            box.x1 = std::min<int32_t>(box.x1, view.right);
+            box.y1 = std::min<int32_t>(box.y1, view.bottom);
+            // Only the box is read, so only the box is cleared.
+            const RECT cleared = {box.x0, box.y0, box.x1, box.y1};
+            FillRect(mask.dc, &cleared, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+            FillClosed(mask.dc, object, kWhite16);
+            settings->penColor = kBlack16;
+            for (DesignObject* cut = document->currentLayer->firstObject; cut; cut = cut->next)
+                if (cut->orientation == kColorMask)
+                    FillClosed(mask.dc, cut, kBlack16);
+            settings->penColor = kWhite16;
+            GdiFlush();
+            RecolourBox(target, mask, box, view, h, object->penColor);
+        } else if (object->paintKind == PaintFill && OffscreenRenderTarget.memoryDC) {
+            const Rgb16 drawing = settings->penColor;
+            settings->penColor = object->penColor;
+            object->closed = 1;
+            const int16_t fill = object->fillMode;
+            object->fillMode = kSolidDrawingFill;
+            // The frame fills the bitmap's bottom h rows; the rows above it
+            // are cut off by the copy, so the fill is drawn that much lower.
+            const int32_t below = haveTarget ? std::max(0, target.height - h) : 0;
+            POINT saved{};
+            SetWindowOrgEx(OffscreenRenderTarget.memoryDC, origin.x, origin.y - below, &saved);
+            FillPaintOutline(OffscreenRenderTarget.memoryDC, object, object->penColor);
+            SetWindowOrgEx(OffscreenRenderTarget.memoryDC, saved.x, saved.y, nullptr);
+            GdiFlush();
+            object->fillMode = fill;
+            settings->penColor = drawing;
+        }
+    }
+    ReleaseDC(ActiveImageView, viewDC);
+    settings->penColor = savedColor;
+}
+
+uint8_t* CaptureRenderedArea(const DesignObject* object, int32_t* width, int32_t* height)
+{
+    if (width)
+        *width = 0;
+    if (height)
+        *height = 0;
+    if (!object || !OffscreenRenderTarget.memoryDC || !width || !height || !ActiveImageView)
+        return nullptr;
+    const PixelBox box = ProjectedBox(object);
+    const int32_t w = box.x1 - box.x0;
+    const int32_t h = box.y1 - box.y0;
+    if (w < 1 || h < 1)
+        return nullptr;
+    HDC viewDC = GetDC(ActiveImageView);
+    if (!viewDC)
+        return nullptr;
+    POINT origin{};
+    GetWindowOrgEx(viewDC, &origin);
+    RECT client{};
+    GetClientRect(ActiveImageView, &client);
+    HDC memory = CreateCompatibleDC(viewDC);
+    HBITMAP bitmap = memory ? CreateCompatibleBitmap(viewDC, w, h) : nullptr;
+    uint8_t* block = nullptr;
+    const int32_t stride = (24 * w + 31) / 32 * 4;
+    if (bitmap)
+        block = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(stride) * h + 100));
+    if (block) {
+        const HGDIOBJ previous = SelectObject(memory, bitmap);
+        // The frame sits in the target's bottom rows, as the copy takes it.
+        BITMAP target{};
+        int32_t below = 0;
+        if (GetObject(OffscreenRenderTarget.bitmap, sizeof target, &target))
+            below = std::max<int32_t>(0, target.bmHeight - (client.bottom - client.top));
+        BitBlt(memory, 0, 0, w, h, OffscreenRenderTarget.memoryDC, box.x0 - origin.x,
+               box.y0 - origin.y + below, SRCCOPY);
+        SelectObject(memory, previous);
+        BITMAPINFO info = Rgb24Info(w, h);
+        GetDIBits(memory, bitmap, 0, static_cast<UINT>(h), block, &info, DIB_RGB_COLORS);
+        *width = w;
+        *height = h;
+    }
+    if (bitmap)
+        DeleteObject(bitmap);
+    if (memory)
+        DeleteDC(memory);
+    ReleaseDC(ActiveImageView, viewDC);
+    return block;
+}

@@ -1,0 +1,287 @@
+#include "estimator/assembly/framing_rows_fixture.h"
+
+#include <cstdlib>
+
+#include "estimator/app/exchange_blocks.h"
+#include "estimator/assembly/element_framing.h"
+#include "estimator/assembly/roof_framing.h"
+
+namespace {
+
+class RoofEstimateTest : public FramingRowsTest {
+protected:
+    void SetUp() override
+    {
+        FramingRowsTest::SetUp();
+        NameMaterials({"Cedar Shake", "Slate Tile"});
+        savedSquare_ = AreaPerRoofingSquare;
+    }
+    void TearDown() override
+    {
+        CalculateRoofingSquares = 1;
+        AreaPerRoofingSquare = savedSquare_;
+        FramingRowsTest::TearDown();
+    }
+    // W ft across (P0-P3), L ft along (P0-P1), pitch 6, covered in material 850.
+    DesignElement* Roof(int32_t style, float W, float L, bool rafters = true)
+    {
+        const float w = W * 24.0f, l = L * 24.0f;
+        DesignElement* roof = Add(First(), kKindRoofSection, {{0, 0}, {l, 0}, {l, w}, {0, w}});
+        roof->material = static_cast<uint32_t>(style);
+        roof->sizeDefault = 6.0f;
+        roof->extValues[2] = kWoodBit | (rafters ? kRaftersBit : 0u);
+        roof->firstPoint->material = 850;
+        SetFraming(roof, kRafterDepthWord, 8.0f);
+        SetFraming(roof, kRafterSpacingWord, 16.0f);
+        SetFraming(roof, kTrussSpacingWord, 24.0f);
+        return roof;
+    }
+    // A freehand panel over plan points in feet, covered in material 851.
+    DesignElement* Panel(std::initializer_list<std::pair<float, float>> feet)
+    {
+        DesignElement* panel = Add(First(), kKindRoofPanel, {});
+        for (const auto& p : feet)
+            AppendElementPoint(NewElementPoint(1, 0, 0, {}, {p.first * 24, 0, p.second * 24}, {}, {}, panel), panel);
+        panel->sizeDefault = 6.0f;
+        panel->extValues[2] = kWoodBit | kRaftersBit;
+        panel->material2 = 851;
+        SetFraming(panel, kRafterDepthWord, 8.0f);
+        SetFraming(panel, kRafterSpacingWord, 16.0f);
+        return panel;
+    }
+    // A skylight of the shape, w x h ft.
+    static void Skylight(DesignElement* roof, int16_t shape, float w, float h)
+    {
+        DesignElement* s = NewDesignElement(160, 1, 1, {}, {}, 1, 0, 0, nullptr, nullptr, nullptr, nullptr,
+                                            roof->floor, nullptr);
+        auto* block = static_cast<RoofPieceBlock*>(std::calloc(1, sizeof(RoofPieceBlock)));
+        block->styleA = 160;
+        block->styleB = shape;
+        const float size[2] = {w * 24.0f, h * 24.0f};
+        std::memcpy(&block->values[0], &size[0], sizeof(float));
+        std::memcpy(&block->values[1], &size[1], sizeof(float));
+        SetElementAttachment(s, block, AttachmentRoofPiece);
+        AppendChildElement(roof, s);
+    }
+    // An opening of kind 166, side ft square.
+    static void Opening(DesignElement* roof, float side)
+    {
+        DesignElement* o = NewDesignElement(166, 1, 1, {}, {}, 1, 0, 0, nullptr, nullptr, nullptr, nullptr,
+                                            roof->floor, nullptr);
+        const float s = side * 24.0f;
+        for (const auto& p : {std::pair<float, float>{0, 0}, {s, 0}, {s, s}, {0, s}})
+            AppendElementPoint(NewElementPoint(1, 0, 0, {}, {p.first, 0, p.second}, {}, {}, o), o);
+        AppendChildElement(roof, o);
+    }
+    void Run(bool metric = false)
+    {
+        FreeSchedules();
+        BuildScheduleList();
+        SetSettingsShort(document->settings, kUnitSystemAt, metric ? 4 : 0);
+        FreeSchedules();
+        BuildScheduleList();
+        BuildEstimate();
+    }
+    float savedSquare_ = 0.0f;
+};
+
+const char kRafters8[] = "Roof Rafters 2 X 8 - Length:96.00\" (Wood)";
+
+TEST_F(RoofEstimateTest, GableSectionRowsImperialAndMetric)
+{
+    Roof(2, 20, 30);
+    Run();
+    // 2 r L = 2 · 11.18 · 30 = 670.8 sq ft: 7 squares of 100.
+    EXPECT_EQ(Rows({20500, 20501, 20502}), (std::vector<RowSeen>{
+                                               {20500, "Gable Roof Section, Square Count (Cedar Shake)", 7, 7300},
+                                               {20502, kRafters8, 79, 7300},
+                                           }));
+    const EstimateRow* row = FindSchedule(20500)->firstRow;
+    EXPECT_EQ(row->styleCode, 2);
+    EXPECT_FLOAT_EQ(row->length, 30.0f);
+    EXPECT_FLOAT_EQ(row->width, 20.0f);
+    EXPECT_FLOAT_EQ(row->pitch, 6.0f);
+    EXPECT_STREQ(row->description, "Number of roofing squares required to cover area of roof");
+
+    CalculateRoofingSquares = 0;
+    Run();
+    EXPECT_EQ(Rows({20500}), (std::vector<RowSeen>{{20500, "Gable Roof Section (Cedar Shake)", 671, 7300}}));
+    EXPECT_STREQ(FindSchedule(20500)->firstRow->description, "Square feet or square meters of roof area");
+
+    // Metric: 2 · 3.408 · 9.144 = 62.3 m², spans in metres; squares from the same square feet.
+    Run(true);
+    EXPECT_EQ(Rows({20500, 20502}),
+              (std::vector<RowSeen>{
+                  {20500, "Gable Roof Section (Cedar Shake)", 63, 7300},
+                  {20502, "Roof Rafters 5.08 X 20.32cm - Length:" + Length(96) + " (Wood)", 79, 7300},
+              }));
+    EXPECT_NEAR(FindSchedule(20500)->firstRow->length, 9.144f, 1e-3f);
+    CalculateRoofingSquares = 1;
+    Run(true);
+    EXPECT_EQ(Rows({20500}),
+              (std::vector<RowSeen>{{20500, "Gable Roof Section, Square Count (Cedar Shake)", 7, 7300}}));
+    EXPECT_FLOAT_EQ(FindSchedule(20500)->firstRow->length, 30.0f);
+}
+
+TEST_F(RoofEstimateTest, RaftersMergeAcrossRoofsSectionsAndTrussesNever)
+{
+    Roof(2, 20, 30);
+    Roof(2, 20, 30);
+    DesignElement* hip = Roof(1, 24, 40);
+    SetFraming(hip, kRafterSpacingWord, 24.0f);
+    hip->firstPoint->material = 0;
+    Roof(2, 20, 30, false);
+    Roof(2, 20, 30, false)->extValues[2] = 0;
+    DesignElement* pitched = Roof(2, 20, 30, false);
+    pitched->sizeDefault = 6.7f;
+    CalculateRoofingSquares = 0;
+    Run();
+    const std::string span = Length(240);
+    EXPECT_EQ(Rows({20500, 20501, 20502}),
+              (std::vector<RowSeen>{
+                  {20500, "Gable Roof Section (Cedar Shake)", 671, 7300},
+                  {20500, "Gable Roof Section (Cedar Shake)", 671, 7300},
+                  {20500, "Hip Roof Section (Painted)", 1074, 7301},
+                  {20500, "Gable Roof Section (Cedar Shake)", 671, 7300},
+                  {20500, "Gable Roof Section (Cedar Shake)", 671, 7300},
+                  {20500, "Gable Roof Section (Cedar Shake)", 688, 7300},
+                  // trunc(360 / 24 + 1.5) = 16 trusses each.
+                  {20501, "Gable Roof Section Common Trusses-(" + span + " Span, 6:12 Pitch)  (Wood)", 16, 7300},
+                  {20501, "Gable Roof Section Common Trusses-(" + span + " Span, 6:12 Pitch)  (Unknown Material)",
+                   16, 7300},
+                  {20501, "Gable Roof Section Common Trusses-(" + span + " Span, 6:12 Pitch)  (Wood)", 16, 7300},
+                  // 79 + 79 + 95, the first row's item code kept.
+                  {20502, kRafters8, 253, 7300},
+              }));
+    EXPECT_FLOAT_EQ(FindSchedule(20501)->firstRow->pitch, 6.0f);
+    EXPECT_EQ(FindSchedule(20501)->firstRow->styleCode, 2);
+    EXPECT_STREQ(FindSchedule(20501)->firstRow->description, "Estimate does not include Hip or Hip Girder Trusses.");
+}
+
+TEST_F(RoofEstimateTest, AreasByStyleOpeningsAndSkylights)
+{
+    CalculateRoofingSquares = 0;
+    // 20 x 10 ft at 6:12: r = 5.59, 2 r L = 223.6; the cross connector adds r W.
+    DesignElement* gable = Roof(2, 10, 20);
+    Skylight(gable, 800, 2, 4);
+    Roof(6, 10, 20);
+    DesignElement* opened = Roof(1, 10, 20);
+    Opening(opened, 3);
+    Skylight(opened, 800, 2, 4);
+    Skylight(opened, 801, 2, 4);
+    DesignElement* flat = Roof(3, 10, 20);
+    flat->sizeDefault = 0.0f;
+    DesignElement* covered = Roof(2, 10, 20);
+    Skylight(covered, 806, 30, 20);
+    Run();
+    const std::string size = "Width: " + Length(24) + ", Height: " + Length(48);
+    EXPECT_EQ(Rows({20500, 20503}),
+              (std::vector<RowSeen>{
+                  {20500, "Gable Roof Section (Cedar Shake)", 216, 7300},
+                  {20500, "Cross Connector Roof Section (Cedar Shake)", 280, 7305},
+                  {20500, "Hip Roof Section (Cedar Shake)", 199, 7301},
+                  {20500, "Hip/Gable Roof Section (Cedar Shake)", 200, 7302},
+                  // Openings larger than the roof leave 0.
+                  {20500, "Gable Roof Section (Cedar Shake)", 0, 7300},
+                  {20503, "Rectangular Skylight - " + size, 2, 9003},
+                  {20503, "Octagon Skylight - " + size, 1, 9003},
+                  {20503, "Custom Skylight - Width: " + Length(360) + ", Height: " + Length(240), 1, 9003},
+              }));
+    EXPECT_STREQ(FindSchedule(20503)->firstRow->description, "");
+}
+
+TEST_F(RoofEstimateTest, RoofingSquaresTheSameInEitherSystem)
+{
+    // Flat 20 x 10 ft: 200 sq ft, and 199 with a 1 sq ft skylight.
+    Roof(2, 10, 20)->sizeDefault = 0.0f;
+    DesignElement* skylit = Roof(2, 10, 20);
+    skylit->sizeDefault = 0.0f;
+    Skylight(skylit, 805, 1, 1);
+    struct Case {
+        float stored;
+        float squares;
+    } cases[] = {{1200, 2}, {0, 2}, {-5, 2}, {NAN, 2}, {INFINITY, 2}, {600, 4}, {1188, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        AreaPerRoofingSquare = c.stored;
+        for (bool metric : {false, true}) {
+            Run(metric);
+            const std::vector<RowSeen> rows = Rows({20500});
+            ASSERT_EQ(rows.size(), 2u);
+            EXPECT_EQ(rows[0].quantity, c.squares) << metric;
+            EXPECT_EQ(rows[1].quantity, c.squares) << metric;
+        }
+    }
+}
+
+TEST_F(RoofEstimateTest, ElementsWithoutARoofAndOddSettings)
+{
+    // Three points: no roof row and no framing, the skylight still counted.
+    DesignElement* three = Add(First(), kKindRoofSection, {{0, 0}, {480, 0}, {480, 240}});
+    three->material = 2;
+    three->sizeDefault = 6.0f;
+    three->extValues[2] = kRaftersBit;
+    Skylight(three, 803, 2, 2);
+    // A floor-level opening with four points: a row of 0 with no style text.
+    Add(First(), 166, {{0, 0}, {48, 0}, {48, 48}, {0, 48}});
+    // No purchasing length counts as 96 in; no truss spacing as 6 in: trunc(360 / 6 + 1.5).
+    BoardPurchasingLengths[BoardRoofRafters] = 0.0f;
+    Roof(2, 20, 30);
+    SetFraming(Roof(2, 20, 30, false), kTrussSpacingWord, 0.0f);
+    Run();
+    EXPECT_EQ(Rows({20500, 20501, 20502, 20503}),
+              (std::vector<RowSeen>{
+                  {20500, "Roof Section, Square Count (Painted)", 0, 7306},
+                  {20500, "Gable Roof Section, Square Count (Cedar Shake)", 7, 7300},
+                  {20500, "Gable Roof Section, Square Count (Cedar Shake)", 7, 7300},
+                  {20501, "Gable Roof Section Common Trusses-(" + Length(240) + " Span, 6:12 Pitch)  (Wood)", 61,
+                   7300},
+                  {20502, kRafters8, 79, 7300},
+                  {20503, "Half Circle Skylight - Width: " + Length(24) + ", Height: " + Length(24), 1, 9003},
+              }));
+}
+
+TEST_F(RoofEstimateTest, PanelsByTheirPlanBoxMergedByCovering)
+{
+    CalculateRoofingSquares = 0;
+    // A triangle whose box is 20 x 10 ft: 200 sq ft, whatever its slope.
+    Panel({{0, 0}, {20, 0}, {0, 10}});
+    DesignElement* skylit = Panel({{0, 0}, {15, 0}, {15, 10}, {0, 10}});
+    Skylight(skylit, 800, 2, 4);
+    Opening(skylit, 1);
+    // Trusses in the flags, style 0: two trusses, item 7306.
+    DesignElement* trussed = Panel({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    trussed->extValues[2] = kWoodBit;
+    trussed->material2 = 852;
+    Run();
+    EXPECT_EQ(Rows({20500, 20501, 20502, 20503}),
+              (std::vector<RowSeen>{
+                  // 200 + ceil(150 - 8 - 1).
+                  {20500, "Roof Panel Section (Slate Tile)", 341, 7306},
+                  {20500, "Roof Panel Section (Painted)", 100, 7306},
+                  {20501, "Roof Section Common Trusses-(" + Length(120) + " Span, 6:12 Pitch)  (Wood)", 2, 7306},
+                  // 3124.0 du = 16.27 boards and 4110.8 du = 21.41: 17 + 22.
+                  {20502, kRafters8, 39, 7306},
+                  {20503, "Rectangular Skylight - Width: " + Length(24) + ", Height: " + Length(48), 1, 9003},
+              }));
+    EXPECT_EQ(FindSchedule(20500)->firstRow->sourceKind, 57);
+    EXPECT_STREQ(FindSchedule(20500)->firstRow->description, "Square feet or square meters of freehand roof");
+}
+
+TEST_F(RoofEstimateTest, PanelsRoundedUpEachBeforeTheyMerge)
+{
+    // 150 + 150 sq ft are 2 + 2 squares, not 3.
+    Panel({{0, 0}, {15, 0}, {15, 10}, {0, 10}});
+    Panel({{0, 0}, {15, 0}, {15, 10}, {0, 10}});
+    CalculateRoofingSquares = 1;
+    Run();
+    EXPECT_EQ(Rows({20500}), (std::vector<RowSeen>{{20500, "Roof Panel Section, Square Count (Slate Tile)", 4, 7306}}));
+    Run(true);
+    EXPECT_EQ(Rows({20500}), (std::vector<RowSeen>{{20500, "Roof Panel Section, Square Count (Slate Tile)", 4, 7306}}));
+    // Metric area: 150 sq ft = 13.94 m², rounded up each.
+    CalculateRoofingSquares = 0;
+    Run(true);
+    EXPECT_EQ(Rows({20500}), (std::vector<RowSeen>{{20500, "Roof Panel Section (Slate Tile)", 28, 7306}}));
+}
+
+} // namespace
