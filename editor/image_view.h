@@ -26,7 +26,6 @@ void RunToolDrag(HDC dc, HWND view, int32_t x, int32_t y);
 void DragPanView(HWND view);
 // Scrolls by 5 when the logical point lies outside the client area; true when it scrolled.
 bool AutoScrollImageView(HWND view, POINT point);
-void ResetToSelectTool(bool force);
 // 0 none, 1 heading triangle, 2 camera position.
 int16_t HitTestCameraMarker(int32_t x, int32_t y);
 void DrawCameraMarker(HDC dc);

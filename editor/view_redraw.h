@@ -1,5 +1,5 @@
-// The redraw request on the active image view, as the portable code asks
-// for it; editor/image_view.cpp carries it out.
+// The requests of the portable code on the active image view: a redraw and
+// the select tool; editor/image_view.cpp carries them out.
 #pragma once
 #include <cstdint>
 
@@ -8,3 +8,7 @@ extern uint8_t ImageViewRepaintPending;
 
 // Invalidates the whole client area of ActiveImageView without erasing.
 void InvalidateImageView();
+
+// Makes the select tool current (its button, cursor and tool id); force
+// also when it already is.
+void ResetToSelectTool(bool force);

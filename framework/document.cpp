@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "framework/design_settings.h"
+#include "framework/measure_format.h"
 #include "model/layers.h"
 
 DocumentRecord* CurrentDocument = nullptr;
@@ -34,4 +35,15 @@ void FreeDocumentRecord(DocumentRecord* document)
     FreeDesignSettings(document->settings);
     std::free(document->caption);
     std::free(document);
+}
+
+bool DocumentLengthFormatCodes(LengthFormatCodes* codes)
+{
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!codes || !settings)
+        return false;
+    codes->unitSystem = settings->unitSystem;
+    codes->imperialCode = ImperialCodeForFlags(ImperialFormat);
+    codes->metricCode = MetricCodeForFlags(MetricFormat);
+    return true;
 }

@@ -38,6 +38,11 @@ inline DesignSettings* CurrentDesignSettings()
     return CurrentDocument ? CurrentDocument->settings : nullptr;
 }
 
+struct LengthFormatCodes;
+// The photo editor's LengthFormatSource: the current document's unit system
+// and the display codes of rmvsupp.ini; false without a document and settings.
+bool DocumentLengthFormatCodes(LengthFormatCodes* codes);
+
 // A zero-filled record with the defaults of a new document, without layers,
 // settings or windows; null when memory runs out.
 DocumentRecord* NewDocumentRecord();

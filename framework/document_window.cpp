@@ -21,7 +21,7 @@
 #include "framework/frame_window.h"
 #include "framework/language.h"
 #include "framework/message_box.h"
-#include "framework/pending_frame_commands.h"
+#include "framework/frame_view_commands.h"
 #include "framework/program_paths.h"
 #include "framework/tool_palettes.h"
 #include "framework/units_zoom.h"

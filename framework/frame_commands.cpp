@@ -18,7 +18,9 @@
 #include "framework/frame_window.h"
 #include "framework/language.h"
 #include "framework/message_box.h"
-#include "framework/pending_frame_commands.h"
+#include "framework/frame_edit_commands.h"
+#include "framework/frame_mode_commands.h"
+#include "framework/frame_view_commands.h"
 #include "framework/placeholders.h"
 #include "framework/program_paths.h"
 #include "framework/tool_palettes.h"
@@ -33,7 +35,7 @@
 #include "model/object_commands.h"
 #include "model/undo_ring.h"
 #include "model/color_list_file.h"
-#include "model/pending_side_files.h"
+#include "model/mask_file_dialogs.h"
 #include "model/plane_geometry.h"
 #include "model/view_projection.h"
 #include "render/preview_window.h"
@@ -374,7 +376,7 @@ void SaveImageAsBitmap()
 
 HANDLE OpenSideFile(const char* path, bool create)
 {
-    return create ? CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)
+    return create ? CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)
                   : CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
 }
@@ -418,10 +420,13 @@ void SaveOverlayMask()
         ShowSideFileError("Error creating overlay file!");
         return;
     }
+    const bool written = WriteMaskHeader(file) && WriteMaskObjects(file);
+    // A mask the disk did not take is not saved: the next save offers the old name.
+    if (!CloseHandle(file) || !written) {
+        ShowSideFileError("Error creating overlay file!");
+        return;
+    }
     CopyBoundedPath(MaskFileName, sizeof MaskFileName, DialogFileName);
-    if (WriteMaskHeader(file))
-        WriteMaskObjects(file);
-    CloseHandle(file);
 }
 
 void OpenColorList()
@@ -506,6 +511,15 @@ HWND FindSelectButton()
 
 void PlaceLookspanCamera()
 {
+    if (!CurrentDesignSettings())
+        return;
+    AimLookspanCamera();
+    if (RenderWindow)
+        RedrawWindow(RenderWindow, nullptr, nullptr, RDW_INVALIDATE);
+}
+
+void AimLookspanCamera()
+{
     const DesignSettings* settings = CurrentDesignSettings();
     if (!settings)
         return;
@@ -515,8 +529,6 @@ void PlaceLookspanCamera()
     ComputePolarOffset(angle, 1000.0f, &a, &b);
     SetCameraTarget(a, 0.0f, -b);
     SetCameraEye(settings->cameraX, CameraEyeHeight, -settings->cameraZ);
-    if (RenderWindow)
-        RedrawWindow(RenderWindow, nullptr, nullptr, RDW_INVALIDATE);
 }
 
 bool RunFileCommand(HWND frame, uint16_t id, WPARAM wParam, LPARAM lParam)

@@ -30,6 +30,8 @@ extern char DialogFileTitle[kDialogNameSize];
 bool HandleFrameCommand(HWND frame, WPARAM wParam, LPARAM lParam);
 // Places the live preview camera from the design's camera heading and position.
 void PlaceLookspanCamera();
+// The same without the render window's redraw.
+void AimLookspanCamera();
 // The commands of this file; false for an id they do not know.
 bool RunFileCommand(HWND frame, uint16_t id, WPARAM wParam, LPARAM lParam);
 

@@ -2,6 +2,7 @@
 
 #include "editor/image_view.h"
 #include "editor/selection.h"
+#include "editor/selection_marks.h"
 #include "editor/temporary_object.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
@@ -10,6 +11,7 @@
 #include "framework/placeholders.h"
 #include "framework/program_handles.h"
 #include "framework/tool_palettes.h"
+#include "framework/transform_dialogs.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
 #include "model/bounds.h"
@@ -54,6 +56,8 @@ void RemoveSelection(int32_t code, const char* label)
 
 void SelectAndMeasure()
 {
+    if (CurrentToolId == 209)
+        ResetToSelectTool(true);
     if (GetCurrentViewCode() == kPlanView)
         SetFilteredSelectionOnAllLayers(FirstLayer(), kSelectOn, 1);
     else
@@ -79,7 +83,23 @@ void SelectAndMeasure()
     }
 }
 
-void Group(int32_t minimum) { GroupSelectedObjects(minimum); }
+// The selection handles of every layer, drawn over the view's client area
+// in its logical coordinates.
+void DrawViewSelectionMarks()
+{
+    RECT area{};
+    GetClientRect(ActiveImageView, &area);
+    if (HDC dc = GetDC(ActiveImageView)) {
+        DPtoLP(dc, reinterpret_cast<POINT*>(&area), 2);
+        ReleaseDC(ActiveImageView, dc);
+    }
+    DrawLayerSelectionMarks(FirstLayer(), &area);
+}
+
+void Group(int32_t minimum, bool drawMarks)
+{
+    GroupSelectedObjects(minimum, drawMarks ? DrawViewSelectionMarks : nullptr);
+}
 
 // The paint-object commands store their state before they act.
 bool RunPaintCommand(uint16_t id)
@@ -107,8 +127,10 @@ bool RunPaintCommand(uint16_t id)
             continue;
         StoreUndo(c.label);
         Walk(1, id, SettingsArgument());
-        if (c.mode)
+        if (c.mode) {
             CurrentEditingMode = c.mode;
+            MoveModeTabIndicator(0, c.mode);
+        }
         if (c.redraw)
             InvalidateImageView();
         return true;
@@ -168,10 +190,10 @@ bool RunEditCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
         SelectAndMeasure();
         return true;
     case 5025: case 5205:
-        Group(2);
+        Group(2, id == 5025);
         return true;
     case 5381: case 5382:
-        Group(1);
+        Group(1, id == 5382);
         return true;
     case 5036: case 5037: case 5038: case 5039:
         Walk(1, id, SettingsArgument());
@@ -205,6 +227,24 @@ bool RunEditCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
     case 5431:
         DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(607), FrameWindow,
                         MultigonOptionsDialogProc, 0);
+        return true;
+    case 5215:
+        if (CurrentDocument->settings && static_cast<int16_t>(ShowMoveDialog()) != 0) {
+            InvalidateImageView();
+            StoreUndo("Move");
+        }
+        return true;
+    case 5216:
+        if (CurrentDocument->settings && static_cast<int16_t>(ShowRotateDialog()) != 0) {
+            InvalidateImageView();
+            StoreUndo("Rotate");
+        }
+        return true;
+    case 5206:
+        if (CurrentDocument->settings && ShowZoomDialog(CurrentDocument->settings)) {
+            InvalidateImageView();
+            StoreUndo("Design View Zoom");
+        }
         return true;
     case 5430:
         KeepToolSelected = KeepToolSelected ? 0 : 1;

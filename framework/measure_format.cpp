@@ -302,3 +302,153 @@ void FormatLength(float inches, char* text)
         FormatMetricLength(inches, text, codes.metricCode);
     ApplyLocaleDecimalSeparator(text);
 }
+
+namespace {
+
+bool CurrentCodes(LengthFormatCodes* codes)
+{
+    return LengthFormatSource && LengthFormatSource(codes);
+}
+
+} // namespace
+
+int16_t GetImperialFormatCode()
+{
+    LengthFormatCodes codes = {};
+    return CurrentCodes(&codes) ? codes.imperialCode : 17;
+}
+
+int16_t GetMetricFormatCode()
+{
+    LengthFormatCodes codes = {};
+    return CurrentCodes(&codes) ? codes.metricCode : 2;
+}
+
+void FormatAngle(float degrees, char* text)
+{
+    LengthFormatCodes codes = {};
+    if (!text || !CurrentCodes(&codes))
+        return;
+    const int decimals = AngleFormat >= 0 && AngleFormat <= 3 ? AngleFormat : 4;
+    std::snprintf(text, kMeasureTextSize, "%.*f", decimals, static_cast<double>(degrees));
+    TrimTrailingZeros(text);
+    const size_t used = std::strlen(text);
+    if (used + 1 < static_cast<size_t>(kMeasureTextSize)) {
+        text[used] = static_cast<char>(0xBA);
+        text[used + 1] = '\0';
+    }
+    ApplyLocaleDecimalSeparator(text);
+}
+
+void FormatImperialPitch(float p, char* text, int16_t code)
+{
+    if (!text)
+        return;
+    text[0] = '\0';
+    const size_t n = kMeasureTextSize;
+    if (code == 0 || code == 5) {
+        std::snprintf(text, n, "%ld", static_cast<long>(Truncate(p + 0.5f)));
+        return;
+    }
+    int32_t whole = Truncate(p);
+    int32_t num = 0;
+    int32_t den = 1;
+    RoundByCodeStep(code, p - static_cast<float>(whole), &whole, &num, &den);
+    if ((code >= 1 && code <= 4) || (code >= 6 && code <= 9)) {
+        if (num == 0)
+            std::snprintf(text, n, "%ld", static_cast<long>(whole));
+        else if (whole == 0)
+            std::snprintf(text, n, "%ld/%ld", static_cast<long>(num), static_cast<long>(den));
+        else
+            std::snprintf(text, n, "%ld %ld/%ld", static_cast<long>(whole), static_cast<long>(num),
+                          static_cast<long>(den));
+        return;
+    }
+    const float decimal = static_cast<float>(whole) + ComputeFractionValue(num, den);
+    std::snprintf(text, n, "%.20g", static_cast<double>(decimal));
+}
+
+void FormatMetricPitch(float p, char* text)
+{
+    if (!text)
+        return;
+    std::snprintf(text, kMeasureTextSize, "%.2f", static_cast<double>((p / 0.3937f) * (10.0f / 30.48006f)));
+    TrimTrailingZeros(text);
+}
+
+void FormatPitch(float pitch, char* text)
+{
+    LengthFormatCodes codes = {};
+    if (!text || !CurrentCodes(&codes))
+        return;
+    if (codes.unitSystem == kUnitImperial)
+        FormatImperialPitch(pitch, text, codes.imperialCode);
+    else
+        FormatMetricPitch(pitch, text);
+    ApplyLocaleDecimalSeparator(text);
+}
+
+void SnapToFractionGrid(float* length)
+{
+    LengthFormatCodes codes = {};
+    if (!length || !CurrentCodes(&codes))
+        return;
+    const bool negative = *length < 0.0f;
+    const float a = std::fabs(*length);
+    float snapped;
+    if (ImperialFormat & kImperialWholeInches) {
+        snapped = static_cast<float>(RoundByPrinting(a));
+    } else {
+        int32_t whole = Truncate(a);
+        int32_t num = 0;
+        int32_t den = 1;
+        RoundToFlagStep(ImperialFormat, a - static_cast<float>(whole), &whole, &num, &den);
+        snapped = static_cast<float>(whole) + ComputeFractionValue(num, den);
+    }
+    *length = negative ? -snapped : snapped;
+}
+
+void ClampLengthToRange(float* length, float minimum, float maximum)
+{
+    LengthFormatCodes codes = {};
+    if (!length || !(minimum < maximum) || maximum < 1.0f || !CurrentCodes(&codes))
+        return;
+    if (codes.unitSystem != kUnitImperial) {
+        if (*length < minimum)
+            *length = minimum;
+        else if (*length > maximum)
+            *length = maximum;
+        return;
+    }
+    float step = 0.0625f;
+    if (ImperialFormat & kImperialWholeInches)
+        step = 1.0f;
+    else if (ImperialFormat & kImperialHalves)
+        step = 0.5f;
+    else if (ImperialFormat & kImperialQuarters)
+        step = 0.25f;
+    else if (ImperialFormat & kImperialEighths)
+        step = 0.125f;
+    if (*length < minimum)
+        *length = step * std::ceil(minimum / step);
+    else if (*length > maximum)
+        *length = step * std::floor(maximum / step);
+}
+
+float ConvertAngleToPitch(float degrees)
+{
+    LengthFormatCodes codes = {};
+    if (!CurrentCodes(&codes) || !(degrees >= 0.0f && degrees <= 89.3125f))
+        return 0.0f;
+    float pitch = std::tan(degrees * 0.017453292f) * 12.0f;
+    if (codes.unitSystem == kUnitImperial)
+        SnapToFractionGrid(&pitch);
+    return pitch;
+}
+
+float ConvertPitchToAngle(float pitch)
+{
+    if (!(pitch >= 0.0f && pitch <= 1000.0f))
+        return 0.0f;
+    return std::atan(pitch / 12.0f) * 57.29578f;
+}

@@ -66,3 +66,24 @@ void RoundToFlagStep(int16_t flags, float fraction, int32_t* whole, int32_t* num
 char LocaleDecimalSeparator();
 // Every '.' becomes ',' when the locale's separator is not '.'.
 void ApplyLocaleDecimalSeparator(char* text);
+
+// The display codes of the current design: imperial 17 and metric 2 when
+// LengthFormatSource has no design.
+int16_t GetImperialFormatCode();
+int16_t GetMetricFormatCode();
+
+// The angle in degrees with AngleFormat decimals and the sign 0xBA.
+void FormatAngle(float degrees, char* text);
+// A roof pitch (rise per 12) without unit signs.
+void FormatPitch(float pitch, char* text);
+void FormatImperialPitch(float pitch, char* text, int16_t code);
+void FormatMetricPitch(float pitch, char* text);
+
+// Rounds a length to the fraction step of ImperialFormat, sign kept;
+// nothing without a current design.
+void SnapToFractionGrid(float* length);
+void ClampLengthToRange(float* length, float minimum, float maximum);
+// Angle in degrees to a pitch and back; 0 outside 0 to 89.3125 degrees
+// (pitch 0 to 1000) and for values that are not numbers.
+float ConvertAngleToPitch(float degrees);
+float ConvertPitchToAngle(float pitch);

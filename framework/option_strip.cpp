@@ -69,6 +69,8 @@ void RebuildOptionStrip(HWND strip)
         ReleaseDC(strip, dc);
     }
     ClearOptionStrip(strip);
+    BarScrollState = {0, 0, 0, 0};
+    SelectedBarEntry = -1;
     SetScrollRange(strip, SB_VERT, 0, 0, FALSE);
     SetScrollPos(strip, SB_VERT, 0, TRUE);
     if (FrameWindow) {

@@ -7,6 +7,7 @@ portable_files(
   app_globals.cpp
   bitmap_header.cpp
   design_settings.cpp
+  dialog_numbers.cpp
   document.cpp
   language.cpp
   list_header.cpp

@@ -14,8 +14,11 @@
 #include "framework/placeholders.h"
 #include "framework/program_handles.h"
 #include "framework/swatch_bar.h"
+#include "framework/transform_dialogs.h"
 #include "framework/window_classes.h"
+#include "editor/view_redraw.h"
 #include "model/draw_utils.h"
+#include "model/undo_ring.h"
 #include "render/render_window.h"
 
 int16_t CurrentToolId = 200;
@@ -199,8 +202,13 @@ void RunOneShotAction(int16_t id, DesignSettings* settings)
     case 3400:
         if (CurrentEditingMode == 8503) {
             // The custom materials are the material category whose first id is 1.
-            CurrentListId = 5247;
-            RebuildSwatchBar();
+            if (SwatchListState.materialFirst == 1) {
+                CurrentListId = 5371;
+                RebuildCustomSwatchList();
+            } else {
+                CurrentListId = 5247;
+                RebuildSwatchBar();
+            }
             ShowListInPlaceOfOptionStrip();
         } else {
             CurrentEditingMode = 8503;
@@ -535,12 +543,48 @@ void HandlePaneClick(const ToolButtonRecord* record, HWND pane, UINT message, LP
     ResetToSelectTool(true);
 }
 
+namespace {
+
+// The live view's option buttons; a hook that answers true repaints the palette.
+void RunLiveViewDoubleClickHook(int16_t id, DesignSettings* settings, HWND pane)
+{
+    bool repaint = false;
+    switch (id) {
+    case 207: ToolDoubleClickHook207(settings); break;
+    case 400: repaint = ToolDoubleClickHook400(settings); break;
+    case 402: repaint = ToolDoubleClickHook402(settings); break;
+    case 7050: ToolDoubleClickHook7050(settings); break;
+    case 7051: case 7056: ToolDoubleClickHook7051(settings); break;
+    case 7052: case 7053: case 7066: case 7067: case 7507: ToolDoubleClickHook7052(settings); break;
+    case 7300: case 7301: ToolDoubleClickHook7300(settings); break;
+    default: break;
+    }
+    if (repaint && pane)
+        InvalidateRect(GetParent(pane), nullptr, TRUE);
+}
+
+} // namespace
+
 void HandlePaneDoubleClick(const ToolButtonRecord* record, HWND pane, UINT message, LPARAM position)
 {
     if (!record || !CurrentDocument)
         return;
     const int16_t id = record->toolId;
-    if (id >= 500 && id <= 508) {
+    DesignSettings* settings = CurrentDocument->settings;
+    if (id == 200 && settings) {
+        if (ShowMoveDialog()) {
+            InvalidateImageView();
+            StoreUndoState(TranslateText("Move"));
+        }
+    } else if (id == 210 && settings) {
+        if (ShowRotateDialog()) {
+            StoreUndoState(TranslateText("Rotate"));
+            InvalidateImageView();
+        }
+    } else if (id == 201 && settings) {
+        if (ShowZoomDialog(settings))
+            InvalidateImageView();
+    } else if (id >= 500 && id <= 508) {
         HWND previous = CurrentPatternPane;
         CurrentPatternId = id;
         CurrentPatternPane = HoveredPane = pane;
@@ -548,6 +592,8 @@ void HandlePaneDoubleClick(const ToolButtonRecord* record, HWND pane, UINT messa
         RepaintNow(pane);
     } else if (id == 509) {
         MessageBeep(0xFFFFFFFF);
+    } else {
+        RunLiveViewDoubleClickHook(id, settings, pane);
     }
 }
 

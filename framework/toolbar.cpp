@@ -4,6 +4,7 @@
 #include "framework/document.h"
 #include "framework/editing_keys.h"
 #include "framework/frame_window.h"
+#include "framework/language.h"
 #include "framework/list_header.h"
 #include "framework/option_strip.h"
 #include "framework/program_handles.h"
@@ -39,7 +40,134 @@ LRESULT CALLBACK ToolbarWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-void ShowListCategoryMenu(const RECT* zone) {}
+namespace {
+
+void RedrawListHeader(int state)
+{
+    if (!FrameWindow)
+        return;
+    if (HDC dc = GetDC(FrameWindow)) {
+        DrawListHeader(dc, state);
+        ReleaseDC(FrameWindow, dc);
+    }
+}
+
+// The swatch bar in the place of a visible option strip.
+void ShowBarInPlaceOfStrip()
+{
+    if (OptionListWindow && IsWindowVisible(OptionListWindow) && SwatchBarWindow) {
+        SetWindowPos(SwatchBarWindow, HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        ShowWindow(OptionListWindow, SW_HIDE);
+    }
+}
+
+struct CategoryItem {
+    const char* text;   // null: a separator
+    int32_t first;
+    int32_t count;
+};
+
+const CategoryItem kColorCategoryItems[] = {
+    {"Winter Colors", 1, 0}, {"Spring Colors", 12, 0}, {"Summer Colors", 24, 0},
+    {"Fall Colors", 36, 0},  {nullptr, 0, 0},          {"Contemporary", 48, 0},
+    {"Gray Tones", 60, 0},
+};
+
+const CategoryItem kMaterialCategories[] = {
+    {"Brick", 850, 66},   {"Siding", 1300, 48},     {"Stone", 1350, 42},    {"Stucco", 1400, 9},
+    {"Block", 800, 23},   {nullptr, 0, 0},          {"Carpet", 1900, 56},   {"Tile", 2050, 102},
+    {"Fabric", 1700, 135}, {nullptr, 0, 0},         {"Wall Covering", 1600, 31}, {nullptr, 0, 0},
+    {"Wood", 2200, 48},   {"Wood Deck", 2300, 45},  {nullptr, 0, 0},        {"Mulch", 1100, 30},
+    {"Gravel", 2000, 15}, {nullptr, 0, 0},          {"Paver Brick", 1200, 16}, {"Concrete", 950, 6},
+    {nullptr, 0, 0},      {"Roofing", 1250, 36},    {nullptr, 0, 0},        {"Grass", 1150, 21},
+    {"Sky", 1550, 2},
+};
+
+template <size_t N>
+void AppendItems(HMENU menu, const CategoryItem (&items)[N], int32_t checked)
+{
+    for (const CategoryItem& item : items) {
+        if (!item.text)
+            AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+        else
+            AppendMenuA(menu, MF_STRING | (item.first == checked ? MF_CHECKED : 0),
+                        static_cast<UINT_PTR>(item.first), TranslateText(item.text));
+    }
+}
+
+// Takes the chosen category into the list's state; true when the list is
+// to be shown.
+bool TakeCategory(int32_t chosen)
+{
+    if (CurrentListId == 5246) {
+        const int32_t slot = chosen == 1 ? 0 : chosen;
+        if (slot != SwatchListState.colorCategoryFirst) {
+            SwatchListState.colorCategoryFirst = slot;
+            SwatchListState.modes[0] = {0, -1};
+        }
+        return true;
+    }
+    for (const CategoryItem& item : kMaterialCategories) {
+        if (!item.text || item.first != chosen)
+            continue;
+        if (chosen != SwatchListState.materialFirst) {
+            SwatchListState.materialFirst = chosen;
+            SwatchListState.modes[1] = {0, -1};
+            CurrentListId = 5247;
+            SwatchListState.materialCount = item.count;
+        }
+        return true;
+    }
+    return false;
+}
+
+void ShowChosenList()
+{
+    switch (CurrentListId) {
+    case 5246: SwatchListMode = kColorCategories; break;
+    case 5247: SwatchListMode = kMaterialLibrary; break;
+    case 5371: SwatchListMode = kCustomMaterials; break;
+    default: return;
+    }
+    SelectedBarEntry = CurrentSwatchModeState()->selectedEntry;
+    if (SwatchListMode == kCustomMaterials)
+        RebuildCustomSwatchList();
+    else
+        RebuildSwatchBar();
+    ShowBarInPlaceOfStrip();
+}
+
+} // namespace
+
+void ShowListCategoryMenu(const RECT* zone)
+{
+    if (!zone || !CurrentDesignSettings())
+        return;
+    ListMenuOpen = 1;
+    RedrawListHeader(2);
+    HMENU menu = CreatePopupMenu();
+    if (CurrentListId == 5246) {
+        const int32_t first = SwatchListState.colorCategoryFirst;
+        AppendItems(menu, kColorCategoryItems, first == 0 ? 1 : first);
+    } else if (CurrentListId == 5247 || CurrentListId == 5371) {
+        AppendItems(menu, kMaterialCategories, SwatchListState.materialFirst);
+    }
+    POINT at = {zone->right, zone->bottom - 1};
+    if (FrameWindow)
+        ClientToScreen(FrameWindow, &at);
+    const int chosen = menu ? TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTALIGN, at.x, at.y, 0, FrameWindow,
+                                             nullptr)
+                            : 0;
+    if (menu)
+        DestroyMenu(menu);
+    if (!chosen)
+        RedrawListHeader(0);
+    else if (TakeCategory(chosen))
+        ShowChosenList();
+    ListMenuOpen = 0;
+}
+
 void StepRampHue(const RECT* button, int up)
 {
     DesignSettings* settings = CurrentDesignSettings();
@@ -55,20 +183,12 @@ void StepRampHue(const RECT* button, int up)
         Sleep(10);
     if (CurrentListId == 5332) {
         settings->rampHue = StepHue(settings->rampHue, up != 0);
-        SwatchListMode = 8;
+        SwatchListMode = kColorRamp;
+        SelectedBarEntry = CurrentSwatchModeState()->selectedEntry;
         RebuildSwatchBar();
-        if (OptionListWindow && IsWindowVisible(OptionListWindow) && SwatchBarWindow) {
-            SetWindowPos(SwatchBarWindow, HWND_TOP, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-            ShowWindow(OptionListWindow, SW_HIDE);
-        }
+        ShowBarInPlaceOfStrip();
     }
-    if (FrameWindow) {
-        if (HDC dc = GetDC(FrameWindow)) {
-            DrawListHeader(dc, 0);
-            ReleaseDC(FrameWindow, dc);
-        }
-    }
+    RedrawListHeader(0);
 }
 
 void DrawSunkenFrame(HWND window, HDC dc, const RECT* rectangle)

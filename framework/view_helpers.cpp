@@ -11,12 +11,26 @@
 #include "model/layers.h"
 #include "model/view_projection.h"
 
+namespace {
+
+// Whole degrees as the view codes compare them: + 0.5 cut toward zero, the
+// low 16 bits taken as a signed number.
+int16_t WholeDegrees(float angle)
+{
+    const double whole = std::trunc(static_cast<double>(angle) + 0.5);
+    if (!(whole > -9.0e18 && whole < 9.0e18))
+        return 0;
+    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<int64_t>(whole) & 0xFFFF));
+}
+
+} // namespace
+
 int16_t GetCurrentViewCode()
 {
     if (!CurrentDesignSettings())
         return 0;
-    const long tilt = std::lround(ViewTilt);
-    const long heading = std::lround(ViewHeading);
+    const int16_t tilt = WholeDegrees(ViewTilt);
+    const int16_t heading = WholeDegrees(ViewHeading);
     if (!PerspectiveOn) {
         if (tilt == 90 && heading == 0)
             return 5149;

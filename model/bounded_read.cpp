@@ -6,11 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
-bool ExchangeReadFailed = false;
+bool BoundedReadFailed = false;
+bool& ExchangeReadFailed = BoundedReadFailed;
 
-bool FailExchangeRead()
+bool FailBoundedRead()
 {
-    ExchangeReadFailed = true;
+    BoundedReadFailed = true;
     return false;
 }
 
@@ -52,7 +53,7 @@ bool TakeBigEndianShort(int16_t* value)
     uint8_t bytes[2] = {};
     if (!TakeBytes(bytes, 2))
         return false;
-    *value = static_cast<int16_t>(static_cast<uint16_t>(bytes[0] << 8 | bytes[1]));
+    *value = static_cast<int16_t>(LoadBigEndian16(bytes));
     return true;
 }
 
@@ -87,7 +88,7 @@ bool TakeLongs(int32_t* values, int count) { return TakeEach(values, count, Take
 
 bool SkipBytes(int64_t count)
 {
-    if (ExchangeReadFailed)
+    if (BoundedReadFailed)
         return false;
     if (count >= 0 && count <= UINT32_MAX && TakeLoadedStreamBytes(static_cast<uint32_t>(count)))
         return true;

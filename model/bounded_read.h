@@ -1,22 +1,96 @@
-// Bounded reads of little-endian exchange-file values from the byte stream.
-// Each Take* first checks that the stream still holds the bytes; a short or
-// damaged file sets ExchangeReadFailed and every later Take* fails at once,
-// so a reader can chain them and test the flag once at the end.
+// The one bounded reader of every record file: the exchange file (both
+// tools, little-endian numbers) and the object stream of undo states and the
+// copy buffer (big-endian numbers). Each Take* first checks that the stream
+// still holds the bytes; a short or damaged file sets the pass's failure and
+// every later Take* fails at once, so a reader can chain them and test the
+// flag once at the end. Fields come straight from the loaded file or the
+// memory buffer when the stream has one, else through the stream's calls.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
+#include "model/byte_order.h"
 #include "model/byte_stream.h"
+#include "model/design_object.h"
 #include "model/rgb16.h"
 
 #include <cstring>
 
-// Set by a read that met a damaged or short file; cleared by each reader of
-// a whole file at its start.
-extern bool ExchangeReadFailed;
+// Set by a read that met a damaged or short file; cleared by each reader at
+// the start of its pass (one pass reads at a time). The exchange readers
+// know it as ExchangeReadFailed, the object stream as ObjectStreamReadFailed.
+extern bool BoundedReadFailed;
+extern bool& ExchangeReadFailed;
 
 // Marks the pass failed; returns false for chaining.
-bool FailExchangeRead();
+bool FailBoundedRead();
+inline bool FailExchangeRead() { return FailBoundedRead(); }
+
+// The fields of a record already taken whole, in the file's byte order;
+// the caller took as many bytes as it reads.
+template <bool BigEndian>
+class RecordCursor {
+public:
+    explicit RecordCursor(const uint8_t* at) : at_(at) {}
+
+    uint8_t Byte() { return *at_++; }
+    int16_t Short()
+    {
+        const uint16_t value = BigEndian ? LoadBigEndian16(at_) : LoadLittleEndian16(at_);
+        at_ += 2;
+        return static_cast<int16_t>(value);
+    }
+    int32_t Long()
+    {
+        const uint32_t value = BigEndian ? LoadBigEndian32(at_) : LoadLittleEndian32(at_);
+        at_ += 4;
+        return static_cast<int32_t>(value);
+    }
+    float Float() { return FloatFromBits(static_cast<uint32_t>(Long())); }
+    Rgb16 Color()
+    {
+        const auto red = static_cast<uint16_t>(Short());
+        const auto green = static_cast<uint16_t>(Short());
+        const auto blue = static_cast<uint16_t>(Short());
+        return {red, green, blue};
+    }
+    Vector3 Vector()
+    {
+        const float x = Float();
+        const float y = Float();
+        const float z = Float();
+        return {x, y, z};
+    }
+    // Fields a big-endian record keeps in the little-endian order they have
+    // in memory.
+    float LittleEndianFloat()
+    {
+        const uint32_t bits = LoadLittleEndian32(at_);
+        at_ += 4;
+        return FloatFromBits(bits);
+    }
+    Rgb16 LittleEndianColor()
+    {
+        const auto red = LoadLittleEndian16(at_);
+        const auto green = LoadLittleEndian16(at_ + 2);
+        const auto blue = LoadLittleEndian16(at_ + 4);
+        at_ += 6;
+        return {red, green, blue};
+    }
+    template <typename T, size_t N>
+    void Each(T (&values)[N], T (RecordCursor::*take)(), size_t first = 0, size_t count = N)
+    {
+        for (size_t i = first; i < first + count; ++i)
+            values[i] = (this->*take)();
+    }
+    void Skip(size_t count) { at_ += count; }
+
+private:
+    const uint8_t* at_;
+};
+
+using LittleEndianRecord = RecordCursor<false>;
+using BigEndianRecord = RecordCursor<true>;
 
 // The ways through the stream when the bytes do not come from a loaded file.
 bool TakeBytesFromStream(void* destination, uint32_t count);
@@ -26,9 +100,9 @@ bool TakeFloatFromStream(float* value);
 
 // Inline, as every field of a record is taken so: straight from the loaded
 // file when there is one, else through the stream.
-inline bool TakeBytes(void* destination, uint32_t count)
+FIELD_INLINE bool TakeBytes(void* destination, uint32_t count)
 {
-    if (ExchangeReadFailed)
+    if (BoundedReadFailed)
         return false;
     if (const uint8_t* bytes = TakeLoadedStreamBytes(count)) {
         if (count > 0)
@@ -38,43 +112,59 @@ inline bool TakeBytes(void* destination, uint32_t count)
     return TakeBytesFromStream(destination, count);
 }
 
-inline bool TakeShort(int16_t* value)
+FIELD_INLINE bool TakeShort(int16_t* value)
 {
-    if (ExchangeReadFailed)
+    if (BoundedReadFailed)
         return false;
     if (const uint8_t* bytes = TakeLoadedStreamBytes(2)) {
-        *value = static_cast<int16_t>(uint16_t{bytes[0]} | uint16_t{bytes[1]} << 8);
+        *value = static_cast<int16_t>(LoadLittleEndian16(bytes));
         return true;
     }
     return TakeShortFromStream(value);
 }
 
-inline bool TakeLong(int32_t* value)
+FIELD_INLINE bool TakeLong(int32_t* value)
 {
-    if (ExchangeReadFailed)
+    if (BoundedReadFailed)
         return false;
     if (const uint8_t* bytes = TakeLoadedStreamBytes(4)) {
-        *value = static_cast<int32_t>(uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 |
-                                      uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24);
+        *value = static_cast<int32_t>(LoadLittleEndian32(bytes));
         return true;
     }
     return TakeLongFromStream(value);
 }
 
-inline bool TakeFloat(float* value)
+FIELD_INLINE bool TakeFloat(float* value)
 {
-    if (ExchangeReadFailed)
+    if (BoundedReadFailed)
         return false;
     if (const uint8_t* bytes = TakeLoadedStreamBytes(4)) {
-        const uint32_t bits = uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 |
-                              uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
-        std::memcpy(value, &bits, sizeof bits);
+        *value = FloatFromBits(LoadLittleEndian32(bytes));
         return true;
     }
     return TakeFloatFromStream(value);
 }
 
-inline bool TakeByte(uint8_t* value) { return TakeBytes(value, 1); }
+// The object stream's numbers, most significant byte first.
+FIELD_INLINE bool TakeBigEndianLong(int32_t* value)
+{
+    uint8_t bytes[4];
+    if (!TakeBytes(bytes, 4))
+        return false;
+    *value = static_cast<int32_t>(LoadBigEndian32(bytes));
+    return true;
+}
+
+FIELD_INLINE bool TakeBigEndianFloat(float* value)
+{
+    uint8_t bytes[4];
+    if (!TakeBytes(bytes, 4))
+        return false;
+    *value = FloatFromBits(LoadBigEndian32(bytes));
+    return true;
+}
+
+FIELD_INLINE bool TakeByte(uint8_t* value) { return TakeBytes(value, 1); }
 bool TakeColor(Rgb16* color);
 bool TakeShorts(int16_t* values, int count);
 bool TakeFloats(float* values, int count);
@@ -99,3 +189,74 @@ char* TakeAllocatedText(int32_t* length = nullptr);
 int16_t RoundToShort(float value);
 // -value, with INT32_MIN kept in range.
 int32_t NegateClamped(int32_t value);
+
+// The two sources of a run of fields, for a reader that takes a fixed-size run
+// whole when the loaded bytes hold it and field by field otherwise (a short
+// run then keeps the fields before its end).
+struct StreamFieldSource {
+    bool Byte(uint8_t* v) { return TakeByte(v); }
+    bool Bytes(void* v, uint32_t n) { return TakeBytes(v, n); }
+    bool Short(int16_t* v) { return TakeShort(v); }
+    bool Long(int32_t* v) { return TakeLong(v); }
+    bool U32(uint32_t* v)
+    {
+        int32_t value = 0;
+        if (!TakeLong(&value))
+            return false;
+        *v = static_cast<uint32_t>(value);
+        return true;
+    }
+    bool Float(float* v) { return TakeFloat(v); }
+    bool Color(Rgb16* v) { return TakeColor(v); }
+    bool Vector(Vector3* v) { return TakeFloat(&v->x) && TakeFloat(&v->y) && TakeFloat(&v->z); }
+    bool Shorts(int16_t* v, int n) { return TakeShorts(v, n); }
+    bool U16s(uint16_t* v, int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            int16_t value = 0;
+            if (!TakeShort(&value))
+                return false;
+            v[i] = static_cast<uint16_t>(value);
+        }
+        return true;
+    }
+    bool Floats(float* v, int n) { return TakeFloats(v, n); }
+    bool Skip(uint32_t n) { return SkipBytes(n); }
+};
+
+struct RecordFieldSource {
+    explicit RecordFieldSource(const uint8_t* bytes) : r(bytes) {}
+    bool Byte(uint8_t* v) { *v = r.Byte(); return true; }
+    bool Bytes(void* v, uint32_t n)
+    {
+        auto* out = static_cast<uint8_t*>(v);
+        for (uint32_t i = 0; i < n; ++i)
+            out[i] = r.Byte();
+        return true;
+    }
+    bool Short(int16_t* v) { *v = r.Short(); return true; }
+    bool Long(int32_t* v) { *v = r.Long(); return true; }
+    bool U32(uint32_t* v) { *v = static_cast<uint32_t>(r.Long()); return true; }
+    bool Float(float* v) { *v = r.Float(); return true; }
+    bool Color(Rgb16* v) { *v = r.Color(); return true; }
+    bool Vector(Vector3* v) { *v = r.Vector(); return true; }
+    bool Shorts(int16_t* v, int n) { for (int i = 0; i < n; ++i) v[i] = r.Short(); return true; }
+    bool U16s(uint16_t* v, int n) { for (int i = 0; i < n; ++i) v[i] = static_cast<uint16_t>(r.Short()); return true; }
+    bool Floats(float* v, int n) { for (int i = 0; i < n; ++i) v[i] = r.Float(); return true; }
+    bool Skip(uint32_t n) { r.Skip(n); return true; }
+    LittleEndianRecord r;
+};
+
+// Runs take(fields) over the next count bytes: from the loaded bytes when
+// they hold the run whole, else from the stream field by field. Its result
+// is take's.
+template <typename Take>
+bool TakeFieldRun(uint32_t count, Take take)
+{
+    if (const uint8_t* bytes = BoundedReadFailed ? nullptr : TakeLoadedStreamBytes(count)) {
+        RecordFieldSource fields(bytes);
+        return take(fields);
+    }
+    StreamFieldSource fields;
+    return take(fields);
+}

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "model/byte_order.h"
 #include "model/file_access.h"
 
 // StreamHandle: a file handle as the handle calls (_lopen, _lcreat, _lread, ...)
@@ -57,14 +58,22 @@ struct LoadedStreamFile {
 };
 extern LoadedStreamFile StreamLoadedFile;
 
-// The next count bytes of the loaded file, taken: a pointer into the loaded
-// bytes with the cursor moved past them. Null, with nothing taken, when the
-// reads do not come from a loaded file or fewer bytes remain; the reader then
-// goes the ordinary way. Inline, as the record readers take every field so.
-inline const uint8_t* TakeLoadedStreamBytes(uint32_t count)
+// The next count bytes of the memory buffer or of the loaded file, taken: a
+// pointer into those bytes with the cursor moved past them. Null, with
+// nothing taken, when the reads come from neither or fewer bytes remain; the
+// reader then goes the ordinary way. Inline, as the record readers take
+// every field so.
+FIELD_INLINE const uint8_t* TakeLoadedStreamBytes(uint32_t count)
 {
+    if (StreamMemoryMode) {
+        if (!CopyBuffer || StreamPosition > CopyBufferSize || CopyBufferSize - StreamPosition < count)
+            return nullptr;
+        const uint8_t* taken = CopyBuffer + StreamPosition;
+        StreamPosition += count;
+        return taken;
+    }
     LoadedStreamFile& file = StreamLoadedFile;
-    if (StreamMemoryMode || !file.bytes || file.handle != StreamFileHandle || file.size - file.cursor < count)
+    if (!file.bytes || file.handle != StreamFileHandle || file.size - file.cursor < count)
         return nullptr;
     const uint8_t* taken = file.bytes + file.cursor;
     file.cursor += count;

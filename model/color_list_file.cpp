@@ -13,51 +13,30 @@ const char kColorListFilter[] = "Quarl! Custom Color List (*.QCC)|*.qcc|All File
 char OpenColorListFilter[kDialogFilterSize];
 char SaveColorListFilter[kDialogFilterSize];
 
-void FillColorListDescription(HWND owner, const char* filter, DWORD flags)
-{
-    FileDialogDescription = {};
-    FileDialogDescription.lStructSize = sizeof FileDialogDescription;
-    FileDialogDescription.hwndOwner = owner;
-    FileDialogDescription.lpstrFilter = filter;
-    FileDialogDescription.nMaxFile = 512;
-    FileDialogDescription.nMaxFileTitle = 512;
-    FileDialogDescription.Flags = flags;
-    FileDialogDescription.lpstrDefExt = "qcc";
-}
-
-void SetColorListChoice(HWND owner, char* file, char* fileTitle, const char* title)
-{
-    FileDialogDescription.hwndOwner = owner;
-    FileDialogDescription.lpstrFile = file;
-    FileDialogDescription.lpstrFileTitle = fileTitle;
-    FileDialogDescription.lpstrTitle = TranslateText(title);
-}
-
 } // namespace
 
 void PrepareColorListOpenDialog(HWND owner)
 {
-    FillColorListDescription(owner,
-                             CopyDialogFilter(OpenColorListFilter, kDialogFilterSize, TranslateText(kColorListFilter)),
-                             OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
+    FillSideFileDialog(owner, CopyDialogFilter(OpenColorListFilter, kDialogFilterSize, TranslateText(kColorListFilter)),
+                       OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "qcc");
 }
 
 BOOL ChooseColorListToOpen(HWND owner, char* file, char* fileTitle)
 {
-    SetColorListChoice(owner, file, fileTitle, "Open Quarl! Scenograf Editor Color List");
+    SetSideFileChoice(owner, file, fileTitle, "Open Quarl! Scenograf Editor Color List");
     return GetOpenFileNameA(&FileDialogDescription);
 }
 
 void PrepareColorListSaveDialog(HWND owner)
 {
-    FillColorListDescription(owner, nullptr, 0);
+    FillSideFileDialog(owner, nullptr, 0, "qcc");
 }
 
 BOOL ChooseColorListToSave(HWND owner, char* file, char* fileTitle)
 {
     FileDialogDescription.lpstrFilter =
         CopyDialogFilter(SaveColorListFilter, kDialogFilterSize, TranslateText(kColorListFilter));
-    SetColorListChoice(owner, file, fileTitle, "Save Quarl! Scenograf Editor Color List");
+    SetSideFileChoice(owner, file, fileTitle, "Save Quarl! Scenograf Editor Color List");
     FileDialogDescription.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
     return GetSaveFileNameA(&FileDialogDescription);
 }

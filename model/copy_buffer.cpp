@@ -120,6 +120,7 @@ void PasteSelection()
     DeleteEmptyGroups(CurrentDocument->currentLayer);
     if (!CameraShowsPlan())
         SendFrameCommand(kPlanViewCommand);
+    ResetToSelectTool(true);
     if (switched) {
         switched->visible = visible;
         switched->active = active;

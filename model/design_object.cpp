@@ -10,8 +10,10 @@
 #include "framework/document.h"
 #include "framework/language.h"
 #include "framework/message_box.h"
+#include "model/byte_order.h"
 #include "model/layers.h"
 #include "model/object_copy.h"
+#include "model/record_pool.h"
 #include "render/scene.h"
 #include "render/scene_build.h"
 
@@ -31,26 +33,11 @@ void PutLE(uint8_t* at, uint32_t value, int width)
         at[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-uint32_t GetLE(const uint8_t* at, int width)
-{
-    uint32_t value = 0;
-    for (int i = 0; i < width; ++i)
-        value |= static_cast<uint32_t>(at[i]) << (8 * i);
-    return value;
-}
-
 uint32_t FloatBits(float f)
 {
     uint32_t bits;
     std::memcpy(&bits, &f, 4);
     return bits;
-}
-
-float BitsFloat(uint32_t bits)
-{
-    float f;
-    std::memcpy(&f, &bits, 4);
-    return f;
 }
 
 OpeningRecord* OpeningOf(const DesignObject* child)
@@ -87,7 +74,7 @@ void FreePointsFrom(DesignObject* object, PointRecord* point)
         object->firstPoint = nullptr;
     while (point) {
         PointRecord* const next = point->next;
-        std::free(point);
+        FreePointRecord(point);
         --object->pointCount;
         point = next;
     }
@@ -101,7 +88,7 @@ void FreeFirstPoints(DesignObject* object, int32_t count)
         object->firstPoint = first->next;
         if (object->firstPoint)
             object->firstPoint->previous = nullptr;
-        std::free(first);
+        FreePointRecord(first);
         --object->pointCount;
     }
 }
@@ -235,7 +222,7 @@ void DeleteObjectTree(DesignObject* object)
             DeleteObjectTree(chain);
             chain = next;
         }
-    std::free(object);
+    FreeObjectRecord(object);
 }
 
 int32_t CountChain(const PointRecord* point)
@@ -277,25 +264,39 @@ void UnpackOpeningRecord(const uint8_t block[kOpeningBlockSize], OpeningRecord* 
     if (!block || !opening)
         return;
     *opening = OpeningRecord{};
-    opening->field0 = static_cast<int16_t>(GetLE(block + 0, 2));
-    opening->styleCode = static_cast<int16_t>(GetLE(block + 2, 2));
+    opening->field0 = static_cast<int16_t>(LoadLittleEndian16(block + 0));
+    opening->styleCode = static_cast<int16_t>(LoadLittleEndian16(block + 2));
     if (startIndex)
-        *startIndex = GetLE(block + 4, 4);
+        *startIndex = LoadLittleEndian32(block + 4);
     if (endIndex)
-        *endIndex = GetLE(block + 8, 4);
-    opening->values[0] = static_cast<int32_t>(GetLE(block + 12, 4));
-    opening->values[1] = static_cast<int32_t>(GetLE(block + 16, 4));
-    opening->sizes[0] = BitsFloat(GetLE(block + 20, 4));
-    opening->sizes[1] = BitsFloat(GetLE(block + 24, 4));
-    opening->height = BitsFloat(GetLE(block + 28, 4));
-    opening->pieceValues[0] = static_cast<int32_t>(GetLE(block + 36, 4));
-    opening->pieceValues[1] = static_cast<int32_t>(GetLE(block + 40, 4));
+        *endIndex = LoadLittleEndian32(block + 8);
+    opening->values[0] = static_cast<int32_t>(LoadLittleEndian32(block + 12));
+    opening->values[1] = static_cast<int32_t>(LoadLittleEndian32(block + 16));
+    opening->sizes[0] = FloatFromBits(LoadLittleEndian32(block + 20));
+    opening->sizes[1] = FloatFromBits(LoadLittleEndian32(block + 24));
+    opening->height = FloatFromBits(LoadLittleEndian32(block + 28));
+    opening->pieceValues[0] = static_cast<int32_t>(LoadLittleEndian32(block + 36));
+    opening->pieceValues[1] = static_cast<int32_t>(LoadLittleEndian32(block + 40));
     opening->side = block[44];
-    opening->swingAngle = BitsFloat(GetLE(block + 46, 4));
-    opening->handCode = static_cast<int16_t>(GetLE(block + 50, 2));
-    opening->tail[0] = static_cast<int32_t>(GetLE(block + 52, 4));
-    opening->tail[1] = static_cast<int32_t>(GetLE(block + 56, 4));
+    opening->swingAngle = FloatFromBits(LoadLittleEndian32(block + 46));
+    opening->handCode = static_cast<int16_t>(LoadLittleEndian16(block + 50));
+    opening->tail[0] = static_cast<int32_t>(LoadLittleEndian32(block + 52));
+    opening->tail[1] = static_cast<int32_t>(LoadLittleEndian32(block + 56));
 }
+
+DesignObject* AllocateObjectRecord()
+{
+    return static_cast<DesignObject*>(PoolOf<DesignObject>().Allocate());
+}
+
+void FreeObjectRecord(DesignObject* object) { PoolOf<DesignObject>().Free(object); }
+
+PointRecord* AllocatePointRecord()
+{
+    return static_cast<PointRecord*>(PoolOf<PointRecord>().Allocate());
+}
+
+void FreePointRecord(PointRecord* point) { PoolOf<PointRecord>().Free(point); }
 
 bool IsOpeningKind(int16_t kind)
 {
@@ -322,7 +323,7 @@ DesignObject* NewDesignObject(int16_t kind, uint8_t closed, uint8_t objectFlag, 
                          kProgramTitle, 0);
         return nullptr;
     }
-    auto* object = static_cast<DesignObject*>(std::calloc(1, sizeof(DesignObject)));
+    DesignObject* const object = AllocateObjectRecord();
     if (!object)
         return nullptr;
     object->kind = kind;
@@ -356,7 +357,7 @@ PointRecord* NewPointRecord(int16_t kind, uint8_t selected, uint8_t locked, Vect
                             Vector3 position, Vector3 outgoing, Vector3 fourth,
                             DesignObject* owner)
 {
-    auto* point = static_cast<PointRecord*>(std::calloc(1, sizeof(PointRecord)));
+    PointRecord* const point = AllocatePointRecord();
     if (!point)
         return nullptr;
     point->kind = kind;

@@ -1,9 +1,12 @@
 // Design objects and the points of their outlines.
 //
-// Records are allocated zero-filled with std::calloc and released with
-// std::free, and so is every block an object owns (points, attachment blocks,
-// texts, font and drawing blocks): a reader that hands an object a block must
-// allocate it the same way.
+// Objects and points come zero-filled from record pools (model/record_pool.h):
+// make them with NewDesignObject and NewPointRecord (or the Allocate*Record
+// calls), release an object with DeleteObject and a point that belongs to no
+// object with FreePointRecord, never with std::free. Every block an object
+// owns (attachment blocks, texts, font and drawing blocks) is allocated
+// zero-filled with std::calloc and released with std::free: a reader that
+// hands an object a block must allocate it the same way.
 #pragma once
 #include <cstdint>
 
@@ -233,6 +236,13 @@ void UnpackOpeningRecord(const uint8_t block[kOpeningBlockSize], OpeningRecord* 
 
 extern uint32_t ObjectSerialCounter;
 extern uint32_t PointSerialCounter;
+
+// The bare records, zero-filled, from their pools; the Free calls release
+// the record alone, nothing it links to or owns.
+DesignObject* AllocateObjectRecord();
+void FreeObjectRecord(DesignObject* object);
+PointRecord* AllocatePointRecord();
+void FreePointRecord(PointRecord* point);
 
 bool IsOpeningKind(int16_t kind);       // 16, 17, 53, 56
 bool IsTerrainKind(int16_t kind);       // 30, 62, 133

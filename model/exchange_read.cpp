@@ -19,7 +19,9 @@
 #include "model/texture_paths.h"
 #include "model/view_projection.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -44,61 +46,8 @@ constexpr int kFaceNameSize = sizeof ViewFontRecord::lfFaceName; // 31 character
 // Objects read in this pass; all but ChosenPicture are freed when it ends.
 std::vector<DesignObject*>* PassObjects = nullptr;
 
-uint32_t LittleEndian32(const uint8_t* bytes)
-{
-    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
-}
-
 // A fixed-size record taken whole, its fields then read in order from memory.
-class RecordBytes {
-public:
-    explicit RecordBytes(const uint8_t* bytes) : next_(bytes) {}
-
-    uint8_t Byte() { return *next_++; }
-    int16_t Short()
-    {
-        const auto value = static_cast<int16_t>(uint16_t{next_[0]} | uint16_t{next_[1]} << 8);
-        next_ += 2;
-        return value;
-    }
-    int32_t Long()
-    {
-        const auto value = static_cast<int32_t>(LittleEndian32(next_));
-        next_ += 4;
-        return value;
-    }
-    float Float()
-    {
-        const uint32_t bits = LittleEndian32(next_);
-        next_ += 4;
-        float value;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
-    Rgb16 Color()
-    {
-        const auto red = static_cast<uint16_t>(Short());
-        const auto green = static_cast<uint16_t>(Short());
-        const auto blue = static_cast<uint16_t>(Short());
-        return {red, green, blue};
-    }
-    Vector3 Vector()
-    {
-        const float x = Float();
-        const float y = Float();
-        const float z = Float();
-        return {x, y, z};
-    }
-    template <typename T, size_t N>
-    void Each(T (&values)[N], T (RecordBytes::*take)(), size_t first = 0, size_t count = N)
-    {
-        for (size_t i = first; i < first + count; ++i)
-            values[i] = (this->*take)();
-    }
-
-private:
-    const uint8_t* next_;
-};
+using RecordBytes = LittleEndianRecord;
 
 bool TakeViewFont(ViewFontRecord* font)
 {
@@ -341,6 +290,22 @@ void FreePassObjects()
     PassObjects->clear();
 }
 
+// A pass object goes as soon as no later record can reach it: the records
+// after it refer only to the last object read (a group's start takes it as
+// the group) and to the open group. The host's picture stays. Freeing each
+// at once keeps the pass's working memory small and warm.
+void DropPassObject(DesignObject* object, const DesignObject* lastObject, const DesignObject* group)
+{
+    if (!object || !PassObjects || object == lastObject || object == group || object == ChosenPicture)
+        return;
+    std::vector<DesignObject*>& objects = *PassObjects;
+    const auto found = std::find(objects.rbegin(), objects.rend(), object);
+    if (found == objects.rend())
+        return;
+    objects.erase(std::next(found).base());
+    DeleteObject(object);
+}
+
 void NoteChosenPicture(DesignObject* object, bool* chosenInPass)
 {
     if (*chosenInPass || !object || object->kind != KindPicture)
@@ -450,31 +415,6 @@ void CloseStreamFile()
     StreamFileHandle = kInvalidStreamHandle;
 }
 
-// The fields of the stream, each checked as it is taken.
-struct StreamFields {
-    bool Byte(uint8_t* v) { return TakeByte(v); }
-    bool Short(int16_t* v) { return TakeShort(v); }
-    bool Long(int32_t* v) { return TakeLong(v); }
-    bool Float(float* v) { return TakeFloat(v); }
-    bool Color(Rgb16* v) { return TakeColor(v); }
-    bool Shorts(int16_t* v, int n) { return TakeShorts(v, n); }
-    bool Floats(float* v, int n) { return TakeFloats(v, n); }
-    bool Skip(uint32_t n) { return SkipBytes(n); }
-};
-
-// The fields of a block already taken whole.
-struct RecordFields {
-    explicit RecordFields(const uint8_t* bytes) : r(bytes) {}
-    bool Byte(uint8_t* v) { *v = r.Byte(); return true; }
-    bool Short(int16_t* v) { *v = r.Short(); return true; }
-    bool Long(int32_t* v) { *v = r.Long(); return true; }
-    bool Float(float* v) { *v = r.Float(); return true; }
-    bool Color(Rgb16* v) { *v = r.Color(); return true; }
-    bool Shorts(int16_t* v, int n) { for (int i = 0; i < n; ++i) v[i] = r.Short(); return true; }
-    bool Floats(float* v, int n) { for (int i = 0; i < n; ++i) v[i] = r.Float(); return true; }
-    bool Skip(uint32_t n) { for (uint32_t i = 0; i < n; ++i) r.Byte(); return true; }
-    RecordBytes r;
-};
 
 // The attribute block, from either source: fields are taken until one fails.
 template <typename Fields>
@@ -609,14 +549,10 @@ void ReadExchangeObjectAttributes(DesignObject* o)
         return;
     // Whole from the loaded file when it holds the block; else field by field,
     // so that a short block keeps the fields before its end as ever.
-    const uint8_t* bytes = ExchangeReadFailed ? nullptr : TakeLoadedStreamBytes(kAttributeBytes);
-    if (bytes) {
-        RecordFields fields(bytes);
+    TakeFieldRun(kAttributeBytes, [o](auto& fields) {
         TakeAttributeFields(fields, o);
-    } else {
-        StreamFields fields;
-        TakeAttributeFields(fields, o);
-    }
+        return true;
+    });
 }
 
 void ReadExchangePoints(DesignObject* object)
@@ -818,24 +754,31 @@ int ReadExchangeRecords()
             SetViewCameraByLayerName(passLayer->name);
             break;
         case TagObject: {
+            DesignObject* const previous = lastObject;
             DesignObject* object = ReadExchangeObject(passLayer);
             if (object)
                 lastObject = object;
             if (!ExchangeReadFailed)
                 NoteChosenPicture(object, &chosenInPass);
+            DropPassObject(previous, lastObject, group);
             break;
         }
         case TagGroupBegin:
+        case TagAttachedGroupBegin: {
+            DesignObject* const previousGroup = group;
             group = lastObject;
+            if (tag == TagAttachedGroupBegin)
+                AttachGroupBlock(group, ReadExchangeAttachment());
+            DropPassObject(previousGroup, lastObject, group);
             break;
-        case TagAttachedGroupBegin:
-            group = lastObject;
-            AttachGroupBlock(group, ReadExchangeAttachment());
-            break;
+        }
         case TagGroupEnd:
-        case TagAttachedGroupEnd:
+        case TagAttachedGroupEnd: {
+            DesignObject* const closed = group;
             CloseGroup(&group);
+            DropPassObject(closed, lastObject, group);
             break;
+        }
         default:
             break;
         }

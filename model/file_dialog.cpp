@@ -91,3 +91,23 @@ BOOL ChooseFileToOpenWithFilter(HWND owner, char* file, char* fileTitle, const c
     }
     return GetOpenFileNameA(&FileDialogDescription);
 }
+
+void FillSideFileDialog(HWND owner, const char* filter, DWORD flags, const char* defaultExtension)
+{
+    FileDialogDescription = {};
+    FileDialogDescription.lStructSize = sizeof FileDialogDescription;
+    FileDialogDescription.hwndOwner = owner;
+    FileDialogDescription.lpstrFilter = filter;
+    FileDialogDescription.nMaxFile = 512;
+    FileDialogDescription.nMaxFileTitle = 512;
+    FileDialogDescription.Flags = flags;
+    FileDialogDescription.lpstrDefExt = defaultExtension;
+}
+
+void SetSideFileChoice(HWND owner, char* file, char* fileTitle, const char* title)
+{
+    FileDialogDescription.hwndOwner = owner;
+    FileDialogDescription.lpstrFile = file;
+    FileDialogDescription.lpstrFileTitle = fileTitle;
+    FileDialogDescription.lpstrTitle = TranslateText(title);
+}

@@ -26,3 +26,8 @@ BOOL ChooseBitmapToSave(HWND owner, char* file, char* fileTitle);
 void PrepareFileDialog(HWND owner, const char* filter, const char* defaultExtension);
 BOOL ChooseFileToOpenWithFilter(HWND owner, char* file, char* fileTitle, const char* filter,
                                 const char* title);
+
+// The side files' dialogs (colour list, overlay mask): the whole description
+// with 512-character buffers, and the choice's owner, buffers and translated title.
+void FillSideFileDialog(HWND owner, const char* filter, DWORD flags, const char* defaultExtension);
+void SetSideFileChoice(HWND owner, char* file, char* fileTitle, const char* title);

@@ -258,7 +258,7 @@ void SelectAllObjects(uint8_t select)
     }
 }
 
-bool GroupSelectedObjects(int32_t minimum)
+bool GroupSelectedObjects(int32_t minimum, void (*aroundGroup)())
 {
     if (!CurrentDocument)
         return false;
@@ -273,7 +273,12 @@ bool GroupSelectedObjects(int32_t minimum)
     GroupObjectCount = 0;
     const CommandArgument settings = PointerArgument(CurrentDocument->settings);
     ApplyListCommandToLayers(CurrentDocument->firstLayer, ListCountSelected, settings);
-    if (GroupObjectCount >= minimum)
+    if (GroupObjectCount >= minimum) {
+        if (aroundGroup)
+            aroundGroup();
         ApplyListCommandToLayers(CurrentDocument->firstLayer, ListGroup, settings);
+        if (aroundGroup)
+            aroundGroup();
+    }
     return true;
 }

@@ -49,4 +49,4 @@ void SelectAllObjects(uint8_t select);
 // The frame's grouping: counts the LibraryObjects of each selected tree, and
 // groups the selected objects when at least minimum of them are selected;
 // false (after a beep) when a tree holds too many groups already.
-bool GroupSelectedObjects(int32_t minimum);
+bool GroupSelectedObjects(int32_t minimum, void (*aroundGroup)() = nullptr);

@@ -13,6 +13,7 @@
 #include "framework/placeholders.h"
 #include "framework/platform_services.h"
 #include "framework/startup.h"
+#include "model/bounded_read.h"
 #include "model/byte_stream.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
@@ -23,7 +24,7 @@
 #include "model/outline/plane_extents.h"
 
 uint8_t StreamHoldsFileForm = 0;
-bool ObjectStreamReadFailed = false;
+bool& ObjectStreamReadFailed = BoundedReadFailed;
 
 namespace {
 
@@ -131,22 +132,14 @@ void PutByte(uint8_t value)
 
 void PutShort(int16_t value)
 {
-    const auto bits = static_cast<uint16_t>(value);
-    if (uint8_t* b = Grow(2)) {
-        b[0] = static_cast<uint8_t>(bits >> 8);
-        b[1] = static_cast<uint8_t>(bits);
-    }
+    if (uint8_t* b = Grow(2))
+        StoreBigEndian16(b, static_cast<uint16_t>(value));
 }
 
 void PutLong(int32_t value)
 {
-    const auto bits = static_cast<uint32_t>(value);
-    if (uint8_t* b = Grow(4)) {
-        b[0] = static_cast<uint8_t>(bits >> 24);
-        b[1] = static_cast<uint8_t>(bits >> 16);
-        b[2] = static_cast<uint8_t>(bits >> 8);
-        b[3] = static_cast<uint8_t>(bits);
-    }
+    if (uint8_t* b = Grow(4))
+        StoreBigEndian32(b, static_cast<uint32_t>(value));
 }
 
 void PutFloat(float value)
@@ -166,11 +159,12 @@ void PutColor(Rgb16 c)
 // "Raw" fields keep the little-endian order they have in memory.
 void PutRawFloats(const float* values, int count)
 {
-    for (int i = 0; i < count; ++i) {
+    uint8_t* b = count > 0 ? Grow(static_cast<size_t>(count) * 4) : nullptr;
+    for (int i = 0; b && i < count; ++i) {
         uint32_t bits;
         std::memcpy(&bits, &values[i], 4);
-        for (int shift = 0; shift < 32; shift += 8)
-            PutByte(static_cast<uint8_t>(bits >> shift));
+        StoreLittleEndian16(b + 4 * i, static_cast<uint16_t>(bits));
+        StoreLittleEndian16(b + 4 * i + 2, static_cast<uint16_t>(bits >> 16));
     }
 }
 
@@ -189,91 +183,18 @@ void PutText(const char* text)
         PutBytes(text, length);
 }
 
-// ---- Reading: each Take* reads only what the stream still holds and fails
-// the pass otherwise; after a failure nothing more is read.
+// ---- Reading goes through the bounded reader (model/bounded_read.h): each
+// Take* reads only what the stream still holds and fails the pass otherwise;
+// after a failure nothing more is read.
 
-bool FailStreamRead()
-{
-    ObjectStreamReadFailed = true;
-    return false;
-}
-
-bool TakeStreamBytes(void* destination, uint32_t count)
-{
-    if (ObjectStreamReadFailed)
-        return false;
-    // The memory buffer is walked in place.
-    if (StreamMemoryMode) {
-        const uint32_t left =
-            CopyBuffer && StreamPosition < CopyBufferSize ? CopyBufferSize - StreamPosition : 0;
-        if (count > left)
-            return FailStreamRead();
-        if (count) {
-            std::memcpy(destination, CopyBuffer + StreamPosition, count);
-            StreamPosition += count;
-        }
-        return true;
-    }
-    if (!StreamHasBytes(count))
-        return FailStreamRead();
-    if (count == 0)
-        return true;
-    if (!ReadStreamBytes(destination, count))
-        return FailStreamRead();
-    return true;
-}
-
-bool TakeStreamByte(uint8_t* value) { return TakeStreamBytes(value, 1); }
-
-bool TakeStreamShort(int16_t* value)
-{
-    uint8_t b[2];
-    if (!TakeStreamBytes(b, 2))
-        return false;
-    *value = static_cast<int16_t>(static_cast<uint16_t>(b[0] << 8 | b[1]));
-    return true;
-}
-
-bool TakeStreamLong(int32_t* value)
-{
-    uint8_t b[4];
-    if (!TakeStreamBytes(b, 4))
-        return false;
-    *value = static_cast<int32_t>(uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 |
-                                  uint32_t{b[2]} << 8 | b[3]);
-    return true;
-}
-
-bool TakeStreamFloat(float* value)
-{
-    int32_t bits = 0;
-    if (!TakeStreamLong(&bits))
-        return false;
-    std::memcpy(value, &bits, 4);
-    return true;
-}
-
-bool SkipStreamBytes(int64_t count)
-{
-    if (ObjectStreamReadFailed || count < 0 || !StreamHasBytes(count))
-        return FailStreamRead();
-    uint8_t scratch[256];
-    while (count > 0) {
-        const uint32_t piece = count > 256 ? 256u : static_cast<uint32_t>(count);
-        if (!TakeStreamBytes(scratch, piece))
-            return false;
-        count -= piece;
-    }
-    return true;
-}
-
-// A length that the rest of the stream must hold.
+// A length that the rest of the stream must hold; a negative one is taken
+// as none.
 bool TakeStreamLength(int32_t* length)
 {
-    if (!TakeStreamLong(length))
+    if (!TakeBigEndianLong(length))
         return false;
     if (*length > 0 && !StreamHasBytes(*length))
-        return FailStreamRead();
+        return FailBoundedRead();
     return true;
 }
 
@@ -287,10 +208,10 @@ char* TakeStreamText()
         return nullptr;
     auto* text = static_cast<char*>(std::calloc(static_cast<size_t>(length) + 5, 1));
     if (!text) {
-        SkipStreamBytes(length);
+        SkipBytes(length);
         return nullptr;
     }
-    if (!TakeStreamBytes(text, static_cast<uint32_t>(length))) {
+    if (!TakeBytes(text, static_cast<uint32_t>(length))) {
         std::free(text);
         return nullptr;
     }
@@ -394,20 +315,20 @@ void RefreshReadObject(DesignObject* object, LayerRecord* layer)
 void ReadChildEntries(DesignObject* parent, int16_t childTag)
 {
     int32_t count = 0;
-    if (!TakeStreamLong(&count))
+    if (!TakeBigEndianLong(&count))
         return;
     // Every entry holds at least its tag.
     if (count < 0 || !StreamHasBytes(int64_t{count} * 2)) {
-        FailStreamRead();
+        FailBoundedRead();
         return;
     }
     for (int32_t i = 0; i < count && !ObjectStreamReadFailed; ++i) {
         int16_t tag = 0;
-        if (!TakeStreamShort(&tag) || tag != childTag)
+        if (!TakeBigEndianShort(&tag) || tag != childTag)
             continue;
         DesignObject* child = NewStreamObject(parent->layer);
         if (!child) {
-            FailStreamRead();
+            FailBoundedRead();
             return;
         }
         AppendChildObject(parent, child);
@@ -421,7 +342,7 @@ void ReadChildEntries(DesignObject* parent, int16_t childTag)
         child->ringCount = rings;
         child->pointCount = points;
         uint8_t block[kStreamChildBlockSize];
-        if (!TakeStreamBytes(block, sizeof block))
+        if (!TakeBytes(block, sizeof block))
             return;
         std::memset(block + 32, 0, 12);
         // Only openings keep their block: no other child kind owns one that
@@ -516,66 +437,7 @@ bool HandleTag(ReadPass* pass, int16_t tag, LayerRecord* objectLayer)
 }
 
 // Fields of a record already in memory, most significant byte first.
-class RecordCursor {
-public:
-    explicit RecordCursor(const uint8_t* at) : at_(at) {}
-    uint8_t Byte() { return *at_++; }
-    int16_t Short()
-    {
-        const auto v = static_cast<uint16_t>(at_[0] << 8 | at_[1]);
-        at_ += 2;
-        return static_cast<int16_t>(v);
-    }
-    int32_t Long()
-    {
-        const uint32_t v = uint32_t{at_[0]} << 24 | uint32_t{at_[1]} << 16 | uint32_t{at_[2]} << 8 | at_[3];
-        at_ += 4;
-        return static_cast<int32_t>(v);
-    }
-    float Float()
-    {
-        const int32_t bits = Long();
-        float v;
-        std::memcpy(&v, &bits, 4);
-        return v;
-    }
-    Vector3 Vector()
-    {
-        Vector3 v;
-        v.x = Float();
-        v.y = Float();
-        v.z = Float();
-        return v;
-    }
-    Rgb16 Color()
-    {
-        Rgb16 c;
-        c.red = static_cast<uint16_t>(Short());
-        c.green = static_cast<uint16_t>(Short());
-        c.blue = static_cast<uint16_t>(Short());
-        return c;
-    }
-    float RawFloat()
-    {
-        const uint32_t bits = uint32_t{at_[3]} << 24 | uint32_t{at_[2]} << 16 | uint32_t{at_[1]} << 8 | at_[0];
-        at_ += 4;
-        float v;
-        std::memcpy(&v, &bits, 4);
-        return v;
-    }
-    Rgb16 RawColor()
-    {
-        Rgb16 c;
-        c.red = static_cast<uint16_t>(at_[0] | at_[1] << 8);
-        c.green = static_cast<uint16_t>(at_[2] | at_[3] << 8);
-        c.blue = static_cast<uint16_t>(at_[4] | at_[5] << 8);
-        at_ += 6;
-        return c;
-    }
-
-private:
-    const uint8_t* at_;
-};
+using StreamRecord = BigEndianRecord;
 
 constexpr uint32_t kLargestPointBytes = 145;
 constexpr uint32_t kLargestAttributeBytes = 190;
@@ -609,7 +471,7 @@ uint32_t PointRecordBytes(int32_t version)
 
 void DecodePoint(const uint8_t* record, int32_t version, PointRecord* p)
 {
-    RecordCursor c(record);
+    StreamRecord c(record);
     p->kind = c.Short();
     p->selected = c.Byte();
     p->selectable = c.Byte();
@@ -624,8 +486,8 @@ void DecodePoint(const uint8_t* record, int32_t version, PointRecord* p)
     p->textureV = c.Float();
     p->ringDistance = c.Float();
     p->ringLength = c.Float();
-    p->slot1Color = c.RawColor();
-    p->slot2Color = c.RawColor();
+    p->slot1Color = c.LittleEndianColor();
+    p->slot2Color = c.LittleEndianColor();
     if (IsOlderForm(version)) {
         p->hostWords[0] = c.Long();
         p->hostWords[1] = c.Long();
@@ -671,18 +533,12 @@ public:
     void Byte(uint8_t v) { *at_++ = v; }
     void Short(int16_t v)
     {
-        const auto u = static_cast<uint16_t>(v);
-        at_[0] = static_cast<uint8_t>(u >> 8);
-        at_[1] = static_cast<uint8_t>(u);
+        StoreBigEndian16(at_, static_cast<uint16_t>(v));
         at_ += 2;
     }
     void Long(int32_t v)
     {
-        const auto u = static_cast<uint32_t>(v);
-        at_[0] = static_cast<uint8_t>(u >> 24);
-        at_[1] = static_cast<uint8_t>(u >> 16);
-        at_[2] = static_cast<uint8_t>(u >> 8);
-        at_[3] = static_cast<uint8_t>(u);
+        StoreBigEndian32(at_, static_cast<uint32_t>(v));
         at_ += 4;
     }
     void Float(float v)
@@ -699,11 +555,10 @@ public:
     }
     void RawColor(Rgb16 c)
     {
-        for (uint16_t channel : {c.red, c.green, c.blue}) {
-            at_[0] = static_cast<uint8_t>(channel);
-            at_[1] = static_cast<uint8_t>(channel >> 8);
-            at_ += 2;
-        }
+        StoreLittleEndian16(at_, c.red);
+        StoreLittleEndian16(at_ + 2, c.green);
+        StoreLittleEndian16(at_ + 4, c.blue);
+        at_ += 6;
     }
 
 private:
@@ -795,7 +650,7 @@ int ReadStreamHeader()
     ObjectStreamReadFailed = false;
     int32_t version = 0;
     int16_t word = 0;
-    if (!TakeStreamLong(&version) || !TakeStreamShort(&word))
+    if (!TakeBigEndianLong(&version) || !TakeBigEndianShort(&word))
         return 0;
     StreamReadVersion = version;
     StreamHeaderWord = word;
@@ -821,14 +676,14 @@ DesignSettings* ReadSettingsBlock()
     int32_t length = 0;
     // The block is the settings record itself: any other length is a stream
     // this program did not write.
-    if (!TakeStreamLong(&length))
+    if (!TakeBigEndianLong(&length))
         return nullptr;
     if (length != kDesignSettingsBlockSize || !StreamHasBytes(length)) {
-        FailStreamRead();
+        FailBoundedRead();
         return nullptr;
     }
     std::vector<uint8_t> block(kDesignSettingsBlockSize);
-    if (!TakeStreamBytes(block.data(), kDesignSettingsBlockSize))
+    if (!TakeBytes(block.data(), kDesignSettingsBlockSize))
         return nullptr;
     DesignSettings* settings = NewDesignSettings();
     if (!settings)
@@ -866,8 +721,8 @@ LayerRecord* ReadLayerRecord()
     uint8_t visible = 0;
     uint8_t active = 0;
     float height = 0.0f;
-    if (!TakeStreamBytes(name, sizeof name) || !TakeStreamByte(&visible) || !TakeStreamByte(&active) ||
-        !TakeStreamFloat(&height))
+    if (!TakeBytes(name, sizeof name) || !TakeByte(&visible) || !TakeByte(&active) ||
+        !TakeBigEndianFloat(&height))
         return nullptr;
     name[kLayerRecordNameSize - 1] = '\0';
     LayerRecord* layer = CreateLayer("Untitled", 1, 1, nullptr);
@@ -1087,7 +942,7 @@ int ReadStreamObjects()
         if (fileForm && StreamBytesRemaining() == 0)
             break;
         int16_t tag = 0;
-        if (!TakeStreamShort(&tag))
+        if (!TakeBigEndianShort(&tag))
             break;
         if (fileForm && tag == StreamTagLayer) {
             LayerRecord* layer = ReadLayerRecord();
@@ -1114,7 +969,7 @@ DesignObject* ReadStreamObject(LayerRecord* layer, uint8_t addToLayer)
         return nullptr;
     DesignObject* object = NewStreamObject(layer);
     if (!object) {
-        FailStreamRead();
+        FailBoundedRead();
         return nullptr;
     }
     ReadStreamObjectAttributes(object);
@@ -1152,9 +1007,9 @@ void ReadStreamObjectAttributes(DesignObject* o)
     const int32_t version = StreamReadVersion;
     uint8_t record[kLargestAttributeBytes];
     // The block is taken whole and decoded from memory.
-    if (!TakeStreamBytes(record, AttributeRecordBytes(version)))
+    if (!TakeBytes(record, AttributeRecordBytes(version)))
         return;
-    RecordCursor c(record);
+    StreamRecord c(record);
     o->kind = c.Short();
     o->closed = c.Byte();
     o->objectFlag = c.Byte();
@@ -1170,9 +1025,9 @@ void ReadStreamObjectAttributes(DesignObject* o)
     o->windingSign = c.Short();
     o->paintKind = c.Long();
     for (float& f : o->materialFrame)
-        f = c.RawFloat();
+        f = c.LittleEndianFloat();
     for (float& f : o->frameCopy)
-        f = c.RawFloat();
+        f = c.LittleEndianFloat();
     o->planeCode = c.Short();
     o->plantSize = c.Float();
     if (IsOlderForm(version)) {
@@ -1233,26 +1088,28 @@ void ReadStreamObjectAttributes(DesignObject* o)
 void ReadStreamPoints(DesignObject* object)
 {
     int32_t count = 0;
-    if (!TakeStreamLong(&count))
+    if (!TakeBigEndianLong(&count))
         return;
     const int32_t version = StreamReadVersion;
     const uint32_t size = PointRecordBytes(version);
     if (count < 0 || !StreamHasBytes(int64_t{count} * size)) {
-        FailStreamRead();
+        FailBoundedRead();
         return;
     }
     PointRecord* previous = nullptr;
-    uint8_t record[kLargestPointBytes];
+    uint8_t copy[kLargestPointBytes];
     for (int32_t i = 0; i < count; ++i) {
-        // Each point is taken whole and decoded from memory.
-        if (!TakeStreamBytes(record, size))
+        // Each point is taken whole and decoded from memory, in place when
+        // the stream's bytes are loaded.
+        const uint8_t* record = BoundedReadFailed ? nullptr : TakeLoadedStreamBytes(size);
+        if (!record && !TakeBytes(copy, size))
             return;
         PointRecord* p = NewPointRecord(1, 0, 0, Vector3{}, Vector3{}, Vector3{}, Vector3{}, object);
         if (!p) {
-            FailStreamRead();
+            FailBoundedRead();
             return;
         }
-        DecodePoint(record, version, p);
+        DecodePoint(record ? record : copy, version, p);
         if (version < 10450) {
             if (p->texture1 != 0)
                 p->slot1Color = kUnsetColor;
@@ -1313,7 +1170,7 @@ void ReadTextObjectData(DesignObject* object)
         return;
     char* text = TakeStreamText();
     uint8_t font[kStreamFontBlockSize] = {};
-    if (!TakeStreamBytes(font, sizeof font)) {
+    if (!TakeBytes(font, sizeof font)) {
         std::free(text);
         return;
     }
@@ -1332,8 +1189,8 @@ void ReadTextObjectBlock(DesignObject* object)
     int32_t skip = 0;
     int16_t alignment = 0;
     uint8_t font[kStreamFontBlockSize] = {};
-    if (!TakeStreamLength(&skip) || !SkipStreamBytes(skip > 0 ? skip : 0) || !TakeStreamShort(&alignment) ||
-        !TakeStreamBytes(font, sizeof font)) {
+    if (!TakeStreamLength(&skip) || !SkipBytes(skip > 0 ? skip : 0) || !TakeBigEndianShort(&alignment) ||
+        !TakeBytes(font, sizeof font)) {
         std::free(text);
         return;
     }

@@ -38,7 +38,7 @@ enum ObjectStreamTag : int16_t {
 extern uint8_t StreamHoldsFileForm;
 // Set by a read that met a damaged or short stream; cleared by
 // ReadStreamHeader and by ReadStreamObjects at their start.
-extern bool ObjectStreamReadFailed;
+extern bool& ObjectStreamReadFailed;
 
 // Between Begin and End the writers keep every byte, for a caller that
 // writes a whole state in one call: TakeWholeStream gives them (valid until

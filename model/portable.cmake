@@ -18,12 +18,14 @@ portable_files(
   host_messages.cpp
   layers.cpp
   list_commands.cpp
+  mask_file.cpp
   math_wrappers.cpp
   object_commands.cpp
   object_copy.cpp
   object_stream.cpp
   object_tree.cpp
   plane_geometry.cpp
+  record_pool.cpp
   shape_builders.cpp
   texture_paths.cpp
   transforms.cpp

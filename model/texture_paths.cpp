@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "framework/app_globals.h"
+#include "framework/design_settings.h"
+#include "framework/document.h"
 
 char HostTextureFolder[HostTextureFolderSize] = {};
 
@@ -84,8 +86,11 @@ bool IsLibraryId(int32_t id)
 void AppendFileName(const LibraryRange& range, int32_t id, const char* extension, char* buffer)
 {
     const size_t used = std::strlen(buffer);
-    std::snprintf(buffer + used, HostTextureFolderSize - used, "%s%ld%s", range.folderAndBase,
-                  static_cast<long>(id - range.first + 1), extension);
+    const int n = std::snprintf(buffer + used, HostTextureFolderSize - used, "%s%ld%s", range.folderAndBase,
+                                static_cast<long>(id - range.first + 1), extension);
+    // A path that would not fit is refused, not cut.
+    if (n < 0 || static_cast<size_t>(n) >= HostTextureFolderSize - used)
+        buffer[0] = '\0';
 }
 
 } // namespace
@@ -99,11 +104,49 @@ void GetTextureImagePath(int32_t id, char* buffer)
         AppendFileName(*range, id, ".QTX", buffer);
 }
 
-void GetTextureInfoPath(int32_t id, char* buffer)
+namespace {
+
+// HostTextureFolder, a backslash and, for an id of the table, the file; the
+// preview table leaves out the row of the host's own trees.
+void WriteLibraryFilePath(int32_t id, const char* extension, bool preview, char* buffer)
 {
     if (!buffer || !IsLibraryId(id) || !ProgramFolder || !HostTextureFolder[0])
         return;
-    std::snprintf(buffer, HostTextureFolderSize, "%s\\", HostTextureFolder);
-    if (const LibraryRange* range = FindRange(id))
-        AppendFileName(*range, id, ".QTI", buffer);
+    const int n = std::snprintf(buffer, HostTextureFolderSize, "%s\\", HostTextureFolder);
+    if (n < 0 || static_cast<size_t>(n) >= HostTextureFolderSize) {
+        buffer[0] = '\0';
+        return;
+    }
+    const LibraryRange* range = FindRange(id);
+    if (range && !(preview && range->first == 7461))
+        AppendFileName(*range, id, extension, buffer);
 }
+
+const LibraryRange kTrims[] = {
+    {100, 104, "BASETRIM\\BASETRIM"},
+    {200, 204, "LIBPANEL\\LIBPANEL"},
+    {300, 304, "WC\\WC"},
+};
+
+void WriteTrimPath(int32_t id, const char* extension, char* buffer)
+{
+    if (!buffer || !ProgramFolder)
+        return;
+    const DesignSettings* settings = CurrentDesignSettings();
+    const char* metric = settings && settings->unitSystem == 4 ? "M" : "";
+    int n = std::snprintf(buffer, HostTextureFolderSize, "%s\\TEXTURES\\", ProgramFolder);
+    for (const LibraryRange& range : kTrims)
+        if (n > 0 && id >= range.first && id <= range.last)
+            n = std::snprintf(buffer, HostTextureFolderSize, "%s\\TEXTURES\\%s%ld%s%s", ProgramFolder,
+                              range.folderAndBase, static_cast<long>(id - range.first + 1), metric, extension);
+    // A path that would not fit is refused, not cut.
+    if (n < 0 || static_cast<size_t>(n) >= HostTextureFolderSize)
+        buffer[0] = '\0';
+}
+
+} // namespace
+
+void GetTextureInfoPath(int32_t id, char* buffer) { WriteLibraryFilePath(id, ".QTI", false, buffer); }
+void GetTexturePreviewPath(int32_t id, char* buffer) { WriteLibraryFilePath(id, ".QSG", true, buffer); }
+void GetTrimInfoPath(int32_t id, char* buffer) { WriteTrimPath(id, ".QTI", buffer); }
+void GetTrimPreviewPath(int32_t id, char* buffer) { WriteTrimPath(id, ".QSG", buffer); }

@@ -18,3 +18,11 @@ extern char HostTextureFolder[HostTextureFolderSize];
 // description path of only the texture folder and its backslash.
 void GetTextureImagePath(int32_t id, char* buffer);
 void GetTextureInfoPath(int32_t id, char* buffer);
+// The preview (.QSG) beside a description; the host's own trees (7461 to
+// 7474) have none, so their path is only the folder.
+void GetTexturePreviewPath(int32_t id, char* buffer);
+// Trims and panels (100 to 104, 200 to 204, 300 to 304) under the program
+// folder's TEXTURES, with "M" after the number in metric designs; any other
+// id gives only the folder.
+void GetTrimInfoPath(int32_t id, char* buffer);
+void GetTrimPreviewPath(int32_t id, char* buffer);

@@ -417,9 +417,11 @@ bool ReadUndoStateFile(const char* path)
         return false;
     }
     SwapInState(document, fresh);
+    // The scene is built once, when it is next drawn: the relayout would
+    // build every object's faces one by one, each walking those before it.
+    SceneRebuildPending = 1;
     AfterRestore(document);
     InvalidateImageView();
-    RebuildScene();
     RestoreCursor(cursor);
     SendFrameCommand(CurrentEditingMode);
     return true;

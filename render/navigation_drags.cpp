@@ -19,6 +19,7 @@
 #include "render/preview_frames.h"
 #include "render/render_window.h"
 #include "render/scene.h"
+#include "render/scene_build.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ void DragCameraHeading()
             settings->cameraHeading = heading;
         }
         SetUpRenderViewTransform(settings);
+        BuildPendingScene();
         DrawSceneOutline(SceneList.head);
         FinishRenderViewFrame();
         last = cursor;

@@ -14,6 +14,7 @@
 #include "render/preview_frames.h"
 #include "render/render_window.h"
 #include "render/scene.h"
+#include "render/scene_build.h"
 
 OffscreenTarget OffscreenRenderTarget = {};
 HGLRC CurrentRenderContext = nullptr;
@@ -154,6 +155,7 @@ void DrawPaintObjects()
     if (!CurrentDocument)
         return;
     PreviewFrameInTarget = 0;
+    BuildPendingScene();
     SceneDrawActive = 1;
     SetUpPaintProjection();
     DrawPaintFaces(SceneList.head);

@@ -19,6 +19,7 @@
 SceneFaceList SceneList = {nullptr, nullptr};
 uint8_t SceneStale = 1;
 uint8_t SceneNeverBuilt = 1;
+uint8_t SceneRebuildPending = 0;
 uint32_t SceneDisplayList = 0;
 uint8_t SceneDrawActive = 0;
 
@@ -249,6 +250,10 @@ void RebuildObjectFaces(DesignObject* object)
     SceneNeverBuilt = 0;
     if (!object)
         return;
+    if (SceneRebuildPending) {
+        RemoveObjectFaces(object);
+        return;
+    }
     void* const previous = ShowWaitCursor();
     RemoveObjectFaces(object);
     BuildObjectFaces(object);

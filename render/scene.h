@@ -66,6 +66,10 @@ struct SceneFaceList {
 extern SceneFaceList SceneList;
 extern uint8_t SceneStale;          // the faces must be built before the scene is shown
 extern uint8_t SceneNeverBuilt;
+// Set while a whole rebuild is due (after an undo restore): single objects'
+// faces are not built meanwhile, and the scene is built whole before it is
+// next drawn. RebuildScene clears it.
+extern uint8_t SceneRebuildPending;
 extern uint32_t SceneDisplayList;   // the preview's display list, 0 when none
 extern uint8_t SceneDrawActive;     // set while a paint frame or a view drag runs
 

@@ -237,6 +237,7 @@ DesignObject* PictureQuadList(DesignObject* picture)
 void RebuildScene()
 {
     SceneNeverBuilt = 0;
+    SceneRebuildPending = 0;
     FreeScene();
     ClearStatusBar();
     AllocateTerrainGrid();
@@ -313,4 +314,10 @@ void BuildOutlineFaces(DesignObject* object)
     }
     for (DesignObject* child = object->firstChild; child; child = child->next)
         BuildOutlineFaces(child);
+}
+
+void BuildPendingScene()
+{
+    if (SceneRebuildPending)
+        RebuildScene();
 }

@@ -17,6 +17,8 @@ constexpr int32_t kModelViewCapMaterial = 2203;
 constexpr int32_t kModelViewLoftMaterial = 2202;
 
 void RebuildScene();
+// Builds the scene an undo restore left pending, before faces are drawn.
+void BuildPendingScene();
 void BuildLayerFaces(LayerRecord* layer);
 void BuildObjectTreeFaces(DesignObject* object);
 void BuildObjectFaces(DesignObject* object);

@@ -8,6 +8,7 @@
 #include "framework/language.h"
 #include "model/curve_math.h"
 #include "model/flatten.h"
+#include "model/record_pool.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -113,20 +114,17 @@ DesignElement* NewDesignElement(int16_t kind, uint8_t closed, uint8_t selectable
                                 ElementPoint* firstPoint, DesignElement* firstChild,
                                 DesignElement* parent, EstimateFloor* floor, void* attachment)
 {
-    auto* e = static_cast<DesignElement*>(std::calloc(1, sizeof(DesignElement)));
-    if (!e)
+    if (!CurrentEstimate)
         return nullptr;
-    if (!CurrentEstimate) {
-        std::free(e);
-        return nullptr;
-    }
     EstimateSettings* settings = CurrentEstimate->settings;
     if (!settings) {
-        std::free(e);
         ShowTaskModalBox(TranslateText("Cannot create the object - this document is not initialized."),
                          TranslateText("Quarl! Estimator"), kBoxOk);
         return nullptr;
     }
+    auto* e = static_cast<DesignElement*>(PoolOf<DesignElement>().Allocate());
+    if (!e)
+        return nullptr;
     e->kind = kind;
     e->closed = closed;
     e->selectable = selectable;
@@ -230,14 +228,14 @@ void FreeDesignElement(DesignElement* e)
     FreeElementList(children);
     FreeElementList(extra);
     FreeElementList(parts);
-    std::free(e);
+    PoolOf<DesignElement>().Free(e);
 }
 
 ElementPoint* NewElementPoint(int16_t kind, uint8_t selected, uint8_t pointFlag, Vector3 inTangent,
                               Vector3 position, Vector3 outTangent, Vector3 extraTriple,
                               DesignElement* owner)
 {
-    auto* p = static_cast<ElementPoint*>(std::calloc(1, sizeof(ElementPoint)));
+    auto* p = static_cast<ElementPoint*>(PoolOf<ElementPoint>().Allocate());
     if (!p)
         return nullptr;
     p->kind = kind;
@@ -262,18 +260,23 @@ void AppendElementPoint(ElementPoint* point, DesignElement* e)
 {
     if (!point || !e)
         return;
+    ElementPoint* last = e->firstPoint;
+    while (last && last->next)
+        last = last->next;
+    AppendElementPointAfter(point, e, last);
+}
+
+void AppendElementPointAfter(ElementPoint* point, DesignElement* e, ElementPoint* last)
+{
+    if (!point || !e)
+        return;
     point->owner = e;
     point->next = nullptr;
-    if (!e->firstPoint) {
-        point->prev = nullptr;
-        e->firstPoint = point;
-    } else {
-        ElementPoint* last = e->firstPoint;
-        while (last->next)
-            last = last->next;
+    point->prev = last;
+    if (last)
         last->next = point;
-        point->prev = last;
-    }
+    else
+        e->firstPoint = point;
     ++e->pointCount;
 }
 
@@ -286,7 +289,7 @@ void FreeElementPoints(DesignElement* e)
         ElementPoint* next = p->next;
         FreeWallSideBlock(p->wallSideA);
         FreeWallSideBlock(p->wallSideB);
-        std::free(p);
+        PoolOf<ElementPoint>().Free(p);
         p = next;
     }
     e->firstPoint = nullptr;
@@ -333,6 +336,9 @@ void CopyElementPoints(const DesignElement* source, DesignElement* target, float
 {
     if (!source || !target)
         return;
+    ElementPoint* last = target->firstPoint;
+    while (last && last->next)
+        last = last->next;
     for (const ElementPoint* s = source->firstPoint; s; s = s->next) {
         Vector3 position = s->position;
         position.x += offsetX;
@@ -363,7 +369,8 @@ void CopyElementPoints(const DesignElement* source, DesignElement* target, float
         p->heightParamC = s->heightParamC;
         p->heightParamD = s->heightParamD;
         std::memcpy(p->textureScales, s->textureScales, sizeof p->textureScales);
-        AppendElementPoint(p, target);
+        AppendElementPointAfter(p, target, last);
+        last = p;
     }
 }
 

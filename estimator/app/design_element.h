@@ -1,6 +1,10 @@
 // The estimator's records of the design: elements and their outline points,
-// larger than the photo editor's objects. Everything is allocated zero-filled
-// with std::calloc and released with std::free. Coordinates are inches, with
+// larger than the photo editor's objects. Elements and points come
+// zero-filled from record pools (model/record_pool.h): make them with
+// NewDesignElement and NewElementPoint, release them with FreeDesignElement
+// and FreeElementPoints, never with std::free. Every block they own is
+// allocated zero-filled with std::calloc and released with std::free.
+// Coordinates are inches, with
 // y the vertical axis: the plan lies in x and z.
 #pragma once
 #include <cstdint>
@@ -156,6 +160,9 @@ ElementPoint* NewElementPoint(int16_t kind, uint8_t selected, uint8_t pointFlag,
                               DesignElement* owner);
 // Appends at the end of the element's points and counts it.
 void AppendElementPoint(ElementPoint* point, DesignElement* element);
+// The same in constant time for a caller that keeps the list's last point
+// (null while it is empty).
+void AppendElementPointAfter(ElementPoint* point, DesignElement* element, ElementPoint* last);
 void FreeElementPoints(DesignElement* element);
 void CopyElementPoints(const DesignElement* source, DesignElement* target, float offsetX,
                        float offsetZ, uint8_t selected);

@@ -31,27 +31,11 @@ bool TakeTexture(uint32_t* material)
     return true;
 }
 
-bool TakeU32(uint32_t* value)
-{
-    int32_t v = 0;
-    if (!TakeLong(&v))
-        return false;
-    *value = static_cast<uint32_t>(v);
-    return true;
-}
+bool TakeU32(uint32_t* value) { return StreamFieldSource{}.U32(value); }
 
-bool TakeU16s(uint16_t* values, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        int16_t v = 0;
-        if (!TakeShort(&v))
-            return false;
-        values[i] = static_cast<uint16_t>(v);
-    }
-    return true;
-}
+bool TakeU16s(uint16_t* values, int count) { return StreamFieldSource{}.U16s(values, count); }
 
-bool TakeVector(Vector3* v) { return TakeFloat(&v->x) && TakeFloat(&v->y) && TakeFloat(&v->z); }
+bool TakeVector(Vector3* v) { return StreamFieldSource{}.Vector(v); }
 
 bool TakeMaterialSlot(MaterialSlot* slot)
 {
@@ -410,25 +394,41 @@ void ReadElementBody(DesignElement* e)
     SetSettingsLong(settings, kElementCounterAt, SettingsLong(settings, kElementCounterAt) - 1);
     int32_t pointCount = 0;
     int32_t dropped = 0;
-    bool ok = TakeShort(&e->kind) && TakeU32(&e->subType) && TakeByte(&e->closed);
-    if (ok && Since(9000))
-        ok = TakeByte(&e->selectable);
-    ok = ok && TakeColor(&e->pen) && TakeU16s(e->styleWords, 3) && TakeColor(&e->brush) &&
-         TakeFloat(&e->penWidth) && TakeShort(&e->styleCode) && TakeShort(&e->subStyleCode) &&
-         TakeShort(&e->ringCount) && TakeLong(&pointCount) && TakeByte(&e->auxFlag) &&
-         TakeShort(&e->auxWord) && TakeTexture(&e->material) &&
-         TakeShorts(&e->textureScales[8], 2) && TakeBytes(e->materialFrame, 16) &&
-         TakeFloats(e->textureExtent, 4) && TakeShort(&e->textureMapping) &&
-         TakeFloat(&e->sizeDefault) && TakeTexture(&e->material2) &&
-         TakeShorts(&e->textureScales[0], 2) && TakeColor(&e->color2) &&
-         TakeTexture(&e->material3) && TakeShorts(&e->textureScales[2], 2) &&
-         TakeColor(&e->color3) && TakeTexture(&e->material4) &&
-         TakeShorts(&e->textureScales[4], 2) && TakeColor(&e->color4) &&
-         TakeTexture(&e->material5) && TakeShorts(&e->textureScales[6], 2) &&
-         TakeColor(&e->color5) && TakeFloat(&e->offsetDefault) && TakeByte(&e->auxFlag2) &&
-         TakeU32(&e->locationCode) && TakeFloat(&e->height) && TakeFloat(&e->spacing) &&
-         TakeFloat(&e->measureA) && TakeFloat(&e->measureB) && TakeFloat(&e->measureC) &&
-         TakeU32(&e->codeA) && TakeU32(&e->codeB);
+    // Runs of fixed size between the five texture names.
+    const uint32_t headBytes = Since(9000) ? 43 : 42;
+    const auto slot = [](int16_t* scales, Rgb16* color) {
+        return [scales, color](auto& f) { return f.Shorts(scales, 2) && f.Color(color); };
+    };
+    bool ok =
+        TakeFieldRun(headBytes,
+                     [e, &pointCount](auto& f) {
+                         bool taken = f.Short(&e->kind) && f.U32(&e->subType) && f.Byte(&e->closed);
+                         if (taken && Since(9000))
+                             taken = f.Byte(&e->selectable);
+                         return taken && f.Color(&e->pen) && f.U16s(e->styleWords, 3) &&
+                                f.Color(&e->brush) && f.Float(&e->penWidth) &&
+                                f.Short(&e->styleCode) && f.Short(&e->subStyleCode) &&
+                                f.Short(&e->ringCount) && f.Long(&pointCount) &&
+                                f.Byte(&e->auxFlag) && f.Short(&e->auxWord);
+                     }) &&
+        TakeTexture(&e->material) &&
+        TakeFieldRun(42,
+                     [e](auto& f) {
+                         return f.Shorts(&e->textureScales[8], 2) && f.Bytes(e->materialFrame, 16) &&
+                                f.Floats(e->textureExtent, 4) && f.Short(&e->textureMapping) &&
+                                f.Float(&e->sizeDefault);
+                     }) &&
+        TakeTexture(&e->material2) && TakeFieldRun(10, slot(&e->textureScales[0], &e->color2)) &&
+        TakeTexture(&e->material3) && TakeFieldRun(10, slot(&e->textureScales[2], &e->color3)) &&
+        TakeTexture(&e->material4) && TakeFieldRun(10, slot(&e->textureScales[4], &e->color4)) &&
+        TakeTexture(&e->material5) &&
+        TakeFieldRun(47, [e](auto& f) {
+            return f.Shorts(&e->textureScales[6], 2) && f.Color(&e->color5) &&
+                   f.Float(&e->offsetDefault) && f.Byte(&e->auxFlag2) && f.U32(&e->locationCode) &&
+                   f.Float(&e->height) && f.Float(&e->spacing) && f.Float(&e->measureA) &&
+                   f.Float(&e->measureB) && f.Float(&e->measureC) && f.U32(&e->codeA) &&
+                   f.U32(&e->codeB);
+        });
     e->pointCount = static_cast<uint32_t>(pointCount);
     if (ok && Since(8000)) {
         std::free(e->nameText);
@@ -493,6 +493,42 @@ void ReadWallSideBlock(WallSideBlock* block)
     }
 }
 
+namespace {
+
+// The runs of a point record between its two texture names.
+constexpr uint32_t kPointHeadBytes = 59;     // serial to the fourth vector
+constexpr uint32_t kPointSlotBytes = 10;     // a slot's two scales and colour
+constexpr uint32_t kPointTailBytes = 48;     // texture u to the segment kind
+
+// The fields every version's point record starts with, up to the segment kind.
+bool TakePointFields(ElementPoint* p)
+{
+    const auto slot = [](int16_t* scales, Rgb16* color) {
+        return [scales, color](auto& f) { return f.Shorts(scales, 2) && f.Color(color); };
+    };
+    return TakeFieldRun(kPointHeadBytes,
+                        [p](auto& f) {
+                            return f.U32(&p->pointSerial) && f.Short(&p->kind) &&
+                                   f.U32(&p->wallCode) && f.Byte(&p->selected) &&
+                                   f.Vector(&p->inTangent) && f.Vector(&p->position) &&
+                                   f.Vector(&p->outTangent) && f.Vector(&p->extraTriple);
+                        }) &&
+           TakeTexture(&p->material) &&
+           TakeFieldRun(kPointSlotBytes, slot(&p->textureScales[0], &p->materialColor)) &&
+           TakeTexture(&p->material2) &&
+           TakeFieldRun(kPointSlotBytes, slot(&p->textureScales[2], &p->material2Color)) &&
+           TakeFieldRun(kPointTailBytes, [p](auto& f) {
+               return f.Float(&p->texU) && f.Float(&p->texV) && f.Float(&p->ringFraction) &&
+                      f.Float(&p->ringLength) && f.Float(&p->baseElevation) &&
+                      f.Short(&p->segmentCodeA) && f.Short(&p->segmentCodeB) &&
+                      f.Float(&p->pointHeight) && f.Float(&p->heightParamA) &&
+                      f.Float(&p->heightParamB) && f.Float(&p->heightParamC) &&
+                      f.Float(&p->heightParamD) && f.U32(&p->segmentKind);
+           });
+}
+
+} // namespace
+
 void ReadElementPoints(DesignElement* e, EstimateFloor* floor)
 {
     if (!e || !CurrentEstimateSettings())
@@ -500,26 +536,18 @@ void ReadElementPoints(DesignElement* e, EstimateFloor* floor)
     int32_t count = 0;
     if (!TakeEntryCount(&count, kMinimumPointRecordBytes))
         return;
+    ElementPoint* last = e->firstPoint;
+    while (last && last->next)
+        last = last->next;
     for (int32_t i = 0; i < count && !ExchangeReadFailed; ++i) {
         ElementPoint* p = NewElementPoint(1, 1, 0, Vector3{}, Vector3{}, Vector3{}, Vector3{}, e);
         if (!p) {
             FailExchangeRead();
             return;
         }
-        AppendElementPoint(p, e);
-        bool ok = TakeU32(&p->pointSerial) && TakeShort(&p->kind) && TakeU32(&p->wallCode) &&
-                  TakeByte(&p->selected) && TakeVector(&p->inTangent) &&
-                  TakeVector(&p->position) && TakeVector(&p->outTangent) &&
-                  TakeVector(&p->extraTriple) && TakeTexture(&p->material) &&
-                  TakeShorts(&p->textureScales[0], 2) && TakeColor(&p->materialColor) &&
-                  TakeTexture(&p->material2) && TakeShorts(&p->textureScales[2], 2) &&
-                  TakeColor(&p->material2Color) && TakeFloat(&p->texU) &&
-                  TakeFloat(&p->texV) && TakeFloat(&p->ringFraction) &&
-                  TakeFloat(&p->ringLength) && TakeFloat(&p->baseElevation) &&
-                  TakeShort(&p->segmentCodeA) && TakeShort(&p->segmentCodeB) &&
-                  TakeFloat(&p->pointHeight) && TakeFloat(&p->heightParamA) &&
-                  TakeFloat(&p->heightParamB) && TakeFloat(&p->heightParamC) &&
-                  TakeFloat(&p->heightParamD) && TakeU32(&p->segmentKind);
+        AppendElementPointAfter(p, e, last);
+        last = p;
+        bool ok = TakePointFields(p);
         if (!ok)
             return;
         if (e->kind != KindWall || Since(14000)) {

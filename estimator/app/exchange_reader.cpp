@@ -338,7 +338,8 @@ void TakeGroupBlock(DesignElement* group)
     }
     SetElementAttachment(group, block, AttachmentBlock);
     group->subType = 136;
-    std::memcpy(&group->offsetDefault, block + kGroupBlockOffsetAt, 4);
+    // The 4 bytes are the float the editor reads as its base height.
+    group->offsetDefault = FloatFromBits(LoadLittleEndian32(block + kGroupBlockOffsetAt));
 }
 
 void AppendGroupChild(DesignElement* group, DesignElement* e)

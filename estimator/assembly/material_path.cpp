@@ -1,4 +1,5 @@
 #include "estimator/assembly/material_path.h"
+#include "estimator/assembly/schedules.h"
 
 #include "estimator/app/catalogues.h"
 #include "estimator/app/texture_registry.h"
@@ -88,10 +89,15 @@ void GetMaterialInfoPath(int32_t material, char* path)
 namespace {
 
 // Names read in this run by description file: a large design names the same
-// few materials thousands of times.
+// few materials thousands of times. A new schedule list starts afresh.
 std::unordered_map<std::string, std::string>& KnownNames()
 {
     static std::unordered_map<std::string, std::string> names;
+    static uint32_t generation = 0;
+    if (generation != ScheduleListGeneration) {
+        names.clear();
+        generation = ScheduleListGeneration;
+    }
     return names;
 }
 

@@ -7,44 +7,6 @@
 #include "framework/app_globals.h"
 #include "framework/language.h"
 
-#include <string>
-#include <unordered_map>
-#include <utility>
-
-namespace {
-
-// Names read from description files during one run: a file is read once per
-// material, not once per row. A new schedule list or another data folder
-// starts afresh.
-struct MaterialNameCache {
-    uint32_t generation = 0;
-    std::string folder;
-    bool valid = false;
-    std::unordered_map<int32_t, std::pair<bool, std::string>> names;
-};
-
-// Whether the material has a name, and the name.
-const std::pair<bool, std::string>& CachedMaterialName(int32_t material)
-{
-    static MaterialNameCache cache;
-    const char* folder = ProgramFolder ? ProgramFolder : "";
-    if (!cache.valid || cache.generation != ScheduleListGeneration || cache.folder != folder) {
-        cache.names.clear();
-        cache.generation = ScheduleListGeneration;
-        cache.folder = folder;
-        cache.valid = true;
-    }
-    auto found = cache.names.find(material);
-    if (found == cache.names.end()) {
-        char name[kMaterialNameSize] = "";
-        const bool named = ReadMaterialName(material, name);
-        found = cache.names.emplace(material, std::make_pair(named, std::string(name))).first;
-    }
-    return found->second;
-}
-
-} // namespace
-
 ElementMaterial ElementMaterialSlot(const DesignElement* element, int slot)
 {
     ElementMaterial m{};
@@ -66,11 +28,8 @@ void NameMaterialOrPaint(const ElementMaterial& material, char* name)
 {
     if (!name)
         return;
-    const std::pair<bool, std::string>& known = CachedMaterialName(material.material);
-    if (known.first) {
-        CopyRowText(name, kMaterialNameSize, known.second.c_str());
+    if (ReadMaterialName(material.material, name))
         return;
-    }
     char paint[kPaintNameSize];
     const uint16_t color[3] = {material.color.red, material.color.green, material.color.blue};
     LookUpPaintName(color, material.paintNumber, material.paintCategory, paint);

@@ -14,6 +14,7 @@
 #include "framework/frame_commands.h"
 #include "framework/frame_window.h"
 #include "framework/language.h"
+#include "framework/measure_format.h"
 #include "framework/option_strip.h"
 #include "framework/placeholders.h"
 #include "framework/program_paths.h"
@@ -58,6 +59,7 @@ void WarnAboutFewColors()
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show)
 {
     ProgramInstance = instance;
+    LengthFormatSource = DocumentLengthFormatCodes;
     KeepProgramFolder();
     INITCOMMONCONTROLSEX controls = {sizeof controls,
                                      ICC_TREEVIEW_CLASSES | ICC_BAR_CLASSES | ICC_TAB_CLASSES};

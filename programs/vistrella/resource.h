@@ -54,6 +54,24 @@
 #define IDD_MULTIGON_OPTIONS 607
 #define IDC_MULTIGON_SIDES 10
 
+// Zoom, Move and Rotate dialogs.
+#define IDD_SET_ZOOM 1031
+#define IDC_ZOOM_LABEL 120
+#define IDC_ZOOM_PERCENT 6
+#define IDC_ZOOM_SIGN 100
+#define IDD_MOVE 500
+#define IDC_MOVE_CARTESIAN 9
+#define IDC_MOVE_POLAR 10
+#define IDC_MOVE_FIRST_LABEL 7
+#define IDC_MOVE_SECOND_LABEL 8
+#define IDC_MOVE_FIRST 5
+#define IDC_MOVE_SECOND 6
+#define IDD_ROTATE 505
+#define IDC_ROTATE_DEGREES 6
+#define IDC_ROTATE_RADIANS 7
+#define IDC_ROTATE_LABEL 100
+#define IDC_ROTATE_ANGLE 3
+
 // Open-image dialog template "OPENIMAGE", added below the standard controls.
 #define IDC_OPENIMAGE_WIDTH 100
 #define IDC_OPENIMAGE_HEIGHT 200

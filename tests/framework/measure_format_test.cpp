@@ -127,3 +127,71 @@ TEST(MeasureFormatTest, FormatLengthFollowsTheDesignsUnits)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MeasureFormatTest, AnglesPitchesAndTheFractionGrid)
+{
+    const int16_t savedAngle = AngleFormat;
+    const int16_t savedImperial = ImperialFormat;
+    const std::string point(1, LocaleDecimalSeparator() == '.' ? '.' : ',');
+    char text[kMeasureTextSize] = "unchanged";
+    FormatAngle(30.0f, text);
+    EXPECT_STREQ(text, "unchanged") << "nothing without a design";
+    EXPECT_EQ(ConvertAngleToPitch(45.0f), 0.0f);
+
+    LengthFormatSource = ImperialSixteenths;
+    AngleFormat = 2;
+    FormatAngle(30.0f, text);
+    EXPECT_EQ(std::string(text), "30\xBA");
+    FormatAngle(12.5f, text);
+    EXPECT_EQ(std::string(text), "12" + point + "5\xBA");
+    AngleFormat = 9;
+    FormatAngle(1.23456f, text);
+    EXPECT_EQ(std::string(text), "1" + point + "2346\xBA");
+
+    ImperialFormat = 0x04;
+    const struct {
+        float in;
+        float out;
+    } snaps[] = {{6.3f, 6.25f}, {-6.3f, -6.25f}, {0.375f, 0.5f}, {7.9f, 8.0f}, {0.1f, 0.0f}};
+    for (const auto& s : snaps) {
+        float length = s.in;
+        SnapToFractionGrid(&length);
+        EXPECT_FLOAT_EQ(length, s.out) << s.in;
+    }
+    EXPECT_NEAR(ConvertAngleToPitch(45.0f), 12.0f, 1e-6f);
+    EXPECT_EQ(ConvertAngleToPitch(89.5f), 0.0f);
+    EXPECT_EQ(ConvertAngleToPitch(-1.0f), 0.0f);
+    EXPECT_NEAR(ConvertPitchToAngle(12.0f), 45.0f, 1e-4f);
+    EXPECT_EQ(ConvertPitchToAngle(1001.0f), 0.0f);
+
+    const struct {
+        float pitch;
+        int16_t code;
+        const char* text;
+    } pitches[] = {{6.5f, 1, "6 1/2"}, {6.5f, 5, "7"}, {0.25f, 7, "1/4"}, {4.0f, 8, "4"},
+                   {6.3f, 15, "6.25"}, {6.3f, 13, "6.3125"}};
+    for (const auto& p : pitches) {
+        FormatImperialPitch(p.pitch, text, p.code);
+        EXPECT_STREQ(text, p.text) << p.pitch << " with code " << p.code;
+    }
+    FormatMetricPitch(12.0f, text);
+    EXPECT_STREQ(text, "10");
+
+    float length = 0.1f;
+    ClampLengthToRange(&length, 0.3f, 10.0f);
+    EXPECT_FLOAT_EQ(length, 0.5f) << "below the minimum: up to the next quarter";
+    length = 99.0f;
+    ClampLengthToRange(&length, 0.3f, 10.1f);
+    EXPECT_FLOAT_EQ(length, 10.0f);
+    LengthFormatSource = MetricCentimetres;
+    ClampLengthToRange(&length, 0.3f, 5.5f);
+    EXPECT_FLOAT_EQ(length, 5.5f);
+
+    LengthFormatSource = nullptr;
+    AngleFormat = savedAngle;
+    ImperialFormat = savedImperial;
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 portable_test_files(
   bitmap_header_test.cpp
   design_settings_test.cpp
+  dialog_numbers_test.cpp
   language_table_test.cpp
   list_header_test.cpp
   measure_format_test.cpp

@@ -32,6 +32,33 @@ std::string LanguageTable(const std::vector<std::pair<std::string, std::string>>
     return b.bytes();
 }
 
+// An overlay mask of a colour and a replicate object.
+std::string OverlayMask()
+{
+    const std::string text = "Quarl! Pictrel 7.0 Overlay Mask File (QOM)";
+    ExchangeBytes b;
+    b.i32(static_cast<int32_t>(text.size())).raw(text).i32(2);
+    for (const int32_t paint : {902, 903}) {
+        HandObject o;
+        o.serial = paint;
+        o.kind = 8;
+        o.paintKind = paint;
+        for (int i = 0; i < 3; ++i) {
+            HandPoint p;
+            p.serial = paint * 10 + i;
+            p.x = 10.0f * i;
+            o.points.push_back(p);
+        }
+        AppendAttributes(b, o);
+        AppendPointList(b, o);
+        for (int i = 0; i < 10; ++i)
+            b.f32(static_cast<float>(i));
+        if (paint == 903)
+            b.i32(0);
+    }
+    return b.bytes();
+}
+
 std::string WallWithWindow()
 {
     ExchangeBytes b;
@@ -250,6 +277,7 @@ std::vector<Seed> Seeds()
         {"estimator_exchange", "picture5000.qxf", picture},
         {"color_list", "full.qcc", ColorList(72)},
         {"color_list", "short.qcc", ColorList(3) + "\x07"},
+        {"mask_file", "two.qom", OverlayMask()},
         {"exchange_file", "picture.qxf", picture},
         {"exchange_file", "sample.qxf", sample},
         {"exchange_file", "walls.qxf", WallWithWindow()},

@@ -1,8 +1,6 @@
 // The object stream as the undo ring and the copy buffer read it: any bytes
 // go through an undo restore (a state that restores is stored again and must
 // restore again) and through a paste into the current floor.
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 
@@ -11,6 +9,7 @@
 #include "model/object_stream.h"
 #include "model/undo_ring.h"
 #include "support/start_design.h"
+#include "fuzz_files.h"
 
 namespace {
 
@@ -20,19 +19,6 @@ void Check(bool holds)
         __builtin_trap();
 }
 
-std::string FuzzFile(const char* name)
-{
-    return "/tmp/quarl-fuzz-" + std::to_string(static_cast<long>(getpid())) + "-" + name;
-}
-
-bool WriteFile(const std::string& path, const uint8_t* data, size_t size)
-{
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    const bool whole = size == 0 || std::fwrite(data, 1, size, f) == size;
-    return std::fclose(f) == 0 && whole;
-}
 
 void Paste(const uint8_t* data, size_t size)
 {
@@ -54,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const std::string state = FuzzFile("RevData1.dat");
     static const std::string again = FuzzFile("RevData2.dat");
-    if (!WriteFile(state, data, size))
+    if (!WriteFuzzFile(state, data, size))
         return 0;
     BeginStartDesign();
     UndoEnabled = 1;

@@ -57,7 +57,7 @@ TEST_F(ChainTailTest, CopiedObjectDoesNotAppendToTheOriginal)
     EXPECT_EQ(copy.firstPoint, own);
     EXPECT_EQ(own->previous, nullptr);
     EXPECT_EQ(Xs(object), (std::vector<float>{1, 2}));
-    std::free(own);
+    FreePointRecord(own);
 }
 
 std::vector<DesignObject*> Objects(const LayerRecord* layer)

@@ -50,8 +50,8 @@ TEST_F(DesignObjectTest, ConsecutiveObjectsAndPointsTakeConsecutiveSerials)
     PointRecord* p = NewPointRecord(1, 0, 0, {}, {}, {}, {}, nullptr);
     PointRecord* q = NewPointRecord(1, 0, 0, {}, {}, {}, {}, nullptr);
     EXPECT_EQ(q->serial, p->serial + 1);
-    std::free(p);
-    std::free(q);
+    FreePointRecord(p);
+    FreePointRecord(q);
 }
 
 TEST_F(DesignObjectTest, NewObjectTakesTheDefaultsOfItsRecord)
@@ -83,7 +83,7 @@ TEST_F(DesignObjectTest, NewPointTakesTheDefaultsOfItsRecord)
     EXPECT_EQ(p->slot1Color.red, 65535);
     EXPECT_EQ(p->slot2Color.blue, 65535);
     EXPECT_EQ(p->scales[3], 100);
-    std::free(p);
+    FreePointRecord(p);
 }
 
 TEST_F(DesignObjectTest, ObjectWithoutSettingsIsRefusedWithAMessage)

@@ -42,7 +42,7 @@ protected:
     void TearDown() override {
         for (DesignObject* object : objects_) {
             FreePoints(object);
-            std::free(object);
+            FreeObjectRecord(object);
         }
         for (LayerRecord* layer : layers_) {
             std::free(layer);
@@ -57,7 +57,7 @@ protected:
 
     // An object owned by the fixture; parent and layer links are left to the test.
     DesignObject* MakeObject(int16_t kind, uint8_t closed, std::initializer_list<PointSpec> points) {
-        auto* object = static_cast<DesignObject*>(std::calloc(1, sizeof(DesignObject)));
+        DesignObject* object = AllocateObjectRecord();
         object->kind = kind;
         object->closed = closed;
         object->ringCount = 1;
@@ -70,7 +70,7 @@ protected:
     }
 
     static PointRecord* AddPoint(DesignObject* object, const PointSpec& entry) {
-        auto* point = static_cast<PointRecord*>(std::calloc(1, sizeof(PointRecord)));
+        PointRecord* point = AllocatePointRecord();
         point->kind = entry.kind;
         point->selected = entry.selected;
         point->selectable = 1;
@@ -141,7 +141,7 @@ private:
         PointRecord* point = object->firstPoint;
         while (point) {
             PointRecord* next = point->next;
-            std::free(point);
+            FreePointRecord(point);
             point = next;
         }
     }

@@ -16,6 +16,7 @@ portable_test_files(
   object_tree_test.cpp
   plane_extents_test.cpp
   plane_geometry_test.cpp
+  record_pool_test.cpp
   shape_builders_test.cpp
   smoothing_test.cpp
   transforms_test.cpp

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "framework/app_globals.h"
+#include "framework/design_settings.h"
+#include "framework/document.h"
 #include "model/texture_paths.h"
 #include "support/texture_folders.h"
 
@@ -63,4 +65,51 @@ TEST_F(TexturePathsTest, DescriptionPathNeedsBothFolders)
     HostTextureFolder[0] = '\0';
     EXPECT_EQ(Info(1), "untouched");
     EXPECT_EQ(Image(1), "SKY\\SKY1.QTX");
+}
+
+TEST_F(TexturePathsTest, APathThatWouldNotFitIsRefused)
+{
+    const std::string deep(HostTextureFolderSize - 8, 'd');
+    std::memcpy(HostTextureFolder, deep.c_str(), deep.size() + 1);
+    EXPECT_EQ(Info(850), "") << "the folder fits, the file name does not";
+    const std::string full(HostTextureFolderSize - 1, 'f');
+    std::memcpy(HostTextureFolder, full.c_str(), full.size() + 1);
+    EXPECT_EQ(Info(850), "") << "not even the backslash fits";
+}
+
+TEST_F(TexturePathsTest, PreviewAndTrimPaths)
+{
+    char buffer[HostTextureFolderSize] = "";
+    GetTexturePreviewPath(850, buffer);
+    EXPECT_STREQ(buffer, "C:\\Host\\Textures\\BRICK\\BRICK1.QSG");
+    GetTexturePreviewPath(7461, buffer);
+    EXPECT_STREQ(buffer, "C:\\Host\\Textures\\") << "the host's own trees have no preview";
+    EXPECT_EQ(Info(7461), "C:\\Host\\Textures\\TREES\\QUARL1.QTI");
+
+    const struct {
+        int32_t id;
+        bool metric;
+        const char* path;
+    } trims[] = {
+        {102, false, "C:\\Host\\TEXTURES\\BASETRIM\\BASETRIM3.QTI"},
+        {102, true, "C:\\Host\\TEXTURES\\BASETRIM\\BASETRIM3M.QTI"},
+        {204, false, "C:\\Host\\TEXTURES\\LIBPANEL\\LIBPANEL5.QTI"},
+        {300, true, "C:\\Host\\TEXTURES\\WC\\WC1M.QTI"},
+        {105, false, "C:\\Host\\TEXTURES\\"},
+        {-3, false, "C:\\Host\\TEXTURES\\"},
+    };
+    DocumentRecord* document = NewDocumentRecord();
+    document->settings = NewDesignSettings();
+    CurrentDocument = document;
+    for (const auto& t : trims) {
+        document->settings->unitSystem = t.metric ? 4 : 3;
+        GetTrimInfoPath(t.id, buffer);
+        EXPECT_STREQ(buffer, t.path) << t.id;
+    }
+    GetTrimPreviewPath(103, buffer);
+    EXPECT_STREQ(buffer, "C:\\Host\\TEXTURES\\BASETRIM\\BASETRIM4.QSG");
+    CurrentDocument = nullptr;
+    FreeDocumentRecord(document);
+    GetTrimInfoPath(102, buffer);
+    EXPECT_STREQ(buffer, "C:\\Host\\TEXTURES\\BASETRIM\\BASETRIM3.QTI") << "no design: no metric letter";
 }

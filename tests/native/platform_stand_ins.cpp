@@ -162,6 +162,7 @@ void ClearStatusBar() {}
 
 uint8_t ImageViewRepaintPending = 0;
 void InvalidateImageView() {}
+void ResetToSelectTool(bool) {}
 void UpdateActiveImageView() {}
 void BeepOnce() {}
 void SendFrameCommand(int32_t) {}

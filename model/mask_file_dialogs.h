@@ -1,7 +1,4 @@
-// Entry points of the overlay mask file that the frame's file commands
-// call before that file is in the tree. The
-// choosers answer "cancelled", so no file is opened or written yet. Each
-// goes when its own code lands.
+// The overlay mask file on a handle from CreateFileA, and its dialogs.
 #pragma once
 #include <windows.h>
 
@@ -11,8 +8,11 @@ void PrepareMaskOpenDialog(HWND owner);
 BOOL ChooseMaskToOpen(HWND owner, char* file, char* fileTitle);
 void PrepareMaskSaveDialog(HWND owner);
 BOOL ChooseMaskToSave(HWND owner, char* file, char* fileTitle);
-// The object count of the header, or -1 for a damaged header.
+// The object count of the header, or -1 (after its box) for a file that is
+// not a mask.
 int32_t ReadMaskHeader(HANDLE file);
+// Reads the objects onto the document's current layer; false when none came.
 bool ReadMaskObjects(HANDLE file, int32_t count);
+// Each false when a write failed.
 bool WriteMaskHeader(HANDLE file);
 bool WriteMaskObjects(HANDLE file);

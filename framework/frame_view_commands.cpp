@@ -1,0 +1,402 @@
+#include "framework/frame_view_commands.h"
+
+#include "editor/image_view.h"
+#include "editor/view_redraw.h"
+#include "framework/design_settings.h"
+#include "framework/document.h"
+#include "framework/frame_commands.h"
+#include "framework/frame_window.h"
+#include "framework/language.h"
+#include "framework/placeholders.h"
+#include "framework/program_handles.h"
+#include "framework/tool_palettes.h"
+#include "framework/units_zoom.h"
+#include "framework/view_helpers.h"
+#include "model/layers.h"
+#include "model/undo_ring.h"
+#include "model/view_projection.h"
+#include "render/preview_window.h"
+#include "render/render_window.h"
+#include "render/scene.h"
+#include "render/scene_build.h"
+
+float CameraEyeHeight = 96.0f;
+
+namespace {
+
+constexpr float kCameraInset = 125.0f;
+
+void BringToTop(HWND window)
+{
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+// Shows a hidden preview with a fresh scene, then raises it.
+void ShowPreview(bool redrawNow)
+{
+    if (!IsWindowVisible(LookspanWindow)) {
+        ShowWindow(LookspanWindow, SW_SHOW);
+        if (SceneStale)
+            RebuildScene();
+        if (redrawNow && RenderWindow)
+            RedrawWindow(RenderWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    BringToTop(LookspanWindow);
+}
+
+void PlacePreview(int x, int y)
+{
+    if (!RenderWindow || !LookspanWindow)
+        return;
+    MoveWindow(LookspanWindow, x, y, 100, 100, TRUE);
+    ShowPreview(true);
+}
+
+HWND DocumentWindow() { return ActiveImageView ? GetParent(ActiveImageView) : nullptr; }
+
+void ViewLayerStep(uint16_t viewCode)
+{
+    DocumentRecord* document = CurrentDocument;
+    LayerRecord* layer = GetLayerForView(static_cast<int16_t>(viewCode));
+    if (layer == document->viewLayer)
+        return;
+    document->viewLayer = layer;
+    ActivateLayer(layer);
+    InvalidateImageView();
+}
+
+void SetCamera(float tilt, float heading)
+{
+    ViewTilt = tilt;
+    ViewHeading = heading;
+}
+
+void StandardView(uint16_t id)
+{
+    DocumentRecord* document = CurrentDocument;
+    DesignSettings* s = document->settings;
+    ResetToSelectTool(true);
+    switch (id) {
+    case 5149:
+        if (s)
+            s->viewKind = 2;
+        SetCamera(90.0f, 0.0f);
+        PerspectiveScale = 1.0f;
+        PerspectiveOn = 0;
+        CenterViewOnDesign();
+        if (s)
+            s->zoom = s->planZoom;
+        ViewLayerStep(id);
+        break;
+    case 5150:
+        if (s)
+            s->viewKind = 2;
+        SetCamera(270.0f, 0.0f);
+        PerspectiveScale = 6.0f;
+        PerspectiveOn = 0;
+        CenterViewOnDesign();
+        ViewLayerStep(id);
+        break;
+    case 5155:
+        if (s)
+            s->viewKind = 2;
+        SetCamera(0.0f, 315.0f);
+        PerspectiveScale = 6.0f;
+        ActivateLayer(nullptr);
+        CenterViewOnDesign();
+        if (s) {
+            ViewOrigin.x = s->cameraX;
+            ViewOrigin.z = s->cameraZ;
+            ViewHeading = s->cameraHeading;
+        }
+        document->viewLayer = nullptr;
+        InvalidateImageView();
+        break;
+    case 5162:
+        if (s)
+            s->viewKind = 2;
+        SetCamera(20.0f, 330.0f);
+        PerspectiveOn = 0;
+        ActivateLayer(nullptr);
+        CenterViewOnDesign();
+        document->viewLayer = nullptr;
+        if (s)
+            s->zoom = s->otherViewZoom;
+        InvalidateImageView();
+        break;
+    case 5179:
+        SetCamera(20.0f, 330.0f);
+        PerspectiveScale = 1.0f;
+        if (s) {
+            s->zoom = s->otherViewZoom;
+            ViewHeading = s->cameraHeading;
+        }
+        InvalidateImageView();
+        break;
+    }
+}
+
+// Puts the walk-through camera just inside one edge of the design, half a
+// storey above the current floor.
+void ElevationCamera(uint16_t id)
+{
+    DocumentRecord* document = CurrentDocument;
+    DesignSettings* s = document->settings;
+    if (s) {
+        switch (id) {
+        case 5151:
+            s->cameraHeading = 270.0f;
+            s->cameraX = s->extentLeft + kCameraInset;
+            s->cameraZ = 0.0f;
+            break;
+        case 5152:
+            s->cameraHeading = 90.0f;
+            s->cameraX = s->extentRight - kCameraInset;
+            s->cameraZ = 0.0f;
+            break;
+        case 5153:
+            s->cameraHeading = 0.0f;
+            s->cameraX = 0.0f;
+            s->cameraZ = s->extentBottom - kCameraInset;
+            break;
+        case 5154:
+            s->cameraHeading = 180.0f;
+            s->cameraX = 0.0f;
+            s->cameraZ = s->extentTop + kCameraInset;
+            break;
+        }
+        s->liveViewMode = 1;
+        if (const LayerRecord* layer = document->currentLayer)
+            CameraEyeHeight = ConvertLengthToDrawingUnits(GetLayerBaseElevation(layer), s, 0) +
+                              ConvertLengthToDrawingUnits(layer->height, s, 0) / 2.0f;
+    }
+    AimLookspanCamera();
+    InvalidateImageView();
+}
+
+void WalkThroughPreview()
+{
+    DesignSettings* s = CurrentDocument->settings;
+    if (s)
+        s->viewPreset = 0;
+    if (LookspanWindow)
+        ShowPreview(false);
+    SetClassLongPtrA(ActiveImageView, GCLP_HCURSOR,
+                     reinterpret_cast<LONG_PTR>(LoadCursorA(nullptr, IDC_ARROW)));
+    if (s)
+        s->liveViewMode = 1;
+    AimLookspanCamera();
+    if (SkyBackdropOn)
+        UpdateSkyTextureOffset(s);
+    if (RenderWindow)
+        RedrawWindow(RenderWindow, nullptr, nullptr, RDW_INVALIDATE);
+}
+
+void ShowPreviewCommand()
+{
+    if (LookspanWindow)
+        ShowPreview(true);
+    const DesignSettings* s = CurrentDocument->settings;
+    if (RenderWindow && s) {
+        HCURSOR cursor = FindCursor(s->liveViewMode == 2 ? "Chopper1" : "FootCursor");
+        SetClassLongPtrA(RenderWindow, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(cursor));
+    }
+}
+
+void SetRenderMode(uint16_t id)
+{
+    DesignSettings* s = CurrentDocument->settings;
+    const int16_t mode = static_cast<int16_t>(id - 5162);
+    if (!s || s->renderMode == mode)
+        return;
+    s->renderMode = mode;
+    if (ToolbarWindow)
+        InvalidateRect(ToolbarWindow, nullptr, FALSE);
+    if (id == 5163 || id == 5167) {
+        RebuildScene();
+        RedrawRenderWindow();
+    } else {
+        InvalidateImageView();
+    }
+}
+
+void ResetView()
+{
+    DesignSettings* s = CurrentDocument->settings;
+    if (s)
+        s->zoom = 0.5f;
+    CenterViewOnDesign();
+    if (s)
+        s->planZoom = 0.5f;
+    InvalidateImageView();
+    StoreUndoState(TranslateText("Reset Design View"));
+}
+
+void ActualSize()
+{
+    DesignSettings* s = CurrentDocument->settings;
+    if (s)
+        s->zoom = 1.0f;
+    CenterViewOnDesign();
+    if (!s)
+        return;
+    if (GetCurrentViewCode() == 5149)
+        s->planZoom = 1.0f;
+    else
+        s->otherViewZoom = 1.0f;
+}
+
+RECT MdiClientArea()
+{
+    RECT r = {};
+    if (MdiClientWindow)
+        GetClientRect(MdiClientWindow, &r);
+    return r;
+}
+
+void DocumentOnly()
+{
+    HWND document = DocumentWindow();
+    if (!document)
+        return;
+    const RECT client = MdiClientArea();
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof placement;
+    GetWindowPlacement(document, &placement);
+    placement.rcNormalPosition = {1, 1, client.right - 1, client.bottom - 1};
+    SetWindowPlacement(document, &placement);
+    ShowWindow(document, SW_SHOWMAXIMIZED);
+}
+
+void DocumentBesidePreview()
+{
+    if (!MdiClientWindow)
+        return;
+    if (HWND document = DocumentWindow()) {
+        const RECT client = MdiClientArea();
+        ShowWindow(document, SW_SHOWNORMAL);
+        MoveWindow(document, 1, 17, (client.left + client.right) / 2, client.bottom - 17, TRUE);
+        CenterViewOnDesign();
+    }
+    PlacePreview(10000, 10000);
+}
+
+void ToggleDocumentToolbar()
+{
+    DocumentRecord* document = CurrentDocument;
+    DesignSettings* s = document->settings;
+    if (!s || !document->toolbarWindow || !ActiveImageView)
+        return;
+    if (s->toolbarRedraw) {
+        ShowWindow(document->toolbarWindow, SW_HIDE);
+        s->toolbarRedraw = 0;
+    } else {
+        ShowWindow(document->toolbarWindow, SW_SHOW);
+        s->toolbarRedraw = 1;
+    }
+    HWND window = DocumentWindow();
+    RECT client = {};
+    GetClientRect(window, &client);
+    SendMessageA(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+}
+
+void PressPanTool()
+{
+    if (!SelectToolPalette)
+        return;
+    // The third pane of the palette: the pan tool.
+    for (HWND button = GetWindow(SelectToolPalette, GW_CHILD); button;
+         button = GetWindow(button, GW_HWNDNEXT)) {
+        const auto* record = reinterpret_cast<const ToolButtonRecord*>(GetWindowLongPtrA(button, 0));
+        if (record && record->toolId == 202) {
+            PostMessageA(button, WM_LBUTTONDOWN, 0, 0);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+bool RunViewCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
+{
+    if (!CurrentDocument || !ActiveImageView)
+        return false;
+    DesignSettings* s = CurrentDocument->settings;
+    switch (id) {
+    case 5149: case 5150: case 5155: case 5162: case 5179:
+        StandardView(id);
+        return true;
+    case 5151: case 5152: case 5153: case 5154:
+        ElevationCamera(id);
+        return true;
+    case 5189:
+        WalkThroughPreview();
+        return true;
+    case 5190:
+        if (s)
+            s->liveViewMode = 2;
+        return true;
+    case 5270:
+        ShowPreviewCommand();
+        return true;
+    case 5267: case 5268: case 5269:
+        if (s)
+            s->liveViewOptionCode = static_cast<int16_t>(id - 5261);
+        return true;
+    case 5163: case 5164: case 5165: case 5166: case 5167:
+        SetRenderMode(id);
+        return true;
+    case 5262:
+        ResetView();
+        return true;
+    case 5028:
+        ActualSize();
+        return true;
+    case 5202:
+        InvalidateImageView();
+        return true;
+    case 5257:
+        DocumentOnly();
+        return true;
+    case 5258:
+        DocumentOnly();
+        if (MdiClientWindow)
+            PlacePreview(100, 100);
+        return true;
+    case 5259:
+        DocumentBesidePreview();
+        return true;
+    case 5260:
+        PlacePreview(10000, 10000);
+        return true;
+    case 5193:
+        SendMessageA(MdiClientWindow, WM_MDICASCADE, 0, 0);
+        return false;
+    case 5194:
+        SendMessageA(MdiClientWindow, WM_MDITILE, MDITILE_HORIZONTAL, 0);
+        return false;
+    case 5196:
+        SendMessageA(MdiClientWindow, WM_MDITILE, MDITILE_VERTICAL, 0);
+        return false;
+    case 5195:
+        SendMessageA(MdiClientWindow, WM_MDIICONARRANGE, 0, 0);
+        return false;
+    case 5010:
+        ToggleDocumentToolbar();
+        return true;
+    case 5180:
+        PressPanTool();
+        return true;
+    case 5181: case 5188: case 5191: case 5197:
+        return true;
+    case 5377: case 5378: case 5379: case 5380:
+        ScaleFactorCommandHook(ProgramInstance, FrameWindow);
+        if (ActiveImageView) {
+            SetForegroundWindow(ActiveImageView);
+            SetFocus(ActiveImageView);
+        }
+        return true;
+    default:
+        return false;
+    }
+}

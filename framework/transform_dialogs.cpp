@@ -1,0 +1,240 @@
+#include "framework/transform_dialogs.h"
+
+#include <cmath>
+
+#include "framework/app_globals.h"
+#include "framework/design_settings.h"
+#include "framework/dialog_fields.h"
+#include "framework/document.h"
+#include "framework/language.h"
+#include "framework/program_handles.h"
+#include "framework/units_zoom.h"
+#include "framework/view_helpers.h"
+#include "model/bounds.h"
+#include "model/math_wrappers.h"
+#include "model/object_commands.h"
+#include "model/plane_geometry.h"
+#include "model/transforms.h"
+
+int16_t ZoomDialogViewCode = 0;
+int16_t RotateAngleUnit = 6;
+
+namespace {
+
+constexpr int kZoomDialog = 1031;
+constexpr int kMoveDialog = 500;
+constexpr int kRotateDialog = 505;
+
+constexpr uint16_t kZoomPercent = 6;
+constexpr uint16_t kCartesian = 9;
+constexpr uint16_t kPolar = 10;
+constexpr uint16_t kFirstLabel = 7;
+constexpr uint16_t kSecondLabel = 8;
+constexpr uint16_t kFirstField = 5;
+constexpr uint16_t kSecondField = 6;
+constexpr uint16_t kDegrees = 6;
+constexpr uint16_t kRadians = 7;
+constexpr uint16_t kAngleField = 3;
+
+void CentreOnScreen(HWND dialog)
+{
+    RECT r;
+    GetWindowRect(dialog, &r);
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2;
+    const int y = (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2;
+    SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+DesignSettings* DialogSettings() { return CurrentDesignSettings(); }
+
+bool ReadyForObjects()
+{
+    return CurrentDocument && CurrentDocument->settings && CurrentDocument->firstLayer;
+}
+
+void ZoomDialogStart(HWND dialog, const DesignSettings* s)
+{
+    CentreOnScreen(dialog);
+    SetFocus(GetDlgItem(dialog, kZoomPercent));
+    ZoomDialogViewCode = GetCurrentViewCode();
+    const float zoom = ZoomDialogViewCode == 5149 ? s->planZoom : s->otherViewZoom;
+    const float shown = zoom * ZoomDisplayFactor(s->zoomScaleCode);
+    SetDialogItemInteger(dialog, kZoomPercent, static_cast<int32_t>(std::trunc(shown * 100.0f + 0.5f)), true);
+}
+
+void ZoomDialogOk(HWND dialog, DesignSettings* s)
+{
+    float shown = static_cast<float>(GetDialogItemInteger(dialog, kZoomPercent)) / 100.0f;
+    if (shown < 0.05f)
+        shown = 0.05f;
+    else if (shown > 3.0f)
+        shown = 3.0f;
+    const float stored = shown * ZoomStoringFactor(s->zoomScaleCode);
+    if (ZoomDialogViewCode == 5149)
+        s->planZoom = stored;
+    else
+        s->otherViewZoom = stored;
+    s->zoom = stored;
+    EndDialog(dialog, 1);
+}
+
+void ShowMoveForm(HWND dialog, bool select)
+{
+    if (IsDlgButtonChecked(dialog, kCartesian) == BST_CHECKED) {
+        SetDlgItemTextA(dialog, kFirstLabel, TranslateText("X Axis"));
+        SetDlgItemTextA(dialog, kSecondLabel, TranslateText("Y Axis"));
+        SetDialogItemLength(dialog, kFirstField, 0.0f, DialogSettings(), select);
+    } else {
+        SetDlgItemTextA(dialog, kFirstLabel, TranslateText("Angle"));
+        SetDlgItemTextA(dialog, kSecondLabel, TranslateText("Distance"));
+        SetDialogItemAngle(dialog, kFirstField, 0.0f, select, false);
+    }
+    SetDialogItemLength(dialog, kSecondField, 0.0f, DialogSettings(), false);
+}
+
+void MoveDialogOk(HWND dialog)
+{
+    DesignSettings* s = CurrentDocument->settings;
+    TransformRecord record = {};
+    if (IsDlgButtonChecked(dialog, kCartesian) == BST_CHECKED) {
+        record.offset.x = ConvertLengthToDrawingUnits(GetDialogItemLength(dialog, kFirstField), s, 0);
+        // A positive Y moves up the screen.
+        record.offset.z = -ConvertLengthToDrawingUnits(GetDialogItemLength(dialog, kSecondField), s, 0);
+    } else {
+        const float angle =
+            static_cast<float>(GetDialogItemAngle(dialog, kFirstField, false) * kRadiansPerDegree);
+        const float distance = ConvertLengthToDrawingUnits(GetDialogItemLength(dialog, kSecondField), s, 0);
+        ComputePolarOffset(angle, distance, &record.offset.x, &record.offset.z);
+    }
+    ApplyCommandToLayers(CurrentDocument->firstLayer, 1, CommandMove, PointerArgument(&record));
+    EndDialog(dialog, 1);
+}
+
+void ShowRotateAngle(HWND dialog, bool select)
+{
+    SetDialogItemAngle(dialog, kAngleField, 0.0f, select, RotateAngleUnit == kRadians);
+}
+
+void RotateDialogOk(HWND dialog)
+{
+    ModelBox box = EmptyModelBox();
+    AccumulateLayersBox(CurrentDocument->firstLayer, 1, &box, 0);
+    TransformRecord record = {};
+    record.reference = {box.minX + (box.maxX - box.minX) / 2.0f, 0.0f,
+                        box.minZ + (box.maxZ - box.minZ) / 2.0f};
+    const float angle = GetDialogItemAngle(dialog, kAngleField, RotateAngleUnit == kRadians);
+    record.angle = RotateAngleUnit == kDegrees ? static_cast<float>(angle * kRadiansPerDegree) : angle;
+    ApplyCommandToLayers(CurrentDocument->firstLayer, 1, CommandRotate, PointerArgument(&record));
+    EndDialog(dialog, 1);
+}
+
+} // namespace
+
+float ZoomDisplayFactor(int16_t code)
+{
+    switch (code) {
+    case 8: return 2.6666667f;
+    case 9: return 1.3333334f;
+    case 11: return 0.6666667f;
+    default: return 1.0f;
+    }
+}
+
+float ZoomStoringFactor(int16_t code)
+{
+    switch (code) {
+    case 8: return 0.375f;
+    case 9: return 0.75f;
+    case 11: return 1.5f;
+    default: return 1.0f;
+    }
+}
+
+INT_PTR CALLBACK ZoomDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    DesignSettings* s = DialogSettings();
+    if (!s)
+        return 0;
+    switch (message) {
+    case WM_INITDIALOG:
+        ZoomDialogStart(dialog, s);
+        return 1;
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDOK: ZoomDialogOk(dialog, s); return 1;
+        case IDCANCEL: EndDialog(dialog, 0); return 1;
+        default: return 0;
+        }
+    default:
+        return 0;
+    }
+}
+
+INT_PTR CALLBACK MoveDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    if (!ReadyForObjects())
+        return 0;
+    switch (message) {
+    case WM_INITDIALOG:
+        CentreOnScreen(dialog);
+        CheckDialogRadioButton(dialog, kCartesian, kCartesian, kPolar);
+        ShowMoveForm(dialog, true);
+        return 1;
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case kCartesian:
+        case kPolar: ShowMoveForm(dialog, false); return 0;
+        case IDOK: MoveDialogOk(dialog); return 0;
+        case IDCANCEL: EndDialog(dialog, 0); return 0;
+        default: return 0;
+        }
+    default:
+        return 0;
+    }
+}
+
+INT_PTR CALLBACK RotateDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    if (!ReadyForObjects())
+        return 0;
+    switch (message) {
+    case WM_INITDIALOG:
+        CentreOnScreen(dialog);
+        RotateAngleUnit = kDegrees;
+        CheckDialogRadioButton(dialog, kDegrees, kDegrees, kRadians);
+        ShowRotateAngle(dialog, true);
+        return 1;
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case kDegrees:
+        case kRadians:
+            RotateAngleUnit = IsDlgButtonChecked(dialog, kDegrees) == BST_CHECKED ? kDegrees : kRadians;
+            ShowRotateAngle(dialog, false);
+            return 0;
+        case IDOK: RotateDialogOk(dialog); return 0;
+        case IDCANCEL: EndDialog(dialog, 0); return 0;
+        default: return 0;
+        }
+    default:
+        return 0;
+    }
+}
+
+bool ShowZoomDialog(DesignSettings* settings)
+{
+    if (!settings)
+        return false;
+    const INT_PTR result =
+        DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(kZoomDialog), FrameWindow, ZoomDialogProc, 0);
+    return static_cast<int16_t>(result) != 0;
+}
+
+INT_PTR ShowMoveDialog()
+{
+    return DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(kMoveDialog), FrameWindow, MoveDialogProc, 0);
+}
+
+INT_PTR ShowRotateDialog()
+{
+    return DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(kRotateDialog), FrameWindow, RotateDialogProc, 0);
+}

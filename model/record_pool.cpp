@@ -1,0 +1,134 @@
+#include "model/record_pool.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define RECORD_POOL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RECORD_POOL_ASAN 1
+#endif
+#endif
+
+#ifdef RECORD_POOL_ASAN
+#include <sanitizer/asan_interface.h>
+#define POISON_RECORD(at, size) ASAN_POISON_MEMORY_REGION(at, size)
+#define UNPOISON_RECORD(at, size) ASAN_UNPOISON_MEMORY_REGION(at, size)
+#else
+#define POISON_RECORD(at, size) ((void)(at), (void)(size))
+#define UNPOISON_RECORD(at, size) ((void)(at), (void)(size))
+#endif
+
+namespace {
+
+constexpr size_t kAlignment = alignof(std::max_align_t);
+
+size_t Aligned(size_t size)
+{
+    const size_t at_least = size < sizeof(void*) ? sizeof(void*) : size;
+    return (at_least + kAlignment - 1) / kAlignment * kAlignment;
+}
+
+// The chunk's link sits in front of its records, padded to their alignment.
+constexpr size_t kChunkHeader = (sizeof(void*) + kAlignment - 1) / kAlignment * kAlignment;
+
+} // namespace
+
+bool RecordPoolsPooled()
+{
+#ifdef RECORD_POOL_ASAN
+    return false;
+#else
+    return true;
+#endif
+}
+
+RecordPool::RecordPool(size_t recordSize, size_t recordsPerChunk, bool pooled)
+    : recordSize_(Aligned(recordSize)), perChunk_(recordsPerChunk ? recordsPerChunk : 1),
+      pooled_(pooled)
+{
+}
+
+RecordPool::~RecordPool()
+{
+    // Records still held at exit stay valid to the end; only an empty pool
+    // lets its chunks go.
+    if (live_ == 0)
+        ReleaseChunks();
+}
+
+void RecordPool::Trim()
+{
+    if (live_ == 0)
+        ReleaseChunks();
+}
+
+bool RecordPool::AddChunk()
+{
+    auto* chunk = static_cast<Chunk*>(std::malloc(kChunkHeader + recordSize_ * perChunk_));
+    if (!chunk)
+        return false;
+    chunk->next = chunks_;
+    chunks_ = chunk;
+    ++chunkCount_;
+    fresh_ = reinterpret_cast<uint8_t*>(chunk) + kChunkHeader;
+    freshLeft_ = perChunk_;
+    POISON_RECORD(fresh_, recordSize_ * perChunk_);
+    return true;
+}
+
+void RecordPool::ReleaseChunks()
+{
+    while (chunks_) {
+        Chunk* const next = chunks_->next;
+        UNPOISON_RECORD(reinterpret_cast<uint8_t*>(chunks_) + kChunkHeader, recordSize_ * perChunk_);
+        std::free(chunks_);
+        chunks_ = next;
+    }
+    chunkCount_ = 0;
+    free_ = nullptr;
+    fresh_ = nullptr;
+    freshLeft_ = 0;
+}
+
+void* RecordPool::Allocate()
+{
+    if (!pooled_) {
+        void* record = std::calloc(1, recordSize_);
+        if (record)
+            ++live_;
+        return record;
+    }
+    void* record = nullptr;
+    if (free_) {
+        UNPOISON_RECORD(free_, recordSize_);
+        record = free_;
+        free_ = free_->next;
+    } else {
+        if (freshLeft_ == 0 && !AddChunk())
+            return nullptr;
+        record = fresh_;
+        UNPOISON_RECORD(record, recordSize_);
+        fresh_ += recordSize_;
+        --freshLeft_;
+    }
+    std::memset(record, 0, recordSize_);
+    ++live_;
+    return record;
+}
+
+void RecordPool::Free(void* record)
+{
+    if (!record)
+        return;
+    --live_;
+    if (!pooled_) {
+        std::free(record);
+        return;
+    }
+    auto* entry = static_cast<FreeRecord*>(record);
+    entry->next = free_;
+    free_ = entry;
+    POISON_RECORD(record, recordSize_);
+}

@@ -1,0 +1,70 @@
+// Pools for the small fixed-size records a design is made of (objects,
+// points, the estimator's elements and their points). A read of a large
+// design makes tens of thousands of them and frees most of them again at
+// once; the platform's heap spends more time on that than the parsing does.
+//
+// A pool hands out zero-filled records carved from large chunks and takes
+// each one back on its own: a freed record goes on the pool's free list and
+// is handed out again, so the next design read reuses the memory of the last
+// one. Chunks go back to the heap when the pool ends or is trimmed while
+// empty. One thread only, as every record routine.
+//
+// Under AddressSanitizer the pools stay out of the way: each record is a block
+// of its own (calloc and free), so a use after free or a leak is still seen.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+class RecordPool {
+public:
+    // pooled false: every record is its own calloc'ed block.
+    RecordPool(size_t recordSize, size_t recordsPerChunk, bool pooled);
+    RecordPool(const RecordPool&) = delete;
+    RecordPool& operator=(const RecordPool&) = delete;
+    ~RecordPool();
+
+    // A zero-filled record; null when memory is short.
+    void* Allocate();
+    // Takes a record of this pool back; null does nothing.
+    void Free(void* record);
+
+    // Gives the chunks back when no record is held.
+    void Trim();
+
+    size_t live() const { return live_; }
+    size_t chunks() const { return chunkCount_; }
+
+private:
+    struct FreeRecord {
+        FreeRecord* next;
+    };
+    struct Chunk {
+        Chunk* next;
+    };
+
+    bool AddChunk();
+    void ReleaseChunks();
+
+    size_t recordSize_;
+    size_t perChunk_;
+    bool pooled_;
+    FreeRecord* free_ = nullptr;
+    Chunk* chunks_ = nullptr;
+    size_t chunkCount_ = 0;
+    // The part of the newest chunk not yet handed out.
+    uint8_t* fresh_ = nullptr;
+    size_t freshLeft_ = 0;
+    size_t live_ = 0;
+};
+
+// True when the record pools hand out their own chunks (not under
+// AddressSanitizer).
+bool RecordPoolsPooled();
+
+// The one pool of a record type, made on first use, in chunks of about 64 KB.
+template <typename Record>
+RecordPool& PoolOf()
+{
+    static RecordPool pool(sizeof(Record), 65536 / sizeof(Record), RecordPoolsPooled());
+    return pool;
+}

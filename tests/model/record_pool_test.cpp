@@ -1,0 +1,64 @@
+// The record pools: zero-filled records, reuse after a free, chunks given
+// back by a trim once the last record goes, and the plain form used under
+// ASan.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "model/record_pool.h"
+
+namespace {
+
+struct Sample {
+    uint8_t bytes[40];
+};
+
+bool AllZero(const void* record, size_t size)
+{
+    const auto* bytes = static_cast<const uint8_t*>(record);
+    for (size_t i = 0; i < size; ++i)
+        if (bytes[i] != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+TEST(RecordPool, RecordsComeZeroedEvenAfterReuseAndEachFreesOnItsOwn)
+{
+    for (const bool pooled : {true, false}) {
+        SCOPED_TRACE(pooled ? "pooled" : "plain");
+        RecordPool pool(sizeof(Sample), 4, pooled);
+        std::vector<void*> records;
+        for (int i = 0; i < 10; ++i) {
+            void* record = pool.Allocate();
+            ASSERT_NE(record, nullptr);
+            EXPECT_TRUE(AllZero(record, sizeof(Sample)));
+            std::memset(record, 0xAB, sizeof(Sample));
+            records.push_back(record);
+        }
+        EXPECT_EQ(std::set<void*>(records.begin(), records.end()).size(), records.size());
+        EXPECT_EQ(pool.live(), 10u);
+        EXPECT_EQ(pool.chunks(), pooled ? 3u : 0u);
+        // Freed out of order, one at a time; the freed slots come back zeroed.
+        pool.Free(records[3]);
+        pool.Free(records[7]);
+        pool.Free(nullptr);
+        EXPECT_EQ(pool.live(), 8u);
+        void* again = pool.Allocate();
+        EXPECT_TRUE(AllZero(again, sizeof(Sample)));
+        if (pooled)
+            EXPECT_TRUE(again == records[7] || again == records[3]);
+        records[again == records[7] ? 7 : 3] = again;
+        records.erase(records.begin() + (again == records[7] ? 3 : 7));
+        for (void* record : records)
+            pool.Free(record);
+        EXPECT_EQ(pool.live(), 0u);
+        EXPECT_EQ(pool.chunks(), pooled ? 3u : 0u);
+        pool.Trim();
+        EXPECT_EQ(pool.chunks(), 0u);
+    }
+}
