@@ -6,6 +6,7 @@
 
 #include "estimator/app/estimator_startup.h"
 #include "estimator/app/grid/grid_control.h"
+#include "estimator/app/sheet_colors.h"
 #include "estimator/app/worksheet_grids.h"
 #include "framework/language.h"
 
@@ -17,10 +18,10 @@ constexpr int32_t kLockedRows = 1000;
 constexpr uint32_t kCostNumberStyle = 12290;
 constexpr uint32_t kDescriptionStyle = 9;
 
-// The sheet colours as the section carries them; the sheets take them from
-// here once they paint in colours of their own.
-Rgb16 SectionColors[kSectionColorCount] = {
-    {255, 255, 255}, {0, 0, 0}, {192, 192, 192}, {224, 224, 224}, {255, 255, 192}, {255, 255, 255},
+// The sheet colours in the section's order.
+SheetColor* SectionColorSlots[kSectionColorCount] = {
+    &SheetColors.CellsBackgroundColor, &SheetColors.SheetTextColor, &SheetColors.CategoryHeaderColor,
+    &SheetColors.ScheduleHeaderColor,  &SheetColors.TotalRowColor,  &SheetColors.UnitCostCellColor,
 };
 
 void PrepareSectionGrid(HWND grid)
@@ -90,12 +91,14 @@ void StoreSectionFont(const uint8_t font[kSectionFontSize])
 
 void StoreSectionColors(const Rgb16 colors[kSectionColorCount])
 {
-    std::memcpy(SectionColors, colors, sizeof SectionColors);
+    for (int i = 0; i < kSectionColorCount; ++i)
+        *SectionColorSlots[i] = {colors[i].red, colors[i].green, colors[i].blue};
 }
 
 void CurrentSectionColors(Rgb16 colors[kSectionColorCount])
 {
-    std::memcpy(colors, SectionColors, sizeof SectionColors);
+    for (int i = 0; i < kSectionColorCount; ++i)
+        colors[i] = {SectionColorSlots[i]->red, SectionColorSlots[i]->green, SectionColorSlots[i]->blue};
 }
 
 void CurrentSheetFontBytes(uint8_t font[kSectionFontSize])
