@@ -1,5 +1,8 @@
 #include "estimator/app/estimate_document.h"
 
+#include "estimator/app/catalogues.h"
+#include "estimator/app/exchange_host_blocks.h"
+
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_settings.h"
 #include "estimator/assembly/floor_plan.h"
@@ -121,7 +124,23 @@ EstimateDocument* NewEstimateDocument(bool* noFloor)
         }
     }
     document->settings = AllocateEstimateSettings();
+    EstimateDocument* previous = CurrentEstimate;
+    CurrentEstimate = document;
+    if (PaletteGroup* group = InitPaletteGroups())
+        group->active = 1;
+    CurrentEstimate = previous;
     return document;
+}
+
+void FreeEstimateDocument(EstimateDocument* document)
+{
+    if (!document)
+        return;
+    DeleteEstimateFloors(document);
+    FreeEstimateSettings(document->settings);
+    FreeOptionSnapshots(document->optionSnapshots);
+    FreePaletteGroups(document->palettes);
+    std::free(document);
 }
 
 EstimateSettings* CurrentEstimateSettings()

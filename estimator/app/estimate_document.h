@@ -43,6 +43,8 @@ extern const char kThirdFloor[];   // "Third Floor"
 // memory runs out. noFloor is set when the first floor could not be made
 // (the caller beeps).
 EstimateDocument* NewEstimateDocument(bool* noFloor);
+// Frees the document with its floors, settings, snapshots and palettes.
+void FreeEstimateDocument(EstimateDocument* document);
 // The settings of the current estimate, or null.
 EstimateSettings* CurrentEstimateSettings();
 

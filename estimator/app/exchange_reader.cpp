@@ -1,5 +1,6 @@
 #include "estimator/app/exchange_reader.h"
 
+#include "estimator/app/catalogues.h"
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/exchange_elements.h"
@@ -492,8 +493,11 @@ bool ReadEstimatorExchangeBytes(const uint8_t* data, uint32_t size)
     EstimateDocument staging = *document;
     staging.firstFloor = staging.currentFloor = staging.thirdFloor = nullptr;
     staging.settings = nullptr;
+    staging.optionSnapshots = nullptr;
+    staging.palettes = nullptr;
     CurrentEstimate = &staging;
     ReadExchangeSettingsRecord();
+    OptionSnapshotsRead = false;
     if (ExchangeFileVersion >= 10000) {
         ReadOptionSnapshots();
         ReadPaletteGroups();
@@ -511,6 +515,8 @@ bool ReadEstimatorExchangeBytes(const uint8_t* data, uint32_t size)
     if (ExchangeReadFailed) {
         DeleteEstimateFloors(&staging);
         FreeEstimateSettings(staging.settings);
+        FreeOptionSnapshots(staging.optionSnapshots);
+        FreePaletteGroups(staging.palettes);
         ShowDamagedFileBox();
         return false;
     }
@@ -519,8 +525,14 @@ bool ReadEstimatorExchangeBytes(const uint8_t* data, uint32_t size)
     document->settings = staging.settings;
     document->firstFloor = staging.firstFloor;
     document->currentFloor = staging.currentFloor;
-    document->optionSnapshots = staging.optionSnapshots;
-    document->palettes = staging.palettes;
+    if (OptionSnapshotsRead) {
+        FreeOptionSnapshots(document->optionSnapshots);
+        document->optionSnapshots = staging.optionSnapshots;
+    }
+    if (ExchangeFileVersion >= 10000) {
+        FreePaletteGroups(document->palettes);
+        document->palettes = staging.palettes;
+    }
 
     EstimateFloor* named[3] = {FindEstimateFloor(document, kFirstFloor),
                                FindEstimateFloor(document, kSecondFloor),

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "estimator/app/catalogues.h"
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
@@ -17,6 +18,7 @@
 #include "estimator/assembly/schedules.h"
 #include "estimator/assembly/setup_values.h"
 #include "estimator/builders/curve_flattening.h"
+#include "estimator/builders/material_slots.h"
 #include "estimator/builders/polygon_area.h"
 #include "framework/language.h"
 #include "model/flatten.h"
@@ -103,16 +105,21 @@ bool CutoutMeetsHeight(const DesignElement* cutout, float lower, float upper)
 
 void NameMaterialSlot(const DesignElement* e, int slot, char* name, bool* described)
 {
-    const uint32_t materials[5] = {e->material, e->material2, e->material3, e->material4, e->material5};
-    NameMaterial(static_cast<int32_t>(materials[slot < 0 || slot > 4 ? 0 : slot]), name, described);
+    const ElementMaterial material = ElementMaterialSlot(e, slot < 0 || slot > 4 ? 0 : slot);
+    *described = ReadMaterialName(material.material, name);
+    if (!*described)
+        NameMaterialOrPaint(material, name);
 }
 
 void NameMaterial(int32_t material, char* name, bool* described)
 {
     *described = ReadMaterialName(material, name);
-    // Without the paint catalogue a paint is named by the plain word.
-    if (!*described)
-        std::snprintf(name, kMaterialNameSize, "%s", TranslateText("Painted"));
+    // A slot without a colour of its own names no catalogue paint.
+    if (!*described) {
+        char paint[kPaintNameSize];
+        LookUpPaintName(nullptr, 0, 0, paint);
+        std::snprintf(name, kMaterialNameSize, "%s", paint);
+    }
 }
 
 bool BoxesOverlapInPlan(const float a[6], const float b[6])

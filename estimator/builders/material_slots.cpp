@@ -1,5 +1,6 @@
 #include "estimator/builders/material_slots.h"
 
+#include "estimator/app/catalogues.h"
 #include "estimator/app/design_element.h"
 #include "estimator/assembly/material_path.h"
 #include "estimator/assembly/schedules.h"
@@ -29,8 +30,10 @@ void NameMaterialOrPaint(const ElementMaterial& material, char* name)
         return;
     if (ReadMaterialName(material.material, name))
         return;
-    // The paint catalogue is not read, so no paint has a name of its own.
-    CopyRowText(name, kMaterialNameSize, TranslateText("Painted"));
+    char paint[kPaintNameSize];
+    const uint16_t color[3] = {material.color.red, material.color.green, material.color.blue};
+    LookUpPaintName(color, material.paintNumber, material.paintCategory, paint);
+    CopyRowText(name, kMaterialNameSize, paint);
 }
 
 ElementMaterial PointMaterial(const ElementPoint* point)

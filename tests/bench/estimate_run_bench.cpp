@@ -43,9 +43,7 @@ EstimateDocument* Design(int64_t elements)
     if (document && made == elements)
         return document;
     if (document) {
-        DeleteEstimateFloors(document);
-        FreeEstimateSettings(document->settings);
-        std::free(document);
+        FreeEstimateDocument(document);
     }
     bool noFloor = false;
     document = NewEstimateDocument(&noFloor);

@@ -88,8 +88,7 @@ void BM_ReadEstimatorExchangeFile(benchmark::State& state)
         state.ResumeTiming();
     }
     CurrentEstimate = nullptr;
-    FreeEstimateSettings(document->settings);
-    std::free(document);
+    FreeEstimateDocument(document);
 }
 
 } // namespace

@@ -171,9 +171,7 @@ std::unique_ptr<EstimateDocument, void (*)(EstimateDocument*)> MakeDesign(int64_
         House(floors[i % 3], 1000.0f * static_cast<float>(i % 40), 1000.0f * static_cast<float>(i / 40),
               static_cast<int>(i));
     return {document, [](EstimateDocument* d) {
-                DeleteEstimateFloors(d);
-                FreeEstimateSettings(d->settings);
-                std::free(d);
+                FreeEstimateDocument(d);
             }};
 }
 

@@ -18,9 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CurrentEstimate = document;
     ReadEstimatorExchangeBytes(data, static_cast<uint32_t>(size));
     CurrentEstimate = nullptr;
-    DeleteEstimateFloors(document);
-    FreeEstimateSettings(document->settings);
-    std::free(document);
+    FreeEstimateDocument(document);
     ResetTextureRegistry();
     return 0;
 }

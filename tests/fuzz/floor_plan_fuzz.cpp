@@ -41,9 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     StreamPosition = 0;
     StreamMemoryMode = 0;
     CurrentEstimate = nullptr;
-    DeleteEstimateFloors(document);
-    FreeEstimateSettings(document->settings);
-    std::free(document);
+    FreeEstimateDocument(document);
     ResetTextureRegistry();
     return 0;
 }

@@ -238,6 +238,36 @@ std::vector<Seed> FloorPlanSeeds()
     };
 }
 
+// A 14200 design with a snapshot, a palette group and, after End, the
+// estimator's section with every record it knows.
+std::string DesignWithListsAndSection()
+{
+    ExchangeBytes b;
+    AppendEstimatorHeader(b, 2, 14200);
+    AppendEstimatorSettings(b, 14200);
+    b.i32(1).text("Snapshot").i16(1).u8(2).zeros(40).i16(3).i32(4).u8(5).i32(6).u8(7);
+    b.i16(8).u8(9).i16(10).u8(11).i16(12).i32(13).u8(14).i32(15).i32(16).i16(17).i32(18).i32(19).u8(20);
+    b.zeros(12).u8(1).f32(270).f32(2400).zeros(16).u8(0).u8(1);
+    b.i32(1).i32(622).u8(1).text("Palette").i32(2).u8(1).text("Walls").u8(0).text("");
+    b.i32(2).i32(620).i32(1).i16(5).i16(1).i16(2).i16(3).i32(1300).i16(100).i16(100).i16(4).i16(5).i16(6);
+    b.text("").text("");
+    b.i32(620).i32(2).i16(9).zeros(6).i32(0).i16(100).i16(100).zeros(6).text("brick.jpg").text("b");
+    b.i32(621).i32(623);
+    ExchangeBytes newer;
+    AppendEmptyNewerBlocks(newer, 14200);
+    b.raw(newer.bytes().substr(8));
+    AppendLayer(b, "First Floor", 1, 1, 96);
+    AppendLayer(b, "Second Floor", 1, 0, 96);
+    AppendLayer(b, "Third Floor", 1, 0, 96);
+    b.i16(500);
+    b.i16(600).i32(200).i16(853).text("Studs").f32(3.5f);
+    b.i16(854).zeros(7).f32(1200).zeros(60).zeros(36);
+    b.i16(855).f32(96).f32(96).f32(96).f32(96).f32(96);
+    b.i16(600).i32(9).i16(851).i16(800).i32(4).raw("GRID").zeros(96).f32(1200);
+    b.i16(852).i16(702).zeros(200).i16(601);
+    return b.bytes();
+}
+
 std::vector<Seed> Seeds()
 {
     const std::string picture = DesignWithChosenPicture(12, "C:\\photos\\house.jpg");
@@ -297,6 +327,7 @@ std::vector<Seed> Seeds()
         seeds.push_back({"estimate_file", "sample" + std::to_string(version) + ".qef",
                          estimate_bytes::SampleDocument(version, false)});
     seeds.push_back({"estimate_file", "clean10450.qef", estimate_bytes::SampleDocument(10450, true)});
+    seeds.push_back({"estimator_exchange", "lists_section14200.qxf", DesignWithListsAndSection()});
     for (Seed& seed : FloorPlanSeeds())
         seeds.push_back(seed);
     return seeds;

@@ -8,6 +8,7 @@
 
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/material_path.h"
+#include "estimator/app/exchange_section.h"
 
 bool EstimateProgressBarExists()
 {
@@ -74,4 +75,42 @@ void ReadProfileText(const char* section, const char* key, const char* fallback,
         std::fclose(f);
     }
     std::snprintf(text, size, "%s", value.c_str());
+}
+
+// The section's platform part: no grids; the font and colours are kept so
+// that a read can be written back.
+namespace {
+uint8_t StandInFont[kSectionFontSize] = {};
+Rgb16 StandInColors[kSectionColorCount] = {};
+} // namespace
+
+bool PutSectionCostRows(const SectionCostRow*, size_t) { return true; }
+
+bool LoadSectionSheet(const uint8_t*, uint32_t size) { return size > 0; }
+
+void StoreSectionFont(const uint8_t font[kSectionFontSize]) { std::memcpy(StandInFont, font, sizeof StandInFont); }
+
+void StoreSectionColors(const Rgb16 colors[kSectionColorCount])
+{
+    std::memcpy(StandInColors, colors, sizeof StandInColors);
+}
+
+void CurrentSectionColors(Rgb16 colors[kSectionColorCount])
+{
+    std::memcpy(colors, StandInColors, sizeof StandInColors);
+}
+
+void CurrentSheetFontBytes(uint8_t font[kSectionFontSize]) { std::memcpy(font, StandInFont, sizeof StandInFont); }
+
+std::vector<SectionCostRow> CurrentCostListRows() { return {}; }
+
+int WriteReplyBytes(const char* path, const uint8_t* bytes, size_t size)
+{
+    FILE* f = std::fopen(path, "r+b");
+    if (!f)
+        f = std::fopen(path, "wb");
+    if (!f)
+        return 1;
+    const size_t written = std::fwrite(bytes, 1, size, f);
+    return std::fclose(f) == 0 && written == size ? 0 : 2;
 }

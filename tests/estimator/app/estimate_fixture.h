@@ -44,9 +44,7 @@ protected:
     }
     void TearDown() override
     {
-        DeleteEstimateFloors(document);
-        FreeEstimateSettings(document->settings);
-        std::free(document);
+        FreeEstimateDocument(document);
         CurrentEstimate = nullptr;
         MessageBoxRecorder = nullptr;
         ResetTextureRegistry();

@@ -251,21 +251,18 @@ TEST_F(ExchangeReaderTest, SettingsWithoutTheirTagKeepTheDefaults)
     EXPECT_FLOAT_EQ(SettingsFloat(document->settings, kZoomFactorAt), 0.6f);
 }
 
-// Snapshots, palettes and floor plans are not kept yet: a file with any
-// fails rather than being read wrongly.
-TEST_F(ExchangeReaderTest, NonEmptySnapshotsPalettesAndFloorPlansFailTheRead)
+// Floor plans are not read yet: a file with one fails rather than being
+// read wrongly.
+TEST_F(ExchangeReaderTest, FloorPlanRecordsFailTheRead)
 {
-    for (int what = 0; what < 3; ++what) {
-        ExchangeBytes b;
-        AppendEstimatorHeader(b, 1, 10000);
-        AppendEstimatorSettings(b, 10000);
-        b.i32(what == 0 ? 1 : 0).i32(what == 1 ? 1 : 0);
-        AppendLayer(b, "First Floor", 1, 1, 96);
-        if (what == 2)
-            b.i16(700);
-        b.zeros(64);
-        EXPECT_FALSE(Read(b.bytes())) << what;
-    }
+    ExchangeBytes b;
+    AppendEstimatorHeader(b, 1, 10000);
+    AppendEstimatorSettings(b, 10000);
+    b.i32(0).i32(0);
+    AppendLayer(b, "First Floor", 1, 1, 96);
+    b.i16(700);
+    b.zeros(64);
+    EXPECT_FALSE(Read(b.bytes()));
 }
 
 #ifdef _WIN32

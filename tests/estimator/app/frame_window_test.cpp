@@ -17,6 +17,7 @@
 #include "support/temp_dir.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +63,11 @@ int Listener::noUpdate = 0;
 // The button the next message box gets pressed with.
 int AnswerWith = IDCANCEL;
 std::string BoxText;
+// The captions of the boxes pressed; an error box after the question is
+// pressed with OK when PressErrorBoxToo is set.
+std::vector<std::string> BoxCaptions;
+bool PressErrorBoxToo = false;
+constexpr char kFileErrorCaption[] = "Plug-In File Error";
 
 BOOL CALLBACK NoteMessageBox(HWND w, LPARAM out)
 {
@@ -69,7 +75,8 @@ BOOL CALLBACK NoteMessageBox(HWND w, LPARAM out)
     char type[16] = {};
     GetWindowTextA(w, title, sizeof title);
     GetClassNameA(w, type, sizeof type);
-    if (std::strcmp(title, "Quarl! Estimator") || std::strcmp(type, "#32770"))
+    if ((std::strcmp(title, "Quarl! Estimator") && std::strcmp(title, kFileErrorCaption)) ||
+        std::strcmp(type, "#32770"))
         return TRUE;
     *reinterpret_cast<HWND*>(out) = w;
     return FALSE;
@@ -89,11 +96,18 @@ void CALLBACK PressBoxButton(HWND, UINT, UINT_PTR timer, DWORD)
     if (!box)
         return;
     char text[256] = {};
+    char title[64] = {};
     GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-    BoxText = text;
-    KillTimer(nullptr, timer);
-    PostMessageA(box, WM_COMMAND, MAKEWPARAM(AnswerWith, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(box, AnswerWith)));
+    GetWindowTextA(box, title, sizeof title);
+    const bool error = std::strcmp(title, kFileErrorCaption) == 0;
+    if (!error)
+        BoxText = text;
+    BoxCaptions.push_back(title);
+    if (error || !PressErrorBoxToo)
+        KillTimer(nullptr, timer);
+    const int button = error ? IDOK : AnswerWith;
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
 }
 
 class FrameWindowTest : public ::testing::Test {
@@ -288,14 +302,36 @@ TEST_F(FrameWindowTest, CancelKeepsTheFrameNoClosesItWithoutUpdate)
 }
 
 // The reply cannot be written yet: Yes ends as a failed write-back does.
-TEST_F(FrameWindowTest, YesWithAFailedWriteBackClosesWithoutUpdate)
+// Yes writes the reply into the exchange file: UPDATE when it was written,
+// the file error box and NO UPDATE when it could not be.
+class YesWriteBackTest : public FrameWindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(YesWriteBackTest, ClosesWithUpdateOnlyWhenTheReplyWasWritten)
 {
+    const bool writable = GetParam();
+    TempDir dir;
+    const std::string path = writable ? dir.file("Data.QXF") : dir.file("missing\\Data.QXF");
+    std::snprintf(ExchangeFilePath, sizeof ExchangeFilePath, "%s", path.c_str());
     RegisterHostMessages(Session());
+    BoxCaptions.clear();
+    PressErrorBoxToo = !writable;
     CloseWith(IDYES);
+    PressErrorBoxToo = false;
+    ExchangeFilePath[0] = '\0';
     EXPECT_FALSE(IsWindow(FrameWindow));
-    EXPECT_EQ(Listener::noUpdate, 1);
-    EXPECT_EQ(Listener::update, 0);
+    EXPECT_EQ(Listener::update, writable ? 1 : 0);
+    EXPECT_EQ(Listener::noUpdate, writable ? 0 : 1);
+    ASSERT_EQ(BoxCaptions.size(), writable ? 1u : 2u);
+    if (writable) {
+        const std::string reply = ReadWholeFile(path);
+        ASSERT_GE(reply.size(), 4u);
+        EXPECT_EQ(reply.substr(0, 4), std::string("\x66\0\0\0", 4));
+    } else {
+        EXPECT_EQ(BoxCaptions[1], kFileErrorCaption);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Reply, YesWriteBackTest, ::testing::Bool());
 
 TEST_F(FrameWindowTest, ExitAsksToSaveChanges)
 {

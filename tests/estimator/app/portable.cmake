@@ -4,6 +4,8 @@ portable_test_files(
   estimator_units_test.cpp
   exchange_elements_test.cpp
   estimate_file_test.cpp
+  exchange_host_blocks_test.cpp
+  exchange_section_test.cpp
   exchange_reader_test.cpp
   sheet_layouts_test.cpp
   sheet_rows_test.cpp

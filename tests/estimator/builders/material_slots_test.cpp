@@ -54,4 +54,27 @@ TEST_F(MaterialSlotTest, NamesAreReadOncePerRunAndFolder)
     EXPECT_EQ(Name(850), "Grey Brick");
 }
 
+#ifdef _WIN32
+// A material without a description file is named by the paint catalogue
+// from the slot's colour, paint code and category (whole numbers are read
+// by the system's profile calls only).
+TEST_F(MaterialSlotTest, PaintsWithoutAFileAreNamedByTheCatalogue)
+{
+    TempDir dir;
+    const std::filesystem::path folder = std::filesystem::path(dir.path()) / "Paint" / "Trim";
+    std::filesystem::create_directories(folder);
+    std::ofstream(std::filesystem::path(dir.path()) / "PaintCat.ini", std::ios::binary)
+        << "[Paint]\r\n1Paint=Trim\r\n1PaintDirectory=x\r\n";
+    std::ofstream(folder / "Trim.ini", std::ios::binary)
+        << "[CategoryInfo]\r\nCatID=4\r\n[PaintInfo]\r\nRed-1=255\r\nGreen-1=0\r\nBlue-1=0\r\nName-1=Barn Red\r\n";
+    SetProgramFolder(dir.path().c_str());
+    BuildScheduleList();
+    char name[kMaterialNameSize] = "x";
+    NameMaterialOrPaint({0, {65535, 0, 0}, -1, 4}, name);
+    EXPECT_STREQ(name, "Paint: Barn Red");
+    NameMaterialOrPaint({0, {65535, 0, 0}, 0, 4}, name);
+    EXPECT_STREQ(name, "Painted");
+}
+#endif
+
 } // namespace

@@ -1,0 +1,143 @@
+// The platform side of the estimator's section: the cost grids, the sheet
+// font and the reply file.
+#include "estimator/app/exchange_section.h"
+
+#include <windows.h>
+
+#include "estimator/app/estimator_startup.h"
+#include "estimator/app/grid/grid_control.h"
+#include "estimator/app/sheet_colors.h"
+#include "estimator/app/worksheet_grids.h"
+#include "framework/language.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int32_t kLockedRows = 1000;
+constexpr uint32_t kCostNumberStyle = 12290;
+constexpr uint32_t kDescriptionStyle = 9;
+
+// The sheet colours in the section's order.
+SheetColor* SectionColorSlots[kSectionColorCount] = {
+    &SheetColors.CellsBackgroundColor, &SheetColors.SheetTextColor, &SheetColors.CategoryHeaderColor,
+    &SheetColors.ScheduleHeaderColor,  &SheetColors.TotalRowColor,  &SheetColors.UnitCostCellColor,
+};
+
+void PrepareSectionGrid(HWND grid)
+{
+    GridClearOf(grid, kGridEvery, kGridEvery);
+    GridSetColumnCountOf(grid, 2);
+    GridSetTextOf(grid, 1, kGridHeaderRow, TranslateText("Description"));
+    GridSetTextOf(grid, 2, kGridHeaderRow, TranslateText("Unit Cost"));
+    GridSetColumnWidthOf(grid, 1, 67.0);
+    GridSetColumnWidthOf(grid, 2, 18.0);
+    GridLockRangeOf(grid, 2, 1, 2, kLockedRows, 1);
+    GridLockRangeOf(grid, 1, 1, 1, kLockedRows, 1);
+    GridSetBoolOptionOf(grid, 0, 1);
+    GridSetBoolOptionOf(grid, 22, 1);
+}
+
+} // namespace
+
+bool PutSectionCostRows(const SectionCostRow* rows, size_t count)
+{
+    HWND grid = SectionCostGrid;
+    if (!grid)
+        return false;
+    PrepareSectionGrid(grid);
+    char currency = '$';
+    char decimal = '.';
+    char thousands = ',';
+    GridLocaleMoneyCharacters(&currency, &decimal, &thousands);
+    for (size_t i = 0; i < count; ++i) {
+        const int32_t row = static_cast<int32_t>(i) + 1;
+        GridCellType number = {};
+        GridMakeNumberType(&number, kCostNumberStyle, 12, 2, -999999999999.99, 999999999999.99, currency,
+                           decimal, thousands);
+        GridCellType text = {};
+        GridMakeStaticTextType(&text, kDescriptionStyle);
+        GridSetCellTypeOf(grid, 2, row, &number);
+        GridSetCellTypeOf(grid, 1, row, &text);
+        GridSetTextOf(grid, 1, row, rows[i].description);
+        GridSetNumberOf(grid, 2, row, rows[i].unitCost);
+        GridLockCellOf(grid, 2, row, 0);
+        GridSetRowCountOf(grid, row + 1);
+    }
+    return true;
+}
+
+bool LoadSectionSheet(const uint8_t* bytes, uint32_t size)
+{
+    if (!SectionCostGrid)
+        return false;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+    if (!block)
+        return false;
+    if (void* p = GlobalLock(block)) {
+        std::memcpy(p, bytes, size);
+        GlobalUnlock(block);
+    }
+    const bool loaded = GridLoadSheetFromMemoryOf(SectionCostGrid, block, static_cast<int32_t>(size)) != 0;
+    GlobalFree(block);
+    return loaded;
+}
+
+void StoreSectionFont(const uint8_t font[kSectionFontSize])
+{
+    static_assert(sizeof(LOGFONTA) == kSectionFontSize, "a LOGFONT is the section's font");
+    std::memcpy(&SheetFont, font, sizeof SheetFont);
+}
+
+void StoreSectionColors(const Rgb16 colors[kSectionColorCount])
+{
+    for (int i = 0; i < kSectionColorCount; ++i)
+        *SectionColorSlots[i] = {colors[i].red, colors[i].green, colors[i].blue};
+}
+
+void CurrentSectionColors(Rgb16 colors[kSectionColorCount])
+{
+    for (int i = 0; i < kSectionColorCount; ++i)
+        colors[i] = {SectionColorSlots[i]->red, SectionColorSlots[i]->green, SectionColorSlots[i]->blue};
+}
+
+void CurrentSheetFontBytes(uint8_t font[kSectionFontSize])
+{
+    std::memset(font, 0, kSectionFontSize);
+    HFONT handle = GridGetCellFontOf(OverviewGrid(), 1, 1);
+    LOGFONTA logical = {};
+    if (handle && GetObjectA(handle, sizeof logical, &logical) == sizeof logical)
+        std::memcpy(font, &logical, sizeof logical);
+}
+
+std::vector<SectionCostRow> CurrentCostListRows()
+{
+    std::vector<SectionCostRow> rows;
+    HWND grid = CostListGrid;
+    const int32_t count = GridGetRowCountOf(grid);
+    for (int32_t r = 1; r < count; ++r) {
+        SectionCostRow row = {};
+        GridGetTextOf(grid, 1, r, row.description, sizeof row.description);
+        if (!row.description[0])
+            continue;
+        double cost = 0.0;
+        GridGetNumberOf(grid, 2, r, &cost);
+        row.unitCost = cost;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+int WriteReplyBytes(const char* path, const uint8_t* bytes, size_t size)
+{
+    // Over the old file without shortening it; made only when it cannot be opened.
+    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return 1;
+    DWORD written = 0;
+    const BOOL wrote = WriteFile(file, bytes, static_cast<DWORD>(size), &written, nullptr);
+    const BOOL closed = CloseHandle(file);
+    return wrote && closed && written == size ? 0 : 2;
+}
