@@ -1,18 +1,13 @@
 #include "estimator/builders/material_text.h"
 
-#include <cstring>
-
-#include "estimator/assembly/material_path.h"
+#include "estimator/assembly/floor_materials.h"
 #include "estimator/assembly/schedules.h"
-#include "framework/language.h"
 
 bool NameMaterialOrPaint(int32_t material, char* text)
 {
-    if (ReadMaterialName(material, text))
-        return true;
-    // Without the paint catalogue a paint is named as painted.
-    CopyRowText(text, kMaterialNameSize, TranslateText("Painted"));
-    return false;
+    bool described = false;
+    NameMaterial(material, text, &described);
+    return described;
 }
 
 void AppendMaterialText(char* name, size_t size, int32_t material)
