@@ -224,6 +224,10 @@ TEST_F(PointerDragTest, APolygonOfClicksClosedByADoubleClickNearItsStart)
 
 TEST_F(PointerDragTest, ARightClickEndsTheOutlineKeepingEveryVertex)
 {
+    // A paint through the offscreen frame leaves every colour and fill region
+    // closed; without the frame the outline stays as the tool left it.
+    DestroyOffDesktopRenderWindow(preview);
+    preview = nullptr;
     document->settings->snapOn = 0;
     document->settings->viewKind = 2;
     const struct {

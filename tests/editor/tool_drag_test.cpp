@@ -111,7 +111,7 @@ protected:
 TEST_F(ToolDragTest, ARectangleListsItsCornersFromTheReleaseCornerInEachPlane)
 {
     for (int16_t plane : {2, 1, 3}) {
-        document->settings->viewKind = plane;
+        UseViewKind(plane);
         CurrentToolButton = toolButton;
         Drag(7700, {80, 50}, {-60, -40});   // lower right to upper left
         DesignObject* o = LastObject();
@@ -140,7 +140,7 @@ TEST_F(ToolDragTest, ARectangleListsItsCornersFromTheReleaseCornerInEachPlane)
         EXPECT_EQ(CurrentToolId, 200) << "back to the select tool";
     }
     // In plan the corners are the cursor's own points.
-    document->settings->viewKind = 2;
+    UseViewKind(2);
     Drag(7700, {-60, -40}, {80, 50});
     const std::vector<Vector3> plan = Positions(LastObject());
     EXPECT_FLOAT_EQ(plan[0].x, 80.0f);
@@ -196,12 +196,14 @@ TEST_F(ToolDragTest, TheOvalIsACircleUnlessShiftIsHeld)
 
 TEST_F(ToolDragTest, RubberBandsLeaveNoTrace)
 {
-    // Away from the corners, where the new object's handles come.
-    const std::vector<COLORREF> top = Row(-40, -50, 70), bottom = Row(50, -50, 70);
-    const std::vector<COLORREF> middle = Row(5, -70, 90);
+    // Away from the corners, where the new object's handles come: what the
+    // drag left matches the view painted afresh with the new object.
     for (int16_t tool : {7700, 7701}) {
         CurrentToolButton = toolButton;
         Drag(tool, {-60, -40}, {80, 50});
+        const std::vector<COLORREF> top = Row(-40, -50, 70), bottom = Row(50, -50, 70);
+        const std::vector<COLORREF> middle = Row(5, -70, 90);
+        Repaint();
         EXPECT_EQ(Row(-40, -50, 70), top) << tool;
         EXPECT_EQ(Row(50, -50, 70), bottom) << tool;
         EXPECT_EQ(Row(5, -70, 90), middle) << tool;

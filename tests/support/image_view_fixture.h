@@ -195,6 +195,15 @@ protected:
         return picture;
     }
 
+    // A new drawing plane, with the camera's picture plane made for it as the
+    // view's next paint would.
+    void UseViewKind(int16_t kind)
+    {
+        document->settings->viewKind = kind;
+        SetUpViewCamera(ViewTilt, ViewHeading, &ViewCosTilt, &ViewSinTilt, &ViewCosHeading, &ViewSinHeading,
+                        PerspectiveOn);
+    }
+
     // Extents far larger than the view, so that both bars can scroll.
     void UseLargeDesign()
     {
