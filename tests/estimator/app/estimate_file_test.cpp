@@ -356,9 +356,7 @@ TEST_F(EstimateFileTest, ExchangeDesignSavedAndReopenedIsTheSame)
     for (int at = kElementCounterAt; at < kPointCounterAt + 4; ++at)
         expected.bytes[at] = reopened->settings->bytes[at];
     EXPECT_EQ(FirstDifference(expected.bytes, reopened->settings->bytes, kEstimateSettingsSize), -1);
-    DeleteEstimateFloors(reopened);
-    FreeEstimateSettings(reopened->settings);
-    std::free(reopened);
+    FreeEstimateDocument(reopened);
 }
 
 TEST_F(EstimateFileTest, SaveReplacesTheFileOrFailsWithTheBox)
