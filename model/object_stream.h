@@ -89,3 +89,6 @@ void RestoreChildPointLink(DesignObject* parent, DesignObject* child, uint32_t s
 // parent's points; any other child keeps no block. A record that cannot be
 // made leaves the child without one.
 void AttachOpeningBlock(DesignObject* parent, DesignObject* child, const uint8_t* block);
+
+// The placement bits an older file's object or element of this kind takes.
+uint32_t CategoryBitsOfKind(int16_t kind);

@@ -19,6 +19,7 @@
 #include "framework/language.h"
 #include "framework/message_box.h"
 #include "model/design_object.h"
+#include "model/object_stream.h"
 #include "model/file_access.h"
 
 namespace {
@@ -117,20 +118,6 @@ int16_t ViewKindOfFloorName(const char* name)
     return 2;
 }
 
-uint32_t LocationCodeOfKind(int16_t kind)
-{
-    switch (kind) {
-    case 14: case 32: case 33: case 34: case 35: case 41:
-        return 16;
-    case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 30:
-        return 128;
-    case 51: case 53:
-        return 64;
-    default:
-        return 2;
-    }
-}
-
 void WhiteWhereMaterial(uint32_t material, Rgb16* colour)
 {
     if (material != 0)
@@ -204,7 +191,7 @@ void FixElementFields(DesignElement* e)
     if (OldWallVersion()) {
         e->offsetDefault = 0.0f;
         e->auxFlag2 = 0;
-        e->locationCode = LocationCodeOfKind(e->kind);
+        e->locationCode = CategoryBitsOfKind(e->kind);
     }
 }
 
