@@ -6,4 +6,17 @@ exe=$1; shift
 case "$exe" in *.exe|*.EXE) ;; *) exe="$exe.exe" ;; esac
 : "${WINEPREFIX:?WINEPREFIX is not set (run through tools/test.sh)}"
 export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all}
-/usr/lib/wine/wine64 "$exe" "$@" | tr -d '\r'
+
+# On a loaded machine Wine now and then fails to start a process at all: it
+# exits at once, having printed nothing. Such a start is tried again; a
+# program that ran (and so printed) keeps its own result.
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+for attempt in 1 2 3; do
+  /usr/lib/wine/wine64 "$exe" "$@" 2>&1 | tr -d '\r' | tee "$out"
+  rc=$?
+  if [ "$rc" -eq 0 ] || [ -s "$out" ]; then exit "$rc"; fi
+  echo "wine-run: $exe did not start (exit $rc), attempt $attempt" >&2
+  sleep 1
+done
+exit "$rc"
