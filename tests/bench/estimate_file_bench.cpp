@@ -80,9 +80,7 @@ struct Estimate {
     ~Estimate()
     {
         CurrentEstimate = nullptr;
-        DeleteEstimateFloors(document);
-        FreeEstimateSettings(document->settings);
-        std::free(document);
+        FreeEstimateDocument(document);
         ResetTextureRegistry();
     }
     EstimateDocument* document;

@@ -71,9 +71,7 @@ EstimateDocument* Design(int64_t walls)
         return document;
     }
     if (document) {
-        DeleteEstimateFloors(document);
-        FreeEstimateSettings(document->settings);
-        std::free(document);
+        FreeEstimateDocument(document);
     }
     bool noFloor = false;
     document = NewEstimateDocument(&noFloor);

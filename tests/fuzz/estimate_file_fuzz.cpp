@@ -22,9 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         WriteEstimateBytes(&bytes);
     }
     CurrentEstimate = nullptr;
-    DeleteEstimateFloors(document);
-    FreeEstimateSettings(document->settings);
-    std::free(document);
+    FreeEstimateDocument(document);
     ResetTextureRegistry();
     return 0;
 }
