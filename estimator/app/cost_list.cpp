@@ -7,3 +7,7 @@ void ApplyCostListPrices() {}
 void ApplySectionCostPrices() {}
 void MergeEstimateIntoCostList() {}
 void RebuildCostList() {}
+void RebuildFilteredCostList() {}
+void CommitDialogListToCostList() {}
+void CopyPricesToFilteredList() {}
+INT_PTR CALLBACK CostListProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }

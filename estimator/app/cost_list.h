@@ -11,3 +11,8 @@ void ApplyCostListPrices();
 void ApplySectionCostPrices();
 void MergeEstimateIntoCostList();
 void RebuildCostList();
+void RebuildFilteredCostList();
+void CommitDialogListToCostList();
+void CopyPricesToFilteredList();
+// Procedure of dialog 2001, "Cost List".
+INT_PTR CALLBACK CostListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,10 +1,13 @@
 #include "estimator/app/estimate_commands.h"
 
 #include "estimator/app/colors_dialog.h"
+#include "estimator/app/cost_list.h"
 #include "estimator/app/document_window.h"
 #include "estimator/app/estimate_document.h"
+#include "estimator/app/estimate_exports.h"
 #include "estimator/app/estimator_startup.h"
 #include "estimator/app/frame_window.h"
+#include "estimator/app/print_setup.h"
 #include "estimator/app/tool_pictures.h"
 #include "estimator/app/worksheet_grids.h"
 #include "estimator/assembly/estimate_run.h"
@@ -17,7 +20,16 @@ namespace {
 
 constexpr int kFirstViewCommand = 3000;
 constexpr int kLastViewCommand = 3009;
+constexpr int kExportExcelCommand = 4003;
+constexpr int kExportCommaCommand = 4004;
+constexpr int kExportTabCommand = 4005;
+constexpr int kPrintCommand = 4011;
 constexpr int kExitCommand = 4012;
+constexpr int kExportHtmlCommand = 4013;
+constexpr int kExportItemListCommand = 4014;
+constexpr int kCostListCommand = 4200;
+constexpr int kPrintSetupDialog = 2006;
+constexpr int kCostListDialog = 2001;
 constexpr int kStartupCommand = 4100;
 constexpr int kSetColorsCommand = 4400;
 constexpr int kShowToolsCommand = 4401;
@@ -107,6 +119,23 @@ bool HandleEstimateCommand(HWND window, WPARAM wParam, LPARAM)
         return true;
     case kExitCommand:
         RunCloseSequence(window, "Save Changes?");
+        return true;
+    case kExportExcelCommand:
+    case kExportCommaCommand:
+    case kExportTabCommand:
+    case kExportHtmlCommand:
+        ExportWorksheet(command);
+        return true;
+    case kExportItemListCommand:
+        ExportItemList();
+        return true;
+    case kPrintCommand:
+        DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(kPrintSetupDialog), FrameWindow,
+                        PrintSetupProc, 0);
+        return true;
+    case kCostListCommand:
+        DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(kCostListDialog), FrameWindow,
+                        CostListProc, 0);
         return true;
     case kSetColorsCommand:
         RunColorsDialog();
