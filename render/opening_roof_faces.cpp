@@ -168,11 +168,11 @@ std::vector<HolePoint> OpeningHoleOutline(int16_t style, float width, float heig
     const int32_t group = OpeningHoleShapeGroup(style);
     const float w = width + 2.0f * kHoleMargin;
     const float h = height;
-    if (group == 0 || !(w > 0.0f) || !(h > 0.0f))
+    if (group == 0 || !(w > 0.0f) || !(h > 0.0f) || !std::isfinite(w) || !std::isfinite(h))
         return {};
     // Built from the left edge, then moved so that the centre is 0. Of
-    // each pair of styles the first has its high side (or its chip) on the
-    // left, the second mirrors it.
+    // each pair of one-sided styles the first is high on the left, the
+    // second mirrors it.
     std::vector<HolePoint> p;
     const bool mirrored = style == 606 || style == 608 || style == 610 || style == 615 ||
                           style == 617 || style == 621 || style == 625;
@@ -327,19 +327,17 @@ SceneFace* BuildWallTrimFace(SceneFace* wallFace, const Vector3& start, const Ve
     const DesignSettings* settings = CurrentDesignSettings();
     if (!wallFace || !settings || settings->modelViewFlag)
         return nullptr;
-    const WallTrim trim = ChooseWallTrim(trimBits, settings->unitSystem == kMetricUnitSystem);
+    const bool metric = settings->unitSystem == kMetricUnitSystem;
+    const WallTrim trim = ChooseWallTrim(trimBits, metric);
     if (trim.kind == WallTrimKind::None)
         return nullptr;
     const float top = TrimHeightInDrawingUnits(trim, settings);
     // A rail is a band below its height, as deep as the smallest base trim.
-    const float bottom =
-        trim.kind == WallTrimKind::Rail
-            ? std::max(0.0f, top - TrimHeightInDrawingUnits(
-                                       {WallTrimKind::Base, settings->unitSystem == kMetricUnitSystem
-                                                                ? kBaseHeights[0].metric
-                                                                : kBaseHeights[0].imperial},
-                                       settings))
-            : 0.0f;
+    const WallTrim band = {WallTrimKind::Base,
+                           metric ? kBaseHeights[0].metric : kBaseHeights[0].imperial};
+    const float bottom = trim.kind == WallTrimKind::Rail
+                             ? std::max(0.0f, top - TrimHeightInDrawingUnits(band, settings))
+                             : 0.0f;
     const float height = top - bottom;
     const float length = ComputeDistance3D(start.x, 0.0f, start.z, end.x, 0.0f, end.z);
     SceneFace* strip = StripFace(start, end, 0.0f, length, bottom, top);
