@@ -10,11 +10,14 @@
 
 #include "estimator/app/estimator_units.h"
 #include "estimator/app/setup_options.h"
+#include "estimator/assembly/estimate_run.h"
+#include "estimator/assembly/schedules.h"
 #include "estimator/assembly/setup_values.h"
 #include "framework/app_globals.h"
 #include "framework/measure_format.h"
 #include "framework/program_handles.h"
 #include "resource.h"
+#include "support/house_design.h"
 #include "support/screenshot.h"
 #include "support/tool_windows.h"
 
@@ -429,6 +432,66 @@ TEST_F(SetupOptionsDialogTest, NothingToEditWithoutAnEstimate)
     EXPECT_EQ(RunSetupOptionsDialog(), 0);
     EXPECT_EQ(SetupOptionsProc(nullptr, WM_INITDIALOG, 0, 0), FALSE);
     ExpectStored(kStartValues, "no estimate");
+}
+
+// The rows of a schedule whose names begin with the text.
+std::vector<const EstimateRow*> RowsNamed(int16_t schedule, const std::string& start)
+{
+    std::vector<const EstimateRow*> rows;
+    const Schedule* s = FindSchedule(schedule);
+    for (const EstimateRow* r = s ? s->firstRow : nullptr; r; r = r->next) {
+        if (std::string(r->name).rfind(start, 0) == 0)
+            rows.push_back(r);
+    }
+    return rows;
+}
+
+// The host's house, estimated after each OK: the roof's covering and its
+// rafters follow what the dialog stored.
+TEST_F(SetupOptionsDialogTest, TheHouseEstimateFollowsTheDialog)
+{
+    ASSERT_TRUE(Read(EstimatorHouseDesign(1, 14100)));
+    // The gable roof is 20 ft long and 10 ft wide at pitch 6: two slopes of
+    // 20 x sqrt(5^2 + 2.5^2) = 223.6 sq.ft.
+    struct Case {
+        const char* name;
+        std::function<void(HWND)> choose;
+        const char* covering;
+        float quantity;
+        const char* rafterLength;
+    } cases[] = {
+        {"OK as shown", [](HWND) {}, "Gable Roof Section, Square Count (", 3, "Length:96.00\""},
+        {"squares off", [](HWND d) { Click(d, IDC_SQUARES_OFF); }, "Gable Roof Section (", 224, "Length:96.00\""},
+        {"50 sq.ft. a square", [](HWND d) { Type(d, IDC_SQUARE_AREA, "50"); }, "Gable Roof Section, Square Count (",
+         5, "Length:96.00\""},
+        {"16 ft rafters", [](HWND d) { Type(d, IDC_LENGTH_ROOF_RAFTERS, "192"); },
+         "Gable Roof Section, Square Count (", 3, "Length:192.00\""},
+    };
+    float rafters96 = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store(kStartValues);
+        EXPECT_EQ(Run([&](HWND dialog) {
+                      c.choose(dialog);
+                      Click(dialog, IDOK);
+                  }),
+                  1);
+        BuildScheduleList();
+        BuildEstimate();
+        const auto covering = RowsNamed(20500, "Gable Roof Section");
+        ASSERT_EQ(covering.size(), 1u);
+        EXPECT_EQ(std::string(covering[0]->name).rfind(c.covering, 0), 0u) << covering[0]->name;
+        EXPECT_EQ(covering[0]->quantity, c.quantity);
+        const auto rafters = RowsNamed(20502, "Roof Rafters");
+        ASSERT_EQ(rafters.size(), 1u);
+        EXPECT_NE(std::string(rafters[0]->name).find(c.rafterLength), std::string::npos) << rafters[0]->name;
+        if (!rafters96)
+            rafters96 = rafters[0]->quantity;
+        else if (std::strstr(c.rafterLength, "192"))
+            EXPECT_LT(rafters[0]->quantity, rafters96) << "longer boards, fewer of them";
+        else
+            EXPECT_EQ(rafters[0]->quantity, rafters96);
+    }
 }
 
 // Run once more with a German user locale (see tests/CMakeLists.txt).
