@@ -138,12 +138,7 @@ void SetDialogItemDecimal(HWND dialog, int item, float value, const EstimateSett
         return;
     char text[64];
     std::snprintf(text, sizeof text, "%0.2f", static_cast<double>(value));
-    SetDlgItemTextA(dialog, item, text);
-    if (!select)
-        return;
-    HWND control = GetDlgItem(dialog, item);
-    SetFocus(control);
-    SendMessageA(control, EM_SETSEL, 0, -1);
+    SetDialogItemText(dialog, static_cast<uint16_t>(item), text, select);
 }
 
 INT_PTR CALLBACK SetupOptionsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
