@@ -79,7 +79,8 @@ void InitPrintSetup(HWND dialog)
                      PrintOptions.orientation == 1 ? kPortraitButton : kLandscapeButton);
 }
 
-void InitPrintPreview(HWND dialog)
+// True when the focus went to the preview.
+bool InitPrintPreview(HWND dialog)
 {
     CentreDialogOnScreen(dialog, false);
     HWND preview = CreateWindowExA(0, kGridPreviewClassName, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP,
@@ -87,7 +88,7 @@ void InitPrintPreview(HWND dialog)
                                    ProgramInstance, nullptr);
     SSSetPrintOptions(CurrentWorksheet, &PrintOptions, 0, 0);
     if (!preview)
-        return;
+        return false;
     SpvSethWndSpread(preview, CurrentWorksheet);
     SpvSetAllowUserZoom(preview, 1);
     SpvSetPageViewType(preview, 0);
@@ -97,6 +98,7 @@ void InitPrintPreview(HWND dialog)
     ShowWindow(preview, SW_SHOW);
     // Page keys and the wheel turn the pages from the start.
     SetFocus(preview);
+    return true;
 }
 
 } // namespace
@@ -167,11 +169,8 @@ INT_PTR CALLBACK PrintPreviewProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 {
     if (!HasEstimate())
         return FALSE;
-    if (message == WM_INITDIALOG) {
-        InitPrintPreview(dialog);
-        // The focus was set to the preview.
-        return FALSE;
-    }
+    if (message == WM_INITDIALOG)
+        return InitPrintPreview(dialog) ? FALSE : TRUE;
     if (message != WM_COMMAND)
         return FALSE;
     switch (LOWORD(wParam)) {

@@ -60,27 +60,29 @@ inline Schedule* AddSchedule(int16_t category, int16_t code, const char* name, c
     return s;
 }
 
+struct DialogSearch {
+    const char* title;
+    HWND found;
+};
+
+inline BOOL CALLBACK NoteDialogOfTitle(HWND w, LPARAM p)
+{
+    auto* search = reinterpret_cast<DialogSearch*>(p);
+    char text[64] = {}, type[16] = {};
+    GetWindowTextA(w, text, sizeof text);
+    GetClassNameA(w, type, sizeof type);
+    if (!std::strcmp(type, "#32770") && !std::strcmp(text, search->title) && IsWindowVisible(w)) {
+        search->found = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 // This thread's visible dialog of that title: other tests show theirs.
 inline HWND FindDialog(const char* title)
 {
-    struct Search {
-        const char* title;
-        HWND found;
-    } search = {title, nullptr};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND w, LPARAM p) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(p);
-            char text[64] = {}, type[16] = {};
-            GetWindowTextA(w, text, sizeof text);
-            GetClassNameA(w, type, sizeof type);
-            if (!std::strcmp(type, "#32770") && !std::strcmp(text, s->title) && IsWindowVisible(w)) {
-                s->found = w;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    DialogSearch search = {title, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), NoteDialogOfTitle, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
