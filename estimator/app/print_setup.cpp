@@ -115,7 +115,8 @@ bool PrintCurrentWorksheet()
     char printer[CCHDEVICENAME + 1] = {};
     char text[512];
     if (GridPrinterNameOf(PrinterSetup.hDevNames, printer, sizeof printer))
-        std::snprintf(text, sizeof text, TranslateText("The worksheet could not be printed on \"%s\"."), printer);
+        std::snprintf(text, sizeof text, "%s \"%s\".", TranslateText("The worksheet could not be printed on"),
+                      printer);
     else
         std::snprintf(text, sizeof text, "%s", TranslateText("The worksheet could not be printed."));
     ShowTaskModalBox(text, TranslateText("Print"), kBoxOk | kBoxIconWarning);

@@ -229,18 +229,9 @@ TEST_F(PrintDialogsTest, ThePreviewReachesEveryPageInBothOrientations)
         note();
         SendKeysTo(d, preview, {KeyInput(VK_END, false), KeyInput(VK_END, true)}, [](DWORD ms) { Pump(ms); });
         note();
-        // One notch up; sent again when another program took the foreground.
-        INPUT wheel{};
-        wheel.type = INPUT_MOUSE;
-        wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
-        wheel.mi.mouseData = static_cast<DWORD>(WHEEL_DELTA);
-        const int32_t before = SpvGetPage(preview);
-        for (int attempt = 0; attempt < 3 && SpvGetPage(preview) == before; ++attempt) {
-            SetForegroundWindow(d);
-            SetFocus(preview);
-            SendInput(1, &wheel, sizeof wheel);
-            Pump(100);
-        }
+        // One notch of the wheel up (as a message: real wheel input goes to
+        // whichever program holds the foreground while other tests run).
+        SendMessageA(preview, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
         note();
         SendMessageA(preview, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
         note();
