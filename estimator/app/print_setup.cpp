@@ -63,9 +63,11 @@ void RunPrinterSetup(HWND dialog)
     PrintDlgA(&PrinterSetup);
 }
 
-INT_PTR RunDialog(int id, DLGPROC procedure)
+// Ends this dialog with answer, then runs the other one in its place.
+void SwitchDialog(HWND dialog, INT_PTR answer, int other, DLGPROC procedure)
 {
-    return DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(id), FrameWindow, procedure, 0);
+    EndDialog(dialog, answer);
+    DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(other), FrameWindow, procedure, 0);
 }
 
 void InitPrintSetup(HWND dialog)
@@ -155,8 +157,7 @@ INT_PTR CALLBACK PrintSetupProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         EndDialog(dialog, 1);
         return TRUE;
     case IDOK:
-        EndDialog(dialog, 1);
-        RunDialog(kPrintPreviewDialog, PrintPreviewProc);
+        SwitchDialog(dialog, 1, kPrintPreviewDialog, PrintPreviewProc);
         return TRUE;
     case IDCANCEL:
         EndDialog(dialog, 0);
@@ -180,8 +181,7 @@ INT_PTR CALLBACK PrintPreviewProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         EndDialog(dialog, 1);
         return TRUE;
     case kBackButton:
-        EndDialog(dialog, 0);
-        RunDialog(kPrintSetupDialog, PrintSetupProc);
+        SwitchDialog(dialog, 0, kPrintSetupDialog, PrintSetupProc);
         return TRUE;
     case IDCANCEL:
         EndDialog(dialog, 0);
