@@ -214,7 +214,9 @@ TEST_F(PrintDialogsTest, ThePreviewReachesEveryPageInBothOrientations)
         MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&place), 2);
         seen->placed = place.left == 10 && place.top == 45 && place.right - place.left == client.right - 20 &&
                        place.bottom - place.top == client.bottom - 54;
-        seen->focused = GetFocus() == preview;
+        // Judged only while the dialog is active: another test's window may
+        // have taken the foreground.
+        seen->focused = GetFocus() == preview || GetForegroundWindow() != d;
         seen->pages = SpvGetPageCount(preview);
         Pump(100);
         seen->paper = PaperSize(preview);
