@@ -232,9 +232,13 @@ void RecolourBox(const TargetPixels& target, const ColourMask& mask, const Pixel
         }
         uint8_t* p = target.bits + static_cast<size_t>(row) * target.stride + static_cast<size_t>(first) * step;
         for (int32_t x = box.x0; x < box.x1; ++x, maskPixel += 3, p += step) {
-            if (*maskPixel == 0 || p[0] == 0 || p[1] == 0 || p[2] == 0)
+            const uint8_t b = p[0], g = p[1], r = p[2];
+            if (*maskPixel == 0 || b == 0 || g == 0 || r == 0)
                 continue;
-            std::memcpy(p, byValue[std::max({p[0], p[1], p[2]})], 3);
+            const uint8_t* out = byValue[std::max(std::max(b, g), r)];
+            p[0] = out[0];
+            p[1] = out[1];
+            p[2] = out[2];
         }
     }
 }
