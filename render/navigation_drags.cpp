@@ -170,6 +170,29 @@ void ShowOrbitReadout(float angle)
 
 } // namespace
 
+namespace {
+
+// Runs the step at every new cursor position of the image view while a
+// button is held, then ends the camera drag.
+template <typename Step>
+void FollowViewCursor(Step step)
+{
+    bool first = true;
+    POINT last{};
+    while (GetMouseButtonState()) {
+        POINT cursor{};
+        GetCursorLogicalPosition(ActiveImageView, &cursor);
+        if (!first && cursor.x == last.x && cursor.y == last.y)
+            continue;
+        first = false;
+        step(cursor);
+        last = cursor;
+    }
+    ViewDragActive = 0;
+}
+
+} // namespace
+
 void DragCameraHeading()
 {
     DesignSettings* settings = nullptr;
@@ -178,14 +201,7 @@ void DragCameraHeading()
     float cx = settings->cameraX, cy = 0.0f, cz = settings->cameraZ;
     RotateIntoView(&cx, &cy, &cz, ViewCosTilt, ViewSinTilt, ViewCosHeading, ViewSinHeading,
                    ViewOrigin.x, ViewOrigin.y, ViewOrigin.z, 1);
-    bool first = true;
-    POINT last{};
-    while (GetMouseButtonState()) {
-        POINT cursor{};
-        GetCursorLogicalPosition(ActiveImageView, &cursor);
-        if (!first && cursor.x == last.x && cursor.y == last.y)
-            continue;
-        first = false;
+    FollowViewCursor([&](POINT cursor) {
         float distance = 0.0f;
         const float heading = WrapDegrees(ComputeDirectionAngle(cx, cy, static_cast<float>(cursor.x),
                                                                 static_cast<float>(cursor.y), &distance) *
@@ -193,9 +209,7 @@ void DragCameraHeading()
                                           90.0f);
         MoveCameraMarker(true, [&] { settings->cameraHeading = heading; });
         DrawPreviewStep(settings);
-        last = cursor;
-    }
-    ViewDragActive = 0;
+    });
 }
 
 void DragCameraPosition()
@@ -203,14 +217,7 @@ void DragCameraPosition()
     DesignSettings* settings = nullptr;
     if (!BeginCameraDrag(&settings))
         return;
-    bool first = true;
-    POINT last{};
-    while (GetMouseButtonState()) {
-        POINT cursor{};
-        GetCursorLogicalPosition(ActiveImageView, &cursor);
-        if (!first && cursor.x == last.x && cursor.y == last.y)
-            continue;
-        first = false;
+    FollowViewCursor([&](POINT cursor) {
         Vector3 p{};
         ScreenToSnappedModelPoint(cursor.x, cursor.y, &p, 1, nullptr, 1);
         MoveCameraMarker(true, [&] {
@@ -218,9 +225,7 @@ void DragCameraPosition()
             settings->cameraZ = p.z;
         });
         DrawPreviewStep(settings);
-        last = cursor;
-    }
-    ViewDragActive = 0;
+    });
 }
 
 void DragOrbitView()

@@ -12,7 +12,6 @@
 #include "editor/view_drag.h"
 #include "framework/design_settings.h"
 #include "model/design_object.h"
-#include "model/flatten.h"
 #include "model/plane_geometry.h"
 #include "render/offscreen_render.h"
 #include "render/preview_frames.h"
@@ -21,6 +20,7 @@
 #include "support/bmp_bytes.h"
 #include "support/frame_pixels.h"
 #include "support/pointer_view_fixture.h"
+#include "support/scene_faces.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -73,22 +73,6 @@ protected:
         WaitForPointer(1000);
     }
 
-    // A square face of side 40 upright about (x, y).
-    void AddFace(float x, float y)
-    {
-        SceneFace* face = NewSceneFace();
-        auto* v = static_cast<OutlineVertex*>(std::calloc(4, sizeof(OutlineVertex)));
-        const float corners[4][2] = {{-20, -20}, {20, -20}, {20, 20}, {-20, 20}};
-        for (int i = 0; i < 4; ++i)
-            v[i] = OutlineVertex{x + corners[i][0], y + corners[i][1], 0, 0, 0, 0};
-        AppendMeshNode(v, 4, 0, 0, 1, face);
-        face->sourceKind = 8;
-        face->partObject = part;
-        face->previous = SceneList.tail;
-        (SceneList.tail ? SceneList.tail->next : SceneList.head) = face;
-        SceneList.tail = face;
-    }
-
     // What the frames of the drag left in the target, saved when the
     // environment names a file.
     Pixels PreviewFrame()
@@ -135,8 +119,8 @@ TEST_F(NavigationDragTest, TheOrbitToolTurnsAndTiltsThePreviewKeepingTheTiltIn5T
         {5, 30, 10, 0, -60, 30, 10},                          // x unchanged: the smoothed point stays
         {3, 30, 10, 60, -60, 30 + kStep, 180 - kStep},        // the back side starts at 180
     };
-    AddFace(-60, 0);
-    AddFace(40, 20);
+    AppendSquareFace(8, 0, -60, 0, part);
+    AppendSquareFace(8, 0, 40, 20, part);
     CurrentToolId = kOrbitTool;
     for (const auto& c : cases) {
         settings->liveViewMode = 2;
