@@ -240,6 +240,39 @@ TEST_F(NavigationDragTest, TheCameraFollowsThePointerFromItsPosition)
     EXPECT_NE(settings->cameraX, 0.0f);
 }
 
+TEST_F(NavigationDragTest, ThePanAndZoomToolsOfTheRenderWindowDriveTheImageView)
+{
+    UseLargeDesign();
+    const Vector3 origin = ViewOrigin;
+    CurrentToolId = 202;
+    PressRenderWindowAndMove(-40, -30);
+    EXPECT_FLOAT_EQ(ViewOrigin.x, origin.x + 40);
+    EXPECT_FLOAT_EQ(ViewOrigin.z, origin.z + 30);
+
+    // The zoom press at the render window's centre scrolls by nothing, puts
+    // the cursor at that centre (off the desktop, so in its corner, where a
+    // second pad takes the release) and adds the half sizes to the origin;
+    // 50 pixels up from there give 1.5.
+    const int right = GetSystemMetrics(SM_CXSCREEN), bottom = GetSystemMetrics(SM_CYSCREEN);
+    HWND corner = CreateWindowExA(WS_EX_TOPMOST, "RenderTestPreview", "", WS_POPUP | WS_VISIBLE, right - 150,
+                                  bottom - 150, 150, 150, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    Pump();
+    settings->zoom = 1.0f;
+    const Vector3 before = ViewOrigin;
+    RECT client{};
+    GetClientRect(RenderWindow, &client);
+    CurrentToolId = 201;
+    ASSERT_TRUE(RunPointer(At(POINT{75, 60}) + " sleep 0.3 mousedown 1 sleep 0.8 mousemove_relative -- 0 -50" +
+                           " sleep 0.6 mouseup 1"));
+    ASSERT_TRUE(WaitForButtonDown());
+    SendMessageA(RenderWindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.right / 2, client.bottom / 2));
+    WaitForPointer(1000);
+    EXPECT_NEAR(settings->zoom, 1.5f, 1e-4f);
+    EXPECT_NEAR(ViewOrigin.x, (before.x + static_cast<float>(client.right / 2)) * 1.5f, 0.01f);
+    EXPECT_NEAR(ViewOrigin.z, (before.z + static_cast<float>(client.bottom / 2)) * 1.5f, 0.01f);
+    DestroyWindow(corner);
+}
+
 // Presses that end at once: no button is held.
 TEST_F(NavigationDragTest, RenderWindowPressesByTool)
 {
