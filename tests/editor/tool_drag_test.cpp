@@ -463,6 +463,54 @@ TEST_F(ToolDragTest, ACornerPressWithTheSelectToolResizesAboutTheOppositeCorner)
     }
 }
 
+TEST_F(ToolDragTest, AResizeFromEitherCornerMayFlipAndShiftStretchesOneAxis)
+{
+    const struct {
+        const char* label;
+        POINT press, to;
+        bool shift;
+        float corners[4][2];
+    } cases[] = {
+        {"the low corner moves about the high one", {-50, -40}, {0, 0}, false,
+         {{0, 0}, {50, 0}, {50, 40}, {0, 40}}},
+        {"SHIFT keeps the larger change (0.75 down, 0.5 across)", {50, 40}, {0, 20}, true,
+         {{-50, -40}, {50, -40}, {50, 20}, {-50, 20}}},
+        {"past the fixed edge the box flips", {50, 40}, {-100, 40}, false,
+         {{-50, -40}, {-100, -40}, {-100, 40}, {-50, 40}}},
+        {"the ten-unit minimum keeps its sign", {50, 40}, {-52, 40}, false,
+         {{-50, -40}, {-60, -40}, {-60, 40}, {-50, 40}}},
+    };
+    for (const auto& c : cases) {
+        SetSelectionOnAllLayers(layer, kSelectOff, 0);
+        DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
+        for (PointRecord* p = o->firstPoint; p; p = p->next)
+            p->selected = 1;
+        SelectionBox = o->modelBox;
+        CurrentToolId = 200;
+        DragPick = PickResult{};
+        DragPick.hit = 1;
+        DragPick.boxHandleHit = 1;
+        DragPick.boxHandle = 7;
+        DragPick.object = o;
+        DragPick.hitX = static_cast<float>(c.press.x), DragPick.hitY = 0, DragPick.hitZ = static_cast<float>(c.press.y);
+        HoldShift(c.shift);
+        ToolMouseDown(c.press.x, c.press.y);
+        const POINT mid = {(c.press.x + c.to.x) / 2, (c.press.y + c.to.y) / 2};
+        ToolMouseMove(mid.x, mid.y, c.press.x, c.press.y, c.press.x, c.press.y);
+        ToolMouseMove(c.to.x, c.to.y, mid.x, mid.y, c.press.x, c.press.y);
+        ToolMouseUp(c.to.x, c.to.y, c.to.x, c.to.y, c.press.x, c.press.y);
+        HoldShift(false);
+        const std::vector<Vector3> got = Positions(o);
+        ASSERT_EQ(got.size(), 4u) << c.label;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(got[i].x, c.corners[i][0], 1e-3f) << c.label << " " << i;
+            EXPECT_NEAR(got[i].z, c.corners[i][1], 1e-3f) << c.label << " " << i;
+        }
+        UnlinkObject(o);
+        DeleteObject(o);
+    }
+}
+
 TEST(MaterialAngles, FiveDegreeStepsTruncateTowardZeroAndShiftRoundsToWholeDegrees)
 {
     const struct {
@@ -499,6 +547,55 @@ TEST_F(ToolDragTest, TheRotationHandleSetsTheMaterialAngleFromTheCentre)
         ToolMouseUp(c.to.x, c.to.y, c.to.x, c.to.y, 0, -20);
         EXPECT_FLOAT_EQ(o->shapeParams[2], c.angle) << c.to.x << "," << c.to.y;
     }
+}
+
+TEST_F(ToolDragTest, OffsetAndPerspectiveHandlesMeasureFromTheMaterialsAxis)
+{
+    // The region spans x -50..50 (half width 50) about the centre (0, 0);
+    // with the angle 0 the axis is the vertical line through the base point.
+    DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
+    o->paintKind = PaintMaterial;
+    o->materialFrameShown = 1;
+    for (PointRecord* p = o->firstPoint; p; p = p->next)
+        p->selected = 1;
+    const struct {
+        int32_t handle;
+        float offsetBefore;
+        POINT to;
+        float offset, factor;
+    } cases[] = {
+        {3, 0, {20, 5}, -20, 1.5f},    // right of the axis: negative
+        {3, 0, {-20, 5}, 20, 1.5f},
+        {4, 0, {30, 38}, -30, 1.5f},   // from the middle of the far edge
+        {1, 0, {20, 0}, 0, 2.5f},      // 50 / 20
+        {2, 0, {-25, 10}, 0, 2.0f},
+        {1, 10, {15, 0}, 10, 2.0f},    // 25 from the axis moved by the offset
+        {1, 0, {5, 0}, 0, 5.0f},       // 50 / 5 is held at 5
+        {1, 0, {0, 30}, 0, 5.0f},      // on the axis: 5
+    };
+    for (const auto& c : cases) {
+        o->shapeParams[0] = c.offsetBefore;
+        o->shapeParams[2] = 0.0f;
+        o->shapeParams[3] = 1.5f;
+        CurrentToolId = 200;
+        DragPick = PickResult{};
+        DragPick.hit = 1;
+        DragPick.materialHandle = c.handle;
+        DragPick.object = o;
+        ToolMouseDown(0, -20);
+        ToolMouseMove(c.to.x, c.to.y, 0, -20, 0, -20);
+        ToolMouseUp(c.to.x, c.to.y, c.to.x, c.to.y, 0, -20);
+        EXPECT_NEAR(o->shapeParams[0], c.offset, 1e-3f) << "handle " << c.handle << " to " << c.to.x;
+        EXPECT_NEAR(o->shapeParams[3], c.factor, 1e-3f) << "handle " << c.handle << " to " << c.to.x;
+    }
+    // The offset handles leave other paint kinds alone.
+    o->paintKind = PaintColor;
+    o->shapeParams[0] = 0.0f;
+    DragPick.materialHandle = 3;
+    ToolMouseDown(0, -20);
+    ToolMouseMove(20, 5, 0, -20, 0, -20);
+    ToolMouseUp(20, 5, 20, 5, 0, -20);
+    EXPECT_FLOAT_EQ(o->shapeParams[0], 0.0f);
 }
 
 TEST_F(ToolDragTest, ADesignPaintedWithTheToolsInEachEditingMode)
