@@ -217,7 +217,7 @@ int32_t HitTestToolbarButton(int x, int y, RECT* rectangle)
 {
     for (const ToolbarButton& button : kToolbarButtons) {
         const RECT& r = button.hit;
-        if (x < r.left || x >= r.right || y < r.top || y >= r.bottom)
+        if (x < r.left || x > r.right || y < r.top || y > r.bottom)
             continue;
         if (rectangle)
             *rectangle = {r.left, r.top, r.right, button.bottom};

@@ -326,6 +326,51 @@ TEST_F(ToolDragTest, TheSelectToolMovesBySHIFTsAxisAndStopsAtTheExtents)
     }
 }
 
+TEST_F(ToolDragTest, AWallIsLockedToOneAxisUnlessShiftOrWhollySelectedWithMoreThanTwoPoints)
+{
+    const struct {
+        int points;
+        bool shift;
+        POINT to;
+        float dx, dz;
+    } cases[] = {
+        {2, false, {30, 10}, 30, 0},
+        {2, false, {20, 20}, 0, 20},    // a tie drops the first component
+        {2, true, {30, 10}, 30, 10},
+        {3, false, {30, 10}, 30, 10},
+        {3, true, {30, 10}, 30, 10},
+    };
+    const std::pair<float, float> corners[] = {{-40, -30}, {40, -30}, {40, 30}};
+    for (const auto& c : cases) {
+        SetSelectionOnAllLayers(layer, kSelectOff, 0);
+        DesignObject* wall = NewDesignObject(KindWall, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0, ViewBounds{}, nullptr,
+                                             nullptr, nullptr, layer, nullptr);
+        for (int i = 0; i < c.points; ++i)
+            AppendPointRecord(NewPointRecord(1, 0, 0, Vector3{},
+                                             Vector3{corners[i].first, 0, corners[i].second}, Vector3{}, Vector3{},
+                                             wall),
+                              wall);
+        wall->pointCount = c.points;
+        AddObjectToLayer(wall, layer);
+        for (PointRecord* p = wall->firstPoint; p; p = p->next)
+            p->selected = 1;
+        HoldShift(c.shift);
+        CurrentToolId = 200;
+        DragPick = PickResult{};
+        DragPick.hit = 1;
+        DragPick.object = wall;
+        ToolMouseDown(0, 0);
+        ToolMouseMove(c.to.x / 2, c.to.y / 2, 0, 0, 0, 0);
+        ToolMouseMove(c.to.x, c.to.y, c.to.x / 2, c.to.y / 2, 0, 0);
+        ToolMouseUp(c.to.x, c.to.y, c.to.x, c.to.y, 0, 0);
+        HoldShift(false);
+        EXPECT_FLOAT_EQ(wall->firstPoint->position.x, -40 + c.dx) << c.points << " points, shift " << c.shift;
+        EXPECT_FLOAT_EQ(wall->firstPoint->position.z, -30 + c.dz) << c.points << " points, shift " << c.shift;
+        UnlinkObject(wall);
+        DeleteObject(wall);
+    }
+}
+
 TEST_F(ToolDragTest, AWallClosedOnItsStartKeepsTheOpeningOfItsLastSegment)
 {
     DesignObject* wall = NewDesignObject(KindWall, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0, ViewBounds{}, nullptr,
