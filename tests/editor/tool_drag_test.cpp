@@ -104,6 +104,30 @@ protected:
 
     static const char* LastUndoLabel() { return UndoLabel[UndoCurrent - 1 > 0 ? UndoCurrent - 1 : 1]; }
 
+    // A selected Material region over x -50..50, z -40..40 with its frame shown.
+    DesignObject* SelectedMaterialRegion()
+    {
+        DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
+        o->paintKind = PaintMaterial;
+        o->materialFrameShown = 1;
+        for (PointRecord* p = o->firstPoint; p; p = p->next)
+            p->selected = 1;
+        return o;
+    }
+
+    // Drags a material handle from (0, -20) to the point.
+    static void DragMaterialHandle(DesignObject* o, int32_t handle, POINT to)
+    {
+        CurrentToolId = 200;
+        DragPick = PickResult{};
+        DragPick.hit = 1;
+        DragPick.materialHandle = handle;
+        DragPick.object = o;
+        ToolMouseDown(0, -20);
+        ToolMouseMove(to.x, to.y, 0, -20, 0, -20);
+        ToolMouseUp(to.x, to.y, to.x, to.y, 0, -20);
+    }
+
     HWND pane = nullptr;
     HWND toolButton = nullptr;
 };
@@ -570,11 +594,7 @@ TEST(MaterialAngles, FiveDegreeStepsTruncateTowardZeroAndShiftRoundsToWholeDegre
 
 TEST_F(ToolDragTest, TheRotationHandleSetsTheMaterialAngleFromTheCentre)
 {
-    DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
-    o->paintKind = PaintMaterial;
-    o->materialFrameShown = 1;
-    for (PointRecord* p = o->firstPoint; p; p = p->next)
-        p->selected = 1;
+    DesignObject* o = SelectedMaterialRegion();
     // (40, -2) lies at -87.1 degrees: steps of 5 truncate toward zero.
     const struct {
         POINT to;
@@ -582,14 +602,7 @@ TEST_F(ToolDragTest, TheRotationHandleSetsTheMaterialAngleFromTheCentre)
     } cases[] = {{{0, -40}, 0}, {{40, -2}, -80}, {{-40, 0}, 90}, {{0, 40}, 180}, {{-30, -30}, 45}};
     for (const auto& c : cases) {
         o->shapeParams[2] = 33.0f;
-        CurrentToolId = 200;
-        DragPick = PickResult{};
-        DragPick.hit = 1;
-        DragPick.materialHandle = 5;
-        DragPick.object = o;
-        ToolMouseDown(0, -20);
-        ToolMouseMove(c.to.x, c.to.y, 0, -20, 0, -20);
-        ToolMouseUp(c.to.x, c.to.y, c.to.x, c.to.y, 0, -20);
+        DragMaterialHandle(o, 5, c.to);
         EXPECT_FLOAT_EQ(o->shapeParams[2], c.angle) << c.to.x << "," << c.to.y;
     }
 }
@@ -598,11 +611,7 @@ TEST_F(ToolDragTest, OffsetAndPerspectiveHandlesMeasureFromTheMaterialsAxis)
 {
     // The region spans x -50..50 (half width 50) about the centre (0, 0);
     // with the angle 0 the axis is the vertical line through the base point.
-    DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
-    o->paintKind = PaintMaterial;
-    o->materialFrameShown = 1;
-    for (PointRecord* p = o->firstPoint; p; p = p->next)
-        p->selected = 1;
+    DesignObject* o = SelectedMaterialRegion();
     const struct {
         int32_t handle;
         float offsetBefore;
@@ -622,24 +631,14 @@ TEST_F(ToolDragTest, OffsetAndPerspectiveHandlesMeasureFromTheMaterialsAxis)
         o->shapeParams[0] = c.offsetBefore;
         o->shapeParams[2] = 0.0f;
         o->shapeParams[3] = 1.5f;
-        CurrentToolId = 200;
-        DragPick = PickResult{};
-        DragPick.hit = 1;
-        DragPick.materialHandle = c.handle;
-        DragPick.object = o;
-        ToolMouseDown(0, -20);
-        ToolMouseMove(c.to.x, c.to.y, 0, -20, 0, -20);
-        ToolMouseUp(c.to.x, c.to.y, c.to.x, c.to.y, 0, -20);
+        DragMaterialHandle(o, c.handle, c.to);
         EXPECT_NEAR(o->shapeParams[0], c.offset, 1e-3f) << "handle " << c.handle << " to " << c.to.x;
         EXPECT_NEAR(o->shapeParams[3], c.factor, 1e-3f) << "handle " << c.handle << " to " << c.to.x;
     }
     // The offset handles leave other paint kinds alone.
     o->paintKind = PaintColor;
     o->shapeParams[0] = 0.0f;
-    DragPick.materialHandle = 3;
-    ToolMouseDown(0, -20);
-    ToolMouseMove(20, 5, 0, -20, 0, -20);
-    ToolMouseUp(20, 5, 20, 5, 0, -20);
+    DragMaterialHandle(o, 3, {20, 5});
     EXPECT_FLOAT_EQ(o->shapeParams[0], 0.0f);
 }
 
