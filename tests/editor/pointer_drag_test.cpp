@@ -44,7 +44,7 @@ protected:
     // Runs the pointer actions to their end.
     bool RunPointer(const std::string& actions)
     {
-        return RunXPointer(actions, [this] { Pump(); });
+        return RunXPointer(actions, [] { Pump(); }, view);
     }
 
     // Press at a, move to b in steps, release.

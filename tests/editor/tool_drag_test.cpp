@@ -395,6 +395,126 @@ TEST_F(ToolDragTest, AWallIsLockedToOneAxisUnlessShiftOrWhollySelectedWithMoreTh
     }
 }
 
+TEST_F(ToolDragTest, APickedPointIsDraggedAloneWithTheEndAndWallRules)
+{
+    enum Shape { PointLevelRegion, ShapeToolRegion, Wall };
+    const struct {
+        const char* label;
+        Shape shape;
+        int hit;          // the picked point
+        POINT to;         // from the picked point
+        bool shift;
+        std::vector<std::pair<float, float>> after;
+        uint8_t closed;
+    } cases[] = {
+        {"a point of a point-level outline moves alone", PointLevelRegion, 1, {60, -35}, false,
+         {{-50, -40}, {60, -35}, {50, 40}, {-50, 40}}, 1},
+        {"an end dropped within 10 of its neighbour stays", PointLevelRegion, 0, {44, -36}, false,
+         {{-50, -40}, {50, -40}, {50, 40}, {-50, 40}}, 1},
+        {"a shape tool's region moves whole", ShapeToolRegion, 1, {60, -35}, false,
+         {{-40, -35}, {60, -35}, {60, 45}, {-40, 45}}, 1},
+        {"a wall end follows one axis unless SHIFT", Wall, 2, {62, 30}, false, {{0, 0}, {60, 0}, {60, 30}}, 0},
+        {"a wall segment left under 20 takes its points back", Wall, 2, {60, 15}, false,
+         {{0, 0}, {60, 0}, {60, 60}}, 0},
+        {"a wall end dropped on its start closes the ring", Wall, 2, {5, 5}, true, {{0, 0}, {60, 0}}, 1},
+    };
+    for (const auto& c : cases) {
+        SetSelectionOnAllLayers(layer, kSelectOff, 0);
+        DesignObject* o = nullptr;
+        if (c.shape == Wall) {
+            o = NewDesignObject(KindWall, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0, ViewBounds{}, nullptr, nullptr,
+                                nullptr, layer, nullptr);
+            for (const auto& xz : {std::pair<float, float>{0, 0}, {60, 0}, {60, 60}})
+                AppendPointRecord(NewPointRecord(1, 0, 0, Vector3{}, Vector3{xz.first, 0, xz.second}, Vector3{},
+                                                 Vector3{}, o),
+                                  o);
+            o->pointCount = 3;
+            AddObjectToLayer(o, layer);
+        } else {
+            o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
+            o->pointLevel = c.shape == PointLevelRegion;
+        }
+        PointRecord* hit = o->firstPoint;
+        for (int i = 0; i < c.hit; ++i)
+            hit = hit->next;
+        for (PointRecord* p = o->firstPoint; p; p = p->next)
+            p->selected = 1;
+        const POINT from = {static_cast<LONG>(hit->position.x), static_cast<LONG>(hit->position.z)};
+        HoldShift(c.shift);
+        CurrentToolId = 200;
+        DragPick = PickResult{};
+        DragPick.hit = 1;
+        DragPick.pointHit = 1;
+        DragPick.firstPoint = hit;
+        DragPick.object = o;
+        ToolMouseDown(from.x, from.y);
+        ToolMouseMove(c.to.x, c.to.y, from.x, from.y, from.x, from.y);
+        ToolMouseUp(c.to.x, c.to.y, c.to.x, c.to.y, from.x, from.y);
+        HoldShift(false);
+        const std::vector<Vector3> got = Positions(o);
+        ASSERT_EQ(got.size(), c.after.size()) << c.label;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_FLOAT_EQ(got[i].x, c.after[i].first) << c.label << " " << i;
+            EXPECT_FLOAT_EQ(got[i].z, c.after[i].second) << c.label << " " << i;
+        }
+        EXPECT_EQ(o->closed, c.closed) << c.label;
+        UnlinkObject(o);
+        DeleteObject(o);
+    }
+}
+
+TEST_F(ToolDragTest, CtrlMovesTheSelectionVerticallyOnlyOutsideThePlan)
+{
+    const struct {
+        const char* label;
+        bool elevation;
+        bool control;
+        bool movesAcross;
+        bool movesUp;
+    } cases[] = {
+        {"CTRL in the front elevation: up only", true, true, false, true},
+        {"the front elevation without CTRL", true, false, true, true},
+        {"CTRL in the plan changes nothing", false, true, true, false},
+    };
+    // The region lies on the ground line: without its lock it may leave it.
+    document->settings->toolPointFlag = 0;
+    for (const auto& c : cases) {
+        SetSelectionOnAllLayers(layer, kSelectOff, 0);
+        const float tilt = c.elevation ? 0.0f : 90.0f;
+        ViewTilt = tilt;
+        SetUpViewCamera(tilt, 0.0f, &ViewCosTilt, &ViewSinTilt, &ViewCosHeading, &ViewSinHeading, 0);
+        document->settings->viewKind = c.elevation ? 1 : 2;
+        DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
+        for (PointRecord* p = o->firstPoint; p; p = p->next)
+            p->selected = 1;
+        const Vector3 before = o->firstPoint->position;
+        if (c.control) {
+            Key(VK_CONTROL, false);
+            Pump();
+        }
+        CurrentToolId = 200;
+        DragPick = PickResult{};
+        DragPick.hit = 1;
+        DragPick.insideHit = 1;
+        DragPick.object = o;
+        ToolMouseDown(0, 0);
+        ToolMouseMove(10, 15, 0, 0, 0, 0);
+        ToolMouseMove(20, 30, 10, 15, 0, 0);
+        ToolMouseUp(20, 30, 20, 30, 0, 0);
+        Key(VK_CONTROL, true);
+        Pump();
+        const Vector3 after = o->firstPoint->position;
+        EXPECT_EQ(std::fabs(after.x - before.x), c.movesAcross ? 20.0f : 0.0f) << c.label;
+        EXPECT_EQ(std::fabs(after.y - before.y), c.movesUp ? 30.0f : 0.0f) << c.label;
+        EXPECT_EQ(std::fabs(after.z - before.z), c.elevation ? 0.0f : 30.0f) << c.label;
+        EXPECT_EQ(document->settings->viewKind, c.elevation ? 1 : 2) << "the plane comes back: " << c.label;
+        UnlinkObject(o);
+        DeleteObject(o);
+    }
+    ViewTilt = 90.0f;
+    SetUpViewCamera(90.0f, 0.0f, &ViewCosTilt, &ViewSinTilt, &ViewCosHeading, &ViewSinHeading, 0);
+}
+
 TEST_F(ToolDragTest, AWallClosedOnItsStartKeepsTheOpeningOfItsLastSegment)
 {
     DesignObject* wall = NewDesignObject(KindWall, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0, ViewBounds{}, nullptr,
