@@ -133,12 +133,15 @@ TEST_F(ImageViewTest, ShiftTogglesWithoutDraggingAndAnEmptyPressDeselects)
     Press(WM_LBUTTONDOWN, 0, -60);
     EXPECT_FALSE(IsObjectSelected(region));
     EXPECT_TRUE(IsObjectSelected(other));
+    EXPECT_EQ(LastToolMouse.up, 0) << "SHIFT on an object never drags";
     Press(WM_LBUTTONDOWN, -250, -200);
     EXPECT_TRUE(IsObjectSelected(other)) << "SHIFT on empty space keeps the selection";
+    EXPECT_EQ(LastToolMouse.up, 1) << "and starts a marquee, which toggles nothing in place";
+    LastToolMouse = {};
     Press(WM_LBUTTONDOWN, 0, -60);
     HoldShift(false);
     EXPECT_TRUE(AreAllPointsSelected(region));
-    EXPECT_EQ(LastToolMouse.up, 0) << "SHIFT never drags";
+    EXPECT_EQ(LastToolMouse.up, 0) << "SHIFT on an object never drags";
     Press(WM_LBUTTONDBLCLK, -250, -200);
     EXPECT_TRUE(IsObjectSelected(region)) << "a double click's second press changes nothing";
     Press(WM_LBUTTONDOWN, -250, -200);

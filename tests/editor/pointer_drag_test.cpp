@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "editor/image_view.h"
+#include "editor/object_click.h"
+#include "editor/object_drawing.h"
+#include "editor/selection.h"
 #include "editor/tool_mouse.h"
 #include "model/layers.h"
 #include "editor/view_drag.h"
@@ -286,6 +289,61 @@ TEST_F(PointerDragTest, PolygonAndCurveOutlinesEndByKeyRightClickOrNearTheGrid)
         EXPECT_NEAR(points[1].z, c.shiftSecond ? -40 : -30, 1) << c.label;
     }
     s->snapOn = 0;
+}
+
+TEST_F(PointerDragTest, TheSelectToolPicksWhatThePointerPressesOn)
+{
+    DesignSettings* s = document->settings;
+    s->snapOn = 0;
+    s->viewKind = 2;
+    CurrentToolId = 200;
+    enum Start { Selected, PointLevel, Unselected };
+    const struct {
+        const char* label;
+        Start start;
+        POINT from, to;
+        std::vector<std::pair<float, float>> after;
+        bool selected;
+    } cases[] = {
+        // (The camera's marker lies about the origin.)
+        {"inside a selected region: moved whole", Selected, {-30, 20}, {0, 30},
+         {{-20, -30}, {80, -30}, {80, 50}, {-20, 50}}, true},
+        {"a box corner: resized about the opposite one", Selected, {50, 40}, {0, 0},
+         {{-50, -40}, {0, -40}, {0, 0}, {-50, 0}}, true},
+        {"a vertex of a point-level region: moved alone", PointLevel, {50, -40}, {70, -30},
+         {{-50, -40}, {70, -30}, {50, 40}, {-50, 40}}, true},
+        {"empty space round it: a marquee selects it", Unselected, {-80, -70}, {70, 60},
+         {{-50, -40}, {50, -40}, {50, 40}, {-50, 40}}, true},
+        {"a marquee that cuts it leaves it unselected", Unselected, {-80, -70}, {20, 60},
+         {{-50, -40}, {50, -40}, {50, 40}, {-50, 40}}, false},
+    };
+    for (const auto& c : cases) {
+        while (layer->firstObject)
+            DeleteObject(layer->firstObject);
+        DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
+        o->pointLevel = c.start == PointLevel;
+        for (PointRecord* p = o->firstPoint; p; p = p->next)
+            p->selected = c.start != Unselected;
+        SelectionBox = o->modelBox;
+        InvalidateRect(view, nullptr, TRUE);
+        UpdateWindow(view);
+        // Drawn once, as the paint of the view would: its outline is what
+        // an inside press hits.
+        if (HDC dc = GetDC(view)) {
+            DrawDesignObject(dc, o, nullptr, kDrawEveryObject, nullptr);
+            ReleaseDC(view, dc);
+        }
+        ASSERT_TRUE(DragPointer(ScreenPointOf(c.from.x, c.from.y), ScreenPointOf(c.to.x, c.to.y))) << c.label;
+        std::vector<std::pair<float, float>> got;
+        for (const PointRecord* p = o->firstPoint; p; p = p->next)
+            got.push_back({p->position.x, p->position.z});
+        ASSERT_EQ(got.size(), c.after.size()) << c.label;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].first, c.after[i].first, 1) << c.label << " " << i;
+            EXPECT_NEAR(got[i].second, c.after[i].second, 1) << c.label << " " << i;
+        }
+        EXPECT_EQ(IsObjectSelected(o), c.selected) << c.label;
+    }
 }
 
 } // namespace
