@@ -297,7 +297,7 @@ TEST_F(PointerDragTest, TheSelectToolPicksWhatThePointerPressesOn)
     s->snapOn = 0;
     s->viewKind = 2;
     CurrentToolId = 200;
-    enum Start { Selected, PointLevel, Unselected };
+    enum Start { Selected, PointLevel, FirstSegment, Unselected };
     const struct {
         const char* label;
         Start start;
@@ -312,6 +312,8 @@ TEST_F(PointerDragTest, TheSelectToolPicksWhatThePointerPressesOn)
          {{-50, -40}, {0, -40}, {0, 0}, {-50, 0}}, true},
         {"a vertex of a point-level region: moved alone", PointLevel, {50, -40}, {70, -30},
          {{-50, -40}, {70, -30}, {50, 40}, {-50, 40}}, true},
+        {"a selected segment of a point-level region: its two points move", FirstSegment, {0, -40}, {0, -55},
+         {{-50, -55}, {50, -55}, {50, 40}, {-50, 40}}, true},
         {"empty space round it: a marquee selects it", Unselected, {-80, -70}, {70, 60},
          {{-50, -40}, {50, -40}, {50, 40}, {-50, 40}}, true},
         {"a marquee that cuts it leaves it unselected", Unselected, {-80, -70}, {20, 60},
@@ -321,9 +323,10 @@ TEST_F(PointerDragTest, TheSelectToolPicksWhatThePointerPressesOn)
         while (layer->firstObject)
             DeleteObject(layer->firstObject);
         DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
-        o->pointLevel = c.start == PointLevel;
-        for (PointRecord* p = o->firstPoint; p; p = p->next)
-            p->selected = c.start != Unselected;
+        o->pointLevel = c.start == PointLevel || c.start == FirstSegment;
+        int index = 0;
+        for (PointRecord* p = o->firstPoint; p; p = p->next, ++index)
+            p->selected = c.start == FirstSegment ? index < 2 : c.start != Unselected;
         SelectionBox = o->modelBox;
         InvalidateRect(view, nullptr, TRUE);
         UpdateWindow(view);

@@ -241,6 +241,23 @@ TEST_F(ToolDragTest, RubberBandsLeaveNoTrace)
     }
 }
 
+TEST_F(ToolDragTest, ThePlanMarqueeShowsItsModelRectangleWhileHeldAndLeavesNoTrace)
+{
+    Repaint();
+    const std::vector<COLORREF> top = Row(-40, -50, 70), bottom = Row(50, -50, 70);
+    CurrentToolId = 200;
+    DragPick = PickResult{};
+    ToolMouseDown(-60, -40);
+    ToolMouseMove(80, 50, -60, -40, -60, -40);
+    GdiFlush();
+    EXPECT_NE(Row(50, -50, 70), bottom) << "the rectangle's far edge runs through the release corner";
+    EXPECT_NE(Row(-40, -50, 70), top);
+    ToolMouseUp(80, 50, 80, 50, -60, -40);
+    GdiFlush();
+    EXPECT_EQ(Row(-40, -50, 70), top);
+    EXPECT_EQ(Row(50, -50, 70), bottom);
+}
+
 TEST_F(ToolDragTest, PaintSetUpFollowsTheEditingMode)
 {
     CurrentMaterial = MaterialChoice{1300, {0x4444, 0x5555, 0x6666}, {80, 120}};
