@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,19 +45,25 @@ protected:
 
     static std::string At(POINT p) { return XMoveTo(p); }
 
-    // Runs the pointer actions to their end.
-    bool RunPointer(const std::string& actions)
+    // Runs the pointer actions to their end, keys going to the view; ready
+    // runs last before them.
+    bool RunPointer(const std::string& actions, const std::function<void()>& ready = nullptr)
     {
+        SetForegroundWindow(frame);
+        SetFocus(view);
+        Pump();
+        if (ready)
+            ready();
         return RunXPointer(actions, [] { Pump(); }, view);
     }
 
     // Press at a, move to b in steps, release.
-    bool DragPointer(POINT a, POINT b)
+    bool DragPointer(POINT a, POINT b, const std::function<void()>& ready = nullptr)
     {
         std::string actions = At(a) + " sleep 0.3 mousedown 1 sleep 0.3";
         for (int step = 1; step <= 4; ++step)
             actions += At({a.x + (b.x - a.x) * step / 4, a.y + (b.y - a.y) * step / 4}) + " sleep 0.15";
-        return RunPointer(actions + " sleep 0.3 mouseup 1");
+        return RunPointer(actions + " sleep 0.3 mouseup 1", ready);
     }
 
     static DWORD WINAPI PostAppMessageLater(LPVOID frameWindow)
@@ -329,14 +336,17 @@ TEST_F(PointerDragTest, TheSelectToolPicksWhatThePointerPressesOn)
             p->selected = c.start == FirstSegment ? index < 2 : c.start != Unselected;
         SelectionBox = o->modelBox;
         InvalidateRect(view, nullptr, TRUE);
-        UpdateWindow(view);
-        // Drawn once, as the paint of the view would: its outline is what
-        // an inside press hits.
-        if (HDC dc = GetDC(view)) {
-            DrawDesignObject(dc, o, nullptr, kDrawEveryObject, nullptr);
-            ReleaseDC(view, dc);
-        }
-        ASSERT_TRUE(DragPointer(ScreenPointOf(c.from.x, c.from.y), ScreenPointOf(c.to.x, c.to.y))) << c.label;
+        // Drawn once after the view's paint, as the renderer's paint would:
+        // its outline is what an inside press hits.
+        const auto drawn = [this, o] {
+            UpdateWindow(view);
+            if (HDC dc = GetDC(view)) {
+                DrawDesignObject(dc, o, nullptr, kDrawEveryObject, nullptr);
+                ReleaseDC(view, dc);
+            }
+        };
+        ASSERT_TRUE(DragPointer(ScreenPointOf(c.from.x, c.from.y), ScreenPointOf(c.to.x, c.to.y), drawn))
+            << c.label;
         std::vector<std::pair<float, float>> got;
         for (const PointRecord* p = o->firstPoint; p; p = p->next)
             got.push_back({p->position.x, p->position.z});
