@@ -129,6 +129,19 @@ TEST_F(ImageViewTest, ShiftTogglesWithoutDraggingAndAnEmptyPressDeselects)
     DesignObject* other = Region({{120, 80}, {200, 80}, {200, 150}});
     SetSelectionOnLayer(layer, kSelectOn, 0);
     LastToolMouse = {};
+    // The empty presses start a marquee, which ends where the pointer is:
+    // there, before SHIFT goes down (moving the pointer reads the keys anew).
+    POINT empty = {-250, -200};
+    if (HDC dc = GetDC(view)) {
+        LPtoDP(dc, &empty, 1);
+        ReleaseDC(view, dc);
+    }
+    ClientToScreen(view, &empty);
+    SetCursorPos(empty.x, empty.y);
+    for (int i = 0; i < 20; ++i) {
+        Pump();
+        Sleep(10);
+    }
     HoldShift(true);
     Press(WM_LBUTTONDOWN, 0, -60);
     EXPECT_FALSE(IsObjectSelected(region));

@@ -104,15 +104,35 @@ protected:
 
     static const char* LastUndoLabel() { return UndoLabel[UndoCurrent - 1 > 0 ? UndoCurrent - 1 : 1]; }
 
-    // A selected Material region over x -50..50, z -40..40 with its frame shown.
-    DesignObject* SelectedMaterialRegion()
+    // A region over x -50..50, z -40..40 with every point selected.
+    DesignObject* SelectedRegion()
     {
         DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
-        o->paintKind = PaintMaterial;
-        o->materialFrameShown = 1;
         for (PointRecord* p = o->firstPoint; p; p = p->next)
             p->selected = 1;
         return o;
+    }
+
+    // The same as a Material region with its frame shown.
+    DesignObject* SelectedMaterialRegion()
+    {
+        DesignObject* o = SelectedRegion();
+        o->paintKind = PaintMaterial;
+        o->materialFrameShown = 1;
+        return o;
+    }
+
+    // The pick of a press on a corner of the object's selection box.
+    static void PickBoxCorner(DesignObject* o, POINT corner)
+    {
+        SelectionBox = o->modelBox;
+        CurrentToolId = 200;
+        DragPick = PickResult{};
+        DragPick.hit = 1;
+        DragPick.boxHandleHit = 1;
+        DragPick.boxHandle = 7;
+        DragPick.object = o;
+        DragPick.hitX = static_cast<float>(corner.x), DragPick.hitY = 0, DragPick.hitZ = static_cast<float>(corner.y);
     }
 
     // Drags a material handle from (0, -20) to the point.
@@ -644,17 +664,8 @@ TEST(ResizeAxes, FactorsKeepTheTenUnitMinimumWithTheirSignAndHoldNarrowOrFlatAxe
 
 TEST_F(ToolDragTest, ACornerPressWithTheSelectToolResizesAboutTheOppositeCorner)
 {
-    DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
-    for (PointRecord* p = o->firstPoint; p; p = p->next)
-        p->selected = 1;
-    SelectionBox = o->modelBox;
-    CurrentToolId = 200;
-    DragPick = PickResult{};
-    DragPick.hit = 1;
-    DragPick.boxHandleHit = 1;
-    DragPick.boxHandle = 7;
-    DragPick.object = o;
-    DragPick.hitX = 50, DragPick.hitY = 0, DragPick.hitZ = 40;
+    DesignObject* o = SelectedRegion();
+    PickBoxCorner(o, {50, 40});
     ToolMouseDown(50, 40);
     ToolMouseMove(20, 20, 50, 40, 50, 40);
     ToolMouseMove(0, 0, 20, 20, 50, 40);
@@ -688,17 +699,8 @@ TEST_F(ToolDragTest, AResizeFromEitherCornerMayFlipAndShiftStretchesOneAxis)
     };
     for (const auto& c : cases) {
         SetSelectionOnAllLayers(layer, kSelectOff, 0);
-        DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
-        for (PointRecord* p = o->firstPoint; p; p = p->next)
-            p->selected = 1;
-        SelectionBox = o->modelBox;
-        CurrentToolId = 200;
-        DragPick = PickResult{};
-        DragPick.hit = 1;
-        DragPick.boxHandleHit = 1;
-        DragPick.boxHandle = 7;
-        DragPick.object = o;
-        DragPick.hitX = static_cast<float>(c.press.x), DragPick.hitY = 0, DragPick.hitZ = static_cast<float>(c.press.y);
+        DesignObject* o = SelectedRegion();
+        PickBoxCorner(o, c.press);
         HoldShift(c.shift);
         ToolMouseDown(c.press.x, c.press.y);
         const POINT mid = {(c.press.x + c.to.x) / 2, (c.press.y + c.to.y) / 2};
