@@ -104,6 +104,30 @@ protected:
 
     static const char* LastUndoLabel() { return UndoLabel[UndoCurrent - 1 > 0 ? UndoCurrent - 1 : 1]; }
 
+    // A wall through the plan points (x, z) on the layer, open.
+    DesignObject* Wall(const std::vector<std::pair<float, float>>& plan)
+    {
+        DesignObject* wall = NewDesignObject(KindWall, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0, ViewBounds{}, nullptr,
+                                             nullptr, nullptr, layer, nullptr);
+        for (const auto& xz : plan)
+            AppendPointRecord(NewPointRecord(1, 0, 0, Vector3{}, Vector3{xz.first, 0, xz.second}, Vector3{},
+                                             Vector3{}, wall),
+                              wall);
+        wall->pointCount = static_cast<int32_t>(plan.size());
+        AddObjectToLayer(wall, layer);
+        return wall;
+    }
+
+    // The pick of a select-tool press on the object (inside it or not).
+    static void PickObject(DesignObject* o, uint8_t inside)
+    {
+        CurrentToolId = 200;
+        DragPick = PickResult{};
+        DragPick.hit = 1;
+        DragPick.insideHit = inside;
+        DragPick.object = o;
+    }
+
     // A region over x -50..50, z -40..40 with every point selected.
     DesignObject* SelectedRegion()
     {
@@ -358,15 +382,9 @@ TEST_F(ToolDragTest, TheSelectToolMovesBySHIFTsAxisAndStopsAtTheExtents)
     };
     for (const auto& c : cases) {
         SetSelectionOnAllLayers(layer, kSelectOff, 0);
-        DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
-        for (PointRecord* p = o->firstPoint; p; p = p->next)
-            p->selected = 1;
+        DesignObject* o = SelectedRegion();
         HoldShift(c.shift);
-        CurrentToolId = 200;
-        DragPick = PickResult{};
-        DragPick.hit = 1;
-        DragPick.insideHit = 1;
-        DragPick.object = o;
+        PickObject(o, 1);
         ToolMouseDown(0, 0);
         POINT previous = {0, 0};
         for (int step = 1; step <= 4; ++step) {
@@ -404,22 +422,11 @@ TEST_F(ToolDragTest, AWallIsLockedToOneAxisUnlessShiftOrWhollySelectedWithMoreTh
     const std::pair<float, float> corners[] = {{-40, -30}, {40, -30}, {40, 30}};
     for (const auto& c : cases) {
         SetSelectionOnAllLayers(layer, kSelectOff, 0);
-        DesignObject* wall = NewDesignObject(KindWall, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0, ViewBounds{}, nullptr,
-                                             nullptr, nullptr, layer, nullptr);
-        for (int i = 0; i < c.points; ++i)
-            AppendPointRecord(NewPointRecord(1, 0, 0, Vector3{},
-                                             Vector3{corners[i].first, 0, corners[i].second}, Vector3{}, Vector3{},
-                                             wall),
-                              wall);
-        wall->pointCount = c.points;
-        AddObjectToLayer(wall, layer);
+        DesignObject* wall = Wall({corners, corners + c.points});
         for (PointRecord* p = wall->firstPoint; p; p = p->next)
             p->selected = 1;
         HoldShift(c.shift);
-        CurrentToolId = 200;
-        DragPick = PickResult{};
-        DragPick.hit = 1;
-        DragPick.object = wall;
+        PickObject(wall, 0);
         ToolMouseDown(0, 0);
         ToolMouseMove(c.to.x / 2, c.to.y / 2, 0, 0, 0, 0);
         ToolMouseMove(c.to.x, c.to.y, c.to.x / 2, c.to.y / 2, 0, 0);
@@ -434,7 +441,7 @@ TEST_F(ToolDragTest, AWallIsLockedToOneAxisUnlessShiftOrWhollySelectedWithMoreTh
 
 TEST_F(ToolDragTest, APickedPointIsDraggedAloneWithTheEndAndWallRules)
 {
-    enum Shape { PointLevelRegion, ShapeToolRegion, Wall };
+    enum Shape { PointLevelRegion, ShapeToolRegion, WallShape };
     const struct {
         const char* label;
         Shape shape;
@@ -450,23 +457,16 @@ TEST_F(ToolDragTest, APickedPointIsDraggedAloneWithTheEndAndWallRules)
          {{-50, -40}, {50, -40}, {50, 40}, {-50, 40}}, 1},
         {"a shape tool's region moves whole", ShapeToolRegion, 1, {60, -35}, false,
          {{-40, -35}, {60, -35}, {60, 45}, {-40, 45}}, 1},
-        {"a wall end follows one axis unless SHIFT", Wall, 2, {62, 30}, false, {{0, 0}, {60, 0}, {60, 30}}, 0},
-        {"a wall segment left under 20 takes its points back", Wall, 2, {60, 15}, false,
+        {"a wall end follows one axis unless SHIFT", WallShape, 2, {62, 30}, false, {{0, 0}, {60, 0}, {60, 30}}, 0},
+        {"a wall segment left under 20 takes its points back", WallShape, 2, {60, 15}, false,
          {{0, 0}, {60, 0}, {60, 60}}, 0},
-        {"a wall end dropped on its start closes the ring", Wall, 2, {5, 5}, true, {{0, 0}, {60, 0}}, 1},
+        {"a wall end dropped on its start closes the ring", WallShape, 2, {5, 5}, true, {{0, 0}, {60, 0}}, 1},
     };
     for (const auto& c : cases) {
         SetSelectionOnAllLayers(layer, kSelectOff, 0);
         DesignObject* o = nullptr;
-        if (c.shape == Wall) {
-            o = NewDesignObject(KindWall, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0, ViewBounds{}, nullptr, nullptr,
-                                nullptr, layer, nullptr);
-            for (const auto& xz : {std::pair<float, float>{0, 0}, {60, 0}, {60, 60}})
-                AppendPointRecord(NewPointRecord(1, 0, 0, Vector3{}, Vector3{xz.first, 0, xz.second}, Vector3{},
-                                                 Vector3{}, o),
-                                  o);
-            o->pointCount = 3;
-            AddObjectToLayer(o, layer);
+        if (c.shape == WallShape) {
+            o = Wall({{0, 0}, {60, 0}, {60, 60}});
         } else {
             o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
             o->pointLevel = c.shape == PointLevelRegion;
