@@ -49,3 +49,9 @@
 #define IDC_COLOR_SWATCH_FIRST 10
 #define IDC_COLOR_RESET_FIRST 20
 #define IDC_COLOR_RESET_ALL 500
+
+// Cost List dialog; its grid (control 110) is made by the dialog itself.
+#define IDD_COST_LIST 2001
+#define IDC_COST_SAVE_MASTER 30
+#define IDC_COST_OPEN_MASTER 31
+#define IDC_COST_FILTER 40

@@ -1,0 +1,536 @@
+// The cost list in the estimator's real frame under Xvfb: the start-up's
+// list and its files, and the Cost List dialog (command 4200) driven as a
+// user would: prices typed with real keys, the filter box, Update, Cancel
+// and both master-list buttons through the system's file dialogs.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "estimator/app/cost_list.h"
+#include "estimator/app/cost_list_rows.h"
+#include "estimator/app/document_window.h"
+#include "estimator/app/estimate_commands.h"
+#include "estimator/app/estimator_startup.h"
+#include "estimator/app/grid/grid_control.h"
+#include "estimator/app/sheet_colors.h"
+#include "estimator/app/worksheet_grids.h"
+#include "estimator/assembly/estimate_text.h"
+#include "estimator/assembly/schedules.h"
+#include "framework/app_globals.h"
+#include "framework/program_handles.h"
+#include "support/cost_list_text.h"
+#include "support/desktop_input.h"
+#include "support/screenshot.h"
+#include "support/temp_dir.h"
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+void Pump(DWORD milliseconds = 30)
+{
+    const DWORD end = GetTickCount() + milliseconds;
+    do {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        Sleep(5);
+    } while (static_cast<int32_t>(end - GetTickCount()) > 0);
+}
+
+struct WindowSearch {
+    std::function<bool(HWND)> wanted;
+    HWND found;
+};
+
+BOOL CALLBACK NoteWindow(HWND w, LPARAM p)
+{
+    auto* search = reinterpret_cast<WindowSearch*>(p);
+    char type[16] = {};
+    GetClassNameA(w, type, sizeof type);
+    if (!std::strcmp(type, "#32770") && IsWindowVisible(w) && search->wanted(w)) {
+        search->found = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A visible dialog of this thread: other tests show theirs.
+HWND FindDialog(const std::function<bool(HWND)>& wanted)
+{
+    WindowSearch search = {wanted, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), NoteWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string Caption(HWND w)
+{
+    char text[256] = {};
+    GetWindowTextA(w, text, sizeof text);
+    return text;
+}
+
+HWND CostListDialog()
+{
+    return FindDialog([](HWND w) { return GetDlgItem(w, 110) != nullptr; });
+}
+
+// A box or file dialog the Cost List dialog (or nobody) owns.
+HWND DialogTitled(const char* title)
+{
+    return FindDialog([title](HWND w) { return !GetDlgItem(w, 110) && Caption(w) == title; });
+}
+
+HWND FileDialog()
+{
+    return FindDialog([](HWND w) { return GetDlgItem(w, 0x47C) || GetDlgItem(w, 0x480); });
+}
+
+void Press(HWND dialog, int id)
+{
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+// Types the path into the file dialog's name field and presses OK.
+void ChooseFile(HWND chooser, const std::string& path)
+{
+    const int field = GetDlgItem(chooser, 0x47C) ? 0x47C : 0x480;
+    SetDlgItemTextA(chooser, field, path.c_str());
+    Press(chooser, IDOK);
+}
+
+// Steps a modal dialog through from a timer: each step acts once its
+// window is there. A step that waits too long ends the dialogs, so the test
+// fails instead of hanging.
+struct Script {
+    static std::vector<std::function<bool()>> steps;
+    static size_t next;
+    static int waited;
+    static bool busy;
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
+    {
+        // Typing pumps messages, and so this timer, inside a step.
+        if (busy || next >= steps.size())
+            return;
+        busy = true;
+        if (steps[next]()) {
+            ++next;
+            waited = 0;
+        } else if (++waited > 150) {
+            for (HWND d : {DialogTitled("Error"), FileDialog(), CostListDialog()}) {
+                if (d)
+                    PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+            }
+        }
+        busy = false;
+    }
+};
+std::vector<std::function<bool()>> Script::steps;
+size_t Script::next = 0;
+int Script::waited = 0;
+bool Script::busy = false;
+
+// A step on the Cost List dialog once it is up and no other dialog is.
+std::function<bool()> OnCostList(std::function<void(HWND)> act)
+{
+    return [act] {
+        HWND d = CostListDialog();
+        if (!d || FileDialog() || DialogTitled("Error"))
+            return false;
+        act(d);
+        return true;
+    };
+}
+
+std::function<bool()> PressOnCostList(int id)
+{
+    return OnCostList([id](HWND d) { Press(d, id); });
+}
+
+std::function<bool()> ChooseInFileDialog(const std::string& path)
+{
+    return [path] {
+        HWND chooser = FileDialog();
+        if (!chooser)
+            return false;
+        ChooseFile(chooser, path);
+        return true;
+    };
+}
+
+Rows TextOf(HWND grid)
+{
+    const GridSheet* sheet = GridSheetOf(grid);
+    return sheet ? CostListText(*sheet) : Rows{};
+}
+
+// Unexpected message boxes of the estimator are noted and answered with OK.
+std::vector<std::string> ToldMessages;
+
+void CALLBACK AnswerTold(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (HWND box = DialogTitled("Quarl! Estimator")) {
+        char text[512] = {};
+        GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+        ToldMessages.push_back(text);
+        Press(box, IDOK);
+    }
+}
+
+class CostListWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (ProgramFolder)
+            savedFolder_ = ProgramFolder;
+        SetProgramFolder(dir_.path().c_str());
+        CreateDirectoryA(dir_.file("PlugIns").c_str(), nullptr);
+        CreateDirectoryA(dir_.file("PlugIns\\Estimator").c_str(), nullptr);
+        CreateDirectoryA(dir_.file("PlugIns\\Estimator\\Info").c_str(), nullptr);
+        std::snprintf(SavedCostListPath, sizeof SavedCostListPath, "%s", saved().c_str());
+        std::snprintf(SavedCostListBackupPath, sizeof SavedCostListBackupPath, "%s", backup().c_str());
+        FilterCostList = 1;
+        MasterListLoaded = 0;
+        ToldMessages.clear();
+        ProgramInstance = GetModuleHandleA(nullptr);
+        ResourceInstance = ProgramInstance;
+        RegisterEstimatorClasses(ProgramInstance);
+        ScreenWidth = static_cast<int16_t>(GetSystemMetrics(SM_CXSCREEN));
+        ScreenHeight = static_cast<int16_t>(GetSystemMetrics(SM_CYSCREEN));
+        MainMenu = LoadMenuA(ResourceInstance, MAKEINTRESOURCEA(128));
+        std::strcpy(EstimatorTitle, "Quarl! Estimator");
+        SheetFont = LOGFONTA{};
+        SheetFont.lfHeight = -11;
+        std::strcpy(SheetFont.lfFaceName, "Arial");
+        SetDefaultSheetColors(SheetColors);
+        ASSERT_NE(CreateEstimatorFrame(), nullptr);
+        ShowWindow(FrameWindow, SW_SHOW);
+        UpdateWindow(FrameWindow);
+        watch_ = SetTimer(nullptr, 0, 100, AnswerTold);
+    }
+    void TearDown() override
+    {
+        KillTimer(nullptr, watch_);
+        if (IsWindow(FrameWindow))
+            DestroyWindow(FrameWindow);
+        FreeSchedules();
+        Pump(10);
+        SetProgramFolder(savedFolder_.c_str());
+        SavedCostListPath[0] = SavedCostListBackupPath[0] = '\0';
+        EXPECT_EQ(ToldMessages, std::vector<std::string>{});
+    }
+
+    std::string saved() const { return dir_.file("PlugIns\\Estimator\\Info\\Q!Plist.temp"); }
+    std::string backup() const { return dir_.file("PlugIns\\Estimator\\Info\\bkupPlist.temp"); }
+    std::string temp() const { return dir_.file("Tlist.temp"); }
+
+    static Schedule* AddSchedule(int16_t category, int16_t code, const char* name, const char* perUnit)
+    {
+        Schedule* s = NewSchedule();
+        s->category = category;
+        s->code = code;
+        std::strcpy(s->name, name);
+        std::strcpy(s->unitLabel, "count(\xB1)");
+        std::strcpy(s->perUnitLabel, perUnit);
+        return s;
+    }
+    static EstimateRow* AddRow(Schedule* s, const char* name, float quantity, double cost = 0.0)
+    {
+        EstimateRow* row = NewEstimateRow();
+        std::strcpy(row->name, name);
+        row->quantity = quantity;
+        row->unitCost = cost;
+        row->itemCode = 7059;
+        AppendEstimateRow(row, s);
+        return row;
+    }
+    // The design estimated now, every row unpriced as the builders leave it.
+    void BuildEstimate()
+    {
+        FreeSchedules();
+        Schedule* footings = AddSchedule(CategoryFoundation, 20100, "Footings Schedule", "per cu.yd.");
+        concrete = AddRow(footings, "8\" Thick Concrete Footing", 12.6f);
+        rebar = AddRow(footings, "Rebar #4", 420.0f);
+        Schedule* floors = AddSchedule(CategoryFloor, 20210, "Floor Covering Schedule", "per sq.ft.");
+        AddRow(floors, "Oak Hardwood Flooring", 640.0f);
+        Schedule* outlets = AddSchedule(CategoryElectrical, 20300, "Electrical Schedule", "each");
+        outlet = AddRow(outlets, "Duplex Outlet", 24.0f);
+    }
+    // A list of an earlier design at path: its concrete priced, a deck
+    // schedule this design lacks, no floor covering heading.
+    void WriteEarlierList(const std::string& path, double concretePrice)
+    {
+        FreeSchedules();
+        Schedule* footings = AddSchedule(CategoryFoundation, 20100, "Footings Schedule", "per cu.yd.");
+        AddRow(footings, "8\" Thick Concrete Footing", 1.0f, concretePrice);
+        Schedule* deck = AddSchedule(CategoryDeck, 20600, "Deck Schedule", "per sq.ft.");
+        AddRow(deck, "Cedar Decking", 1.0f, 4.25);
+        AddSchedule(CategoryElectrical, 20300, "Electrical Schedule", "each");
+        RebuildCostList();
+        ASSERT_TRUE(SaveCostListFile(CostListGrid, path.c_str()));
+        FreeSchedules();
+    }
+    // The estimate run and the start-up's cost-list step.
+    void Start()
+    {
+        BuildEstimate();
+        CountOverviewSheetRows();
+        SetUpWorksheetGrids();
+        LayOutCurrentWorksheet();
+        LayOutCategorySheets();
+        SendMessageA(DocumentWindow, WM_SIZE, 0, 0);
+        BringCostListUpToDate();
+        Pump();
+    }
+    // Runs command 4200 through the steps; the dialog's answer is not kept.
+    void RunCostList(std::vector<std::function<bool()>> steps)
+    {
+        Script::next = 0;
+        Script::waited = 0;
+        Script::steps = std::move(steps);
+        const UINT_PTR timer = SetTimer(nullptr, 0, 60, Script::Tick);
+        SendMessageA(FrameWindow, WM_COMMAND, 4200, 0);
+        KillTimer(nullptr, timer);
+        EXPECT_EQ(Script::next, Script::steps.size());
+        EXPECT_EQ(CostListDialogGrid, nullptr);
+    }
+    static Rows FileText(const std::string& path)
+    {
+        HWND grid = CreateWindowExA(0, kGridClassName, "", WS_CHILD, 0, 0, 0, 0, FrameWindow, nullptr,
+                                    ProgramInstance, nullptr);
+        const bool loaded = GridLoadSheetOf(grid, path.c_str()) != 0;
+        const Rows rows = loaded ? TextOf(grid) : Rows{"(not loaded)"};
+        DestroyWindow(grid);
+        return rows;
+    }
+    // Real keys into a cell of the dialog's grid, Enter to commit.
+    static void TypeInto(HWND dialog, int32_t row, const std::string& text)
+    {
+        HWND grid = GetDlgItem(dialog, 110);
+        GridSetActiveCellOf(grid, 2, row);
+        std::vector<INPUT> keys = TypedKeys(text);
+        keys.push_back(KeyInput(VK_RETURN, false));
+        keys.push_back(KeyInput(VK_RETURN, true));
+        SendKeysTo(dialog, grid, keys, [](DWORD ms) { Pump(ms); });
+        Pump(60);
+    }
+
+    TempDir dir_;
+    std::string savedFolder_;
+    UINT_PTR watch_ = 0;
+    EstimateRow* concrete = nullptr;
+    EstimateRow* rebar = nullptr;
+    EstimateRow* outlet = nullptr;
+};
+
+const Rows kFirstRunList = {"# Footings Schedule|per cu.yd.", "8\" Thick Concrete Footing=0", "Rebar #4=0", "",
+                            "# Floor Covering Schedule|per sq.ft.", "Oak Hardwood Flooring=0", "",
+                            "# Electrical Schedule|each", "Duplex Outlet=0", ""};
+
+// The earlier list after the start-up merged this estimate into it.
+const Rows kEarlierListMerged = {"# Footings Schedule|per cu.yd.", "8\" Thick Concrete Footing=118.5", "Rebar #4=0", "",
+                                 "# Deck Schedule|per sq.ft.", "Cedar Decking=4.25", "",
+                                 "# Electrical Schedule|each", "Duplex Outlet=0", ""};
+
+TEST_F(CostListWindowTest, AFirstRunBuildsTheListFromTheEstimateAndBacksItUp)
+{
+    Start();
+    EXPECT_EQ(TextOf(CostListGrid), kFirstRunList);
+    EXPECT_EQ(FileText(backup()), kFirstRunList);
+    EXPECT_EQ(GetFileAttributesA(saved().c_str()), INVALID_FILE_ATTRIBUTES);
+    // The set-up's columns.
+    const GridSheet* sheet = GridSheetOf(CostListGrid);
+    EXPECT_EQ(GridGetColumnCountOf(CostListGrid), 2);
+    char header[32] = {};
+    GridGetTextOf(CostListGrid, 2, kGridHeaderRow, header, sizeof header);
+    EXPECT_STREQ(header, "Unit Cost");
+    EXPECT_TRUE(GridEffectiveLocked(*sheet, 1, 2));
+    EXPECT_FALSE(GridEffectiveLocked(*sheet, 2, 2));
+    EXPECT_TRUE(GridGetBoolOptionOf(CostListGrid, 22));
+}
+
+TEST_F(CostListWindowTest, ASavedListPricesTheEstimateAndTakesItsNewItems)
+{
+    WriteEarlierList(saved(), 118.5);
+    Start();
+    // The floor covering schedule has no heading in the list: its item stays out.
+    EXPECT_EQ(TextOf(CostListGrid), kEarlierListMerged);
+    EXPECT_EQ(concrete->unitCost, 118.5);
+    double shown = 0.0;
+    EXPECT_TRUE(GridGetNumberOf(OverviewGrid(), 3, concrete->overviewRow, &shown));
+    EXPECT_EQ(shown, 118.5);
+    EXPECT_EQ(FileText(backup()), FileText(saved()));
+    EXPECT_EQ(FileText(backup())[1], "8\" Thick Concrete Footing=118.5");
+}
+
+// Filtered first: the estimate's rows. A price typed there survives the
+// switch to the accumulated list and back; Update prices the estimate.
+TEST_F(CostListWindowTest, PricesTypedInTheDialogSurviveTheFilterAndUpdateTheEstimate)
+{
+    WriteEarlierList(saved(), 118.5);
+    Start();
+    const Rows filtered = {"# Footings Schedule|per cu.yd.", "8\" Thick Concrete Footing=118.5", "Rebar #4=0", "",
+                           "# Floor Covering Schedule|per sq.ft.", "Oak Hardwood Flooring=0", "",
+                           "# Electrical Schedule|each", "Duplex Outlet=0", ""};
+    Rows shownFiltered, shownAccumulated, shownAgain, tempFile, savedAtStart;
+    std::string firstCaption, accumulatedCaption, againCaption;
+    bool checkedAtStart = false, checkedAccumulated = true;
+    HFONT dialogFont = nullptr;
+    RECT gridBox = {}, client = {};
+    RunCostList({
+        OnCostList([&](HWND d) {
+            firstCaption = Caption(d);
+            checkedAtStart = IsDlgButtonChecked(d, 40) == BST_CHECKED;
+            shownFiltered = TextOf(GetDlgItem(d, 110));
+            tempFile = FileText(temp());
+            savedAtStart = FileText(saved());
+            dialogFont = GridGetCellFontOf(GetDlgItem(d, 110), 1, 3);
+            GetWindowRect(GetDlgItem(d, 110), &gridBox);
+            MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&gridBox), 2);
+            GetClientRect(d, &client);
+            TypeInto(d, 3, "12.75");
+            TypeInto(d, 9, "2.4");
+        }),
+        OnCostList([&](HWND d) { SendDlgItemMessageA(d, 40, BM_CLICK, 0, 0); }),
+        OnCostList([&](HWND d) {
+            accumulatedCaption = Caption(d);
+            checkedAccumulated = IsDlgButtonChecked(d, 40) == BST_CHECKED;
+            shownAccumulated = TextOf(GetDlgItem(d, 110));
+            TypeInto(d, 6, "5.5");
+            SendDlgItemMessageA(d, 40, BM_CLICK, 0, 0);
+        }),
+        OnCostList([&](HWND d) {
+            againCaption = Caption(d);
+            shownAgain = TextOf(GetDlgItem(d, 110));
+            SaveWindowScreenshot(d, "ESTIMATOR_COST_LIST_SCREENSHOT");
+        }),
+        PressOnCostList(IDOK),
+    });
+    EXPECT_EQ(firstCaption, "Filtered Cost List");
+    EXPECT_TRUE(checkedAtStart);
+    EXPECT_EQ(shownFiltered, filtered);
+    EXPECT_EQ(tempFile, filtered);
+    // The dialog's start saved the merged list.
+    EXPECT_EQ(savedAtStart, kEarlierListMerged);
+    // The overview's own font, lent; the grid fills the dialog but its margins.
+    EXPECT_EQ(dialogFont, GridGetCellFontOf(OverviewGrid(), 1, 1));
+    EXPECT_EQ(gridBox.left, 10);
+    EXPECT_EQ(gridBox.top, 30);
+    EXPECT_EQ(gridBox.right - gridBox.left, client.right - 20);
+    EXPECT_EQ(gridBox.bottom - gridBox.top, client.bottom - 64);
+
+    EXPECT_EQ(accumulatedCaption, "Accumulated Cost List");
+    EXPECT_FALSE(checkedAccumulated);
+    EXPECT_EQ(shownAccumulated, (Rows{"# Footings Schedule|per cu.yd.", "8\" Thick Concrete Footing=118.5",
+                                      "Rebar #4=12.75", "", "# Deck Schedule|per sq.ft.", "Cedar Decking=4.25", "",
+                                      "# Electrical Schedule|each", "Duplex Outlet=2.4", ""}));
+    EXPECT_EQ(againCaption, "Filtered Cost List");
+    EXPECT_EQ(shownAgain, (Rows{"# Footings Schedule|per cu.yd.", "8\" Thick Concrete Footing=118.5", "Rebar #4=12.75",
+                                "", "# Floor Covering Schedule|per sq.ft.", "Oak Hardwood Flooring=0", "",
+                                "# Electrical Schedule|each", "Duplex Outlet=2.4", ""}));
+    // Update: the estimate and its sheets take the prices; the saved file
+    // gets them at the next save.
+    EXPECT_EQ(rebar->unitCost, 12.75);
+    EXPECT_EQ(outlet->unitCost, 2.4);
+    double shown = 0.0;
+    EXPECT_TRUE(GridGetNumberOf(OverviewGrid(), 3, rebar->overviewRow, &shown));
+    EXPECT_EQ(shown, 12.75);
+    EXPECT_EQ(TextOf(CostListGrid)[5], "Cedar Decking=5.5");
+    EXPECT_EQ(FileText(saved())[2], "Rebar #4=0");
+}
+
+// Cancel reloads the list from the saved file and leaves the estimate's
+// prices; the accumulated Update saves the list before it takes the edits.
+TEST_F(CostListWindowTest, CancelReloadsTheSavedListAndAccumulatedUpdateSavesFirst)
+{
+    WriteEarlierList(saved(), 118.5);
+    Start();
+    RunCostList({
+        OnCostList([&](HWND d) { TypeInto(d, 2, "200"); }),
+        PressOnCostList(IDCANCEL),
+    });
+    EXPECT_EQ(TextOf(CostListGrid)[1], "8\" Thick Concrete Footing=118.5");
+    EXPECT_EQ(concrete->unitCost, 118.5);
+
+    FilterCostList = 0;
+    std::string caption;
+    bool checked = true;
+    RunCostList({
+        OnCostList([&](HWND d) {
+            caption = Caption(d);
+            checked = IsDlgButtonChecked(d, 40) == BST_CHECKED;
+            TypeInto(d, 2, "130");
+        }),
+        PressOnCostList(IDOK),
+    });
+    EXPECT_EQ(caption, "Accumulated Cost List");
+    EXPECT_FALSE(checked);
+    EXPECT_EQ(concrete->unitCost, 130.0);
+    EXPECT_EQ(TextOf(CostListGrid)[1], "8\" Thick Concrete Footing=130");
+    EXPECT_EQ(FileText(saved())[1], "8\" Thick Concrete Footing=118.5");
+}
+
+// A master list saved and opened through the system's file dialogs; one
+// that cannot be read is refused and leaves the dialog's list as it was.
+TEST_F(CostListWindowTest, MasterListsAreSavedAndOpenedThroughTheFileDialogs)
+{
+    const std::string master = dir_.file("earlier.QCL");
+    const std::string damaged = dir_.file("damaged.QCL");
+    const std::string savedMaster = dir_.file("mine.QCL");
+    WriteEarlierList(master, 150.0);
+    ASSERT_TRUE(WriteWholeFile(damaged, std::string("QGSF\x01\0\0\0", 8)));
+    Start();
+    Rows afterMaster, afterDamaged;
+    std::string masterCaption, errorText;
+    RunCostList({
+        OnCostList([&](HWND d) { TypeInto(d, 3, "0.8"); }),
+        PressOnCostList(31),
+        ChooseInFileDialog(master),
+        OnCostList([&](HWND d) {
+            masterCaption = Caption(d);
+            afterMaster = TextOf(GetDlgItem(d, 110));
+            SaveWindowScreenshot(d, "ESTIMATOR_COST_LIST_MASTER_SCREENSHOT");
+            Press(d, 31);
+        }),
+        ChooseInFileDialog(damaged),
+        [&] {
+            HWND box = DialogTitled("Error");
+            if (!box)
+                return false;
+            char text[256] = {};
+            GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+            errorText = text;
+            Press(box, IDOK);
+            return true;
+        },
+        OnCostList([&](HWND d) {
+            afterDamaged = TextOf(GetDlgItem(d, 110));
+            Press(d, 30);
+        }),
+        ChooseInFileDialog(savedMaster),
+        PressOnCostList(IDOK),
+    });
+    // The master's price came in; its deck schedule, a heading the list
+    // lacks, did not.
+    EXPECT_EQ(masterCaption, "Filtered Cost List Updated From Master List");
+    EXPECT_EQ(MasterListLoaded, 1);
+    const Rows priced = {"# Footings Schedule|per cu.yd.", "8\" Thick Concrete Footing=150", "Rebar #4=0.8", "",
+                         "# Floor Covering Schedule|per sq.ft.", "Oak Hardwood Flooring=0", "",
+                         "# Electrical Schedule|each", "Duplex Outlet=0", ""};
+    EXPECT_EQ(afterMaster, priced);
+    EXPECT_EQ(errorText, "An error occurred while opening the cost list.");
+    EXPECT_EQ(afterDamaged, priced);
+    EXPECT_EQ(TextOf(CostListGrid), priced);
+    EXPECT_EQ(FileText(savedMaster), priced);
+    EXPECT_EQ(concrete->unitCost, 150.0);
+}
+
+} // namespace
