@@ -23,6 +23,7 @@
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -172,8 +173,10 @@ Rows TextOf(HWND grid)
     return sheet ? CostListText(*sheet) : Rows{};
 }
 
-// Unexpected message boxes of the estimator are noted and answered with OK.
+// The estimator's message boxes are noted and answered, with OK unless a
+// test asks for another button.
 std::vector<std::string> ToldMessages;
+int AnswerButton = IDOK;
 
 void CALLBACK AnswerTold(HWND, UINT, UINT_PTR, DWORD)
 {
@@ -181,7 +184,7 @@ void CALLBACK AnswerTold(HWND, UINT, UINT_PTR, DWORD)
         char text[512] = {};
         GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
         ToldMessages.push_back(text);
-        Press(box, IDOK);
+        Press(box, AnswerButton);
     }
 }
 
@@ -200,6 +203,7 @@ protected:
         FilterCostList = 1;
         MasterListLoaded = 0;
         ToldMessages.clear();
+        AnswerButton = IDOK;
         ProgramInstance = GetModuleHandleA(nullptr);
         ResourceInstance = ProgramInstance;
         RegisterEstimatorClasses(ProgramInstance);
@@ -304,8 +308,8 @@ protected:
     }
     static Rows FileText(const std::string& path)
     {
-        HWND grid = CreateWindowExA(0, kGridClassName, "", WS_CHILD, 0, 0, 0, 0, FrameWindow, nullptr,
-                                    ProgramInstance, nullptr);
+        HWND grid = CreateWindowExA(0, kGridClassName, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, ProgramInstance,
+                                    nullptr);
         const bool loaded = GridLoadSheetOf(grid, path.c_str()) != 0;
         const Rows rows = loaded ? TextOf(grid) : Rows{"(not loaded)"};
         DestroyWindow(grid);
@@ -531,6 +535,53 @@ TEST_F(CostListWindowTest, MasterListsAreSavedAndOpenedThroughTheFileDialogs)
     EXPECT_EQ(TextOf(CostListGrid), priced);
     EXPECT_EQ(FileText(savedMaster), priced);
     EXPECT_EQ(concrete->unitCost, 150.0);
+}
+
+TEST_F(CostListWindowTest, ADamagedSavedListIsToldAndBuiltAgain)
+{
+    ASSERT_TRUE(WriteWholeFile(saved(), std::string("QGSF\x01\0\0\0", 8)));
+    Start();
+    EXPECT_EQ(ToldMessages, std::vector<std::string>{"The cost list could not be read from " + saved() + "."});
+    ToldMessages.clear();
+    EXPECT_EQ(TextOf(CostListGrid), kFirstRunList);
+    EXPECT_EQ(FileText(backup()), kFirstRunList);
+}
+
+// A dialog list that cannot be written is told, and no older list is read
+// in its place.
+TEST_F(CostListWindowTest, TheDialogShowsNoOlderListWhenItsListCannotBeWritten)
+{
+    Start();
+    ASSERT_TRUE(WriteWholeFile(temp(), std::string()));
+    GridSaveSheetOf(CostListGrid, temp().c_str(), 0);
+    ASSERT_TRUE(CreateDirectoryA((temp() + ".new").c_str(), nullptr));
+    Rows shown = {"(not read)"};
+    RunCostList({
+        OnCostList([&](HWND d) { shown = TextOf(GetDlgItem(d, 110)); }),
+        PressOnCostList(IDCANCEL),
+    });
+    RemoveDirectoryA((temp() + ".new").c_str());
+    EXPECT_EQ(ToldMessages, std::vector<std::string>{"The cost list could not be saved to " + temp() + "."});
+    ToldMessages.clear();
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const std::string& row) { return !row.empty(); }), 0);
+    EXPECT_EQ(FileText(temp()), kFirstRunList);
+}
+
+// No on closing makes the list from before this run the saved list again.
+TEST_F(CostListWindowTest, NoOnClosingRestoresTheListFromBeforeTheRun)
+{
+    WriteEarlierList(saved(), 118.5);
+    const Rows earlier = FileText(saved());
+    Start();
+    RunCostList({PressOnCostList(IDCANCEL)});
+    EXPECT_EQ(FileText(saved()), kEarlierListMerged);
+    AnswerButton = IDNO;
+    SendMessageA(FrameWindow, WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_FALSE(IsWindow(FrameWindow));
+    EXPECT_EQ(ToldMessages, std::vector<std::string>{"Update Current Design?"});
+    ToldMessages.clear();
+    EXPECT_EQ(FileText(saved()), earlier);
 }
 
 } // namespace
