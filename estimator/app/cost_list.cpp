@@ -171,29 +171,34 @@ void OnFilterBox(HWND dialog)
     ShowListInDialog(dialog, CostListGrid);
 }
 
-void OnSaveMaster(HWND dialog)
+// The master list's file, chosen through the dialog given; once one is,
+// the wait cursor shows and the dialog's prices are in the list.
+bool ChooseMasterList(HWND dialog, BOOL (*choose)(HWND, char*, char*))
 {
     SetUpCostListFilter(dialog);
     CopyBoundedText(CostListFilePath, sizeof CostListFilePath, kMasterPattern);
-    if (!ChooseFileToSave(dialog, CostListFilePath, CostListFileTitle))
-        return;
+    if (!choose(dialog, CostListFilePath, CostListFileTitle))
+        return false;
     SetCursor(LoadCursorA(nullptr, IDC_WAIT));
     CommitDialogListToCostList();
+    return true;
+}
+
+void OnSaveMaster(HWND dialog)
+{
+    if (!ChooseMasterList(dialog, ChooseFileToSave))
+        return;
     if (!SaveCostListFile(CostListGrid, CostListFilePath))
         MessageBeep(0);
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
 }
 
+// The prices typed so far go into the list before the master replaces the
+// dialog's rows.
 void OnOpenMaster(HWND dialog)
 {
-    SetUpCostListFilter(dialog);
-    CopyBoundedText(CostListFilePath, sizeof CostListFilePath, kMasterPattern);
-    if (!ChooseCostListToOpen(dialog, CostListFilePath, CostListFileTitle))
+    if (!ChooseMasterList(dialog, ChooseCostListToOpen))
         return;
-    SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-    // The prices typed so far go into the list before the master replaces
-    // the dialog's rows.
-    CommitDialogListToCostList();
     if (!LoadCostListFile(CostListDialogGrid, CostListFilePath)) {
         MessageBoxA(nullptr, TranslateText("An error occurred while opening the cost list."), TranslateText("Error"),
                     MB_OK | MB_ICONSTOP);

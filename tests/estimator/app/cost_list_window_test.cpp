@@ -18,6 +18,7 @@
 #include "estimator/assembly/schedules.h"
 #include "framework/app_globals.h"
 #include "framework/program_handles.h"
+#include "estimator_frame.h"
 #include "support/cost_list_text.h"
 #include "support/desktop_input.h"
 #include "support/screenshot.h"
@@ -34,18 +35,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-void Pump(DWORD milliseconds = 30)
-{
-    const DWORD end = GetTickCount() + milliseconds;
-    do {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        Sleep(5);
-    } while (static_cast<int32_t>(end - GetTickCount()) > 0);
-}
+void Pump(DWORD milliseconds = 30) { PumpMessagesFor(milliseconds); }
 
 struct WindowSearch {
     std::function<bool(HWND)> wanted;
@@ -204,20 +194,8 @@ protected:
         MasterListLoaded = 0;
         ToldMessages.clear();
         AnswerButton = IDOK;
-        ProgramInstance = GetModuleHandleA(nullptr);
-        ResourceInstance = ProgramInstance;
-        RegisterEstimatorClasses(ProgramInstance);
-        ScreenWidth = static_cast<int16_t>(GetSystemMetrics(SM_CXSCREEN));
-        ScreenHeight = static_cast<int16_t>(GetSystemMetrics(SM_CYSCREEN));
-        MainMenu = LoadMenuA(ResourceInstance, MAKEINTRESOURCEA(128));
-        std::strcpy(EstimatorTitle, "Quarl! Estimator");
-        SheetFont = LOGFONTA{};
-        SheetFont.lfHeight = -11;
-        std::strcpy(SheetFont.lfFaceName, "Arial");
         SetDefaultSheetColors(SheetColors);
-        ASSERT_NE(CreateEstimatorFrame(), nullptr);
-        ShowWindow(FrameWindow, SW_SHOW);
-        UpdateWindow(FrameWindow);
+        ASSERT_NE(OpenEstimatorFrame(), nullptr);
         watch_ = SetTimer(nullptr, 0, 100, AnswerTold);
     }
     void TearDown() override
