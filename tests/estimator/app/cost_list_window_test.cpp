@@ -418,6 +418,10 @@ TEST_F(CostListWindowTest, PricesTypedInTheDialogSurviveTheFilterAndUpdateTheEst
     EXPECT_EQ(shownAgain, (Rows{"# Footings Schedule|per cu.yd.", "8\" Thick Concrete Footing=118.5", "Rebar #4=12.75",
                                 "", "# Floor Covering Schedule|per sq.ft.", "Oak Hardwood Flooring=0", "",
                                 "# Electrical Schedule|each", "Duplex Outlet=2.4", ""}));
+    // The dialog's grid went without deleting the font it was lent.
+    LOGFONTA font = {};
+    EXPECT_EQ(GetObjectA(GridGetCellFontOf(OverviewGrid(), 1, 1), sizeof font, &font), static_cast<int>(sizeof font));
+    EXPECT_STREQ(font.lfFaceName, "Arial");
     // Update: the estimate and its sheets take the prices; the saved file
     // gets them at the next save.
     EXPECT_EQ(rebar->unitCost, 12.75);
