@@ -11,6 +11,7 @@
 #include "estimator/app/document_window.h"
 #include "estimator/app/estimate_commands.h"
 #include "estimator/app/estimator_startup.h"
+#include "estimator/app/exchange_section.h"
 #include "estimator/app/grid/grid_control.h"
 #include "estimator/app/sheet_colors.h"
 #include "estimator/app/worksheet_grids.h"
@@ -206,6 +207,7 @@ protected:
         FreeSchedules();
         Pump(10);
         SetProgramFolder(savedFolder_.c_str());
+        SectionSheetLoaded = false;
         SavedCostListPath[0] = SavedCostListBackupPath[0] = '\0';
         EXPECT_EQ(ToldMessages, std::vector<std::string>{});
     }
@@ -351,6 +353,26 @@ TEST_F(CostListWindowTest, ASavedListPricesTheEstimateAndTakesItsNewItems)
     EXPECT_EQ(shown, 118.5);
     EXPECT_EQ(FileText(backup()), FileText(saved()));
     EXPECT_EQ(FileText(backup())[1], "8\" Thick Concrete Footing=118.5");
+}
+
+// A sheet carried by the exchange file becomes the saved list; the list
+// saved before is the backup.
+TEST_F(CostListWindowTest, TheSectionsSheetBecomesTheSavedList)
+{
+    WriteEarlierList(saved(), 118.5);
+    const Rows earlier = FileText(saved());
+    const std::string sheet = dir_.file("section.sheet");
+    WriteEarlierList(sheet, 99.0);
+    ASSERT_TRUE(GridLoadSheetOf(SectionCostGrid, sheet.c_str()));
+    SectionSheetLoaded = true;
+    Start();
+    SectionSheetLoaded = false;
+    EXPECT_EQ(FileText(backup()), earlier);
+    EXPECT_EQ(FileText(saved()), FileText(sheet));
+    Rows merged = kEarlierListMerged;
+    merged[1] = "8\" Thick Concrete Footing=99";
+    EXPECT_EQ(TextOf(CostListGrid), merged);
+    EXPECT_EQ(concrete->unitCost, 99.0);
 }
 
 // Filtered first: the estimate's rows. A price typed there survives the
