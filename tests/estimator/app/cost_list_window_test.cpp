@@ -19,7 +19,7 @@
 #include "estimator/assembly/schedules.h"
 #include "framework/app_globals.h"
 #include "framework/program_handles.h"
-#include "estimator_frame.h"
+#include "support/estimator_frame.h"
 #include "support/cost_list_text.h"
 #include "support/desktop_input.h"
 #include "support/screenshot.h"
