@@ -2,9 +2,7 @@
 // list and its files, and the Cost List dialog (command 4200) driven as a
 // user would: prices typed with real keys, the filter box, Update, Cancel
 // and both master-list buttons through the system's file dialogs.
-#include <gtest/gtest.h>
-
-#include <windows.h>
+#include "estimator_window_fixture.h"
 
 #include "estimator/app/cost_list.h"
 #include "estimator/app/cost_list_rows.h"
@@ -19,7 +17,6 @@
 #include "estimator/assembly/schedules.h"
 #include "framework/app_globals.h"
 #include "framework/program_handles.h"
-#include "support/estimator_frame.h"
 #include "support/cost_list_text.h"
 #include "support/desktop_input.h"
 #include "support/screenshot.h"
@@ -35,8 +32,6 @@
 namespace {
 
 using Rows = std::vector<std::string>;
-
-void Pump(DWORD milliseconds = 30) { PumpMessagesFor(milliseconds); }
 
 struct WindowSearch {
     std::function<bool(HWND)> wanted;
@@ -86,11 +81,6 @@ HWND FileDialog()
     return FindDialog([](HWND w) { return GetDlgItem(w, 0x47C) || GetDlgItem(w, 0x480); });
 }
 
-void Press(HWND dialog, int id)
-{
-    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
-
 // Types the path into the file dialog's name field and presses OK.
 void ChooseFile(HWND chooser, const std::string& path)
 {
@@ -98,37 +88,6 @@ void ChooseFile(HWND chooser, const std::string& path)
     SetDlgItemTextA(chooser, field, path.c_str());
     Press(chooser, IDOK);
 }
-
-// Steps a modal dialog through from a timer: each step acts once its
-// window is there. A step that waits too long ends the dialogs, so the test
-// fails instead of hanging.
-struct Script {
-    static std::vector<std::function<bool()>> steps;
-    static size_t next;
-    static int waited;
-    static bool busy;
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
-    {
-        // Typing pumps messages, and so this timer, inside a step.
-        if (busy || next >= steps.size())
-            return;
-        busy = true;
-        if (steps[next]()) {
-            ++next;
-            waited = 0;
-        } else if (++waited > 150) {
-            for (HWND d : {DialogTitled("Error"), FileDialog(), CostListDialog()}) {
-                if (d)
-                    PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
-            }
-        }
-        busy = false;
-    }
-};
-std::vector<std::function<bool()>> Script::steps;
-size_t Script::next = 0;
-int Script::waited = 0;
-bool Script::busy = false;
 
 // A step on the Cost List dialog once it is up and no other dialog is.
 std::function<bool()> OnCostList(std::function<void(HWND)> act)
@@ -179,7 +138,7 @@ void CALLBACK AnswerTold(HWND, UINT, UINT_PTR, DWORD)
     }
 }
 
-class CostListWindowTest : public ::testing::Test {
+class CostListWindowTest : public EstimatorWindowTest {
 protected:
     void SetUp() override
     {
@@ -196,16 +155,13 @@ protected:
         ToldMessages.clear();
         AnswerButton = IDOK;
         SetDefaultSheetColors(SheetColors);
-        ASSERT_NE(OpenEstimatorFrame(), nullptr);
+        EstimatorWindowTest::SetUp();
         watch_ = SetTimer(nullptr, 0, 100, AnswerTold);
     }
     void TearDown() override
     {
         KillTimer(nullptr, watch_);
-        if (IsWindow(FrameWindow))
-            DestroyWindow(FrameWindow);
-        FreeSchedules();
-        Pump(10);
+        EstimatorWindowTest::TearDown();
         SetProgramFolder(savedFolder_.c_str());
         SectionSheetLoaded = false;
         SavedCostListPath[0] = SavedCostListBackupPath[0] = '\0';
@@ -216,48 +172,28 @@ protected:
     std::string backup() const { return dir_.file("PlugIns\\Estimator\\Info\\bkupPlist.temp"); }
     std::string temp() const { return dir_.file("Tlist.temp"); }
 
-    static Schedule* AddSchedule(int16_t category, int16_t code, const char* name, const char* perUnit)
-    {
-        Schedule* s = NewSchedule();
-        s->category = category;
-        s->code = code;
-        std::strcpy(s->name, name);
-        std::strcpy(s->unitLabel, "count(\xB1)");
-        std::strcpy(s->perUnitLabel, perUnit);
-        return s;
-    }
-    static EstimateRow* AddRow(Schedule* s, const char* name, float quantity, double cost = 0.0)
-    {
-        EstimateRow* row = NewEstimateRow();
-        std::strcpy(row->name, name);
-        row->quantity = quantity;
-        row->unitCost = cost;
-        row->itemCode = 7059;
-        AppendEstimateRow(row, s);
-        return row;
-    }
     // The design estimated now, every row unpriced as the builders leave it.
     void BuildEstimate()
     {
         FreeSchedules();
-        Schedule* footings = AddSchedule(CategoryFoundation, 20100, "Footings Schedule", "per cu.yd.");
-        concrete = AddRow(footings, "8\" Thick Concrete Footing", 12.6f);
-        rebar = AddRow(footings, "Rebar #4", 420.0f);
-        Schedule* floors = AddSchedule(CategoryFloor, 20210, "Floor Covering Schedule", "per sq.ft.");
-        AddRow(floors, "Oak Hardwood Flooring", 640.0f);
-        Schedule* outlets = AddSchedule(CategoryElectrical, 20300, "Electrical Schedule", "each");
-        outlet = AddRow(outlets, "Duplex Outlet", 24.0f);
+        Schedule* footings = AddSchedule(CategoryFoundation, 20100, "Footings Schedule", "count(\xB1)", "per cu.yd.");
+        concrete = AddRow(footings, "8\" Thick Concrete Footing", 12.6f, 0.0, 7059);
+        rebar = AddRow(footings, "Rebar #4", 420.0f, 0.0, 7059);
+        Schedule* floors = AddSchedule(CategoryFloor, 20210, "Floor Covering Schedule", "count(\xB1)", "per sq.ft.");
+        AddRow(floors, "Oak Hardwood Flooring", 640.0f, 0.0, 7059);
+        Schedule* outlets = AddSchedule(CategoryElectrical, 20300, "Electrical Schedule", "count(\xB1)", "each");
+        outlet = AddRow(outlets, "Duplex Outlet", 24.0f, 0.0, 7059);
     }
     // A list of an earlier design at path: its concrete priced, a deck
     // schedule this design lacks, no floor covering heading.
     void WriteEarlierList(const std::string& path, double concretePrice)
     {
         FreeSchedules();
-        Schedule* footings = AddSchedule(CategoryFoundation, 20100, "Footings Schedule", "per cu.yd.");
-        AddRow(footings, "8\" Thick Concrete Footing", 1.0f, concretePrice);
-        Schedule* deck = AddSchedule(CategoryDeck, 20600, "Deck Schedule", "per sq.ft.");
-        AddRow(deck, "Cedar Decking", 1.0f, 4.25);
-        AddSchedule(CategoryElectrical, 20300, "Electrical Schedule", "each");
+        Schedule* footings = AddSchedule(CategoryFoundation, 20100, "Footings Schedule", "count(\xB1)", "per cu.yd.");
+        AddRow(footings, "8\" Thick Concrete Footing", 1.0f, concretePrice, 7059);
+        Schedule* deck = AddSchedule(CategoryDeck, 20600, "Deck Schedule", "count(\xB1)", "per sq.ft.");
+        AddRow(deck, "Cedar Decking", 1.0f, 4.25, 7059);
+        AddSchedule(CategoryElectrical, 20300, "Electrical Schedule", "count(\xB1)", "each");
         RebuildCostList();
         ASSERT_TRUE(SaveCostListFile(CostListGrid, path.c_str()));
         FreeSchedules();
@@ -266,24 +202,17 @@ protected:
     void Start()
     {
         BuildEstimate();
-        CountOverviewSheetRows();
-        SetUpWorksheetGrids();
-        LayOutCurrentWorksheet();
-        LayOutCategorySheets();
-        SendMessageA(DocumentWindow, WM_SIZE, 0, 0);
+        Run();
         BringCostListUpToDate();
         Pump();
     }
     // Runs command 4200 through the steps; the dialog's answer is not kept.
     void RunCostList(std::vector<std::function<bool()>> steps)
     {
-        Script::next = 0;
-        Script::waited = 0;
-        Script::steps = std::move(steps);
-        const UINT_PTR timer = SetTimer(nullptr, 0, 60, Script::Tick);
-        SendMessageA(FrameWindow, WM_COMMAND, 4200, 0);
-        KillTimer(nullptr, timer);
-        EXPECT_EQ(Script::next, Script::steps.size());
+        DialogScript::Run({"Error", "Open", "Save As", "Filtered Cost List", "Accumulated Cost List",
+                           "Filtered Cost List Updated From Master List",
+                           "Accumulated Cost List Updated From Master List"},
+                          std::move(steps), [] { return SendMessageA(FrameWindow, WM_COMMAND, 4200, 0); });
         EXPECT_EQ(CostListDialogGrid, nullptr);
     }
     static Rows FileText(const std::string& path)
