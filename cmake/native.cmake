@@ -70,7 +70,7 @@ endif()
 # The benchmarks of portable code, when this machine has Google Benchmark.
 find_package(benchmark QUIET)
 if(benchmark_FOUND)
-  foreach(bench house_estimate estimator_exchange undo)
+  foreach(bench house_estimate estimator_exchange estimate_file undo)
     add_executable(${bench}_bench "${CMAKE_SOURCE_DIR}/tests/bench/${bench}_bench.cpp"
                    "${CMAKE_SOURCE_DIR}/tests/bench/bench_main.cpp")
     target_include_directories(${bench}_bench PRIVATE "${CMAKE_SOURCE_DIR}/tests/bench")

@@ -149,25 +149,6 @@ void PutFloat(float value)
     PutLong(bits);
 }
 
-void PutColor(Rgb16 c)
-{
-    PutShort(static_cast<int16_t>(c.red));
-    PutShort(static_cast<int16_t>(c.green));
-    PutShort(static_cast<int16_t>(c.blue));
-}
-
-// "Raw" fields keep the little-endian order they have in memory.
-void PutRawFloats(const float* values, int count)
-{
-    uint8_t* b = count > 0 ? Grow(static_cast<size_t>(count) * 4) : nullptr;
-    for (int i = 0; b && i < count; ++i) {
-        uint32_t bits;
-        std::memcpy(&bits, &values[i], 4);
-        StoreLittleEndian16(b + 4 * i, static_cast<uint16_t>(bits));
-        StoreLittleEndian16(b + 4 * i + 2, static_cast<uint16_t>(bits >> 16));
-    }
-}
-
 void PutZeros(size_t count)
 {
     if (uint8_t* b = count ? Grow(count) : nullptr)
@@ -540,6 +521,21 @@ public:
         Float(v.y);
         Float(v.z);
     }
+    void Color(Rgb16 c)
+    {
+        Short(static_cast<int16_t>(c.red));
+        Short(static_cast<int16_t>(c.green));
+        Short(static_cast<int16_t>(c.blue));
+    }
+    // "Raw" fields keep the little-endian order they have in memory.
+    void RawFloat(float v)
+    {
+        uint32_t bits;
+        std::memcpy(&bits, &v, 4);
+        StoreLittleEndian16(at_, static_cast<uint16_t>(bits));
+        StoreLittleEndian16(at_ + 2, static_cast<uint16_t>(bits >> 16));
+        at_ += 4;
+    }
     void RawColor(Rgb16 c)
     {
         StoreLittleEndian16(at_, c.red);
@@ -602,6 +598,70 @@ void EncodePoint(const PointRecord* p, int32_t version, uint8_t* record)
             w.Short(s);
     if (version == 10500)
         w.Long(static_cast<int32_t>(p->serial));
+}
+
+// Exactly AttributeRecordBytes(version) bytes.
+void EncodeAttributes(const DesignObject* o, int32_t version, uint8_t* record)
+{
+    RecordWriter w(record);
+    w.Short(o->kind);
+    w.Byte(o->closed);
+    w.Byte(o->objectFlag);
+    w.Color(o->penColor);
+    w.Color(o->thirdColor);
+    w.Color(o->brushColor);
+    w.Float(o->penWidth);
+    w.Short(o->penStyle);
+    w.Short(o->fillMode);
+    w.Short(o->ringCount);
+    w.Long(o->pointCount);
+    w.Byte(o->horizontalFlip);
+    w.Short(o->windingSign);
+    w.Long(o->paintKind);
+    for (float f : o->materialFrame)
+        w.RawFloat(f);
+    for (float f : o->frameCopy)
+        w.RawFloat(f);
+    w.Short(o->planeCode);
+    w.Float(o->plantSize);
+    if (IsOlderForm(version)) {
+        w.Long(o->subKind);
+        w.Long(o->texture1);
+        w.Long(o->texture2);
+        w.Color(o->slot1Color);
+        w.Color(o->slot2Color);
+        for (int i = 0; i < 4; ++i)
+            w.Float(o->shapeParams[i]);
+        w.Long(o->orientation);
+        w.Long(0);
+        return;
+    }
+    if (!IsNewerForm(version))
+        return;
+    w.Long(o->subKind);
+    w.Long(o->texture1);
+    w.Long(o->texture2);
+    w.Color(o->slot1Color);
+    w.Color(o->slot2Color);
+    w.Float(o->baseHeight);
+    w.Byte(o->faceFlag);
+    w.Long(o->texture3);
+    w.Color(o->slot3Color);
+    if (HasFourthSlot(version)) {
+        w.Long(o->texture4);
+        w.Color(o->slot4Color);
+        for (int16_t s : o->scales)
+            w.Short(s);
+    }
+    w.Long(static_cast<int32_t>(o->categoryBits));
+    for (float f : o->shapeParams)
+        w.Float(f);
+    w.Long(o->orientation);
+    w.Long(0);
+    if (version == 10500) {
+        w.Long(static_cast<int32_t>(o->serial));
+        w.Long(o->storedValue);
+    }
 }
 
 } // namespace
@@ -793,63 +853,9 @@ namespace {
 
 void StageObjectAttributes(const DesignObject* o)
 {
-    PutShort(o->kind);
-    PutByte(o->closed);
-    PutByte(o->objectFlag);
-    PutColor(o->penColor);
-    PutColor(o->thirdColor);
-    PutColor(o->brushColor);
-    PutFloat(o->penWidth);
-    PutShort(o->penStyle);
-    PutShort(o->fillMode);
-    PutShort(o->ringCount);
-    PutLong(o->pointCount);
-    PutByte(o->horizontalFlip);
-    PutShort(o->windingSign);
-    PutLong(o->paintKind);
-    PutRawFloats(o->materialFrame, 4);
-    PutRawFloats(o->frameCopy, 4);
-    PutShort(o->planeCode);
-    PutFloat(o->plantSize);
     const int32_t version = StreamWriteVersion;
-    if (IsOlderForm(version)) {
-        PutLong(o->subKind);
-        PutLong(o->texture1);
-        PutLong(o->texture2);
-        PutColor(o->slot1Color);
-        PutColor(o->slot2Color);
-        for (int i = 0; i < 4; ++i)
-            PutFloat(o->shapeParams[i]);
-        PutLong(o->orientation);
-        PutLong(0);
-        return;
-    }
-    if (!IsNewerForm(version))
-        return;
-    PutLong(o->subKind);
-    PutLong(o->texture1);
-    PutLong(o->texture2);
-    PutColor(o->slot1Color);
-    PutColor(o->slot2Color);
-    PutFloat(o->baseHeight);
-    PutByte(o->faceFlag);
-    PutLong(o->texture3);
-    PutColor(o->slot3Color);
-    if (HasFourthSlot(version)) {
-        PutLong(o->texture4);
-        PutColor(o->slot4Color);
-        for (int16_t s : o->scales)
-            PutShort(s);
-    }
-    PutLong(static_cast<int32_t>(o->categoryBits));
-    for (float f : o->shapeParams)
-        PutFloat(f);
-    PutLong(o->orientation);
-    PutLong(0);
-    if (version == 10500) {
-        PutLong(static_cast<int32_t>(o->serial));
-        PutLong(o->storedValue);
-    }
+    if (uint8_t* record = Grow(AttributeRecordBytes(version)))
+        EncodeAttributes(o, version, record);
 }
 
 void StagePoints(const DesignObject* object)
@@ -860,9 +866,9 @@ void StagePoints(const DesignObject* object)
     PutLong(count);
     const int32_t version = StreamWriteVersion;
     const uint32_t size = PointRecordBytes(version);
-    for (const PointRecord* p = object->firstPoint; p; p = p->next)
-        if (uint8_t* record = Grow(size))
-            EncodePoint(p, version, record);
+    uint8_t* record = count > 0 ? Grow(size_t{size} * static_cast<size_t>(count)) : nullptr;
+    for (const PointRecord* p = object->firstPoint; p && record; p = p->next, record += size)
+        EncodePoint(p, version, record);
 }
 
 void StageObjectExtras(DesignObject* object)
