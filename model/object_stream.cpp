@@ -493,65 +493,11 @@ void DecodePoint(const uint8_t* record, int32_t version, PointRecord* p)
     }
 }
 
-// Fields of a record written straight into the stage, most significant
-// byte first.
-class RecordWriter {
-public:
-    explicit RecordWriter(uint8_t* at) : at_(at) {}
-    void Byte(uint8_t v) { *at_++ = v; }
-    void Short(int16_t v)
-    {
-        StoreBigEndian16(at_, static_cast<uint16_t>(v));
-        at_ += 2;
-    }
-    void Long(int32_t v)
-    {
-        StoreBigEndian32(at_, static_cast<uint32_t>(v));
-        at_ += 4;
-    }
-    void Float(float v)
-    {
-        int32_t bits;
-        std::memcpy(&bits, &v, 4);
-        Long(bits);
-    }
-    void Vector(const Vector3& v)
-    {
-        Float(v.x);
-        Float(v.y);
-        Float(v.z);
-    }
-    void Color(Rgb16 c)
-    {
-        Short(static_cast<int16_t>(c.red));
-        Short(static_cast<int16_t>(c.green));
-        Short(static_cast<int16_t>(c.blue));
-    }
-    // "Raw" fields keep the little-endian order they have in memory.
-    void RawFloat(float v)
-    {
-        uint32_t bits;
-        std::memcpy(&bits, &v, 4);
-        StoreLittleEndian16(at_, static_cast<uint16_t>(bits));
-        StoreLittleEndian16(at_ + 2, static_cast<uint16_t>(bits >> 16));
-        at_ += 4;
-    }
-    void RawColor(Rgb16 c)
-    {
-        StoreLittleEndian16(at_, c.red);
-        StoreLittleEndian16(at_ + 2, c.green);
-        StoreLittleEndian16(at_ + 4, c.blue);
-        at_ += 6;
-    }
-
-private:
-    uint8_t* at_;
-};
 
 // Exactly PointRecordBytes(version) bytes.
 void EncodePoint(const PointRecord* p, int32_t version, uint8_t* record)
 {
-    RecordWriter w(record);
+    StreamRecordWriter w(record);
     w.Short(p->kind);
     w.Byte(p->selected);
     w.Byte(p->selectable);
@@ -603,7 +549,7 @@ void EncodePoint(const PointRecord* p, int32_t version, uint8_t* record)
 // Exactly AttributeRecordBytes(version) bytes.
 void EncodeAttributes(const DesignObject* o, int32_t version, uint8_t* record)
 {
-    RecordWriter w(record);
+    StreamRecordWriter w(record);
     w.Short(o->kind);
     w.Byte(o->closed);
     w.Byte(o->objectFlag);
