@@ -1,6 +1,7 @@
 #include "model/object_stream.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -437,6 +438,26 @@ uint32_t PointRecordBytes(int32_t version)
     }
 }
 
+// N 32-bit fields that follow one another on the stream as they do in memory.
+template <size_t N>
+void LoadBigEndianWords(const uint8_t* from, void* fields)
+{
+    auto* to = static_cast<uint8_t*>(fields);
+    for (size_t i = 0; i < N; ++i) {
+        const uint32_t word = LoadBigEndian32(from + 4 * i);
+        std::memcpy(to + 4 * i, &word, 4);
+    }
+}
+
+// The point's four vectors and its six words from texture1 to ringLength go
+// across as two runs.
+constexpr size_t kPointVectorsAt = offsetof(PointRecord, incoming);
+constexpr size_t kPointWordsAt = offsetof(PointRecord, texture1);
+static_assert(offsetof(PointRecord, fourth) + sizeof(Vector3) == kPointVectorsAt + 48,
+              "the point's vectors lie together");
+static_assert(offsetof(PointRecord, ringLength) + sizeof(float) == kPointWordsAt + 24,
+              "the point's words lie together");
+
 void DecodePoint(const uint8_t* record, int32_t version, PointRecord* p)
 {
     StreamRecord c(record);
@@ -444,16 +465,10 @@ void DecodePoint(const uint8_t* record, int32_t version, PointRecord* p)
     p->selected = c.Byte();
     p->selectable = c.Byte();
     p->locked = c.Byte();
-    p->incoming = c.Vector();
-    p->position = c.Vector();
-    p->outgoing = c.Vector();
-    p->fourth = c.Vector();
-    p->texture1 = c.Long();
-    p->texture2 = c.Long();
-    p->textureU = c.Float();
-    p->textureV = c.Float();
-    p->ringDistance = c.Float();
-    p->ringLength = c.Float();
+    auto* fields = reinterpret_cast<uint8_t*>(p);
+    LoadBigEndianWords<12>(record + 5, fields + kPointVectorsAt);
+    LoadBigEndianWords<6>(record + 53, fields + kPointWordsAt);
+    c.Skip(72);
     p->slot1Color = c.LittleEndianColor();
     p->slot2Color = c.LittleEndianColor();
     if (IsOlderForm(version)) {
@@ -502,16 +517,9 @@ void EncodePoint(const PointRecord* p, int32_t version, uint8_t* record)
     w.Byte(p->selected);
     w.Byte(p->selectable);
     w.Byte(p->locked);
-    w.Vector(p->incoming);
-    w.Vector(p->position);
-    w.Vector(p->outgoing);
-    w.Vector(p->fourth);
-    w.Long(p->texture1);
-    w.Long(p->texture2);
-    w.Float(p->textureU);
-    w.Float(p->textureV);
-    w.Float(p->ringDistance);
-    w.Float(p->ringLength);
+    const auto* fields = reinterpret_cast<const uint8_t*>(p);
+    w.Words<12>(fields + kPointVectorsAt);
+    w.Words<6>(fields + kPointWordsAt);
     w.RawColor(p->slot1Color);
     w.RawColor(p->slot2Color);
     if (IsOlderForm(version)) {

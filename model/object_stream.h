@@ -91,6 +91,18 @@ public:
         StoreLittleEndian16(at_ + 4, c.blue);
         at_ += 6;
     }
+    // N 32-bit fields that follow one another in memory as they do here.
+    template <size_t N>
+    void Words(const void* fields)
+    {
+        const auto* from = static_cast<const uint8_t*>(fields);
+        for (size_t i = 0; i < N; ++i) {
+            uint32_t word;
+            std::memcpy(&word, from + 4 * i, 4);
+            StoreBigEndian32(at_ + 4 * i, word);
+        }
+        at_ += 4 * N;
+    }
     void Bytes(const void* bytes, size_t count)
     {
         std::memcpy(at_, bytes, count);
