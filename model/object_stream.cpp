@@ -438,16 +438,24 @@ uint32_t PointRecordBytes(int32_t version)
     }
 }
 
-// N 32-bit fields that follow one another on the stream as they do in memory.
-template <size_t N>
-void LoadBigEndianWords(const uint8_t* from, void* fields)
+// N 32-bit fields that follow one another on the stream as they do in memory;
+// raw ones are little-endian.
+template <size_t N, bool Raw = false>
+void LoadStreamWords(const uint8_t* from, void* fields)
 {
     auto* to = static_cast<uint8_t*>(fields);
     for (size_t i = 0; i < N; ++i) {
-        const uint32_t word = LoadBigEndian32(from + 4 * i);
+        const uint32_t word = Raw ? LoadLittleEndian32(from + 4 * i) : LoadBigEndian32(from + 4 * i);
         std::memcpy(to + 4 * i, &word, 4);
     }
 }
+
+// The object's two frames lie together, on the stream 43 bytes into its
+// attribute block.
+constexpr size_t kObjectFramesAt = offsetof(DesignObject, materialFrame);
+constexpr uint32_t kStreamFramesAt = 43;
+static_assert(offsetof(DesignObject, frameCopy) == kObjectFramesAt + 16,
+              "the object's frames lie together");
 
 // The point's four vectors and its six words from texture1 to ringLength go
 // across as two runs.
@@ -466,8 +474,8 @@ void DecodePoint(const uint8_t* record, int32_t version, PointRecord* p)
     p->selectable = c.Byte();
     p->locked = c.Byte();
     auto* fields = reinterpret_cast<uint8_t*>(p);
-    LoadBigEndianWords<12>(record + 5, fields + kPointVectorsAt);
-    LoadBigEndianWords<6>(record + 53, fields + kPointWordsAt);
+    LoadStreamWords<12>(record + 5, fields + kPointVectorsAt);
+    LoadStreamWords<6>(record + 53, fields + kPointWordsAt);
     c.Skip(72);
     p->slot1Color = c.LittleEndianColor();
     p->slot2Color = c.LittleEndianColor();
@@ -572,10 +580,7 @@ void EncodeAttributes(const DesignObject* o, int32_t version, uint8_t* record)
     w.Byte(o->horizontalFlip);
     w.Short(o->windingSign);
     w.Long(o->paintKind);
-    for (float f : o->materialFrame)
-        w.RawFloat(f);
-    for (float f : o->frameCopy)
-        w.RawFloat(f);
+    w.Words<8, true>(reinterpret_cast<const uint8_t*>(o) + kObjectFramesAt);
     w.Short(o->planeCode);
     w.Float(o->plantSize);
     if (IsOlderForm(version)) {
@@ -966,10 +971,16 @@ DesignObject* ReadStreamObject(LayerRecord* layer, uint8_t addToLayer)
 void ReadStreamObjectAttributes(DesignObject* o)
 {
     const int32_t version = StreamReadVersion;
-    uint8_t record[kLargestAttributeBytes];
-    // The block is taken whole and decoded from memory.
-    if (!TakeBytes(record, AttributeRecordBytes(version)))
-        return;
+    // The block is taken whole and decoded from memory, in place when the
+    // stream's bytes are loaded.
+    const uint32_t size = AttributeRecordBytes(version);
+    uint8_t copy[kLargestAttributeBytes];
+    const uint8_t* record = BoundedReadFailed ? nullptr : TakeLoadedStreamBytes(size);
+    if (!record) {
+        if (!TakeBytes(copy, size))
+            return;
+        record = copy;
+    }
     StreamRecord c(record);
     o->kind = c.Short();
     o->closed = c.Byte();
@@ -985,10 +996,8 @@ void ReadStreamObjectAttributes(DesignObject* o)
     o->horizontalFlip = c.Byte();
     o->windingSign = c.Short();
     o->paintKind = c.Long();
-    for (float& f : o->materialFrame)
-        f = c.LittleEndianFloat();
-    for (float& f : o->frameCopy)
-        f = c.LittleEndianFloat();
+    LoadStreamWords<8, true>(record + kStreamFramesAt, reinterpret_cast<uint8_t*>(o) + kObjectFramesAt);
+    c.Skip(32);
     o->planeCode = c.Short();
     o->plantSize = c.Float();
     if (IsOlderForm(version)) {

@@ -78,12 +78,6 @@ public:
         StoreLittleEndian16(at_ + 2, static_cast<uint16_t>(bits >> 16));
         at_ += 4;
     }
-    void RawFloat(float v)
-    {
-        uint32_t bits;
-        std::memcpy(&bits, &v, 4);
-        RawLong(bits);
-    }
     void RawColor(Rgb16 c)
     {
         StoreLittleEndian16(at_, c.red);
@@ -91,15 +85,21 @@ public:
         StoreLittleEndian16(at_ + 4, c.blue);
         at_ += 6;
     }
-    // N 32-bit fields that follow one another in memory as they do here.
-    template <size_t N>
+    // N 32-bit fields that follow one another in memory as they do here;
+    // raw ones keep the little-endian order.
+    template <size_t N, bool Raw = false>
     void Words(const void* fields)
     {
         const auto* from = static_cast<const uint8_t*>(fields);
         for (size_t i = 0; i < N; ++i) {
             uint32_t word;
             std::memcpy(&word, from + 4 * i, 4);
-            StoreBigEndian32(at_ + 4 * i, word);
+            if (Raw) {
+                StoreLittleEndian16(at_ + 4 * i, static_cast<uint16_t>(word));
+                StoreLittleEndian16(at_ + 4 * i + 2, static_cast<uint16_t>(word >> 16));
+            } else {
+                StoreBigEndian32(at_ + 4 * i, word);
+            }
         }
         at_ += 4 * N;
     }
