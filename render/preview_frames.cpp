@@ -95,9 +95,6 @@ void SetUpRenderViewTransform(const DesignSettings* settings)
     glDisable(GL_DEPTH_TEST);
     ClearToFillBackground(settings);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // After the first paint the current context is the target's: its frame
-    // is gone, and the next copy to the view renders it again.
-    PreviewFrameInTarget = 1;
     int width = 0;
     int height = 0;
     RenderWindowSize(&width, &height);
