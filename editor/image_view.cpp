@@ -32,6 +32,8 @@
 #include "model/plane_geometry.h"
 #include "model/view_projection.h"
 #include "render/offscreen_render.h"
+#include "render/preview_frames.h"
+#include "render/scene.h"
 #include "render/render_window.h"
 
 uint8_t ImageViewRepaintPending = 0;
@@ -406,6 +408,8 @@ void DragPanView(HWND view)
     POINT previous;
     GetCursorLogicalPosition(FrameWindow, &previous);
     ViewDragActive = 1;
+    SceneDrawActive = 1;
+    PrepareRenderViewFrame();
     while (ButtonsStillHeld()) {
         POINT now;
         GetCursorLogicalPosition(FrameWindow, &now);
@@ -416,6 +420,7 @@ void DragPanView(HWND view)
         previous = now;
     }
     ViewDragActive = 0;
+    SceneDrawActive = 0;
     if (RenderWindow)
         RedrawWindow(RenderWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }

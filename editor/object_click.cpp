@@ -15,6 +15,7 @@
 #include "model/layers.h"
 #include "model/list_commands.h"
 #include "model/object_tree.h"
+#include "render/offscreen_render.h"
 
 PickResult DragPick = {};
 ViewBounds SelectionViewBox = {};
@@ -321,8 +322,12 @@ uint8_t HandleViewObjectClick(HDC dc, HWND view, int32_t x, int32_t y, UINT mess
             ImageViewMouseCaptured = 0;
             ReleaseCapture();
         }
-        InvalidateRect(view, nullptr, FALSE);
-        UpdateWindow(view);
+        // The frame is copied again without a new render; the marks drawn
+        // over it replace the stale handles.
+        BlitOffscreenToImageView();
+        RECT client{};
+        GetClientRect(view, &client);
+        DrawLayerSelectionMarks(document->firstLayer, &client);
     }
     RefreshReadout(document);
     return pick.hit;

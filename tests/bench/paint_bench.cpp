@@ -161,9 +161,9 @@ void BM_RenderPaint(benchmark::State& state)
     }
 }
 
-// The paint's two larger shares, no target of their own: the OpenGL frame
-// (photo, materials, replicates) and the compositing of colour and fill
-// objects into it.
+// The paint's shares, no target of their own: the OpenGL frame (photo,
+// materials, replicates), the compositing of colour and fill objects into it
+// and the copy into the view.
 void BM_FramePhase(benchmark::State& state)
 {
     const int width = static_cast<int>(state.range(0));
@@ -186,10 +186,22 @@ void BM_CompositePhase(benchmark::State& state)
     }
 }
 
+void BM_CopyPhase(benchmark::State& state)
+{
+    const int width = static_cast<int>(state.range(0));
+    PaintScene scene(width, HeightOf(width));
+    RenderViewOffscreen();
+    for (auto _ : state) {
+        BlitOffscreenToImageView();
+        GdiFlush();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_FramePhase)->Arg(1600)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CompositePhase)->Arg(1600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyPhase)->Arg(1600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(BM_BlitPhoto)->Arg(1600)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderPaint)->Arg(1600)->Unit(benchmark::kMillisecond)->UseRealTime();

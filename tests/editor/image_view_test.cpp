@@ -173,6 +173,28 @@ TEST_F(ImageViewTest, ThePressThatDismissesAPopupOnlyClearsTheSwallowFlag)
     EXPECT_TRUE(IsObjectSelected(region));
 }
 
+TEST_F(ImageViewTest, AClickWithoutADragCopiesTheFrameBackAndMovesTheHandles)
+{
+    DesignObject* first = Region({{-100, -60}, {0, -60}, {0, 60}, {-100, 60}});
+    Region({{40, -60}, {140, -60}, {140, 60}, {40, 60}});
+    SetObjectSelection(first, kSelectOn, 0);
+    Repaint();
+    const COLORREF background = PixelAt(-150, -100);
+    ASSERT_EQ(PixelAt(-100, -60), kRed);
+    // A scribble over the view: only the copy of the frame takes it away.
+    HDC dc = GetDC(view);
+    const RECT scribble = {-170, -110, -130, -90};
+    FillRect(dc, &scribble, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(view, dc);
+    ValidateRect(view, nullptr);
+    Press(WM_LBUTTONDOWN, 90, 0);
+    EXPECT_EQ(PixelAt(-150, -100), background);
+    for (const POINT corner : {POINT{-100, -60}, POINT{-100, 60}})
+        EXPECT_NE(PixelAt(corner.x - 3, corner.y - 3), kRed) << corner.x << "," << corner.y;
+    for (const POINT corner : {POINT{40, -60}, POINT{140, -60}, POINT{140, 60}, POINT{40, 60}})
+        EXPECT_EQ(PixelAt(corner.x - 3, corner.y - 3), kRed) << corner.x << "," << corner.y;
+}
+
 const MenuItem* Find(const std::vector<MenuItem>& items, const std::string& text)
 {
     for (const MenuItem& item : items)
