@@ -196,25 +196,40 @@ void CloseEstimatorFrame(HWND frame, bool updated)
     DestroyWindow(frame);
 }
 
+int AskToSaveChanges(HWND owner, const char* question)
+{
+    return MessageBoxA(owner, TranslateText(question), TranslateText("Quarl! Estimator"),
+                       MB_YESNOCANCEL | MB_ICONQUESTION);
+}
+
+void KeepCostListEdits()
+{
+    MergeEstimateIntoCostList();
+    SaveCostListFile(CostListGrid, SavedCostListPath);
+}
+
+void DropCostListEdits()
+{
+    LoadCostListFile(CostListGrid, SavedCostListBackupPath);
+    SaveCostListFile(CostListGrid, SavedCostListPath);
+}
+
 bool RunCloseSequence(HWND frame, const char* question)
 {
     if (HostCloseRequested || StartupReadFailed) {
         CloseEstimatorFrame(frame, false);
         return true;
     }
-    const int answer = MessageBoxA(frame, TranslateText(question), TranslateText("Quarl! Estimator"),
-                                   MB_YESNOCANCEL | MB_ICONQUESTION);
+    const int answer = AskToSaveChanges(frame, question);
     if (answer == IDYES) {
-        MergeEstimateIntoCostList();
-        SaveCostListFile(CostListGrid, SavedCostListPath);
+        KeepCostListEdits();
         SaveFailed = true;
         WriteExchangeFile(ExchangeFilePath);
         CloseEstimatorFrame(frame, !SaveFailed);
         return true;
     }
     if (answer == IDNO) {
-        LoadCostListFile(CostListGrid, SavedCostListBackupPath);
-        SaveCostListFile(CostListGrid, SavedCostListPath);
+        DropCostListEdits();
         CloseEstimatorFrame(frame, false);
         return true;
     }
