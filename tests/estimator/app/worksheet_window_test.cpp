@@ -19,6 +19,7 @@
 #include "framework/app_globals.h"
 #include "framework/program_handles.h"
 #include "support/desktop_input.h"
+#include "support/dialog_script.h"
 #include "support/screenshot.h"
 
 #include <cmath>
@@ -327,66 +328,9 @@ TEST_F(WorksheetWindowTest, ShowToolsAndResetPricesWorkOnTheSheets)
     }
 }
 
-// Steps a modal dialog through from a timer: each step looks for its
-// window and acts once it is there.
-// A step that waits too long cancels the dialogs, so the test fails
-// instead of hanging.
-HWND FindDialog(const char* title);
+HWND FindDialog(const char* title) { return FindThreadDialog(title); }
 
-struct DialogScript {
-    static std::vector<std::function<bool()>> steps;
-    static size_t next;
-    static int waited;
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
-    {
-        if (next >= steps.size())
-            return;
-        if (steps[next]()) {
-            ++next;
-            waited = 0;
-        } else if (++waited > 150) {
-            for (const char* title : {"Color", "Colors"}) {
-                if (HWND d = FindDialog(title))
-                    PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
-            }
-        }
-    }
-};
-std::vector<std::function<bool()>> DialogScript::steps;
-size_t DialogScript::next = 0;
-int DialogScript::waited = 0;
-
-struct DialogSearch {
-    const char* title;
-    HWND found;
-};
-
-BOOL CALLBACK NoteDialog(HWND w, LPARAM p)
-{
-    auto* search = reinterpret_cast<DialogSearch*>(p);
-    char text[64] = {}, type[16] = {};
-    GetWindowTextA(w, text, sizeof text);
-    GetClassNameA(w, type, sizeof type);
-    if (!std::strcmp(type, "#32770") && !std::strcmp(text, search->title) && IsWindowVisible(w)) {
-        search->found = w;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// This thread's visible dialog of that title: other tests show theirs.
-HWND FindDialog(const char* title)
-{
-    DialogSearch search = {title, nullptr};
-    EnumThreadWindows(GetCurrentThreadId(), NoteDialog, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-void Press(HWND dialog, int id)
-{
-    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
+void Press(HWND dialog, int id) { ClickDialogButton(dialog, id); }
 
 // The picker's red, green and blue fields.
 constexpr int kPickerRed = 706, kPickerGreen = 707, kPickerBlue = 708;
@@ -400,7 +344,7 @@ COLORREF PickerColour(HWND picker)
 
 // A step that waits for the picker, notes the colour it starts from, sets
 // red, green and blue and accepts.
-std::function<bool()> PickInPicker(COLORREF wanted, COLORREF* start = nullptr)
+DialogStep PickInPicker(COLORREF wanted, COLORREF* start = nullptr)
 {
     return [wanted, start] {
         HWND picker = FindDialog("Color");
@@ -417,7 +361,7 @@ std::function<bool()> PickInPicker(COLORREF wanted, COLORREF* start = nullptr)
 }
 
 // A step that presses a button of the Colors dialog once no picker is open.
-std::function<bool()> PressInColors(int id)
+DialogStep PressInColors(int id)
 {
     return [id] {
         HWND d = FindDialog("Colors");
@@ -429,15 +373,11 @@ std::function<bool()> PressInColors(int id)
 }
 
 // Runs the Colors dialog through the steps; its answer.
-INT_PTR RunColorsThrough(std::vector<std::function<bool()>> steps)
+INT_PTR RunColorsThrough(std::vector<DialogStep> steps)
 {
-    DialogScript::next = 0;
-    DialogScript::waited = 0;
-    DialogScript::steps = std::move(steps);
-    const UINT_PTR timer = SetTimer(nullptr, 0, 60, DialogScript::Tick);
-    const INT_PTR answer = RunColorsDialog();
-    KillTimer(nullptr, timer);
-    EXPECT_EQ(DialogScript::next, DialogScript::steps.size());
+    const size_t count = steps.size();
+    INT_PTR answer = -1;
+    EXPECT_EQ(RunWithDialogs(std::move(steps), [&] { answer = RunColorsDialog(); }), count);
     return answer;
 }
 
