@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include "estimator_frame.h"
+
 #include "estimator/app/document_window.h"
 #include "estimator/app/estimate_commands.h"
 #include "estimator/app/estimate_file.h"
@@ -44,18 +46,7 @@ constexpr char kOptions[] = "Setup Options";
 constexpr char kUnableText[] =
     "Unable to recalculate the current file. Data file from HUB not present or changed.";
 
-void Pump(DWORD milliseconds = 30)
-{
-    const DWORD end = GetTickCount() + milliseconds;
-    do {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        Sleep(5);
-    } while (static_cast<int32_t>(end - GetTickCount()) > 0);
-}
+void Pump(DWORD milliseconds = 30) { PumpFor(milliseconds); }
 
 int32_t Session()
 {
@@ -138,17 +129,6 @@ class EstimateCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ProgramInstance = GetModuleHandleA(nullptr);
-        ResourceInstance = ProgramInstance;
-        RegisterEstimatorClasses(ProgramInstance);
-        ScreenWidth = static_cast<int16_t>(GetSystemMetrics(SM_CXSCREEN));
-        ScreenHeight = static_cast<int16_t>(GetSystemMetrics(SM_CYSCREEN));
-        MainMenu = LoadMenuA(ResourceInstance, MAKEINTRESOURCEA(128));
-        MdiAccel = LoadAcceleratorsA(ResourceInstance, MAKEINTRESOURCEA(129));
-        std::strcpy(EstimatorTitle, kTitle);
-        SheetFont = LOGFONTA{};
-        SheetFont.lfHeight = -11;
-        std::strcpy(SheetFont.lfFaceName, "Arial");
         FrameTornDown = HostCloseRequested = StartupReadFailed = false;
         SetDefaultSheetColors(SheetColors);
         NotedBoxes.clear();
@@ -157,9 +137,7 @@ protected:
         EstimateRunBuilders.lotArea = RecordingLotArea;
         ExtraRows = 0;
         Runs = 0;
-        ASSERT_NE(CreateEstimatorFrame(), nullptr);
-        ShowWindow(FrameWindow, SW_SHOW);
-        UpdateWindow(FrameWindow);
+        ASSERT_NE(OpenEstimatorFrame(), nullptr);
         exchange = dir.file("Data.QXF");
     }
     void TearDown() override

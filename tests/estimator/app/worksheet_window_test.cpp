@@ -4,6 +4,8 @@
 // Colors dialog with the system colour picker.
 #include <gtest/gtest.h>
 
+#include "estimator_frame.h"
+
 #include <windows.h>
 
 #include "estimator/app/colors_dialog.h"
@@ -29,18 +31,7 @@
 
 namespace {
 
-void Pump(DWORD milliseconds = 30)
-{
-    const DWORD end = GetTickCount() + milliseconds;
-    do {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        Sleep(5);
-    } while (static_cast<int32_t>(end - GetTickCount()) > 0);
-}
+void Pump(DWORD milliseconds = 30) { PumpFor(milliseconds); }
 
 EstimateRow* AddRow(Schedule* s, const char* name, float quantity, double cost, uint32_t item,
                     int32_t kind = 0)
@@ -103,19 +94,7 @@ class WorksheetWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ProgramInstance = GetModuleHandleA(nullptr);
-        ResourceInstance = ProgramInstance;
-        RegisterEstimatorClasses(ProgramInstance);
-        ScreenWidth = static_cast<int16_t>(GetSystemMetrics(SM_CXSCREEN));
-        ScreenHeight = static_cast<int16_t>(GetSystemMetrics(SM_CYSCREEN));
-        MainMenu = LoadMenuA(ResourceInstance, MAKEINTRESOURCEA(128));
-        std::strcpy(EstimatorTitle, "Quarl! Estimator");
-        SheetFont = LOGFONTA{};
-        SheetFont.lfHeight = -11;
-        std::strcpy(SheetFont.lfFaceName, "Arial");
-        ASSERT_NE(CreateEstimatorFrame(), nullptr);
-        ShowWindow(FrameWindow, SW_SHOW);
-        UpdateWindow(FrameWindow);
+        ASSERT_NE(OpenEstimatorFrame(), nullptr);
         BuildSampleEstimate();
         Run();
     }
