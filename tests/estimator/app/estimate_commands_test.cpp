@@ -500,6 +500,7 @@ TEST_F(EstimateCommandsTest, AboutBoxShowsTheVersionWithoutOwner)
                                       [&](HWND box) {
                                           text = MessageBoxText(box);
                                           owner = GetWindow(box, GW_OWNER);
+                                          SaveWindowScreenshot(box, "ESTIMATOR_ABOUT_SCREENSHOT");
                                           ClickDialogButton(box, IDOK);
                                       })}),
               1u);
