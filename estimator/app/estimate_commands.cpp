@@ -161,7 +161,11 @@ bool OpenEstimateDocument()
     HideSheetsForRun();
     SetUpEstimateOpenFilter(FrameWindow);
     CopyBoundedText(DocumentPath, kPathBufferSize, "*.QEF");
-    if (!ChooseFileToOpenOrCreate(FrameWindow, DocumentPath, DocumentTitle)) {
+    const BOOL chosen = ChooseFileToOpenOrCreate(FrameWindow, DocumentPath, DocumentTitle);
+    // The host may have closed the tool while the dialog was up.
+    if (FrameTornDown)
+        return true;
+    if (!chosen) {
         ShowSheetsAfterRun();
         return true;
     }
