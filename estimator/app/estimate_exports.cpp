@@ -1,11 +1,194 @@
 #include "estimator/app/estimate_exports.h"
 
-void SetUpCostListFilter(HWND) {}
-void SetUpEstimateOpenFilter(HWND) {}
-void SetUpEstimateSaveFilter(HWND) {}
-void SetUpExcelFilter(HWND) {}
-void SetUpTextFilter(HWND) {}
-void SetUpHtmlFilter(HWND) {}
-void SetUpItemListFilter(HWND) {}
-void ExportWorksheet(int) {}
-void ExportItemList() {}
+#include <commdlg.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "estimator/app/grid/grid_control.h"
+#include "estimator/app/sheet_layouts.h"
+#include "estimator/app/worksheet_grids.h"
+#include "estimator/assembly/schedules.h"
+#include "framework/language.h"
+#include "framework/program_handles.h"
+#include "model/file_dialog.h"
+
+char ExportPath[kExportPathSize];
+char ExportTitle[kExportPathSize];
+char ItemListPath[kExportPathSize];
+char ItemListTitle[kExportPathSize];
+
+namespace {
+
+constexpr DWORD kDialogBufferSize = 512;
+
+// The filter the record points at: description, pattern, two zero bytes.
+char EstimatorDialogFilter[kDialogFilterSize];
+
+void FillEstimatorDialog(HWND owner, const char* description, const char* extension) {
+    // The extensions are a few letters: a long translation is cut to leave them room.
+    std::string list = TranslateText(description);
+    list.resize(std::min(list.size(), sizeof EstimatorDialogFilter - 16));
+    list += '\0';
+    list += "*.";
+    list += extension;
+    list.append(2, '\0');
+    std::memcpy(EstimatorDialogFilter, list.data(), list.size());
+
+    std::memset(&FileDialogDescription, 0, sizeof FileDialogDescription);
+    // The pre-Windows 2000 layout, 76 bytes in the 32-bit build.
+    FileDialogDescription.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
+    FileDialogDescription.hwndOwner = owner;
+    FileDialogDescription.lpstrFilter = EstimatorDialogFilter;
+    FileDialogDescription.nMaxFile = kDialogBufferSize;
+    FileDialogDescription.nMaxFileTitle = kDialogBufferSize;
+    FileDialogDescription.lpstrDefExt = extension;
+}
+
+constexpr int kExcelCommand = 4003;
+constexpr int kCommaCommand = 4004;
+constexpr int kTabCommand = 4005;
+constexpr int kHtmlCommand = 4013;
+constexpr int kItemListGridId = 111;
+
+constexpr int32_t kItemListColumns = 11;
+const char* const kItemListHeader[kItemListColumns] = {
+    "!INVITEM", "NAME", "INVITEMTYPE", "DESC", "PURCHASEDESC", "ACCNT",
+    "ASSETACCNT", "COGSACCNT", "PRICE", "COST", "TAXABLE"};
+
+// Row 1 the header, then one row per estimate row, schedules in list order.
+void FillItemListGrid(HWND grid) {
+    char currency = '$';
+    char decimal = '.';
+    char thousands = ',';
+    GridLocaleMoneyCharacters(&currency, &decimal, &thousands);
+    GridCellType money = {};
+    GridMakeNumberType(&money, kSheetMoneyStyle, 12, 2, -999999999999.99, 999999999999.99, currency,
+                       decimal, thousands);
+    for (int32_t column = 1; column <= kItemListColumns; ++column) {
+        GridSetTextOf(grid, column, 1, kItemListHeader[column - 1]);
+    }
+    int32_t line = 2;
+    for (const Schedule* schedule = ScheduleList; schedule; schedule = schedule->next) {
+        for (const EstimateRow* row = schedule->firstRow; row; row = row->next, ++line) {
+            GridSetCellTypeOf(grid, 9, line, &money);
+            GridSetCellTypeOf(grid, 10, line, &money);
+            GridSetTextOf(grid, 1, line, "INVITEM");
+            GridSetTextOf(grid, 3, line, "PART");
+            GridSetTextOf(grid, 6, line, "Income");
+            GridSetTextOf(grid, 7, line, "");
+            GridSetTextOf(grid, 8, line, "");
+            GridSetTextOf(grid, 11, line, "N");
+            GridSetTextOf(grid, 2, line, row->name);
+            GridSetTextOf(grid, 4, line, row->name);
+            GridSetTextOf(grid, 5, line, row->name);
+            GridSetNumberOf(grid, 9, line, row->unitCost);
+            GridSetNumberOf(grid, 10, line, row->unitCost);
+        }
+    }
+}
+
+}  // namespace
+
+void SetUpCostListFilter(HWND owner) {
+    FillEstimatorDialog(owner, "Quarl! Cost List (*.QCL)", "QCL");
+}
+
+void SetUpEstimateOpenFilter(HWND owner) {
+    FillEstimatorDialog(owner, "Quarl! Exchange (*.QEF)", "QEF");
+}
+
+void SetUpEstimateSaveFilter(HWND owner) {
+    FillEstimatorDialog(owner, "Quarl! Estimation (*.QEF)", "QEF");
+}
+
+void SetUpExcelFilter(HWND owner) {
+    FillEstimatorDialog(owner, "Quarl! Estimation (*.XLS)", "XLS");
+}
+
+void SetUpTextFilter(HWND owner) {
+    FillEstimatorDialog(owner, "Quarl! Estimation (*.TXT)", "TXT");
+}
+
+void SetUpHtmlFilter(HWND owner) {
+    FillEstimatorDialog(owner, "Quarl! Estimation (*.htm)", "htm");
+}
+
+void SetUpItemListFilter(HWND owner) {
+    FillEstimatorDialog(owner, "QuickBooks Import File (*.IIF)", "IIF");
+}
+
+void ExportWorksheet(int command) {
+    const int id = command & 0xFFFF;
+    const char* preset;
+    switch (id) {
+    case kExcelCommand:
+        SetUpExcelFilter(FrameWindow);
+        preset = "Untitled.XLS";
+        ExportTitle[0] = '\0';
+        break;
+    case kCommaCommand:
+    case kTabCommand:
+        SetUpTextFilter(FrameWindow);
+        preset = "Untitled.TXT";
+        break;
+    case kHtmlCommand:
+        SetUpHtmlFilter(FrameWindow);
+        preset = "Untitled.htm";
+        break;
+    default:
+        return;
+    }
+    CopyRowText(ExportPath, sizeof ExportPath, TranslateText(preset));
+    if (!ChooseFileToSave(FrameWindow, ExportPath, ExportTitle)) {
+        return;
+    }
+    SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    int32_t written = 0;
+    switch (id) {
+    case kExcelCommand:
+        written = GridExportExcelOf(CurrentWorksheet, ExportPath, TranslateText("Estimate"), nullptr);
+        break;
+    case kCommaCommand:
+        written = SSExportToTextFile(CurrentWorksheet, ExportPath, nullptr, ",", "\r\n", 0, nullptr);
+        break;
+    case kTabCommand:
+        written = SSExportToTextFile(CurrentWorksheet, ExportPath, nullptr, "\t", "\r\n", 0, nullptr);
+        break;
+    default:
+        written = GridExportHtmlOf(CurrentWorksheet, ExportPath, 0, nullptr);
+        break;
+    }
+    if (!written) {
+        MessageBeep(0);
+    }
+    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+}
+
+void ExportItemList() {
+    SetUpItemListFilter(FrameWindow);
+    CopyRowText(ItemListPath, sizeof ItemListPath, TranslateText("Untitled.IIF"));
+    if (!ChooseFileToSave(FrameWindow, ItemListPath, ItemListTitle)) {
+        SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+        return;
+    }
+    SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    HWND grid = CreateWindowExA(0, kGridClassName, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP,
+                                0, 0, 0, 0, FrameWindow,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kItemListGridId)),
+                                ProgramInstance, nullptr);
+    if (!grid || !ScheduleList) {
+        if (grid) {
+            DestroyWindow(grid);
+        }
+        SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+        return;
+    }
+    FillItemListGrid(grid);
+    if (!SSExportToTextFile(grid, ItemListPath, nullptr, "\t", "\r\n", kGridTextExportFlat, nullptr)) {
+        MessageBeep(0);
+    }
+    DestroyWindow(grid);
+    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+}

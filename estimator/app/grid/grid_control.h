@@ -134,6 +134,10 @@ int32_t GridLoadSheetFromMemoryOf(HWND grid, HGLOBAL block, int32_t size);
 int32_t GridLastLoadErrorOf(HWND grid);
 int32_t GridExportExcelOf(HWND grid, const char* path, const char* sheetName, const char* logPath);
 int32_t GridExportHtmlOf(HWND grid, const char* path, int32_t append, const char* logPath);
+// Text export flags. 0: comma or tab files for spreadsheets (fields quoted,
+// texts that look like formulas guarded); flat: tabs and line breaks in a
+// field become spaces, nothing quoted (files read field by field).
+constexpr int32_t kGridTextExportFlat = 0x0001;
 int32_t SSExportToTextFile(HWND grid, const char* path, const char* reserved,
                            const char* cellSeparator, const char* rowSeparator, int32_t flags,
                            const char* logPath);

@@ -84,7 +84,7 @@ std::string ExportGridHtml(const GridSheet& sheet, const std::string& title) {
                 style += ";font-weight:bold";
             }
             out += "<td style=\"" + style + "\">";
-            AppendEscaped(out, GridDisplayText(sheet, column, row));
+            AppendEscaped(out, GridExportFieldText(sheet, column, row));
             out += "</td>\r\n";
         }
         out += "</tr>\r\n";

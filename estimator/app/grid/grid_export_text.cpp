@@ -4,18 +4,55 @@ namespace {
 
 bool NeedsQuotes(const std::string& field, const std::string& cellSeparator,
                  const std::string& rowSeparator) {
-    if (field.empty()) {
-        return false;
-    }
-    return field[0] == '"' || field.find_first_of("\r\n") != std::string::npos ||
+    return field.find_first_of("\"\r\n") != std::string::npos ||
            (!cellSeparator.empty() && field.find(cellSeparator) != std::string::npos) ||
            (!rowSeparator.empty() && field.find(rowSeparator) != std::string::npos);
 }
 
+bool StartsLikeFormula(const std::string& text) {
+    return !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@');
+}
+
+void AppendQuoted(std::string& out, const GridSheet& sheet, int32_t column, int32_t row,
+                  const std::string& cellSeparator, const std::string& rowSeparator) {
+    std::string field = GridExportFieldText(sheet, column, row);
+    const GridCell* cell = GridFindCell(sheet, column, row);
+    // Numbers are written plainly and may start with a minus; only texts are guarded.
+    if (cell && cell->value == GridValueKind::Text && cell->formula.empty() &&
+        StartsLikeFormula(field)) {
+        field.insert(0, 1, '\'');
+    }
+    if (!NeedsQuotes(field, cellSeparator, rowSeparator)) {
+        out += field;
+        return;
+    }
+    out.push_back('"');
+    for (const char c : field) {
+        if (c == '"') {
+            out.push_back('"');
+        }
+        out.push_back(c);
+    }
+    out.push_back('"');
+}
+
+void AppendFlat(std::string& out, const std::string& field) {
+    for (const char c : field) {
+        out.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
+    }
+}
+
 }  // namespace
 
+std::string GridExportFieldText(const GridSheet& sheet, int32_t column, int32_t row) {
+    if (GridEffectiveType(sheet, column, row).kind == GridCellKind::Picture) {
+        return std::string();
+    }
+    return GridGetText(sheet, column, row);
+}
+
 std::string ExportGridText(const GridSheet& sheet, const std::string& cellSeparator,
-                           const std::string& rowSeparator) {
+                           const std::string& rowSeparator, GridTextFields fields) {
     int32_t lastColumn;
     int32_t lastRow;
     GridDataExtent(sheet, &lastColumn, &lastRow);
@@ -30,18 +67,10 @@ std::string ExportGridText(const GridSheet& sheet, const std::string& cellSepara
                 out += cellSeparator;
             }
             first = false;
-            const std::string field = GridGetText(sheet, column, row);
-            if (NeedsQuotes(field, cellSeparator, rowSeparator)) {
-                out.push_back('"');
-                for (const char c : field) {
-                    if (c == '"') {
-                        out.push_back('"');
-                    }
-                    out.push_back(c);
-                }
-                out.push_back('"');
+            if (fields == GridTextFields::Flat) {
+                AppendFlat(out, GridExportFieldText(sheet, column, row));
             } else {
-                out += field;
+                AppendQuoted(out, sheet, column, row, cellSeparator, rowSeparator);
             }
         }
         out += rowSeparator;

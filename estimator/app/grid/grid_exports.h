@@ -9,16 +9,30 @@
 
 #include "estimator/app/grid/grid_sheet.h"
 
-// Cells of a row joined by cellSeparator, each row ended by rowSeparator; no
-// header row; hidden columns left out. Money and numbers are written plainly
-// (their decimals, ".", no grouping or currency). A field holding either
-// separator, a CR or LF, or starting with a double quote is quoted, inner
-// quotes doubled.
-std::string ExportGridText(const GridSheet& sheet, const std::string& cellSeparator,
-                           const std::string& rowSeparator);
+// The one rule of the text exports (text, HTML) for a cell: its text; money
+// and numbers plainly (their decimals, ".", no grouping or currency); empty
+// for a picture. Hidden columns and the row numbers are never written.
+std::string GridExportFieldText(const GridSheet& sheet, int32_t column, int32_t row);
 
-// A complete HTML page: the column headers and every cell as shown, with
-// its colours; hidden columns left out. Only ASCII is written: other
+enum class GridTextFields : uint8_t {
+    // Comma or tab files a spreadsheet reads: a field holding either
+    // separator, a quote, a CR or LF is quoted, inner quotes doubled; a text
+    // starting with = + - or @ gets a leading apostrophe, so no reader takes
+    // it for a formula.
+    Quoted = 0,
+    // Files read field by field (item lists): tabs, CRs and LFs become
+    // spaces, nothing is quoted.
+    Flat = 1,
+};
+
+// Cells of a row joined by cellSeparator, each row ended by rowSeparator; no
+// header row, every row as many fields as the last column holding a value.
+std::string ExportGridText(const GridSheet& sheet, const std::string& cellSeparator,
+                           const std::string& rowSeparator,
+                           GridTextFields fields = GridTextFields::Quoted);
+
+// A complete HTML page: the column headers and every cell with its colours
+// and alignment. Only ASCII is written: other
 // characters become character references.
 std::string ExportGridHtml(const GridSheet& sheet, const std::string& title);
 

@@ -9,6 +9,7 @@
 #include "estimator/app/grid/grid_sheet_file.h"
 #include "estimator/app/grid/grid_text.h"
 #include "estimator/app/grid/grid_window_state.h"
+#include "model/file_access.h"
 
 namespace {
 
@@ -36,15 +37,20 @@ bool ReadWholeFile(const char* path, std::vector<uint8_t>* bytes) {
     return ok;
 }
 
+// Written beside the target and put in its place only when whole, so a
+// failed write leaves the old file as it was.
 bool WriteWholeFile(const char* path, const void* data, size_t size) {
-    if (!path || !*path) return false;
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (!path || !*path || size > MAXDWORD) return false;
+    const std::string beside = std::string(path) + ".tmp";
+    HANDLE file = CreateFileA(beside.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;
-    const bool ok = size == 0 || (WriteFile(file, data, static_cast<DWORD>(size), &written, nullptr) &&
-                                  written == size);
-    CloseHandle(file);
-    if (!ok) DeleteFileA(path);
+    bool ok = size == 0 || (WriteFile(file, data, static_cast<DWORD>(size), &written, nullptr) &&
+                            written == size);
+    ok = CloseHandle(file) && ok;
+    ok = ok && ReplaceFileWith(beside.c_str(), path);
+    if (!ok) RemoveFileAt(beside.c_str());
     return ok;
 }
 
@@ -479,11 +485,13 @@ int32_t GridExportHtmlOf(HWND grid, const char* path, int32_t, const char*) {
 }
 
 int32_t SSExportToTextFile(HWND grid, const char* path, const char*, const char* cellSeparator,
-                           const char* rowSeparator, int32_t, const char*) {
+                           const char* rowSeparator, int32_t flags, const char*) {
     GridWindowState* s = GridStateOf(grid);
     if (!s || !path) return 0;
+    const GridTextFields fields =
+        (flags & kGridTextExportFlat) ? GridTextFields::Flat : GridTextFields::Quoted;
     const std::string text = ExportGridText(s->sheet, cellSeparator ? cellSeparator : "\t",
-                                            rowSeparator ? rowSeparator : "\r\n");
+                                            rowSeparator ? rowSeparator : "\r\n", fields);
     return WriteWholeFile(path, text.data(), text.size()) ? 1 : 0;
 }
 

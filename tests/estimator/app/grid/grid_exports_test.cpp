@@ -26,10 +26,10 @@ GridSheet ItemSheet() {
     return sheet;
 }
 
-TEST(GridTextExport, CommaSeparatedFieldsAreQuotedOnlyWhenTheyMustBe)
+TEST(GridTextExport, CommaSeparatedFieldsAreQuotedOnlyWhenTheyMust)
 {
     EXPECT_EQ(ExportGridText(ItemSheet(), ",", "\r\n"),
-              "36\" Door,\"Studs, 2x4\",1234.50,\r\n"
+              "\"36\"\" Door\",\"Studs, 2x4\",1234.50,\r\n"
               "\"\"\"Quoted\"\" start\",\"two\r\nlines\",-2.00,-6\r\n"
               "tab\there,,,\r\n");
 }
@@ -37,7 +37,7 @@ TEST(GridTextExport, CommaSeparatedFieldsAreQuotedOnlyWhenTheyMustBe)
 TEST(GridTextExport, TabSeparatedFieldsQuoteTabs)
 {
     EXPECT_EQ(ExportGridText(ItemSheet(), "\t", "\r\n"),
-              "36\" Door\tStuds, 2x4\t1234.50\t\r\n"
+              "\"36\"\" Door\"\tStuds, 2x4\t1234.50\t\r\n"
               "\"\"\"Quoted\"\" start\"\t\"two\r\nlines\"\t-2.00\t-6\r\n"
               "\"tab\there\"\t\t\t\r\n");
 }
@@ -47,11 +47,64 @@ TEST(GridTextExport, HiddenColumnsAndEmptySheets)
     GridSheet sheet = ItemSheet();
     GridColumnAt(sheet, 2)->hidden = true;
     EXPECT_EQ(ExportGridText(sheet, ",", "\r\n"),
-              "36\" Door,1234.50,\r\n\"\"\"Quoted\"\" start\",-2.00,-6\r\ntab\there,,\r\n");
+              "\"36\"\" Door\",1234.50,\r\n\"\"\"Quoted\"\" start\",-2.00,-6\r\ntab\there,,\r\n");
     EXPECT_EQ(ExportGridText(GridSheet{}, ",", "\r\n"), "");
 }
 
-TEST(GridHtmlExport, APageOfTheCellsAsShown)
+// One cell in column 1 of a one-row sheet, as each kind of text file writes it.
+TEST(GridTextExport, TextsThatLookLikeFormulasAndFlatFields)
+{
+    struct Case {
+        const char* text;  // null: the number -5 in a money cell
+        const char* comma;
+        const char* flat;
+    };
+    const Case cases[] = {
+        {"=SUM(A1:A9)", "'=SUM(A1:A9)", "=SUM(A1:A9)"},
+        {"+1", "'+1", "+1"},
+        {"-2x4 stud", "'-2x4 stud", "-2x4 stud"},
+        {"@cmd", "'@cmd", "@cmd"},
+        {"=1,2", "\"'=1,2\"", "=1,2"},
+        {"a = b", "a = b", "a = b"},
+        {"tab\tand\r\nbreak", "\"tab\tand\r\nbreak\"", "tab and  break"},
+        {"6' \"wide\"", "\"6' \"\"wide\"\"\"", "6' \"wide\""},
+        {nullptr, "-5.00", "-5.00"},
+    };
+    for (const Case& c : cases) {
+        GridSheet sheet;
+        if (c.text) {
+            GridSetText(sheet, 1, 1, c.text);
+        } else {
+            GridSetType(sheet, 1, 1, 1, 1, MoneyType());
+            GridSetNumber(sheet, 1, 1, -5);
+        }
+        const std::string name = c.text ? c.text : "-5";
+        EXPECT_EQ(ExportGridText(sheet, ",", "\r\n"), std::string(c.comma) + "\r\n") << name;
+        EXPECT_EQ(ExportGridText(sheet, "\t", "\r\n", GridTextFields::Flat), std::string(c.flat) + "\r\n")
+            << name;
+    }
+    // A formula's value is a number, never guarded.
+    GridSheet sheet;
+    GridSetNumber(sheet, 1, 1, 2);
+    GridSetFormula(sheet, 2, 1, "A1*-1");
+    EXPECT_EQ(ExportGridText(sheet, ",", "\r\n"), "2,-2\r\n");
+}
+
+TEST(GridTextExport, PictureCellsAreEmptyInEveryTextExport)
+{
+    GridSheet sheet;
+    GridCellType picture;
+    picture.kind = GridCellKind::Picture;
+    GridSetText(sheet, 1, 1, "hidden name");
+    GridSetType(sheet, 1, 1, 1, 1, picture);
+    GridSetText(sheet, 2, 1, "Door");
+    EXPECT_EQ(ExportGridText(sheet, ",", "\r\n"), ",Door\r\n");
+    EXPECT_EQ(GridExportFieldText(sheet, 1, 1), "");
+    EXPECT_EQ(ExportGridHtml(sheet, "x").find("hidden name"), std::string::npos);
+}
+
+// Money is written as the text exports write it: plain, with its decimals.
+TEST(GridHtmlExport, APageOfTheCellsWithTheirColours)
 {
     GridSheet sheet;
     GridSetColumnCount(sheet, 2);
@@ -69,7 +122,7 @@ TEST(GridHtmlExport, APageOfTheCellsAsShown)
               "<body>\r\n<table>\r\n<tr>\r\n<th>Description</th>\r\n<th>B</th>\r\n</tr>\r\n"
               "<tr>\r\n<td style=\"background-color:#ffffff;color:#000000\">"
               "Tom &amp; Jerry &lt;&#8364;&#8220;&gt;</td>\r\n"
-              "<td style=\"background-color:#e0ffe0;color:#0000ff;text-align:right\">$1,234.50</td>\r\n"
+              "<td style=\"background-color:#e0ffe0;color:#0000ff;text-align:right\">1234.50</td>\r\n"
               "</tr>\r\n</table>\r\n</body>\r\n</html>\r\n");
 }
 
