@@ -120,6 +120,7 @@ DialogStep ChooseFile(const char* title, const std::string& path)
         if (!field)
             return false;
         SetDlgItemTextA(d, field, path.c_str());
+        SaveWindowScreenshot(d, "ESTIMATOR_FILE_DIALOG_SCREENSHOT");
         ClickDialogButton(d, IDOK);
         return true;
     };
