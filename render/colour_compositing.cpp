@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "editor/object_drawing.h"
 #include "framework/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
@@ -22,7 +23,6 @@
 #include "model/view_projection.h"
 #include "render/bmp_rgb_reader.h"
 #include "render/offscreen_render.h"
-#include "render/paint_outline.h"
 #include "render/scene.h"
 #include "render/texture_maths.h"
 
@@ -223,13 +223,15 @@ void RecolourBox(const TargetPixels& target, const ColourMask& mask, const Pixel
     }
 }
 
-// Draws the object into the mask as the view fills it, closed and solid.
-void FillClosed(HDC dc, DesignObject* object, Rgb16 color)
+// Draws the object as the view fills it, closed and solid in the drawing
+// colour; the box is handed on as the view's clip.
+void FillClosed(HDC dc, DesignObject* object, const PixelBox& box)
 {
     object->closed = 1;
     const int16_t fill = object->fillMode;
     object->fillMode = kSolidDrawingFill;
-    FillPaintOutline(dc, object, color);
+    const RECT clip = {box.x0, box.y0, box.x1, box.y1};
+    DrawDesignObject(dc, object, &clip, kDrawEveryObject, nullptr);
     object->fillMode = fill;
 }
 
@@ -340,29 +342,25 @@ void CompositeColorObjects()
             // Only the box is read, so only the box is cleared.
             const RECT cleared = {box.x0, box.y0, box.x1, box.y1};
             FillRect(mask.dc, &cleared, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-            FillClosed(mask.dc, object, kWhite16);
+            FillClosed(mask.dc, object, box);
             settings->penColor = kBlack16;
             for (DesignObject* cut = document->currentLayer->firstObject; cut; cut = cut->next)
                 if (cut->orientation == kColorMask)
-                    FillClosed(mask.dc, cut, kBlack16);
+                    FillClosed(mask.dc, cut, box);
             settings->penColor = kWhite16;
             GdiFlush();
             RecolourBox(target, mask, box, view, h, object->penColor);
         } else if (object->paintKind == PaintFill && OffscreenRenderTarget.memoryDC) {
             const Rgb16 drawing = settings->penColor;
             settings->penColor = object->penColor;
-            object->closed = 1;
-            const int16_t fill = object->fillMode;
-            object->fillMode = kSolidDrawingFill;
             // The frame fills the bitmap's bottom h rows; the rows above it
             // are cut off by the copy, so the fill is drawn that much lower.
             const int32_t below = haveTarget ? std::max(0, target.height - h) : 0;
             POINT saved{};
             SetWindowOrgEx(OffscreenRenderTarget.memoryDC, origin.x, origin.y - below, &saved);
-            FillPaintOutline(OffscreenRenderTarget.memoryDC, object, object->penColor);
+            FillClosed(OffscreenRenderTarget.memoryDC, object, ProjectedBox(object));
             SetWindowOrgEx(OffscreenRenderTarget.memoryDC, saved.x, saved.y, nullptr);
             GdiFlush();
-            object->fillMode = fill;
             settings->penColor = drawing;
         }
     }

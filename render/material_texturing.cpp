@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
+#include "editor/object_drawing.h"
 #include "framework/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
@@ -18,7 +20,6 @@
 #include "model/texture_paths.h"
 #include "model/view_projection.h"
 #include "render/bmp_rgb_reader.h"
-#include "render/paint_outline.h"
 #include "render/scene.h"
 #include "render/texture_maths.h"
 
@@ -37,13 +38,27 @@ void BindLinearModulated(GLuint name)
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 }
 
-// The outline is drawn with no fill, which renews the view outline that
-// picking tests; the frame's copy covers whatever it draws on the view.
+// The owner is drawn on the view with no fill, which renews the view outline
+// that picking tests; the frame's copy covers whatever it draws there. Its
+// clip is the owner's box from the view's client corner.
 void RefreshOutline(DesignObject* owner)
 {
+    HDC dc = ActiveImageView ? GetDC(ActiveImageView) : nullptr;
+    if (!dc)
+        return;
+    float x1 = owner->modelBox.minX, y1 = 0.0f, z1 = owner->modelBox.minZ;
+    float x2 = owner->modelBox.maxX, y2 = 0.0f, z2 = owner->modelBox.maxZ;
+    ProjectSegmentToView(&x1, &y1, &z1, &x2, &y2, &z2, 0);
+    POINT origin{};
+    GetWindowOrgEx(dc, &origin);
+    const RECT box = {static_cast<LONG>(x1 - static_cast<float>(origin.x)),
+                      static_cast<LONG>(y1 - static_cast<float>(origin.y)),
+                      static_cast<LONG>(x2 - static_cast<float>(origin.x)),
+                      static_cast<LONG>(y2 - static_cast<float>(origin.y))};
     owner->fillMode = 0;
-    RefreshPaintViewOutline(owner);
+    DrawDesignObject(dc, owner, &box, kDrawEveryObject, nullptr);
     owner->fillMode = 1;
+    ReleaseDC(ActiveImageView, dc);
 }
 
 } // namespace

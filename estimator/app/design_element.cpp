@@ -159,12 +159,21 @@ void FreeElementList(DesignElement* head)
 {
     while (head) {
         DesignElement* next = head->next;
-        head->prev = head->next = nullptr;
-        head->parent = nullptr;
-        head->floor = nullptr;
-        FreeDesignElement(head);
+        FreeOwnedElement(head);
         head = next;
     }
+}
+
+void FreeOwnedElement(DesignElement* e)
+{
+    if (!e)
+        return;
+    // Owned elements sit in no floor's list, and the floor they name may be
+    // gone already: nothing to unlink from.
+    e->prev = e->next = nullptr;
+    e->parent = nullptr;
+    e->floor = nullptr;
+    FreeDesignElement(e);
 }
 
 void FreeElementAttachment(DesignElement* e)
@@ -220,7 +229,8 @@ void FreeDesignElement(DesignElement* e)
     std::free(e->picturePath);
     std::free(e->fontBlock);
     FreeOutdoorKitchenBlock(e->kitchenBlock);
-    FreeDesignElement(e->linkedElement);
+    FreeOwnedElement(e->linkedElement);
+    e->linkedElement = nullptr;
     DesignElement* children = e->firstChild;
     DesignElement* extra = e->firstExtraChild;
     DesignElement* parts = e->partChildren;

@@ -148,6 +148,9 @@ DesignElement* NewDesignElement(int16_t kind, uint8_t closed, uint8_t selectable
 void FreeDesignElement(DesignElement* element);
 // Frees a whole sibling list from its head.
 void FreeElementList(DesignElement* head);
+// Frees an element an owner holds outside every list (a linked element, a
+// kitchen container) without touching the floor it names.
+void FreeOwnedElement(DesignElement* element);
 void FreeElementAttachment(DesignElement* element);
 // Replaces an element's attachment, freeing the old one first.
 void SetElementAttachment(DesignElement* element, void* attachment, AttachmentType type);

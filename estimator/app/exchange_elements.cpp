@@ -340,7 +340,7 @@ void FreeOutdoorKitchenBlock(OutdoorKitchenBlock* block)
     if (!block)
         return;
     for (DesignElement*& c : block->containers) {
-        FreeDesignElement(c);
+        FreeOwnedElement(c);
         c = nullptr;
     }
     std::free(block);
@@ -716,14 +716,14 @@ OutdoorKitchenBlock* ReadOutdoorKitchenBlock(DesignElement* owner, EstimateFloor
         last[slot] = e;
     });
     if (owner) {
-        FreeDesignElement(owner->linkedElement);
+        FreeOwnedElement(owner->linkedElement);
         owner->linkedElement = fourth;
     } else {
-        FreeDesignElement(fourth);
+        FreeOwnedElement(fourth);
     }
     if (!block) {
         for (DesignElement*& c : scratch.containers)
-            FreeDesignElement(c);
+            FreeOwnedElement(c);
     }
     return block;
 }

@@ -107,4 +107,45 @@ TEST_F(ImageViewPaintTest, PhotoAndTheFourPaintKindsLandUnderTheViewsOutlines)
     EXPECT_EQ(PixelAt(-50, 60), kBottomLeft);
 }
 
+// Picking tests a press against the outline each region was last painted
+// with: after a plain paint a press deep inside any kind picks it alone.
+TEST_F(ImageViewPaintTest, APressInsideAnyPaintedRegionPicksItAfterAPlainPaint)
+{
+    AddPicturePlane(layer, photo_, kPicture, 200, 160, 1);
+    DesignObject* fill = Paint(PaintFill, -90, -70, -40, -20, Rgb16{0x1212, 0x3434, 0x5656}, 0);
+    DesignObject* colour = Paint(PaintColor, -30, -70, 90, -10, Rgb16{65535, 65535, 65535}, 0);
+    DesignObject* material = Paint(PaintMaterial, -80, 10, -20, 60, Rgb16{}, kWood);
+    material->shapeParams[3] = 1.0f;
+    DesignObject* replica = Paint(PaintReplicate, 20, 10, 80, 60, Rgb16{}, kPicture);
+    const float source[4] = {0.0f, 0.0f, 0.5f, 0.5f};
+    for (int i = 0; i < 4; ++i)
+        replica->shapeParams[i] = source[i];
+    SetSelectionOnLayer(layer, kSelectOff, 0);
+    RebuildScene();
+    Repaint();
+
+    const struct {
+        DesignObject* region;
+        int x, y;
+        COLORREF shown;
+        const char* what;
+    } presses[] = {
+        {fill, -65, -45, RGB(0x12, 0x34, 0x56), "the fill"},
+        {colour, -20, -40, RGB(200, 200, 200), "the colour"},
+        {material, -70, 40, kStripeB, "the material"},
+        {replica, 50, 40, kTopLeft, "the replica"},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.what);
+        EXPECT_EQ(PixelAt(press.x, press.y), press.shown);
+        ASSERT_NE(press.region->viewOutline, nullptr);
+        Press(WM_LBUTTONDOWN, press.x, press.y);
+        SendMessageA(view, WM_LBUTTONUP, 0, 0);
+        for (const auto& other : presses)
+            EXPECT_EQ(IsObjectSelected(other.region), other.region == press.region) << other.what;
+        SetSelectionOnLayer(layer, kSelectOff, 0);
+        Repaint();
+    }
+}
+
 } // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "framework/units_zoom.h"
@@ -118,7 +121,7 @@ TEST_F(OpeningRoofFacesTest, DoorsAndWindowsCutRectangularHolesInOrder)
         {KindWindow, 500, 70, 20, 30, 36},
         {KindDoor, 510, 20, 30, 80, 0},
         {KindWallFixture, 500, 50, 10, 10, 40},   // a fixture cuts nothing
-        {KindWindow, 604, 90, 10, 10, 40},        // a shape not laid out
+        {KindWindow, 626, 90, 10, 10, 40},        // a custom window has no shape
     };
     EXPECT_EQ(BuildWallOpeningFaces(wallFace_, start_, end_, openings, false), 2);
     const auto holes = Chain(wallFace_->firstChildList);
@@ -181,5 +184,153 @@ TEST_F(OpeningRoofFacesTest, RoofPlanesAreFacesOfTheirOwnKind)
         EXPECT_EQ(face->colors[0].red, c.red);
         ASSERT_EQ(face->firstNode->vertexCount, 4) << "roofs are never split";
     }
-    EXPECT_EQ(BuildRoofSectionFaces(roof), 0);
+}
+
+namespace {
+
+float SignedArea(const std::vector<HolePoint>& p)
+{
+    float area = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const HolePoint& a = p[i];
+        const HolePoint& b = p[(i + 1) % p.size()];
+        area += a.along * b.up - b.along * a.up;
+    }
+    return area / 2;
+}
+
+} // namespace
+
+TEST(WallHoleTest, EachStyleCutsItsShapeInsideTheOpening)
+{
+    // Widths are the opening's; the hole is 2 wider.
+    struct Case {
+        int16_t style;
+        float width, height;
+        size_t corners;
+        float area;
+        const char* shape;
+    };
+    const float kPi = 3.14159265f;
+    const float octagonCut = 30 / (2 + std::sqrt(2.0f));
+    const Case cases[] = {
+        {500, 28, 80, 4, 30 * 80, "rectangle"},
+        {604, 28, 60, 15, 30 * 45 + kPi / 4 * 30 * 15, "arch over a rectangle"},
+        {601, 34, 18, 13, kPi / 2 * 18 * 18, "half round: the arch alone"},
+        {602, 34, 9, 13, kPi / 4 * 36 * 9, "chord: a flat arch"},
+        {605, 28, 30, 10, kPi / 4 * 30 * 30, "quarter round"},
+        {611, 28, 40, 5, 30 * 40 - 7.5f * 7.5f / 2, "one chipped corner"},
+        {613, 28, 40, 6, 30 * 40 - 7.5f * 7.5f, "two chipped corners"},
+        {614, 28, 40, 4, 30 * 30, "trapezoid"},
+        {616, 28, 40, 3, 30 * 20, "triangle corner"},
+        {618, 28, 14, 3, 30 * 7, "triangle"},
+        {619, 28, 40, 5, 30 * 30, "pentagon"},
+        {620, 28, 30, 4, 30 * 15, "parallelogram"},
+        {622, 28, 30, 8, 30 * 30 - 2 * octagonCut * octagonCut, "octagon"},
+        {623, 28, 30, 16, kPi * 15 * 15, "circle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        const std::vector<HolePoint> p = OpeningHoleOutline(c.style, c.width, c.height);
+        EXPECT_EQ(p.size(), c.corners);
+        EXPECT_NEAR(SignedArea(p), c.area, c.area * 0.03f) << "counter-clockwise, of its size";
+        float low = 1e9f, high = -1e9f, left = 1e9f, right = -1e9f;
+        for (const HolePoint& q : p) {
+            low = std::min(low, q.up), high = std::max(high, q.up);
+            left = std::min(left, q.along), right = std::max(right, q.along);
+        }
+        EXPECT_FLOAT_EQ(low, 0);
+        EXPECT_NEAR(high, c.height, 0.01f);
+        EXPECT_FLOAT_EQ(left, -c.width / 2 - 1);
+        EXPECT_FLOAT_EQ(right, c.width / 2 + 1);
+    }
+    // The second of a pair mirrors the first: the high side moves across.
+    for (const auto& [style, highAlong] : {std::pair<int16_t, float>{605, -15}, {606, 15}, {614, -15},
+                                           {615, 15}, {620, 15}, {621, -15}}) {
+        bool found = false;
+        for (const HolePoint& q : OpeningHoleOutline(style, 28, 30))
+            found = found || (q.up == 30 && q.along == highAlong);
+        EXPECT_TRUE(found) << style;
+    }
+    EXPECT_TRUE(OpeningHoleOutline(626, 28, 30).empty()) << "custom window";
+    EXPECT_TRUE(OpeningHoleOutline(500, 28, 0).empty()) << "no height";
+}
+
+TEST_F(OpeningRoofFacesTest, ShapedHolesLieInTheWallPlaneAboutTheOpening)
+{
+    const std::vector<WallOpeningMeasures> openings = {{KindWindow, 623, 50, 28, 30, 40}};
+    ASSERT_EQ(BuildWallOpeningFaces(wallFace_, start_, end_, openings, false), 1);
+    const MeshNode* node = wallFace_->firstChildList->firstNode;
+    ASSERT_EQ(node->vertexCount, 16);
+    for (int32_t i = 0; i < node->vertexCount; ++i) {
+        const OutlineVertex& v = node->vertices[i];
+        EXPECT_FLOAT_EQ(v.z, 0);
+        EXPECT_NEAR(std::hypot(v.x - 50, v.y + 55), 15, 0.01f) << "on the circle about the centre";
+    }
+}
+
+TEST_F(OpeningRoofFacesTest, RailBandAndProfiledWallFace)
+{
+    // A rail at 48 inches is a band as deep as the smallest base trim.
+    const SceneFace* rail = BuildWallTrimFace(wallFace_, start_, end_, 0x800 | 0x4000, 0);
+    ASSERT_NE(rail, nullptr);
+    const OutlineVertex* v = rail->firstNode->vertices;
+    EXPECT_FLOAT_EQ(v[0].y, -45);
+    EXPECT_FLOAT_EQ(v[2].y, -48);
+
+    // The sloped profile rises by 6 per 12 over the 100 units of the segment.
+    SceneFace* wall = BuildWallProfileFace(start_, end_, {3, {96, 120}, 6});
+    ASSERT_NE(wall, nullptr);
+    const OutlineVertex* w = wall->firstNode->vertices;
+    EXPECT_FLOAT_EQ(w[0].y, 0);
+    EXPECT_FLOAT_EQ(w[1].x, 100);
+    EXPECT_FLOAT_EQ(w[2].y, -146);
+    EXPECT_FLOAT_EQ(w[3].y, -96);
+    FreeSceneFace(wall);
+}
+
+TEST_F(OpeningRoofFacesTest, RoofStylesLayTheirPlanesToTheRidge)
+{
+    // 20 long and 10 across at pitch 6: the ridge 2.5 above the eaves.
+    struct Case {
+        int32_t style;
+        int32_t planes;
+        float ridgeFrom, ridgeTo;   // x of the ridge's ends
+        const char* name;
+    };
+    const Case cases[] = {
+        {1, 4, 5, 15, "hip"},
+        {2, 2, 0, 20, "gable"},
+        {3, 3, 5, 20, "hip/gable"},
+        {4, 2, 0, 20, "gable connector"},
+        {5, 3, 5, 20, "hip connector"},
+        {6, 4, 10, 10, "cross connector"},
+    };
+    // The long side comes second: the builder turns the corners.
+    DesignObject* roof = MakeObject(KindRoof, first, {{0, 10}, {0, 0}, {20, 0}, {20, 10}}, 1);
+    FaceOwnerObject = FacePartObject = roof;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneFace* before = SceneList.tail;
+        EXPECT_EQ(BuildRoofSectionFaces(roof, c.style, 6), c.planes);
+        float from = 1e9f, to = -1e9f;
+        int32_t planes = 0;
+        for (SceneFace* f = before ? before->next : SceneList.head; f; f = f->next, ++planes) {
+            EXPECT_EQ(f->faceKind, FaceRoofPlane);
+            for (int32_t i = 0; i < f->firstNode->vertexCount; ++i) {
+                const OutlineVertex& v = f->firstNode->vertices[i];
+                if (v.y == 0)
+                    continue;
+                EXPECT_FLOAT_EQ(v.y, -2.5f);
+                EXPECT_FLOAT_EQ(v.z, 5) << "the ridge runs down the middle";
+                from = std::min(from, v.x), to = std::max(to, v.x);
+            }
+        }
+        EXPECT_EQ(planes, c.planes);
+        EXPECT_FLOAT_EQ(from, c.ridgeFrom);
+        EXPECT_FLOAT_EQ(to, c.ridgeTo);
+    }
+    EXPECT_EQ(BuildRoofSectionFaces(roof, 0, 6), 0) << "no style";
+    EXPECT_EQ(BuildRoofSectionFaces(roof, 7, 6), 0);
+    EXPECT_EQ(BuildRoofSectionFaces(roof, 1, std::nanf("")), 0) << "no pitch";
 }

@@ -23,6 +23,9 @@ HWND FindChildOfClass(HWND parent, const char* className);
 HWND FindEditorImageView(HWND frame);
 // The screen's pixel under the centre of the window's client area.
 COLORREF ScreenPixelAtCentre(HWND window);
+// The box (right and bottom exclusive) of the client area's pixels of the
+// colour as the screen shows them; empty when none shows.
+RECT ScreenColourBox(HWND window, COLORREF colour);
 // Broadcasts "HUB REQUEST CLOSE #" of the session, as the host does.
 void PostHostCloseRequest(int32_t session);
 // The child of parent with the control id, searched through every level.
