@@ -148,16 +148,40 @@ void WriteEstimateSource()
     ArrowCursor();
 }
 
+// As the start-up brings the cost list up to date, but without the
+// section's prices and font.
+void BringOpenedCostListUpToDate()
+{
+    if (SectionSheetLoaded) {
+        if (LoadCostListFile(CostListGrid, SavedCostListPath))
+            SaveCostListFile(CostListGrid, SavedCostListBackupPath);
+        if (SaveCostListFile(SectionCostGrid, SavedCostListPath))
+            LoadCostListFile(CostListGrid, SavedCostListPath);
+        ApplyCostListPrices();
+    } else if (LoadCostListFile(CostListGrid, SavedCostListPath)) {
+        SaveCostListFile(CostListGrid, SavedCostListBackupPath);
+        ApplyCostListPrices();
+    } else {
+        RebuildCostList();
+        SaveCostListFile(CostListGrid, SavedCostListBackupPath);
+    }
+    MergeEstimateIntoCostList();
+}
+
 // False when the user cancelled the question.
 bool OpenEstimateDocument()
 {
-    const int answer = AskToSaveChanges(FrameWindow, "Save Changes?");
-    if (answer == IDYES)
-        KeepCostListEdits();
-    else if (answer == IDNO)
-        DropCostListEdits();
-    else
+    const int answer = MessageBoxA(FrameWindow, TranslateText("Save Changes?"),
+                                   TranslateText("Quarl! Estimator"), MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDYES) {
+        MergeEstimateIntoCostList();
+        SaveCostListFile(CostListGrid, SavedCostListPath);
+    } else if (answer == IDNO) {
+        LoadCostListFile(CostListGrid, SavedCostListBackupPath);
+        SaveCostListFile(CostListGrid, SavedCostListPath);
+    } else {
         return false;
+    }
     HideSheetsForRun();
     SetUpEstimateOpenFilter(FrameWindow);
     CopyBoundedText(DocumentPath, kPathBufferSize, "*.QEF");
@@ -186,7 +210,7 @@ bool OpenEstimateDocument()
         return true;
     WaitCursor();
     RunFullEstimate();
-    BringCostListUpToDate(false);
+    BringOpenedCostListUpToDate();
     ShowSheetsAfterRun();
     return true;
 }

@@ -85,9 +85,7 @@ HWND PaintDocumentWindow()
     return DocumentWindow;
 }
 
-} // namespace
-
-void BringCostListUpToDate(bool atStartup)
+void BringCostListUpToDate()
 {
     if (SectionSheetLoaded) {
         if (LoadCostListFile(CostListGrid, SavedCostListPath))
@@ -96,16 +94,21 @@ void BringCostListUpToDate(bool atStartup)
             LoadCostListFile(CostListGrid, SavedCostListPath);
         ApplyCostListPrices();
         MergeEstimateIntoCostList();
-        if (atStartup) {
-            if (HFONT font = CreateFontIndirectA(&SheetFont))
-                SetSheetsFont(font);
+        HFONT font = CreateFontIndirectA(&SheetFont);
+        if (font) {
+            for (HWND grid : WorksheetGrids)
+                SetGridFont(grid, font, false);
+            SetGridFont(SectionCostGrid, font, false);
+            SetGridFont(TotalsGrid, font, false);
+            SetGridFont(CostListGrid, font, false);
+            SetGridFont(FilteredCostListGrid, font, true);
         }
         return;
     }
     if (LoadCostListFile(CostListGrid, SavedCostListPath)) {
         SaveCostListFile(CostListGrid, SavedCostListBackupPath);
         ApplyCostListPrices();
-        if (atStartup && SectionRowsLoaded)
+        if (SectionRowsLoaded)
             ApplySectionCostPrices();
         MergeEstimateIntoCostList();
         return;
@@ -115,49 +118,7 @@ void BringCostListUpToDate(bool atStartup)
     MergeEstimateIntoCostList();
 }
 
-void SetEstimateSource(EstimateSourceKind kind, const char* path)
-{
-    if (ReplaceOwnedText(&EstimateSourcePath, path))
-        EstimateSource = kind;
-}
-
-bool ReadHostExchangeFile(const char* path)
-{
-    uint8_t* bytes = nullptr;
-    uint32_t size = 0;
-    if (!LoadExchangeFileBytes(path, &bytes, &size))
-        return false;
-    if (!ReadEstimatorExchangeBytes(bytes, size)) {
-        std::free(bytes);
-        return false;
-    }
-    std::free(HostExchangeBytes);
-    HostExchangeBytes = bytes;
-    HostExchangeSize = size;
-    SetEstimateSource(EstimateSourceKind::HostFile, path);
-    return true;
-}
-
-bool RereadEstimateSource()
-{
-    switch (EstimateSource) {
-    case EstimateSourceKind::HostFile:
-        return HostExchangeBytes && ReadEstimatorExchangeBytes(HostExchangeBytes, HostExchangeSize);
-    case EstimateSourceKind::Document:
-        return EstimateSourcePath && ReadEstimateFile(EstimateSourcePath);
-    case EstimateSourceKind::None:
-        break;
-    }
-    return false;
-}
-
-void BuildEstimatorHelpPath()
-{
-    const int n = std::snprintf(HelpFilePath, sizeof HelpFilePath, "%s\\PlugIns\\Estimator\\Estimator.chm",
-                                ProgramFolder ? ProgramFolder : "");
-    if (n < 0 || static_cast<size_t>(n) >= sizeof HelpFilePath)
-        HelpFilePath[0] = '\0';
-}
+} // namespace
 
 bool ReplaceOwnedText(char** target, const char* text)
 {
@@ -252,7 +213,7 @@ void RunStartupCommand()
     if (CurrentWorksheet)
         ShowWindow(CurrentWorksheet, SW_SHOW);
     DeleteAreaMask();
-    BringCostListUpToDate(true);
+    BringCostListUpToDate();
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
     SetGridActiveCell(CurrentWorksheet, 1, 1);
     if (CurrentWorksheet)
@@ -309,4 +270,48 @@ int RunEstimator(HINSTANCE instance, HINSTANCE, const char* commandLine, int)
         DispatchMessageA(&message);
     }
     return static_cast<int>(message.wParam);
+}
+
+void SetEstimateSource(EstimateSourceKind kind, const char* path)
+{
+    if (ReplaceOwnedText(&EstimateSourcePath, path))
+        EstimateSource = kind;
+}
+
+bool ReadHostExchangeFile(const char* path)
+{
+    uint8_t* bytes = nullptr;
+    uint32_t size = 0;
+    if (!LoadExchangeFileBytes(path, &bytes, &size))
+        return false;
+    if (!ReadEstimatorExchangeBytes(bytes, size)) {
+        std::free(bytes);
+        return false;
+    }
+    std::free(HostExchangeBytes);
+    HostExchangeBytes = bytes;
+    HostExchangeSize = size;
+    SetEstimateSource(EstimateSourceKind::HostFile, path);
+    return true;
+}
+
+bool RereadEstimateSource()
+{
+    switch (EstimateSource) {
+    case EstimateSourceKind::HostFile:
+        return HostExchangeBytes && ReadEstimatorExchangeBytes(HostExchangeBytes, HostExchangeSize);
+    case EstimateSourceKind::Document:
+        return EstimateSourcePath && ReadEstimateFile(EstimateSourcePath);
+    case EstimateSourceKind::None:
+        break;
+    }
+    return false;
+}
+
+void BuildEstimatorHelpPath()
+{
+    const int n = std::snprintf(HelpFilePath, sizeof HelpFilePath, "%s\\PlugIns\\Estimator\\Estimator.chm",
+                                ProgramFolder ? ProgramFolder : "");
+    if (n < 0 || static_cast<size_t>(n) >= sizeof HelpFilePath)
+        HelpFilePath[0] = '\0';
 }

@@ -37,6 +37,8 @@ HWND CreateEstimatorFrame();
 int StartupShowState(int16_t screenWidth, int16_t screenHeight);
 // The start-up command (4100).
 void RunStartupCommand();
+// Replaces an owned text with a copy of text; false when memory runs out.
+bool ReplaceOwnedText(char** target, const char* text);
 // Reads the host's exchange file and keeps its bytes: a recalculation reads
 // them again, since writing the reply overwrites the file's start. True when
 // the design was read; it is then the estimate's source.
@@ -45,11 +47,5 @@ bool ReadHostExchangeFile(const char* path);
 // or it could not be read (the estimate is then as it was).
 bool RereadEstimateSource();
 void SetEstimateSource(EstimateSourceKind kind, const char* path);
-// The cost list after a full run: from the section's sheet when one came,
-// else from the saved list. At start-up the section's prices and the sheet
-// font go in too.
-void BringCostListUpToDate(bool atStartup);
 // HelpFilePath under the folder the tool was started in.
 void BuildEstimatorHelpPath();
-// Replaces an owned text with a copy of text; false when memory runs out.
-bool ReplaceOwnedText(char** target, const char* text);

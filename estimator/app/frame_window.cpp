@@ -196,40 +196,25 @@ void CloseEstimatorFrame(HWND frame, bool updated)
     DestroyWindow(frame);
 }
 
-int AskToSaveChanges(HWND owner, const char* question)
-{
-    return MessageBoxA(owner, TranslateText(question), TranslateText("Quarl! Estimator"),
-                       MB_YESNOCANCEL | MB_ICONQUESTION);
-}
-
-void KeepCostListEdits()
-{
-    MergeEstimateIntoCostList();
-    SaveCostListFile(CostListGrid, SavedCostListPath);
-}
-
-void DropCostListEdits()
-{
-    LoadCostListFile(CostListGrid, SavedCostListBackupPath);
-    SaveCostListFile(CostListGrid, SavedCostListPath);
-}
-
 bool RunCloseSequence(HWND frame, const char* question)
 {
     if (HostCloseRequested || StartupReadFailed) {
         CloseEstimatorFrame(frame, false);
         return true;
     }
-    const int answer = AskToSaveChanges(frame, question);
+    const int answer = MessageBoxA(frame, TranslateText(question), TranslateText("Quarl! Estimator"),
+                                   MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDYES) {
-        KeepCostListEdits();
+        MergeEstimateIntoCostList();
+        SaveCostListFile(CostListGrid, SavedCostListPath);
         SaveFailed = true;
         WriteExchangeFile(ExchangeFilePath);
         CloseEstimatorFrame(frame, !SaveFailed);
         return true;
     }
     if (answer == IDNO) {
-        DropCostListEdits();
+        LoadCostListFile(CostListGrid, SavedCostListBackupPath);
+        SaveCostListFile(CostListGrid, SavedCostListPath);
         CloseEstimatorFrame(frame, false);
         return true;
     }

@@ -44,10 +44,5 @@ LRESULT CALLBACK EstimateFrameProc(HWND window, UINT message, WPARAM wParam, LPA
 // Posts the closing notice (once) and destroys the frame, whose WM_DESTROY
 // is the teardown.
 void CloseEstimatorFrame(HWND frame, bool updated);
-// The question with Yes, No and Cancel, owned by owner: the button pressed.
-int AskToSaveChanges(HWND owner, const char* question);
-// Yes keeps the cost list as edited, No goes back to the list saved before.
-void KeepCostListEdits();
-void DropCostListEdits();
 // The close question and its three outcomes; false when the user cancelled.
 bool RunCloseSequence(HWND frame, const char* question);

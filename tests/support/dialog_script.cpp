@@ -1,6 +1,5 @@
 #include "support/dialog_script.h"
 
-#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -53,19 +52,6 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
 }
 
 } // namespace
-
-void PumpFor(DWORD milliseconds)
-{
-    const DWORD end = GetTickCount() + milliseconds;
-    do {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        Sleep(5);
-    } while (static_cast<int32_t>(end - GetTickCount()) > 0);
-}
 
 HWND FindThreadDialog(const char* title, int withItem)
 {

@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-// Runs this thread's messages for the given time (at least one pass).
-void PumpFor(DWORD milliseconds);
-
 // This thread's visible dialog or message box with the title (any title
 // when null) and, when withItem is not 0, a control of that id; null when
 // none.

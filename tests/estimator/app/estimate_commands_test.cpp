@@ -29,6 +29,7 @@
 #include "framework/program_handles.h"
 #include "model/host_messages.h"
 #include "model/layers.h"
+#include "support/desktop_input.h"
 #include "support/dialog_script.h"
 #include "support/estimator_exchange.h"
 #include "support/screenshot.h"
@@ -46,7 +47,7 @@ constexpr char kOptions[] = "Setup Options";
 constexpr char kUnableText[] =
     "Unable to recalculate the current file. Data file from HUB not present or changed.";
 
-void Pump(DWORD milliseconds = 30) { PumpFor(milliseconds); }
+void Pump(DWORD milliseconds = 30) { PumpMessagesFor(milliseconds); }
 
 int32_t Session()
 {
@@ -139,6 +140,7 @@ protected:
         ExtraRows = 0;
         Runs = 0;
         ASSERT_NE(OpenEstimatorFrame(), nullptr);
+        MdiAccel = LoadAcceleratorsA(ResourceInstance, MAKEINTRESOURCEA(129));
         exchange = dir.file("Data.QXF");
     }
     void TearDown() override

@@ -1,13 +1,11 @@
-// The estimator's frame made as the start-up makes it, for the window tests:
-// the test program's own resources, menu and accelerators, the title and the
-// default sheet font, the frame shown.
+// The estimator's frame made and shown as the process entry makes it, with
+// the program's own resources, the sheet font and the title.
 #pragma once
 #include <windows.h>
 
 #include <cstring>
 
 #include "estimator/app/estimator_startup.h"
-#include "estimator/app/frame_window.h"
 #include "framework/app_globals.h"
 #include "framework/program_handles.h"
 
@@ -19,7 +17,6 @@ inline HWND OpenEstimatorFrame()
     ScreenWidth = static_cast<int16_t>(GetSystemMetrics(SM_CXSCREEN));
     ScreenHeight = static_cast<int16_t>(GetSystemMetrics(SM_CYSCREEN));
     MainMenu = LoadMenuA(ResourceInstance, MAKEINTRESOURCEA(128));
-    MdiAccel = LoadAcceleratorsA(ResourceInstance, MAKEINTRESOURCEA(129));
     std::strcpy(EstimatorTitle, "Quarl! Estimator");
     SheetFont = LOGFONTA{};
     SheetFont.lfHeight = -11;

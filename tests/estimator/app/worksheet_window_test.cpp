@@ -4,8 +4,6 @@
 // Colors dialog with the system colour picker.
 #include <gtest/gtest.h>
 
-#include "estimator_frame.h"
-
 #include <windows.h>
 
 #include "estimator/app/colors_dialog.h"
@@ -20,9 +18,10 @@
 #include "estimator/assembly/schedules.h"
 #include "framework/app_globals.h"
 #include "framework/program_handles.h"
+#include "estimator_frame.h"
 #include "support/desktop_input.h"
-#include "support/dialog_script.h"
 #include "support/screenshot.h"
+#include "support/dialog_script.h"
 
 #include <cmath>
 #include <cstring>
@@ -31,7 +30,7 @@
 
 namespace {
 
-void Pump(DWORD milliseconds = 30) { PumpFor(milliseconds); }
+void Pump(DWORD milliseconds = 30) { PumpMessagesFor(milliseconds); }
 
 EstimateRow* AddRow(Schedule* s, const char* name, float quantity, double cost, uint32_t item,
                     int32_t kind = 0)
