@@ -26,16 +26,6 @@ void ReadItem(HWND dialog, uint16_t item, char (&text)[kDialogTextLength + 1])
         GetDlgItemTextA(dialog, item, text, sizeof text);
 }
 
-void WriteItem(HWND dialog, uint16_t item, const char* text, bool select)
-{
-    SetDlgItemTextA(dialog, item, text);
-    if (!select)
-        return;
-    HWND control = GetDlgItem(dialog, item);
-    SetFocus(control);
-    SendMessageA(control, EM_SETSEL, 0, -1);
-}
-
 void ScaleObjectTree(DesignObject* object, const TransformRecord* record)
 {
     ScaleObject(object, record);
@@ -44,6 +34,18 @@ void ScaleObjectTree(DesignObject* object, const TransformRecord* record)
 }
 
 } // namespace
+
+void SetDialogItemText(HWND dialog, uint16_t item, const char* text, bool select)
+{
+    if (!dialog)
+        return;
+    SetDlgItemTextA(dialog, item, text);
+    if (!select)
+        return;
+    HWND control = GetDlgItem(dialog, item);
+    SetFocus(control);
+    SendMessageA(control, EM_SETSEL, 0, -1);
+}
 
 float GetDialogItemFloat(HWND dialog, uint16_t item)
 {
@@ -65,7 +67,7 @@ void SetDialogItemInteger(HWND dialog, uint16_t item, int32_t number, bool selec
         return;
     char text[32];
     std::snprintf(text, sizeof text, "%ld", static_cast<long>(number));
-    WriteItem(dialog, item, text, select);
+    SetDialogItemText(dialog, item, text, select);
 }
 
 float GetDialogItemLength(HWND dialog, uint16_t item)
@@ -81,7 +83,7 @@ void SetDialogItemLength(HWND dialog, uint16_t item, float inches, const DesignS
         return;
     char text[kMeasureTextSize] = "";
     FormatLength(inches, text);
-    WriteItem(dialog, item, text, select);
+    SetDialogItemText(dialog, item, text, select);
 }
 
 int32_t GetDialogItemRoundedLength(HWND dialog, uint16_t item)
@@ -106,7 +108,7 @@ void SetDialogItemFeetInches(HWND dialog, uint16_t item, float length, const Des
         return;
     char text[kMeasureTextSize] = "";
     FormatFeetInches(length, text, settings);
-    WriteItem(dialog, item, text, select);
+    SetDialogItemText(dialog, item, text, select);
 }
 
 float GetDialogItemAngle(HWND dialog, uint16_t item, bool degreesOnly)
@@ -128,7 +130,7 @@ void SetDialogItemAngle(HWND dialog, uint16_t item, float degrees, bool select, 
         else
             text[length - 1] = kDegreeSign;
     }
-    WriteItem(dialog, item, text, select);
+    SetDialogItemText(dialog, item, text, select);
 }
 
 float GetDialogItemPitch(HWND dialog, uint16_t item)
@@ -144,7 +146,7 @@ void SetDialogItemPitch(HWND dialog, uint16_t item, float pitch, bool select)
         return;
     char text[kMeasureTextSize] = "";
     FormatPitch(pitch, text);
-    WriteItem(dialog, item, text, select);
+    SetDialogItemText(dialog, item, text, select);
 }
 
 float GetDialogItemAngleAsPitch(HWND dialog, uint16_t item)

@@ -8,6 +8,8 @@
 
 struct DesignSettings;
 
+// A set select flag focuses the item and selects its whole text.
+void SetDialogItemText(HWND dialog, uint16_t item, const char* text, bool select);
 float GetDialogItemFloat(HWND dialog, uint16_t item);
 int32_t GetDialogItemInteger(HWND dialog, uint16_t item);
 // A set select flag focuses the item and selects its whole text.

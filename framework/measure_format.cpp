@@ -14,6 +14,7 @@ int16_t ImperialFormat = 4;
 int16_t MetricFormat = 1;
 int16_t AngleFormat = 2;
 LengthFormatSourceFn LengthFormatSource = nullptr;
+LengthSnapFn LengthFractionSnap = nullptr;
 
 namespace {
 
@@ -393,6 +394,10 @@ void SnapToFractionGrid(float* length)
     LengthFormatCodes codes = {};
     if (!length || !CurrentCodes(&codes))
         return;
+    if (LengthFractionSnap) {
+        LengthFractionSnap(length);
+        return;
+    }
     const bool negative = *length < 0.0f;
     const float a = std::fabs(*length);
     float snapped;

@@ -79,8 +79,13 @@ void FormatPitch(float pitch, char* text);
 void FormatImperialPitch(float pitch, char* text, int16_t code);
 void FormatMetricPitch(float pitch, char* text);
 
-// Rounds a length to the fraction step of ImperialFormat, sign kept;
-// nothing without a current design.
+// A program whose designs carry their own fraction step snaps typed lengths
+// with it; null: the step of ImperialFormat.
+using LengthSnapFn = void (*)(float* length);
+extern LengthSnapFn LengthFractionSnap;
+
+// Rounds a length to the fraction step (LengthFractionSnap or ImperialFormat),
+// sign kept; nothing without a current design.
 void SnapToFractionGrid(float* length);
 void ClampLengthToRange(float* length, float minimum, float maximum);
 // Angle in degrees to a pitch and back; 0 outside 0 to 89.3125 degrees

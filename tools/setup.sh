@@ -13,7 +13,9 @@ packages=(
   imagemagick xdotool python3
   clang libclang-rt-14-dev
   # Readers of the worksheet exports the tests check.
-  python3-xlrd tidy
+  # gnumeric's ssconvert converts the workbooks as another reader (about 20 MB,
+  # under a minute to install).
+  python3-xlrd tidy gnumeric
   # Independent image programs the tests check our coders against, screenshots.
   python3-pil x11-apps
   # Native builds of the portable image readers (fuzzing, sanitizers).

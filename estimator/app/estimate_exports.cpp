@@ -2,7 +2,6 @@
 
 #include <commdlg.h>
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -21,29 +20,11 @@ char ItemListTitle[kExportPathSize];
 
 namespace {
 
-constexpr DWORD kDialogBufferSize = 512;
-
-// The filter the record points at: description, pattern, two zero bytes.
-char EstimatorDialogFilter[kDialogFilterSize];
-
+// The shared record as every file dialog of the program fills it, with a
+// filter of the translated description and its one pattern.
 void FillEstimatorDialog(HWND owner, const char* description, const char* extension) {
-    // The extensions are a few letters: a long translation is cut to leave them room.
-    std::string list = TranslateText(description);
-    list.resize(std::min(list.size(), sizeof EstimatorDialogFilter - 16));
-    list += '\0';
-    list += "*.";
-    list += extension;
-    list.append(2, '\0');
-    std::memcpy(EstimatorDialogFilter, list.data(), list.size());
-
-    std::memset(&FileDialogDescription, 0, sizeof FileDialogDescription);
-    // The pre-Windows 2000 layout, 76 bytes in the 32-bit build.
-    FileDialogDescription.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
-    FileDialogDescription.hwndOwner = owner;
-    FileDialogDescription.lpstrFilter = EstimatorDialogFilter;
-    FileDialogDescription.nMaxFile = kDialogBufferSize;
-    FileDialogDescription.nMaxFileTitle = kDialogBufferSize;
-    FileDialogDescription.lpstrDefExt = extension;
+    const std::string filter = std::string(TranslateText(description)) + "|*." + extension + "|";
+    PrepareFileDialog(owner, filter.c_str(), extension);
 }
 
 constexpr int kExcelCommand = 4003;

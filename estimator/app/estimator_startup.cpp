@@ -241,6 +241,7 @@ int RunEstimator(HINSTANCE instance, HINSTANCE, const char* commandLine, int)
     if (!ResourceInstance)
         ResourceInstance = ProgramInstance;
     LengthFormatSource = EstimateLengthFormatCodes;
+    LengthFractionSnap = SnapToDocumentFraction;
     SetSheetFont();
     std::snprintf(EstimatorTitle, sizeof EstimatorTitle, "%s", TranslateText("Quarl! Estimator"));
     FormatUnderFolder(SavedCostListPath, "\\PlugIns\\Estimator\\Info\\Q!Plist.temp");

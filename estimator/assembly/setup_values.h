@@ -10,7 +10,7 @@ extern uint8_t ExcludeOpeningsFromInsulation;
 extern uint8_t ExcludeFloorCutouts;
 extern uint8_t ExcludeDeckCutouts;
 extern uint8_t CalculateRoofingSquares;  // 1 at start-up
-// As the dialog stores it: / 12 square feet, / 39.37 square metres per square.
+// Square feet of one roofing square times 12, in either unit system.
 extern float AreaPerRoofingSquare;
 
 // Inches of one bought board of each kind; 96 at start-up.

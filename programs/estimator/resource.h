@@ -41,8 +41,25 @@
 #define IDM_HELP_ABOUT 5113
 #define IDM_HELP_INDEX 5218
 
-// Setup Options dialog (named EST_OPTIONS in the script).
-#define IDC_OPTIONS_TEXT 100
+// Setup Options dialog (named EST_OPTIONS in the script). In each pair the
+// first button includes, the second excludes.
+#define IDC_DRY_WALL_OPENINGS 10
+#define IDC_WALL_OPENINGS 20
+#define IDC_WALL_BASE_TRIM 30
+#define IDC_INSULATION_OPENINGS 40
+#define IDC_FLOOR_CUTOUTS 42
+#define IDC_DECK_CUTOUTS 44
+#define IDC_SQUARES_ON 50
+#define IDC_SQUARES_OFF 51
+#define IDC_SQUARE_AREA 52
+#define IDC_SQUARE_AREA_UNIT 53
+#define IDC_LENGTH_ROOF_RAFTERS 12
+#define IDC_LENGTH_JOISTS 13
+#define IDC_LENGTH_SCRAP 14
+#define IDC_LENGTH_GABLE_STUDS 15
+#define IDC_LENGTH_DECK_FLOORING 16
+#define IDC_LENGTHS_GROUP 111
+#define IDC_LENGTH_LABEL_FIRST 112
 
 // Colors dialog: swatches 10 to 15, their reset buttons 20 to 25.
 #define IDD_COLORS 2005

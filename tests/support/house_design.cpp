@@ -1,6 +1,7 @@
 #include "support/house_design.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -90,6 +91,27 @@ void AppendLastKinds(ExchangeBytes& b, int32_t version)
         AppendElementStart(b.i16(300), version, e);
 }
 
+void AppendGableRoof(ExchangeBytes& b, int32_t version)
+{
+    EstimatorElement roof;
+    roof.kind = 14;
+    roof.serial = 90;
+    roof.material = 2;  // the gable style
+    roof.sizeDefault = 6.0f;
+    roof.extValues[2] = 0x104;  // wood rafters
+    const float spacing = 16.0f;
+    std::memcpy(&roof.framing[1], &spacing, sizeof spacing);
+    for (const auto& [x, z] : {std::array<float, 2>{0, 0}, {360, 0}, {360, 180}, {0, 180}}) {
+        EstimatorPoint point;
+        point.position[0] = x;
+        point.position[2] = z;
+        roof.points.push_back(point);
+    }
+    AppendElementStart(b.i16(300), version, roof);
+    if (version >= 9000)
+        b.i32(0);  // no roof pieces
+}
+
 std::string EstimatorHouseDesign(int32_t session, int32_t version)
 {
     ExchangeBytes b;
@@ -97,6 +119,7 @@ std::string EstimatorHouseDesign(int32_t session, int32_t version)
     AppendEstimatorSettings(b, version);
     AppendEmptyNewerBlocks(b, version);
     AppendLayer(b, "First Floor", 1, 1, 108.0f);
+    AppendGableRoof(b, version);
     AppendLastKinds(b, version);
     AppendLayer(b, "Second Floor", 1, 0, 108.0f);
     AppendLastKinds(b, version);
