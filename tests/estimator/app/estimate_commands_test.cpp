@@ -13,6 +13,7 @@
 #include "estimator/app/estimate_commands.h"
 #include "estimator/app/estimate_file.h"
 #include "estimator/app/estimator_startup.h"
+#include "estimator/app/estimator_units.h"
 #include "estimator/app/exchange_reader.h"
 #include "estimator/app/exchange_section.h"
 #include "estimator/app/frame_window.h"
@@ -25,6 +26,7 @@
 #include "estimator/assembly/setup_values.h"
 #include "framework/app_globals.h"
 #include "framework/html_help.h"
+#include "framework/measure_format.h"
 #include "framework/message_box.h"
 #include "framework/program_handles.h"
 #include "model/host_messages.h"
@@ -141,6 +143,9 @@ protected:
         Runs = 0;
         ASSERT_NE(OpenEstimatorFrame(), nullptr);
         MdiAccel = LoadAcceleratorsA(ResourceInstance, MAKEINTRESOURCEA(129));
+        // Setup Options shows and reads lengths in the design's units.
+        LengthFormatSource = EstimateLengthFormatCodes;
+        LengthFractionSnap = SnapToDocumentFraction;
         exchange = dir.file("Data.QXF");
     }
     void TearDown() override
@@ -151,6 +156,8 @@ protected:
         EstimateRunBuilders = savedBuilders;
         MessageBoxRecorder = nullptr;
         HtmlHelpEntry = nullptr;
+        LengthFormatSource = nullptr;
+        LengthFractionSnap = nullptr;
         ExchangeFilePath[0] = '\0';
         SetEstimateSource(EstimateSourceKind::None, "");
         Pump(10);
