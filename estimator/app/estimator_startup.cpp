@@ -95,14 +95,7 @@ void BringCostListUpToDate()
         ApplyCostListPrices();
         MergeEstimateIntoCostList();
         HFONT font = CreateFontIndirectA(&SheetFont);
-        if (font) {
-            for (HWND grid : WorksheetGrids)
-                SetGridFont(grid, font, false);
-            SetGridFont(SectionCostGrid, font, false);
-            SetGridFont(TotalsGrid, font, false);
-            SetGridFont(CostListGrid, font, false);
-            SetGridFont(FilteredCostListGrid, font, true);
-        }
+        SetSheetsFont(font);
         return;
     }
     if (LoadCostListFile(CostListGrid, SavedCostListPath)) {
