@@ -1,7 +1,5 @@
 #include "desktop_input.h"
 
-#include <cstdint>
-
 namespace {
 
 // Key messages this thread took from its queue.
@@ -66,17 +64,4 @@ void SendKeysTo(HWND foreground, HWND focus, const std::vector<INPUT>& keys, voi
             break;
     }
     UnhookWindowsHookEx(hook);
-}
-
-void PumpMessagesFor(DWORD milliseconds)
-{
-    const DWORD end = GetTickCount() + milliseconds;
-    do {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        Sleep(5);
-    } while (static_cast<int32_t>(end - GetTickCount()) > 0);
 }

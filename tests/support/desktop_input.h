@@ -14,5 +14,3 @@ std::vector<INPUT> TypedKeys(const std::string& text);
 // taken back and they are sent once more. pump runs this thread's messages
 // for the given milliseconds.
 void SendKeysTo(HWND foreground, HWND focus, const std::vector<INPUT>& keys, void (*pump)(DWORD));
-// Runs this thread's messages for the given milliseconds.
-void PumpMessagesFor(DWORD milliseconds);

@@ -3,11 +3,7 @@
 // recalculation observed through the run's seam, estimate documents opened
 // and saved, the section written into the estimate's source, the font,
 // help, the about box, the accelerators and the File menu.
-#include <gtest/gtest.h>
-
-#include <windows.h>
-
-#include "estimator_frame.h"
+#include "estimator_window_fixture.h"
 
 #include "estimator/app/document_window.h"
 #include "estimator/app/estimate_commands.h"
@@ -31,14 +27,13 @@
 #include "framework/program_handles.h"
 #include "model/host_messages.h"
 #include "model/layers.h"
-#include "support/desktop_input.h"
-#include "support/dialog_script.h"
 #include "support/estimator_exchange.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,7 +44,48 @@ constexpr char kOptions[] = "Setup Options";
 constexpr char kUnableText[] =
     "Unable to recalculate the current file. Data file from HUB not present or changed.";
 
-void Pump(DWORD milliseconds = 30) { PumpMessagesFor(milliseconds); }
+using DialogStep = std::function<bool()>;
+
+std::string MessageBoxText(HWND box)
+{
+    char text[512] = {};
+    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+    return text;
+}
+
+// A step that waits for the dialog or box of the title and hands it to act.
+DialogStep OnDialog(const char* title, std::function<void(HWND)> act)
+{
+    return [title, act] {
+        HWND d = FindDialog(title);
+        if (!d)
+            return false;
+        act(d);
+        return true;
+    };
+}
+
+// A step that clicks a button of the dialog or box of the title, noting a
+// box's text when asked.
+DialogStep Click(const char* title, int id, std::string* text = nullptr)
+{
+    return OnDialog(title, [id, text](HWND d) {
+        if (text)
+            *text = MessageBoxText(d);
+        Press(d, id);
+    });
+}
+
+// Runs action with the steps; how many of them were done.
+size_t RunWithDialogs(std::vector<DialogStep> steps, const std::function<void()>& action)
+{
+    DialogScript::Run({"Quarl! Estimator", "Setup Options", "Open", "Save As", "Font"}, std::move(steps),
+                      [&] {
+                          action();
+                          return INT_PTR{0};
+                      });
+    return DialogScript::next;
+}
 
 int32_t Session()
 {
@@ -113,7 +149,7 @@ std::string FaceOf(HWND grid)
 DialogStep ChooseFile(const char* title, const std::string& path)
 {
     return [title, path] {
-        HWND d = FindThreadDialog(title);
+        HWND d = FindDialog(title);
         if (!d || !GetDlgItem(d, IDOK))
             return false;
         int field = 0;
@@ -124,12 +160,12 @@ DialogStep ChooseFile(const char* title, const std::string& path)
             return false;
         SetDlgItemTextA(d, field, path.c_str());
         SaveWindowScreenshot(d, "ESTIMATOR_FILE_DIALOG_SCREENSHOT");
-        ClickDialogButton(d, IDOK);
+        Press(d, IDOK);
         return true;
     };
 }
 
-class EstimateCommandsTest : public ::testing::Test {
+class EstimateCommandsTest : public EstimatorWindowTest {
 protected:
     void SetUp() override
     {
@@ -141,7 +177,9 @@ protected:
         EstimateRunBuilders.lotArea = RecordingLotArea;
         ExtraRows = 0;
         Runs = 0;
-        ASSERT_NE(OpenEstimatorFrame(), nullptr);
+        EstimatorWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         MdiAccel = LoadAcceleratorsA(ResourceInstance, MAKEINTRESOURCEA(129));
         // Setup Options shows and reads lengths in the design's units.
         LengthFormatSource = EstimateLengthFormatCodes;
@@ -150,9 +188,7 @@ protected:
     }
     void TearDown() override
     {
-        if (IsWindow(FrameWindow))
-            DestroyWindow(FrameWindow);
-        FreeSchedules();
+        EstimatorWindowTest::TearDown();
         EstimateRunBuilders = savedBuilders;
         MessageBoxRecorder = nullptr;
         HtmlHelpEntry = nullptr;
@@ -160,7 +196,6 @@ protected:
         LengthFractionSnap = nullptr;
         ExchangeFilePath[0] = '\0';
         SetEstimateSource(EstimateSourceKind::None, "");
-        Pump(10);
     }
     // The start-up's read and run of a design with what follows its records.
     void Start(const std::string& after = "", const std::string& dataFolder = "")
@@ -307,7 +342,7 @@ TEST_F(EstimateCommandsTest, AFailedRereadLeavesTheEstimateAsItWas)
         const size_t steps = Command(4300, {Click(kOptions, IDOK), OnDialog(kTitle, [&](HWND box) {
                                                 text = MessageBoxText(box);
                                                 owner = GetWindow(box, GW_OWNER);
-                                                ClickDialogButton(box, IDOK);
+                                                Press(box, IDOK);
                                             })});
         EXPECT_EQ(steps, 2u);
         EXPECT_EQ(text, kUnableText);
@@ -368,7 +403,7 @@ TEST_F(EstimateCommandsTest, DocumentsAreSavedOpenedAndReadAgainAsDocuments)
                                           char text[32] = {};
                                           GetDlgItemTextA(d, IDCANCEL, text, sizeof text);
                                           button = text;
-                                          ClickDialogButton(d, IDCANCEL);
+                                          Press(d, IDCANCEL);
                                       })}),
               3u);
     EXPECT_EQ(button, "Exit");
@@ -385,15 +420,27 @@ TEST_F(EstimateCommandsTest, DocumentsAreSavedOpenedAndReadAgainAsDocuments)
     EXPECT_EQ(text, kUnableText);
 }
 
-// The save dialog's question whether to replace the file (a box with Yes,
-// whatever its caption).
+// The save dialog's question whether to replace the file: a box with Yes,
+// whatever its caption.
+BOOL CALLBACK NoteOverwriteQuestion(HWND w, LPARAM found)
+{
+    char type[16] = {};
+    GetClassNameA(w, type, sizeof type);
+    if (std::strcmp(type, "#32770") || !IsWindowVisible(w) || !GetDlgItem(w, IDYES) ||
+        MessageBoxText(w).find("exists") == std::string::npos)
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = w;
+    return FALSE;
+}
+
 DialogStep ConfirmOverwrite()
 {
     return [] {
-        HWND box = FindThreadDialog(nullptr, IDYES);
-        if (!box || MessageBoxText(box).find("exists") == std::string::npos)
+        HWND box = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), NoteOverwriteQuestion, reinterpret_cast<LPARAM>(&box));
+        if (!box)
             return false;
-        ClickDialogButton(box, IDYES);
+        Press(box, IDYES);
         return true;
     };
 }
@@ -422,7 +469,7 @@ TEST_F(EstimateCommandsTest, AFailedSaveLeavesTheSource)
 DialogStep ChooseAnotherFace(std::string* chosen)
 {
     return [chosen] {
-        HWND d = FindThreadDialog("Font");
+        HWND d = FindDialog("Font");
         if (!d)
             return false;
         HWND faces = GetDlgItem(d, 0x470);
@@ -438,7 +485,7 @@ DialogStep ChooseAnotherFace(std::string* chosen)
                 SendMessageA(d, WM_COMMAND, MAKEWPARAM(0x470, CBN_SELCHANGE), reinterpret_cast<LPARAM>(faces));
             }
         }
-        ClickDialogButton(d, IDOK);
+        Press(d, IDOK);
         return true;
     };
 }
@@ -511,7 +558,7 @@ TEST_F(EstimateCommandsTest, AboutBoxShowsTheVersionWithoutOwner)
                                           text = MessageBoxText(box);
                                           owner = GetWindow(box, GW_OWNER);
                                           SaveWindowScreenshot(box, "ESTIMATOR_ABOUT_SCREENSHOT");
-                                          ClickDialogButton(box, IDOK);
+                                          Press(box, IDOK);
                                       })}),
               1u);
     EXPECT_NE(text.find("Quarl! Estimator 14.2.3"), std::string::npos) << text;

@@ -2,26 +2,14 @@
 // set-up, a unit cost typed into a sheet, the grids' notices and tips
 // answered by the document window, the commands on the sheets and the
 // Colors dialog with the system colour picker.
-#include <gtest/gtest.h>
-
-#include <windows.h>
+#include "estimator_window_fixture.h"
 
 #include "estimator/app/colors_dialog.h"
-#include "estimator/app/document_window.h"
-#include "estimator/app/estimate_commands.h"
-#include "estimator/app/estimator_startup.h"
-#include "estimator/app/frame_window.h"
 #include "estimator/app/grid/grid_control.h"
 #include "estimator/app/sheet_colors.h"
-#include "estimator/app/worksheet_grids.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/assembly/schedules.h"
-#include "framework/app_globals.h"
-#include "framework/program_handles.h"
-#include "estimator_frame.h"
 #include "support/desktop_input.h"
 #include "support/screenshot.h"
-#include "support/dialog_script.h"
 
 #include <cmath>
 #include <cstring>
@@ -29,33 +17,6 @@
 #include <string>
 
 namespace {
-
-void Pump(DWORD milliseconds = 30) { PumpMessagesFor(milliseconds); }
-
-EstimateRow* AddRow(Schedule* s, const char* name, float quantity, double cost, uint32_t item,
-                    int32_t kind = 0)
-{
-    EstimateRow* row = NewEstimateRow();
-    std::strcpy(row->name, name);
-    row->quantity = quantity;
-    row->unitCost = cost;
-    row->itemCode = item;
-    row->sourceKind = kind;
-    AppendEstimateRow(row, s);
-    return row;
-}
-
-Schedule* AddSchedule(int16_t category, int16_t code, const char* name, const char* unit,
-                      const char* perUnit)
-{
-    Schedule* s = NewSchedule();
-    s->category = category;
-    s->code = code;
-    std::strcpy(s->name, name);
-    std::strcpy(s->unitLabel, unit);
-    std::strcpy(s->perUnitLabel, perUnit);
-    return s;
-}
 
 double Number(HWND grid, int32_t column, int32_t row)
 {
@@ -89,20 +50,15 @@ int32_t TextWidth(HWND grid, const char* text)
 }
 
 // The frame as the start-up leaves it after a run over a small design.
-class WorksheetWindowTest : public ::testing::Test {
+class WorksheetWindowTest : public EstimatorWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(OpenEstimatorFrame(), nullptr);
+        EstimatorWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         BuildSampleEstimate();
         Run();
-    }
-    void TearDown() override
-    {
-        if (IsWindow(FrameWindow))
-            DestroyWindow(FrameWindow);
-        FreeSchedules();
-        Pump(10);
     }
     void BuildSampleEstimate()
     {
@@ -131,17 +87,6 @@ protected:
         AddRow(plants, "Boxwood", 12.0f, 18.0, 3403, 250);
         Schedule* fences = AddSchedule(CategoryLandscape, 20805, "Fence Schedule", "ft.(\xB1)", "per ft.");
         AddRow(fences, "Cedar Privacy Fence 6' Tall", 180.0f, 22.0, 7900);
-    }
-    // The estimate run's sheet steps.
-    void Run()
-    {
-        CountOverviewSheetRows();
-        SetUpWorksheetGrids();
-        LayOutCurrentWorksheet();
-        LayOutCategorySheets();
-        UpdateWorksheetMenuChecks();
-        SendMessageA(DocumentWindow, WM_SIZE, 0, 0);
-        Pump();
     }
     void Show(int viewCommand)
     {
@@ -306,10 +251,6 @@ TEST_F(WorksheetWindowTest, ShowToolsAndResetPricesWorkOnTheSheets)
     }
 }
 
-HWND FindDialog(const char* title) { return FindThreadDialog(title); }
-
-void Press(HWND dialog, int id) { ClickDialogButton(dialog, id); }
-
 // The picker's red, green and blue fields.
 constexpr int kPickerRed = 706, kPickerGreen = 707, kPickerBlue = 708;
 
@@ -322,7 +263,7 @@ COLORREF PickerColour(HWND picker)
 
 // A step that waits for the picker, notes the colour it starts from, sets
 // red, green and blue and accepts.
-DialogStep PickInPicker(COLORREF wanted, COLORREF* start = nullptr)
+std::function<bool()> PickInPicker(COLORREF wanted, COLORREF* start = nullptr)
 {
     return [wanted, start] {
         HWND picker = FindDialog("Color");
@@ -339,7 +280,7 @@ DialogStep PickInPicker(COLORREF wanted, COLORREF* start = nullptr)
 }
 
 // A step that presses a button of the Colors dialog once no picker is open.
-DialogStep PressInColors(int id)
+std::function<bool()> PressInColors(int id)
 {
     return [id] {
         HWND d = FindDialog("Colors");
@@ -351,12 +292,9 @@ DialogStep PressInColors(int id)
 }
 
 // Runs the Colors dialog through the steps; its answer.
-INT_PTR RunColorsThrough(std::vector<DialogStep> steps)
+INT_PTR RunColorsThrough(std::vector<std::function<bool()>> steps)
 {
-    const size_t count = steps.size();
-    INT_PTR answer = -1;
-    EXPECT_EQ(RunWithDialogs(std::move(steps), [&] { answer = RunColorsDialog(); }), count);
-    return answer;
+    return DialogScript::Run({"Color", "Colors"}, std::move(steps), [] { return RunColorsDialog(); });
 }
 
 TEST_F(WorksheetWindowTest, ColorsDialogPicksWithTheSystemPicker)
