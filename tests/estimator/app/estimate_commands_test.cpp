@@ -53,18 +53,6 @@ std::string MessageBoxText(HWND box)
     return text;
 }
 
-// A step that waits for the dialog or box of the title and hands it to act.
-DialogStep OnDialog(const char* title, std::function<void(HWND)> act)
-{
-    return [title, act] {
-        HWND d = FindDialog(title);
-        if (!d)
-            return false;
-        act(d);
-        return true;
-    };
-}
-
 // A step that clicks a button of the dialog or box of the title, noting a
 // box's text when asked.
 DialogStep Click(const char* title, int id, std::string* text = nullptr)
