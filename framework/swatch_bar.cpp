@@ -22,12 +22,14 @@
 #include "framework/window_classes.h"
 #include "model/colour_math.h"
 #include "model/design_object.h"
+#include "model/draw_utils.h"
 #include "model/edit_state.h"
 #include "model/layers.h"
 #include "model/object_commands.h"
 #include "model/texture_paths.h"
 #include "model/undo_ring.h"
 #include "render/scene.h"
+#include "render/swatch_hooks.h"
 
 int32_t CurrentListId = 5332;
 int16_t SwatchListMode = kColorRamp;
@@ -166,39 +168,6 @@ bool ColorOfTile(const SwatchEntry* entry, uint32_t* colour)
     return false;
 }
 
-// The material on every selected Material object of the first layer.
-void ApplyMaterialToSelection(int32_t materialId)
-{
-    DocumentRecord* document = CurrentDocument;
-    if (!document || !document->firstLayer)
-        return;
-    for (DesignObject* o = document->firstLayer->firstObject; o; o = o->next) {
-        if (o->paintKind != PaintMaterial || !IsObjectSelected(o))
-            continue;
-        o->texture1 = materialId;
-        o->penColor = o->brushColor = o->slot1Color = kUnsetColor;
-        for (int i = 0; i < 4; ++i)
-            o->scales[i] = 100;
-        o->horizontalFlip = 0;
-        for (PointRecord* p = o->firstPoint; p; p = p->next) {
-            p->texture1 = materialId;
-            for (int16_t& scale : p->scales)
-                scale = 100;
-        }
-        RebuildObjectFaces(o);
-    }
-}
-
-void ApplyColorToSelection(uint32_t colour)
-{
-    DocumentRecord* document = CurrentDocument;
-    if (!document)
-        return;
-    Rgb16 rgb = {static_cast<uint16_t>((colour & 0xFF) * 257), static_cast<uint16_t>((colour >> 8 & 0xFF) * 257),
-                 static_cast<uint16_t>((colour >> 16 & 0xFF) * 257)};
-    ApplyCommandToLayers(document->firstLayer, 1, CommandSetPaintColor, PointerArgument(&rgb));
-}
-
 void SelectTile(HWND tile, SwatchEntry* entry)
 {
     if (entry->entryNumber == SelectedBarEntry)
@@ -240,7 +209,8 @@ void ClickTile(HWND tile, SwatchEntry* entry)
         CurrentMaterial.scales[0] = entry->scales[0];
         CurrentMaterial.scales[1] = entry->scales[1];
         CustomMaterialChosen = 1;
-        // Custom materials are not laid onto selected objects.
+        // The hook takes the id, the tile's source, its record and a value; it does nothing.
+        ApplyCustomMaterialToSelection(entry->textureId, entry->textureId, entry, entry->scales[0]);
         InvalidateImageView();
         break;
     default: {
@@ -383,6 +353,55 @@ LRESULT ScrollBar(HWND bar, WPARAM wParam)
 }
 
 } // namespace
+
+void ShowSwatchBarInPlaceOfStrip()
+{
+    if (OptionListWindow && IsWindowVisible(OptionListWindow) && SwatchBarWindow) {
+        SetWindowPos(SwatchBarWindow, HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        ShowWindow(OptionListWindow, SW_HIDE);
+    }
+}
+
+int32_t RepeatScrollColumn(HWND column, int direction, int32_t position)
+{
+    int minimum = 0;
+    int maximum = 0;
+    GetScrollRange(column, SB_VERT, &minimum, &maximum);
+    if (maximum < 2) {
+        while (GetMouseButtonState())
+            Sleep(10);
+        return position;
+    }
+    // The thumb stays where it is; the tiles move.
+    DWORD wait = 400;
+    for (;;) {
+        const int32_t old = position;
+        if (direction == 0 && position > minimum)
+            position = std::max(position - kSwatchPitch, minimum);
+        else if (direction == 1 && position < maximum)
+            position = std::min(position + kSwatchPitch, maximum);
+        if (position != old) {
+            ScrollWindow(column, 0, old - position, nullptr, nullptr);
+            UpdateWindow(column);
+        }
+        const DWORD start = GetTickCount();
+        while (GetMouseButtonState() && GetTickCount() - start < wait)
+            Sleep(5);
+        if (!GetMouseButtonState())
+            return position;
+        wait = 75;
+    }
+}
+
+void RepeatScrollSwatchBar(int direction)
+{
+    if (!SwatchBarWindow || BarScrollState.entryCount == 0)
+        return;
+    BarScrollState.position = RepeatScrollColumn(SwatchBarWindow, direction, BarScrollState.position);
+    if (SwatchModeState* state = CurrentSwatchModeState())
+        state->scrollPosition = BarScrollState.position;
+}
 
 SwatchModeState* CurrentSwatchModeState()
 {
