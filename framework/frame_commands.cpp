@@ -16,6 +16,7 @@
 #include "framework/document.h"
 #include "framework/document_window.h"
 #include "framework/frame_window.h"
+#include "framework/html_help.h"
 #include "framework/language.h"
 #include "framework/message_box.h"
 #include "framework/frame_edit_commands.h"
@@ -464,21 +465,6 @@ void SaveColorList()
     CopyBoundedPath(ColorListFileName, sizeof ColorListFileName, DialogFileName);
 }
 
-using HtmlHelpFunction = HWND(WINAPI*)(HWND, LPCSTR, UINT, DWORD_PTR);
-
-void ShowHtmlHelp(UINT command)
-{
-    static HtmlHelpFunction htmlHelp = nullptr;
-    if (!htmlHelp) {
-        HMODULE control = LoadLibraryA("hhctrl.ocx");
-        if (control)
-            htmlHelp = reinterpret_cast<HtmlHelpFunction>(
-                reinterpret_cast<void*>(GetProcAddress(control, "HtmlHelpA")));
-    }
-    if (htmlHelp)
-        htmlHelp(FrameWindow, HelpFilePath, command, 0);
-}
-
 void ShowWinHelp(LPARAM context)
 {
     if (std::strlen(HelpFilePath) > 3)
@@ -587,10 +573,10 @@ bool RunFileCommand(HWND frame, uint16_t id, WPARAM wParam, LPARAM lParam)
         SaveColorList();
         return true;
     case 5111:
-        ShowHtmlHelp(1);
+        ShowHtmlHelp(FrameWindow, HelpFilePath, 1);
         return true;
     case 5218:
-        ShowHtmlHelp(2);
+        ShowHtmlHelp(FrameWindow, HelpFilePath, 2);
         return true;
     case 5384:
         ShowWinHelp(lParam);

@@ -68,6 +68,11 @@ BOOL ChooseFileToSave(HWND owner, char* file, char* fileTitle) {
     return GetSaveFileNameA(&FileDialogDescription);
 }
 
+BOOL ChooseFileToOpenOrCreate(HWND owner, char* file, char* fileTitle) {
+    SetChoice(owner, file, fileTitle, FileDialogDescription.lpstrTitle, OFN_CREATEPROMPT | OFN_HIDEREADONLY);
+    return GetOpenFileNameA(&FileDialogDescription);
+}
+
 BOOL ChooseBitmapToSave(HWND owner, char* file, char* fileTitle) {
     FileDialogDescription.lpstrFilter = CopyDialogFilter(SaveBitmapFilter, kDialogFilterSize, kBitmapFilter);
     SetChoice(owner, file, fileTitle, TranslateText("Save Image as a Bitmap"), kSaveFlags);

@@ -20,6 +20,9 @@ void PrepareOpenBitmapDialog(HWND owner);
 // Nonzero when the user chose a file.
 BOOL ChooseFileToOpen(HWND owner, char* file, char* fileTitle);
 BOOL ChooseFileToSave(HWND owner, char* file, char* fileTitle);
+// The estimator's open dialogs: a name not yet there may be chosen after
+// the dialog asks.
+BOOL ChooseFileToOpenOrCreate(HWND owner, char* file, char* fileTitle);
 BOOL ChooseBitmapToSave(HWND owner, char* file, char* fileTitle);
 // As PrepareOpenBitmapDialog with the given filter and extension and no title;
 // nothing when either is missing.

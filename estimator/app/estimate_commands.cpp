@@ -5,21 +5,35 @@
 #include "estimator/app/document_window.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_exports.h"
+#include "estimator/app/estimate_file.h"
 #include "estimator/app/estimator_startup.h"
+#include "estimator/app/exchange_section.h"
 #include "estimator/app/frame_window.h"
+#include "estimator/app/grid/grid_control.h"
 #include "estimator/app/print_setup.h"
+#include "estimator/app/setup_options.h"
 #include "estimator/app/tool_pictures.h"
 #include "estimator/app/worksheet_grids.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/schedules.h"
 #include "framework/app_globals.h"
+#include "framework/html_help.h"
+#include "framework/language.h"
 #include "framework/program_handles.h"
+#include "model/file_dialog.h"
+#include "model/layers.h"
+#include "render/area_mask.h"
+
+#include <commdlg.h>
 
 namespace {
 
 constexpr int kFirstViewCommand = 3000;
 constexpr int kLastViewCommand = 3009;
+constexpr int kOpenDocumentCommand = 4000;
+constexpr int kWriteSourceCommand = 4001;
+constexpr int kSaveDocumentCommand = 4002;
 constexpr int kExportExcelCommand = 4003;
 constexpr int kExportCommaCommand = 4004;
 constexpr int kExportTabCommand = 4005;
@@ -34,6 +48,222 @@ constexpr int kStartupCommand = 4100;
 constexpr int kSetColorsCommand = 4400;
 constexpr int kShowToolsCommand = 4401;
 constexpr int kResetPricesCommand = 4403;
+constexpr int kSetupOptionsCommand = 4300;
+constexpr int kFontCommand = 4402;
+constexpr int kHelpContentsCommand = 5111;
+constexpr int kHelpIndexCommand = 5218;
+constexpr int kAboutCommand = 5113;
+constexpr UINT kHelpTableOfContents = 1;
+constexpr UINT kHelpIndex = 2;
+
+void WaitCursor() { SetCursor(LoadCursorA(nullptr, IDC_WAIT)); }
+void ArrowCursor() { SetCursor(LoadCursorA(nullptr, IDC_ARROW)); }
+
+// The sheets go out of sight while a file is read and the estimate run.
+void HideSheetsForRun()
+{
+    CreateAreaMask();
+    if (CurrentWorksheet)
+        ShowWindow(CurrentWorksheet, SW_HIDE);
+    if (DocumentWindow)
+        SendMessageA(DocumentWindow, WM_PAINT, 0, 0);
+}
+
+void ShowSheetsAfterRun()
+{
+    if (CurrentWorksheet)
+        ShowWindow(CurrentWorksheet, SW_SHOW);
+    DeleteAreaMask();
+    ArrowCursor();
+}
+
+void ForgetDocumentPath()
+{
+    DocumentPath[0] = '\0';
+    DocumentTitle[0] = '\0';
+}
+
+void ShowPreparingData()
+{
+    if (!PreparingDataWindow)
+        return;
+    ShowWindow(PreparingDataWindow, SW_SHOW);
+    UpdateWindow(PreparingDataWindow);
+    if (EstimateProgressBar)
+        ShowWindow(EstimateProgressBar, SW_SHOW);
+}
+
+void HidePreparingData()
+{
+    if (!PreparingDataWindow)
+        return;
+    ShowWindow(PreparingDataWindow, SW_HIDE);
+    if (EstimateProgressBar)
+        ShowWindow(EstimateProgressBar, SW_HIDE);
+}
+
+// The run after Setup Options: the sheets keep their set-up and the menu
+// its checks, but take the new estimate's rows.
+void RunRecalculation()
+{
+    ShowPreparingData();
+    BuildScheduleList();
+    BuildEstimate();
+    CountOverviewSheetRows();
+    PrepareWorksheetRows();
+    LayOutCurrentWorksheet();
+    ApplyCostListPrices();
+    LayOutCategorySheets();
+    HidePreparingData();
+}
+
+void SaveEstimateDocument()
+{
+    SetUpEstimateSaveFilter(FrameWindow);
+    CopyBoundedText(DocumentPath, kPathBufferSize, TranslateText("Untitled.QEF"));
+    if (!ChooseFileToSave(FrameWindow, DocumentPath, DocumentTitle))
+        return;
+    WaitCursor();
+    // A document that was not written is no source to read again.
+    if (WriteEstimateFile(DocumentPath))
+        SetEstimateSource(EstimateSourceKind::Document, DocumentPath);
+    else
+        MessageBeep(0);
+    ArrowCursor();
+}
+
+// The host's file gets the estimator's section; a document is saved whole.
+void WriteEstimateSource()
+{
+    if (EstimateSource == EstimateSourceKind::None || !EstimateSourcePath || !EstimateSourcePath[0]) {
+        SaveEstimateDocument();
+        return;
+    }
+    CopyBoundedText(DocumentPath, kPathBufferSize, EstimateSourcePath);
+    WaitCursor();
+    const bool written = EstimateSource == EstimateSourceKind::Document ? WriteEstimateFile(DocumentPath)
+                                                                        : WriteExchangeFile(DocumentPath);
+    if (!written)
+        MessageBeep(0);
+    ArrowCursor();
+}
+
+// As the start-up brings the cost list up to date, but without the
+// section's prices and font.
+void BringOpenedCostListUpToDate()
+{
+    if (SectionSheetLoaded) {
+        if (LoadCostListFile(CostListGrid, SavedCostListPath))
+            SaveCostListFile(CostListGrid, SavedCostListBackupPath);
+        if (SaveCostListFile(SectionCostGrid, SavedCostListPath))
+            LoadCostListFile(CostListGrid, SavedCostListPath);
+        ApplyCostListPrices();
+    } else if (LoadCostListFile(CostListGrid, SavedCostListPath)) {
+        SaveCostListFile(CostListGrid, SavedCostListBackupPath);
+        ApplyCostListPrices();
+    } else {
+        RebuildCostList();
+        SaveCostListFile(CostListGrid, SavedCostListBackupPath);
+    }
+    MergeEstimateIntoCostList();
+}
+
+// False when the user cancelled the question.
+bool OpenEstimateDocument()
+{
+    const int answer = MessageBoxA(FrameWindow, TranslateText("Save Changes?"),
+                                   TranslateText("Quarl! Estimator"), MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDYES) {
+        MergeEstimateIntoCostList();
+        SaveCostListFile(CostListGrid, SavedCostListPath);
+    } else if (answer == IDNO) {
+        LoadCostListFile(CostListGrid, SavedCostListBackupPath);
+        SaveCostListFile(CostListGrid, SavedCostListPath);
+    } else {
+        return false;
+    }
+    HideSheetsForRun();
+    SetUpEstimateOpenFilter(FrameWindow);
+    CopyBoundedText(DocumentPath, kPathBufferSize, "*.QEF");
+    const BOOL chosen = ChooseFileToOpenOrCreate(FrameWindow, DocumentPath, DocumentTitle);
+    // The host may have closed the tool while the dialog was up.
+    if (FrameTornDown)
+        return true;
+    if (!chosen) {
+        ShowSheetsAfterRun();
+        return true;
+    }
+    WaitCursor();
+    if (!ReadEstimateFile(DocumentPath)) {
+        ForgetDocumentPath();
+        MessageBeep(0);
+        ShowSheetsAfterRun();
+        return true;
+    }
+    ArrowCursor();
+    SetEstimateSource(EstimateSourceKind::Document, DocumentPath);
+    // Button 2 reads "Exit" here too; the run goes on whatever is pressed.
+    StartupOptionsDialog = true;
+    RunSetupOptionsDialog();
+    StartupOptionsDialog = false;
+    if (FrameTornDown)
+        return true;
+    WaitCursor();
+    RunFullEstimate();
+    BringOpenedCostListUpToDate();
+    ShowSheetsAfterRun();
+    return true;
+}
+
+void RecalculateEstimate()
+{
+    const INT_PTR answer = RunSetupOptionsDialog();
+    if (FrameTornDown || answer != 1)
+        return;
+    WaitCursor();
+    KeepEditedOptions = true;
+    MergeEstimateIntoCostList();
+    HideSheetsForRun();
+    if (!RereadEstimateSource()) {
+        KeepEditedOptions = false;
+        MessageBoxA(nullptr,
+                    TranslateText("Unable to recalculate the current file. Data file from HUB not "
+                                  "present or changed."),
+                    EstimatorTitle, MB_OK);
+        ForgetDocumentPath();
+        MessageBeep(0);
+        ShowSheetsAfterRun();
+        return;
+    }
+    RunRecalculation();
+    ShowSheetsAfterRun();
+    KeepEditedOptions = false;
+}
+
+void ChooseSheetFont()
+{
+    HFONT shown = GridGetCellFontOf(OverviewGrid(), 1, 1);
+    LOGFONTA face = {};
+    if (!shown || !GetObjectA(shown, sizeof face, &face))
+        return;
+    CHOOSEFONTA choice = {};
+    choice.lStructSize = sizeof choice;
+    choice.hwndOwner = FrameWindow;
+    choice.lpLogFont = &face;
+    choice.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
+    if (!ChooseFontA(&choice))
+        return;
+    // The shown sheet is one of the sheets, so it gets the font with them.
+    SetSheetsFont(CreateFontIndirectA(&face));
+    FitRowNumberColumns();
+}
+
+void ShowAboutBox()
+{
+    MessageBoxA(nullptr,
+                TranslateText("Quarl! Estimator 14.2.3\n\nCopyright Quarl. All rights reserved."),
+                EstimatorTitle, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+}
 
 void SwitchWorksheet(int command)
 {
@@ -84,12 +314,7 @@ void LayOutCategorySheets()
 
 void RunFullEstimate()
 {
-    if (PreparingDataWindow) {
-        ShowWindow(PreparingDataWindow, SW_SHOW);
-        UpdateWindow(PreparingDataWindow);
-        if (EstimateProgressBar)
-            ShowWindow(EstimateProgressBar, SW_SHOW);
-    }
+    ShowPreparingData();
     BuildScheduleList();
     BuildEstimate();
     CountOverviewSheetRows();
@@ -97,11 +322,7 @@ void RunFullEstimate()
     LayOutCurrentWorksheet();
     LayOutCategorySheets();
     UpdateWorksheetMenuChecks();
-    if (PreparingDataWindow) {
-        ShowWindow(PreparingDataWindow, SW_HIDE);
-        if (EstimateProgressBar)
-            ShowWindow(EstimateProgressBar, SW_HIDE);
-    }
+    HidePreparingData();
 }
 
 bool HandleEstimateCommand(HWND window, WPARAM wParam, LPARAM)
@@ -116,6 +337,29 @@ bool HandleEstimateCommand(HWND window, WPARAM wParam, LPARAM)
     switch (command) {
     case kStartupCommand:
         RunStartupCommand();
+        return true;
+    case kOpenDocumentCommand:
+        return OpenEstimateDocument();
+    case kWriteSourceCommand:
+        WriteEstimateSource();
+        return true;
+    case kSaveDocumentCommand:
+        SaveEstimateDocument();
+        return true;
+    case kSetupOptionsCommand:
+        RecalculateEstimate();
+        return true;
+    case kFontCommand:
+        ChooseSheetFont();
+        return true;
+    case kHelpContentsCommand:
+        ShowHtmlHelp(FrameWindow, HelpFilePath, kHelpTableOfContents);
+        return true;
+    case kHelpIndexCommand:
+        ShowHtmlHelp(FrameWindow, HelpFilePath, kHelpIndex);
+        return true;
+    case kAboutCommand:
+        ShowAboutBox();
         return true;
     case kExitCommand:
         RunCloseSequence(window, "Save Changes?");

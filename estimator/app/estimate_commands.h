@@ -1,6 +1,6 @@
-// The estimator's one command handler and the estimate run. Until the
-// documents, exports, dialogs and help are built, it takes the start-up
-// command, Exit and the View commands.
+// The estimator's one command handler and the estimate run: worksheets,
+// estimate documents, the section written back, exports, printing, the cost
+// list, Setup Options with its recalculation, colours, font, help and Exit.
 #pragma once
 #include <windows.h>
 

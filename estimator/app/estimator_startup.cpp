@@ -4,6 +4,7 @@
 #include "estimator/app/cost_list.h"
 #include "estimator/app/document_window.h"
 #include "estimator/app/estimate_document.h"
+#include "estimator/app/estimate_file.h"
 #include "estimator/app/estimator_units.h"
 #include "estimator/app/estimate_commands.h"
 #include "estimator/app/exchange_reader.h"
@@ -29,6 +30,7 @@
 HACCEL MdiAccel = nullptr;
 bool CommandLinePathTooLong = false;
 char* EstimateSourcePath = nullptr;
+EstimateSourceKind EstimateSource = EstimateSourceKind::None;
 char DocumentPath[kPathBufferSize] = {};
 char DocumentTitle[kPathBufferSize] = {};
 LOGFONTA SheetFont = {};
@@ -39,6 +41,10 @@ HWND DocumentWindow = nullptr;
 bool StartupReadFailed = false;
 
 namespace {
+
+// The host's exchange file as read at start-up.
+uint8_t* HostExchangeBytes = nullptr;
+uint32_t HostExchangeSize = 0;
 
 constexpr int kLastEstimatorLanguage = 7;
 constexpr int16_t kFrameX = 105;
@@ -92,14 +98,7 @@ void BringCostListUpToDate()
         ApplyCostListPrices();
         MergeEstimateIntoCostList();
         HFONT font = CreateFontIndirectA(&SheetFont);
-        if (font) {
-            for (HWND grid : WorksheetGrids)
-                SetGridFont(grid, font, false);
-            SetGridFont(SectionCostGrid, font, false);
-            SetGridFont(TotalsGrid, font, false);
-            SetGridFont(CostListGrid, font, false);
-            SetGridFont(FilteredCostListGrid, font, true);
-        }
+        SetSheetsFont(font);
         return;
     }
     if (LoadCostListOrTell(CostListGrid, SavedCostListPath, FrameWindow) == CostListLoad::Loaded) {
@@ -180,7 +179,7 @@ void RunStartupCommand()
     }
     CopyBoundedText(DocumentPath, kPathBufferSize, ExchangeFilePath);
     // A path cut to fit would name another file: such a command line reads nothing.
-    if (CommandLinePathTooLong || !ReadEstimatorExchangeFile(ExchangeFilePath)) {
+    if (CommandLinePathTooLong || !ReadHostExchangeFile(ExchangeFilePath)) {
         DocumentPath[0] = '\0';
         DocumentTitle[0] = '\0';
         // Nothing was read: a later close must not write over the file.
@@ -188,7 +187,6 @@ void RunStartupCommand()
         MessageBeep(0);
         return;
     }
-    ReplaceOwnedText(&EstimateSourcePath, ExchangeFilePath);
     PostHostMessage(HostMessages.opened);
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
 
@@ -227,6 +225,8 @@ int RunEstimator(HINSTANCE instance, HINSTANCE, const char* commandLine, int)
     std::free(path);
     ProgramInstance = instance;
     SetProgramFolderFromCurrentDirectory();
+    // Before the exchange file may name another folder.
+    BuildEstimatorHelpPath();
 
     char pluginFolder[kPathBufferSize];
     FormatUnderFolder(pluginFolder, "\\PlugIns\\Estimator");
@@ -265,4 +265,48 @@ int RunEstimator(HINSTANCE instance, HINSTANCE, const char* commandLine, int)
         DispatchMessageA(&message);
     }
     return static_cast<int>(message.wParam);
+}
+
+void SetEstimateSource(EstimateSourceKind kind, const char* path)
+{
+    if (ReplaceOwnedText(&EstimateSourcePath, path))
+        EstimateSource = kind;
+}
+
+bool ReadHostExchangeFile(const char* path)
+{
+    uint8_t* bytes = nullptr;
+    uint32_t size = 0;
+    if (!LoadExchangeFileBytes(path, &bytes, &size))
+        return false;
+    if (!ReadEstimatorExchangeBytes(bytes, size)) {
+        std::free(bytes);
+        return false;
+    }
+    std::free(HostExchangeBytes);
+    HostExchangeBytes = bytes;
+    HostExchangeSize = size;
+    SetEstimateSource(EstimateSourceKind::HostFile, path);
+    return true;
+}
+
+bool RereadEstimateSource()
+{
+    switch (EstimateSource) {
+    case EstimateSourceKind::HostFile:
+        return HostExchangeBytes && ReadEstimatorExchangeBytes(HostExchangeBytes, HostExchangeSize);
+    case EstimateSourceKind::Document:
+        return EstimateSourcePath && ReadEstimateFile(EstimateSourcePath);
+    case EstimateSourceKind::None:
+        break;
+    }
+    return false;
+}
+
+void BuildEstimatorHelpPath()
+{
+    const int n = std::snprintf(HelpFilePath, sizeof HelpFilePath, "%s\\PlugIns\\Estimator\\Estimator.chm",
+                                ProgramFolder ? ProgramFolder : "");
+    if (n < 0 || static_cast<size_t>(n) >= sizeof HelpFilePath)
+        HelpFilePath[0] = '\0';
 }

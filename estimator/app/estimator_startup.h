@@ -13,8 +13,11 @@ extern HACCEL MdiAccel;
 // Set when the command line names a path longer than ExchangeFilePath
 // (framework/app_globals.h) holds: the start-up then reads nothing.
 extern bool CommandLinePathTooLong;
-// The file of the current estimate (owned), empty until a read succeeded.
+// The file of the current estimate (owned), empty until a read succeeded:
+// the host's exchange file or an estimate document, read and written by kind.
 extern char* EstimateSourcePath;
+enum class EstimateSourceKind : uint8_t { None, HostFile, Document };
+extern EstimateSourceKind EstimateSource;
 extern char DocumentPath[kPathBufferSize];
 extern char DocumentTitle[kPathBufferSize];
 extern LOGFONTA SheetFont;
@@ -39,3 +42,13 @@ void RunStartupCommand();
 void BringCostListUpToDate();
 // Replaces an owned text with a copy of text; false when memory runs out.
 bool ReplaceOwnedText(char** target, const char* text);
+// Reads the host's exchange file and keeps its bytes: a recalculation reads
+// them again, since writing the reply overwrites the file's start. True when
+// the design was read; it is then the estimate's source.
+bool ReadHostExchangeFile(const char* path);
+// Reads the estimate's source again by its kind; false when there is none
+// or it could not be read (the estimate is then as it was).
+bool RereadEstimateSource();
+void SetEstimateSource(EstimateSourceKind kind, const char* path);
+// HelpFilePath under the folder the tool was started in.
+void BuildEstimatorHelpPath();

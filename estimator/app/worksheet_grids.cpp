@@ -351,3 +351,15 @@ void SetGridFont(HWND grid, HFONT font, bool handOver)
     else
         DeleteObject(own);
 }
+
+void SetSheetsFont(HFONT font)
+{
+    if (!font)
+        return;
+    for (HWND grid : WorksheetGrids)
+        SetGridFont(grid, font, false);
+    SetGridFont(CostListGrid, font, false);
+    SetGridFont(SectionCostGrid, font, false);
+    SetGridFont(TotalsGrid, font, false);
+    SetGridFont(FilteredCostListGrid, font, true);
+}

@@ -59,3 +59,6 @@ void GetGridActiveCell(HWND grid, int32_t* column, int32_t* row);
 // Gives every cell of grid the font: handed over, the grid owns it; else
 // the grid gets a copy of its own, so no grid keeps a font another deletes.
 void SetGridFont(HWND grid, HFONT font, bool handOver);
+// Gives the font to the nine schedule sheets, the cost grids and the totals
+// sheet; the filtered cost list, last, is handed the font itself.
+void SetSheetsFont(HFONT font);

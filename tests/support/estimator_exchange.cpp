@@ -508,3 +508,28 @@ std::string EstimatorSampleDesign(int32_t session, int32_t version, const std::s
     b.i16(500);
     return b.bytes();
 }
+
+std::string EstimatorHandSection()
+{
+    ExchangeBytes s;
+    ExchangeBytes options;
+    options.i16(854);
+    for (uint8_t b : {1, 0, 1, 0, 1, 0, 1})
+        options.u8(b);
+    options.f32(1116.0f);
+    std::string font(60, '\0');
+    font[0] = static_cast<char>(-13);
+    font[1] = font[2] = font[3] = static_cast<char>(0xFF);
+    std::memcpy(&font[28], "Tahoma", 6);
+    options.raw(font);
+    for (int i = 0; i < 18; ++i)
+        options.i16(static_cast<int16_t>(10 * i));
+    options.i16(855);
+    for (float l : {120.0f, 144.0f, 168.0f, 192.0f, 216.0f})
+        options.f32(l);
+    // Sheet colours survive the start-up's run only when cost rows came too.
+    ExchangeBytes row;
+    row.i16(853).text("Concrete").f32(105.75f);
+    s.i16(600).i32(static_cast<int32_t>(row.size() + options.size())).append(row).append(options).i16(601);
+    return s.bytes();
+}

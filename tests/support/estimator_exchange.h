@@ -102,3 +102,9 @@ void AppendOldOpeningBlock(ExchangeBytes& b, int16_t styleA, int16_t styleB, int
 // pair), then Second and Third. sessions and versions as given.
 std::string EstimatorSampleDesign(int32_t session, int32_t version,
                                   const std::string& dataFolder = "");
+
+// The estimator's section as the host hands it back after a design's
+// records: a cost row "Concrete" at 105.75, options 1 0 1 0 1 0 1, area
+// 1116, font Tahoma of height -13, colour shorts 0, 10, ... 170 and lengths
+// 120, 144, 168, 192, 216.
+std::string EstimatorHandSection();

@@ -92,6 +92,18 @@ inline void Press(HWND dialog, int id)
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
+// A step that acts on the dialog of that title once it is up.
+inline std::function<bool()> OnDialog(const char* title, std::function<void(HWND)> act)
+{
+    return [title, act] {
+        HWND d = FindDialog(title);
+        if (!d)
+            return false;
+        act(d);
+        return true;
+    };
+}
+
 // Steps a modal dialog through from a timer: each step looks for its window
 // and acts once it is there. A step that waits too long cancels the dialogs
 // of the given titles, so the test fails instead of hanging. A step may run

@@ -420,17 +420,35 @@ TEST_F(FrameWindowTest, HostCloseRequestCountsOnceRegistered)
     EXPECT_EQ(Listener::update, 0);
 }
 
-// Nothing was read at start-up: closing must not offer to write the file.
-TEST_F(FrameWindowTest, AfterAFailedStartupReadClosingAsksNothing)
+// Nothing was read at start-up: closing and Exit must not offer to write
+// the file.
+class FailedStartupTest : public FrameWindowTest, public ::testing::WithParamInterface<UINT> {};
+
+TEST_P(FailedStartupTest, ClosingAsksNothing)
 {
     RegisterHostMessages(Session());
     StartupReadFailed = true;
-    SendMessageA(FrameWindow, WM_CLOSE, 0, 0);
+    TempDir dir;
+    const std::string path = dir.file("Data.QXF");
+    ASSERT_TRUE(WriteWholeFile(path, std::string("design")));
+    std::snprintf(ExchangeFilePath, sizeof ExchangeFilePath, "%s", path.c_str());
+    BoxCaptions.clear();
+    AnswerWith = IDYES;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, PressBoxButton);
+    SendMessageA(FrameWindow, GetParam(), GetParam() == WM_COMMAND ? 4012 : 0, 0);
     Pump();
+    KillTimer(nullptr, timer);
+    StartupReadFailed = false;
+    ExchangeFilePath[0] = '\0';
+    EXPECT_TRUE(BoxCaptions.empty());
     EXPECT_FALSE(IsWindow(FrameWindow));
     EXPECT_EQ(Listener::noUpdate, 1);
     EXPECT_EQ(Listener::update, 0);
+    EXPECT_EQ(ReadWholeFile(path), "design");
 }
+
+INSTANTIATE_TEST_SUITE_P(CloseAndExit, FailedStartupTest,
+                         ::testing::Values(static_cast<UINT>(WM_CLOSE), static_cast<UINT>(WM_COMMAND)));
 
 TEST_F(FrameWindowTest, CommandsNeedTheEstimate)
 {
@@ -438,8 +456,12 @@ TEST_F(FrameWindowTest, CommandsNeedTheEstimate)
     CurrentEstimate = nullptr;
     EXPECT_FALSE(HandleEstimateCommand(FrameWindow, 3003, 0));
     CurrentEstimate = document;
+    EstimateSettings* settings = document->settings;
+    document->settings = nullptr;
+    EXPECT_FALSE(HandleEstimateCommand(FrameWindow, 3003, 0));
+    document->settings = settings;
     EXPECT_TRUE(HandleEstimateCommand(FrameWindow, 3003, 0));
-    EXPECT_FALSE(HandleEstimateCommand(FrameWindow, 4402, 0));
+    EXPECT_FALSE(HandleEstimateCommand(FrameWindow, 4999, 0));
     EXPECT_FALSE(HandleEstimateCommand(nullptr, 3003, 0));
 }
 

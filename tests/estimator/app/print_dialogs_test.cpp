@@ -44,16 +44,9 @@ void Click(HWND dialog, int id)
     SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
 }
 
-// A step that acts on the dialog of that title once it is up.
 std::function<bool()> In(const char* title, std::function<void(HWND)> act)
 {
-    return [title, act] {
-        HWND d = FindDialog(title);
-        if (!d)
-            return false;
-        act(d);
-        return true;
-    };
+    return OnDialog(title, std::move(act));
 }
 
 std::function<bool()> PressIn(const char* title, int id)
