@@ -7,29 +7,41 @@
 
 namespace {
 
-// One element of each of the stair, railing, landscape, structure and object
-// kinds, as the host writes them.
-std::vector<EstimatorElement> LastKinds()
+// A point of the plan at (x, z) drawing units.
+EstimatorPoint HouseAt(float x, float z)
 {
-    auto path = [](EstimatorElement e, std::vector<std::array<float, 2>> at) {
-        for (const auto& p : at) {
-            EstimatorPoint point;
-            point.position[0] = p[0];
-            point.position[2] = p[1];
-            point.segmentKind = 0x20;
-            e.points.push_back(point);
-        }
-        return e;
-    };
+    EstimatorPoint p;
+    p.position[0] = x;
+    p.position[2] = z;
+    p.segmentKind = 0x20;
+    return p;
+}
+
+// A straight staircase of 7.5 in risers and 10 in treads, open at the ends.
+EstimatorElement StraightStair(float width, float rise)
+{
     EstimatorElement stair;
     stair.kind = 38;
     stair.subType = 800;
     stair.closed = 0;
     stair.sizeDefault = 1.0f;
-    stair.height = 36;
+    stair.height = width;
     stair.spacing = 7.5f;
     stair.measures[0] = 10;
-    stair.measures[2] = 108;
+    stair.measures[2] = rise;
+    return stair;
+}
+
+// One element of each of the stair, railing, landscape, structure and object
+// kinds, as the host writes them.
+std::vector<EstimatorElement> LastKinds()
+{
+    auto path = [](EstimatorElement e, std::vector<std::array<float, 2>> at) {
+        for (const auto& p : at)
+            e.points.push_back(HouseAt(p[0], p[1]));
+        return e;
+    };
+    EstimatorElement stair = StraightStair(36, 108);
     stair.codeA = stair.codeB = 1;
     EstimatorElement railing;
     railing.kind = 45;
@@ -116,15 +128,6 @@ void AppendGableRoof(ExchangeBytes& b, int32_t version)
 
 namespace {
 
-EstimatorPoint HouseAt(float x, float z)
-{
-    EstimatorPoint p;
-    p.position[0] = x;
-    p.position[2] = z;
-    p.segmentKind = 0x20;
-    return p;
-}
-
 // The house's outer wall round the roof's 20 by 10 ft (18 du a foot, 1.5 du
 // an inch): a 36 x 80 in door 4 ft along the front run, a 36 x 48 in window
 // 36 in up and 2 ft along the right-hand run, both with 3 1/2 in trim.
@@ -196,17 +199,9 @@ void AppendDeck(ExchangeBytes& b, int32_t version)
     const int16_t railed[3] = {1, 1, 0};
     AppendSizedOpeningBlock(b, version, 0, 0, 2, 3, sizes, railed);
 
-    EstimatorElement stair;
-    stair.kind = 38;
+    EstimatorElement stair = StraightStair(48, 24);
     stair.serial = 87;
-    stair.subType = 800;
-    stair.closed = 0;
-    stair.sizeDefault = 1.0f;
     stair.locationCode = 64;
-    stair.height = 48;
-    stair.spacing = 7.5f;
-    stair.measures[0] = 10;
-    stair.measures[2] = 24;
     stair.points = {HouseAt(240, 250), HouseAt(300, 250)};
     b.i16(300);
     AppendElementStart(b, version, stair);
