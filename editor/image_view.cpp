@@ -210,7 +210,8 @@ struct CameraMarker {
 CameraMarker CameraMarkerShape(const DesignSettings* settings)
 {
     CameraMarker m{};
-    float x = settings->cameraX, y = settings->cameraZ, z = 0.0f;
+    // On the ground, where the camera drags place it and measure from.
+    float x = settings->cameraX, y = 0.0f, z = settings->cameraZ;
     RotateIntoView(&x, &y, &z, ViewCosTilt, ViewSinTilt, ViewCosHeading, ViewSinHeading, ViewOrigin.x,
                    ViewOrigin.y, ViewOrigin.z, 1);
     m.x = x;

@@ -15,3 +15,5 @@ extern uint8_t CameraDragActive;
 void DragZoomView(HWND__* view);
 void DragCameraHeading();
 void DragCameraPosition();
+// The render window's 3D view tool: orbits the preview, or walks the camera.
+void DragOrbitView();

@@ -28,6 +28,7 @@
 #include "model/texture_paths.h"
 #include "model/undo_ring.h"
 #include "render/scene.h"
+#include "render/swatch_hooks.h"
 
 int32_t CurrentListId = 5332;
 int16_t SwatchListMode = kColorRamp;
@@ -164,39 +165,6 @@ bool ColorOfTile(const SwatchEntry* entry, uint32_t* colour)
         return true;
     }
     return false;
-}
-
-// The material on every selected Material object of the first layer.
-void ApplyMaterialToSelection(int32_t materialId)
-{
-    DocumentRecord* document = CurrentDocument;
-    if (!document || !document->firstLayer)
-        return;
-    for (DesignObject* o = document->firstLayer->firstObject; o; o = o->next) {
-        if (o->paintKind != PaintMaterial || !IsObjectSelected(o))
-            continue;
-        o->texture1 = materialId;
-        o->penColor = o->brushColor = o->slot1Color = kUnsetColor;
-        for (int i = 0; i < 4; ++i)
-            o->scales[i] = 100;
-        o->horizontalFlip = 0;
-        for (PointRecord* p = o->firstPoint; p; p = p->next) {
-            p->texture1 = materialId;
-            for (int16_t& scale : p->scales)
-                scale = 100;
-        }
-        RebuildObjectFaces(o);
-    }
-}
-
-void ApplyColorToSelection(uint32_t colour)
-{
-    DocumentRecord* document = CurrentDocument;
-    if (!document)
-        return;
-    Rgb16 rgb = {static_cast<uint16_t>((colour & 0xFF) * 257), static_cast<uint16_t>((colour >> 8 & 0xFF) * 257),
-                 static_cast<uint16_t>((colour >> 16 & 0xFF) * 257)};
-    ApplyCommandToLayers(document->firstLayer, 1, CommandSetPaintColor, PointerArgument(&rgb));
 }
 
 void SelectTile(HWND tile, SwatchEntry* entry)

@@ -151,21 +151,22 @@ struct TargetPixels {
     }
 };
 
-// The mask of one call: a w x h 24-bit DIB section with the view's origin,
-// white where colour may go.
+// The mask of one call: a 24-bit DIB section as large as the largest box
+// of a colour object, white where colour may go. Each object's box is moved
+// to its top-left corner, so that GDI draws nothing outside it.
 struct ColourMask {
     HDC dc = nullptr;
     HBITMAP bitmap = nullptr;
     HGDIOBJ previous = nullptr;
     uint8_t* bits = nullptr;
     int32_t stride = 0;
+    int32_t height = 0;
 
-    bool Make(HDC viewDC, POINT origin, int32_t w, int32_t h)
+    bool Make(HDC viewDC, int32_t w, int32_t h)
     {
         dc = CreateCompatibleDC(viewDC);
         if (!dc)
             return false;
-        SetWindowOrgEx(dc, origin.x, origin.y, nullptr);
         BITMAPINFO info = Rgb24Info(w, h);
         void* pixels = nullptr;
         bitmap = CreateDIBSection(viewDC, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
@@ -174,7 +175,13 @@ struct ColourMask {
         previous = SelectObject(dc, bitmap);
         bits = static_cast<uint8_t*>(pixels);
         stride = (24 * w + 31) / 32 * 4;
+        height = h;
         return true;
+    }
+    // The mask's row of the view's logical row y, in a box from box.y0.
+    const uint8_t* Row(const PixelBox& box, int32_t y) const
+    {
+        return bits + static_cast<size_t>(height - 1 - (y - box.y0)) * stride;
     }
     ~ColourMask()
     {
@@ -207,20 +214,51 @@ void RecolourBox(const TargetPixels& target, const ColourMask& mask, const Pixel
         byValue[v][1] = static_cast<uint8_t>(out.green / 257);
         byValue[v][2] = static_cast<uint8_t>(out.red / 257);
     }
+    const int32_t step = target.bytesPerPixel;
     for (int32_t y = box.y0; y < box.y1; ++y) {
         const int32_t row = h + view.top - y - 1;
-        const uint8_t* maskRow = mask.bits + static_cast<size_t>(row) * mask.stride;
-        for (int32_t x = box.x0; x < box.x1; ++x) {
-            const int32_t column = x - view.left;
-            if (maskRow[column * 3] == 0)
+        const uint8_t* maskPixel = mask.Row(box, y);
+        const int32_t first = box.x0 - view.left;
+        if (step == 2) {
+            for (int32_t column = first; column < box.x1 - view.left; ++column, maskPixel += 3) {
+                uint8_t bgr[3];
+                if (*maskPixel == 0)
+                    continue;
+                target.Read(column, row, bgr);
+                if (bgr[0] != 0 && bgr[1] != 0 && bgr[2] != 0)
+                    target.Write(column, row, byValue[std::max({bgr[0], bgr[1], bgr[2]})]);
+            }
+            continue;
+        }
+        uint8_t* p = target.bits + static_cast<size_t>(row) * target.stride + static_cast<size_t>(first) * step;
+        for (int32_t x = box.x0; x < box.x1; ++x, maskPixel += 3, p += step) {
+            const uint8_t b = p[0], g = p[1], r = p[2];
+            if (*maskPixel == 0 || b == 0 || g == 0 || r == 0)
                 continue;
-            uint8_t bgr[3];
-            target.Read(column, row, bgr);
-            if (bgr[0] == 0 || bgr[1] == 0 || bgr[2] == 0)
-                continue;
-            target.Write(column, row, byValue[std::max({bgr[0], bgr[1], bgr[2]})]);
+            const uint8_t* out = byValue[std::max(std::max(b, g), r)];
+            p[0] = out[0];
+            p[1] = out[1];
+            p[2] = out[2];
         }
     }
+}
+
+// The object's box clipped to the view; false when it lies outside.
+bool ClippedBox(const DesignObject* object, const RECT& view, PixelBox* box)
+{
+    *box = ProjectedBox(object);
+    if (box->x1 < view.left || box->x0 > view.right || box->y1 < view.top || box->y0 > view.bottom)
+        return false;
+    box->x0 = std::max<int32_t>(box->x0, view.left);
+    box->y0 = std::max<int32_t>(box->y0, view.top);
+    box->x1 = std::min<int32_t>(box->x1, view.right);
+    box->y1 = std::min<int32_t>(box->y1, view.bottom);
+    return true;
+}
+
+bool IsRecolouring(const DesignObject* object)
+{
+    return object->paintKind == PaintColor && object->texture1 == 0;
 }
 
 // Draws the object as the view fills it, closed and solid in the drawing
@@ -318,28 +356,31 @@ void CompositeColorObjects()
     GdiFlush();
     TargetPixels target;
     const bool haveTarget = OffscreenRenderTarget.memoryDC && target.Open(OffscreenRenderTarget.bitmap);
+    // The mask only needs to hold the largest box.
+    const bool maskFits = haveTarget && w > 0 && h > 0 && target.width >= w && target.height >= h;
+    int32_t maskWidth = 1, maskHeight = 1;
+    if (maskFits)
+        for (const DesignObject* object = document->currentLayer->firstObject; object; object = object->next) {
+            PixelBox box{};
+            if (IsRecolouring(object) && ClippedBox(object, view, &box)) {
+                maskWidth = std::max(maskWidth, box.x1 - box.x0);
+                maskHeight = std::max(maskHeight, box.y1 - box.y0);
+            }
+        }
     ColourMask mask;
     bool maskReady = false;
     bool maskTried = false;
     for (DesignObject* object = document->currentLayer->firstObject; object; object = object->next) {
-        if (object->paintKind == PaintColor && object->texture1 == 0) {
+        if (IsRecolouring(object)) {
             if (!maskTried) {
                 maskTried = true;
                 settings->penColor = kWhite16;
-                maskReady = haveTarget && w > 0 && h > 0 && target.width >= w &&
-                            target.height >= h && mask.Make(viewDC, origin, w, h);
+                maskReady = maskFits && mask.Make(viewDC, maskWidth, maskHeight);
             }
-            if (!maskReady)
+            PixelBox box{};
+            if (!maskReady || !ClippedBox(object, view, &box))
                 continue;
-            PixelBox box = ProjectedBox(object);
-            if (box.x1 < view.left || box.x0 > view.right || box.y1 < view.top ||
-                box.y0 > view.bottom)
-                continue;
-            box.x0 = std::max<int32_t>(box.x0, view.left);
-            box.y0 = std::max<int32_t>(box.y0, view.top);
-            box.x1 = std::min<int32_t>(box.x1, view.right);
-            box.y1 = std::min<int32_t>(box.y1, view.bottom);
-            // Only the box is read, so only the box is cleared.
+            SetWindowOrgEx(mask.dc, box.x0, box.y0, nullptr);
             const RECT cleared = {box.x0, box.y0, box.x1, box.y1};
             FillRect(mask.dc, &cleared, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
             FillClosed(mask.dc, object, box);

@@ -4,10 +4,14 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "editor/image_view.h"
+#include "editor/tool_mouse.h"
 #include "editor/view_scroll.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
+#include "framework/language.h"
 #include "framework/program_handles.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
@@ -26,6 +30,16 @@ namespace {
 constexpr int16_t kPlanViewCode = 5149;
 constexpr float kSmallestZoom = 0.04f;
 constexpr float kLargestZoom = 3.01f;
+
+// Wine learns of a release from the display's events, which it reads when
+// the thread looks at its queue: a peek that takes nothing keeps a loop
+// from missing it.
+bool ButtonHeld()
+{
+    MSG message;
+    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
+    return GetMouseButtonState();
+}
 
 bool HasNavigationFloors()
 {
@@ -64,7 +78,7 @@ void DragZoomView(HWND__* view)
     const float sd = RemoveZoom(ViewOrigin.y);
     bool moved = false;
     int direction = 0;
-    while (GetMouseButtonState()) {
+    while (ButtonHeld()) {
         POINT cursor{};
         GetCursorLogicalPosition(ActiveImageView, &cursor);
         if (cursor.y == last.y && moved)
@@ -103,51 +117,208 @@ void DragZoomView(HWND__* view)
         settings->otherViewZoom = settings->zoom;
 }
 
-void DragCameraHeading()
+namespace {
+
+// The camera drags show the camera's view and draw preview frames.
+bool BeginCameraDrag(DesignSettings** out)
 {
     DesignSettings* settings = CurrentDesignSettings();
     if (!ActiveImageView || !RenderWindow || !settings || !HasNavigationFloors())
-        return;
-    // The heading drag shows the camera's view.
+        return false;
     if (settings->liveViewMode != 1) {
         settings->liveViewMode = 1;
         InvalidateRect(RenderWindow, nullptr, FALSE);
     }
     ViewDragActive = 1;
     PrepareRenderViewFrame();
-    float cx = settings->cameraX, cy = 0.0f, cz = settings->cameraZ;
-    RotateIntoView(&cx, &cy, &cz, ViewCosTilt, ViewSinTilt, ViewCosHeading, ViewSinHeading,
-                   ViewOrigin.x, ViewOrigin.y, ViewOrigin.z, 1);
+    *out = settings;
+    return true;
+}
+
+// Erases the marker where it stands (it is drawn inverted), lets the
+// change happen, and draws it again unless it is not shown.
+template <typename Change>
+void MoveCameraMarker(bool shown, Change change)
+{
+    HDC dc = shown ? GetDC(ActiveImageView) : nullptr;
+    if (dc)
+        DrawCameraMarker(dc);
+    change();
+    if (dc) {
+        DrawCameraMarker(dc);
+        ReleaseDC(ActiveImageView, dc);
+    }
+}
+
+void DrawPreviewStep(const DesignSettings* settings)
+{
+    SetUpRenderViewTransform(settings);
+    BuildPendingScene();
+    DrawSceneOutline(SceneList.head);
+    FinishRenderViewFrame();
+}
+
+// Headings stay in -1 .. 359 the way the drags wrap them.
+float WrapDegrees(float angle)
+{
+    if (angle < 0.0f)
+        return angle + 360.0f;
+    if (angle > 359.0f)
+        return angle - 360.0f;
+    return angle;
+}
+
+void ShowOrbitReadout(float angle)
+{
+    RECT client{};
+    GetClientRect(RenderWindow, &client);
+    char text[64];
+    wsprintfA(text, TranslateText("Angle: %ld\xBA"), static_cast<long>(angle + 0.5f));
+    MoveWindowPen(RenderWindow, static_cast<int16_t>(client.left + 6), static_cast<int16_t>(client.top + 3));
+    OutputTextBelowPen(RenderWindow, text);
+}
+
+} // namespace
+
+namespace {
+
+// Runs the step at every new cursor position of the image view while a
+// button is held, then ends the camera drag.
+template <typename Step>
+void FollowViewCursor(Step step)
+{
     bool first = true;
     POINT last{};
-    while (GetMouseButtonState()) {
+    while (ButtonHeld()) {
         POINT cursor{};
         GetCursorLogicalPosition(ActiveImageView, &cursor);
         if (!first && cursor.x == last.x && cursor.y == last.y)
             continue;
         first = false;
-        float distance = 0.0f;
-        float heading = ComputeDirectionAngle(cx, cy, static_cast<float>(cursor.x),
-                                              static_cast<float>(cursor.y), &distance) *
-                            57.29578f -
-                        90.0f;
-        if (heading < 0.0f)
-            heading += 360.0f;
-        else if (heading > 359.0f)
-            heading -= 360.0f;
-        if (HDC dc = GetDC(ActiveImageView)) {
-            DrawCameraMarker(dc);   // drawn inverted: the second drawing erases
-            settings->cameraHeading = heading;
-            DrawCameraMarker(dc);
-            ReleaseDC(ActiveImageView, dc);
-        } else {
-            settings->cameraHeading = heading;
-        }
-        SetUpRenderViewTransform(settings);
-        BuildPendingScene();
-        DrawSceneOutline(SceneList.head);
-        FinishRenderViewFrame();
+        step(cursor);
         last = cursor;
     }
     ViewDragActive = 0;
+}
+
+} // namespace
+
+void DragCameraHeading()
+{
+    DesignSettings* settings = nullptr;
+    if (!BeginCameraDrag(&settings))
+        return;
+    float cx = settings->cameraX, cy = 0.0f, cz = settings->cameraZ;
+    RotateIntoView(&cx, &cy, &cz, ViewCosTilt, ViewSinTilt, ViewCosHeading, ViewSinHeading,
+                   ViewOrigin.x, ViewOrigin.y, ViewOrigin.z, 1);
+    FollowViewCursor([&](POINT cursor) {
+        float distance = 0.0f;
+        const float heading = WrapDegrees(ComputeDirectionAngle(cx, cy, static_cast<float>(cursor.x),
+                                                                static_cast<float>(cursor.y), &distance) *
+                                              57.29578f -
+                                          90.0f);
+        MoveCameraMarker(true, [&] { settings->cameraHeading = heading; });
+        DrawPreviewStep(settings);
+    });
+}
+
+void DragCameraPosition()
+{
+    DesignSettings* settings = nullptr;
+    if (!BeginCameraDrag(&settings))
+        return;
+    FollowViewCursor([&](POINT cursor) {
+        Vector3 p{};
+        ScreenToSnappedModelPoint(cursor.x, cursor.y, &p, 1, nullptr, 1);
+        MoveCameraMarker(true, [&] {
+            settings->cameraX = p.x;
+            settings->cameraZ = p.z;
+        });
+        DrawPreviewStep(settings);
+    });
+}
+
+void DragOrbitView()
+{
+    DesignSettings* settings = CurrentDesignSettings();
+    if (!ActiveImageView || !RenderWindow || !settings || !HasNavigationFloors())
+        return;
+    const bool orbit = settings->liveViewMode == 2;
+    const bool markerShown = !orbit && GetAsyncKeyState(VK_CONTROL) >= 0;
+    ViewDragActive = 1;
+    SceneDrawActive = 1;
+    PrepareRenderViewFrame();
+    const int16_t speed = settings->liveViewOptionCode;
+    int32_t s = speed >= 6 && speed <= 10 ? 2 : 6;
+    if (!orbit)
+        s /= 2;
+    const int32_t smoothing = orbit ? s : 2 * s;
+    float cameraX = settings->cameraX, cameraY = settings->cameraZ, heading = settings->cameraHeading;
+    float tilt = settings->orbitTilt, angle = settings->orbitHeading;
+    ShowOrbitReadout(angle);
+    if (CurrentDocument && CurrentDocument->firstLayer) {
+        POINT r{};
+        GetCursorLogicalPosition(RenderWindow, &r);
+        POINT e = r;
+        DWORD footChanged = GetTickCount();
+        bool leftFoot = false;
+        while (ButtonHeld()) {
+            if (!orbit && GetTickCount() - footChanged > 500) {
+                SetCursor(FindCursor(leftFoot ? "FootCursorRight" : "FootCursorLeft"));
+                leftFoot = !leftFoot;
+                footChanged = GetTickCount();
+            }
+            POINT c{};
+            GetCursorLogicalPosition(RenderWindow, &c);
+            // Only a change of x moves the smoothed point.
+            if (c.x != e.x) {
+                e.x = r.x + (c.x - r.x) / smoothing;
+                e.y = r.y + (c.y - r.y) / smoothing;
+            }
+            if (e.x != r.x || e.y != r.y) {
+                const int32_t dx = e.x - r.x, dy = e.y - r.y;
+                if (orbit) {
+                    if (dy != 0)
+                        tilt = std::min(90.0f, std::max(5.0f, tilt - static_cast<float>(dy) / 3.0f));
+                    if (dx != 0) {
+                        angle -= static_cast<float>(dx) / 3.0f;
+                        SetCursor(FindCursor(dx > 0 ? "Chopper2" : "Chopper3"));
+                    }
+                    angle = WrapDegrees(angle);
+                } else {
+                    // The press point is the joystick's rest: the further
+                    // away the cursor is held, the faster it turns and walks.
+                    if (dx != 0)
+                        heading -= static_cast<float>(dx) / 4.0f;
+                    const float step = dy != 0 ? static_cast<float>(dy / s) : 0.0f;
+                    heading = WrapDegrees(heading);
+                    float ox = 0.0f, oy = 0.0f;
+                    ComputePolarOffset((heading + 90.0f) * 0.017453292f, 1000.0f, &ox, &oy);
+                    if (dy != 0) {
+                        cameraX -= ox * step / 1000.0f;
+                        cameraY -= oy * step / 1000.0f;
+                    }
+                }
+                MoveCameraMarker(markerShown, [&] {
+                    if (orbit) {
+                        settings->orbitTilt = tilt;
+                        settings->orbitHeading = angle;
+                    } else {
+                        settings->cameraX = cameraX;
+                        settings->cameraZ = cameraY;
+                        settings->cameraHeading = heading;
+                    }
+                });
+                DrawPreviewStep(settings);
+                ShowOrbitReadout(settings->orbitHeading);
+            }
+            if (orbit)
+                r = e;
+        }
+    }
+    if (!orbit)
+        SetCursor(FindCursor("FootCursor"));
+    SceneDrawActive = 0;
+    ViewDragActive = 0;
+    RedrawWindow(RenderWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }

@@ -1,6 +1,21 @@
 #include "render/render_window.h"
 
+#include "editor/image_view.h"
+#include "editor/object_click.h"
+#include "editor/selection.h"
+#include "editor/view_drag.h"
+#include "editor/view_scroll.h"
+#include "framework/design_settings.h"
+#include "framework/document.h"
+#include "framework/editing_keys.h"
+#include "framework/placeholders.h"
+#include "framework/program_handles.h"
+#include "framework/tool_palettes.h"
 #include "model/colour_math.h"
+#include "model/draw_utils.h"
+#include "model/layers.h"
+#include "model/math_wrappers.h"
+#include "model/view_projection.h"
 #include "render/offscreen_render.h"
 #include "render/paint_faces.h"
 #include "render/terrain_grid.h"
@@ -62,6 +77,107 @@ LRESULT OnDestroy(HWND window)
     return 0;
 }
 
+constexpr int16_t kSelectTool = 200;
+constexpr int16_t kZoomTool = 201;
+constexpr int16_t kPanTool = 202;
+constexpr int16_t kOrbitTool = 400;
+constexpr int16_t kFreeSide = 5;
+
+void Capture(HWND window)
+{
+    SetCapture(window);
+    ImageViewMouseCaptured = 1;
+}
+
+void EndCapture()
+{
+    ImageViewMouseCaptured = 0;
+    ReleaseCapture();
+}
+
+POINT LogicalClick(HWND window, LPARAM lParam)
+{
+    POINT click = {static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+    if (HDC dc = GetDC(window)) {
+        DPtoLP(dc, &click, 1);
+        ReleaseDC(window, dc);
+    }
+    return click;
+}
+
+void PressOrbitTool(HWND window, DesignSettings* settings)
+{
+    if (!GetMouseButtonState())
+        return;
+    // The preset sides look from the front, right, back and left.
+    static constexpr float kSideAngles[4] = {0.0f, 270.0f, 180.0f, 90.0f};
+    if (settings->viewPreset >= 1 && settings->viewPreset <= 4) {
+        settings->orbitHeading = kSideAngles[settings->viewPreset - 1];
+        SelectEditingMode(4);
+    }
+    settings->viewPreset = kFreeSide;
+    Capture(window);
+    DragOrbitView();
+    EndCapture();
+}
+
+// The click is handed on with the render window standing in for the image view.
+void ClickObjectsThrough(HWND window, UINT message, LPARAM lParam, bool selectAfterwards)
+{
+    const POINT click = LogicalClick(window, lParam);
+    Capture(window);
+    uint8_t hit = 0;
+    if (HDC dc = GetDC(window)) {
+        HWND view = ActiveImageView;
+        ActiveImageView = window;
+        hit = HandleViewObjectClick(dc, window, click.x, click.y, message);
+        ActiveImageView = view;
+        ReleaseDC(window, dc);
+    }
+    if (hit) {
+        if (selectAfterwards && !(MouseKeyState & MK_SHIFT))
+            SetSelectionOnAllLayers(CurrentDocument->firstLayer, 2, 1);
+    } else {
+        if (GetCapture() != window)
+            Capture(window);
+        TrackRenderViewClick(click.x, click.y, message);
+    }
+    if (GetCapture() == window)
+        EndCapture();
+    if (!selectAfterwards || ImageViewRepaintPending)
+        InvalidateImageView();
+}
+
+void PressZoomTool(HWND window, LPARAM lParam)
+{
+    DocumentRecord* document = CurrentDocument;
+    Capture(window);
+    const POINT click = LogicalClick(window, lParam);
+    RECT client{};
+    GetClientRect(window, &client);
+    const int32_t w = client.right, h = client.bottom;
+    ScrollImageView(document->horizontalScrollBar, ActiveImageView, 0, CutTo16(click.x - w / 2), CutTo16(w), 0);
+    ScrollImageView(document->verticalScrollBar, ActiveImageView, 1, CutTo16(click.y - h / 2), CutTo16(h), 0);
+    POINT centre = {w / 2, h / 2};
+    ClientToScreen(window, &centre);
+    SetCursorPos(centre.x, centre.y);
+    ViewOrigin.x += static_cast<float>(w / 2);
+    ViewOrigin.z += static_cast<float>(h / 2);
+    DragZoomView(ActiveImageView);
+    EndCapture();
+}
+
+LRESULT OnButtonDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (SwallowNextViewClick) {
+        SwallowNextViewClick = 0;
+        return 0;
+    }
+    MouseKeyState = static_cast<int16_t>(LOWORD(wParam));
+    HandleRenderViewMouseDown(window, message, lParam);
+    return 0;
+}
+
 } // namespace
 
 PIXELFORMATDESCRIPTOR RenderWindowPixelFormat()
@@ -71,14 +187,61 @@ PIXELFORMATDESCRIPTOR RenderWindowPixelFormat()
     return descriptor;
 }
 
+void HandleRenderViewMouseDown(HWND window, UINT message, LPARAM lParam)
+{
+    DesignSettings* settings = CurrentDesignSettings();
+    if (!window || !CurrentDocument || !ActiveImageView || !settings)
+        return;
+    switch (CurrentToolId) {
+    case kOrbitTool:
+        PressOrbitTool(window, settings);
+        break;
+    case 7050:
+    case 7051: {
+        const POINT click = LogicalClick(window, lParam);
+        Capture(window);
+        TrackRenderViewClick(click.x, click.y, message);
+        EndCapture();
+        break;
+    }
+    case kPanTool:
+        Capture(window);
+        DragPanView(ActiveImageView);
+        EndCapture();
+        break;
+    case kZoomTool:
+        PressZoomTool(window, lParam);
+        break;
+    default:
+        ClickObjectsThrough(window, message, lParam, CurrentToolId == kSelectTool);
+        break;
+    }
+}
+
 LRESULT CALLBACK RenderViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE:
         return OnCreate(window);
     case WM_DESTROY:
+        if (RenderWindow == window)
+            RenderWindow = nullptr;
         return OnDestroy(window);
+    case WM_MOUSEMOVE:
+    case WM_NCMOUSEMOVE:
+        ClearHoverHighlight();
+        break;
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+        ResetToSelectTool(true);
+        return OnButtonDown(window, message, wParam, lParam);
+    case WM_LBUTTONDOWN:
+        return OnButtonDown(window, message, wParam, lParam);
+    case WM_KEYDOWN:
+        HandleEditingKey(wParam, lParam);
+        return 0;
     default:
-        return DefWindowProcA(window, message, wParam, lParam);
+        break;
     }
+    return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -11,4 +11,7 @@ extern HFONT RenderWindowFont;
 
 // The render window's own pixel format: drawn to the window, double buffered.
 PIXELFORMATDESCRIPTOR RenderWindowPixelFormat();
+// A press in the render window, by the current tool: the orbit drag, the
+// pan and zoom drags of the image view, or a click on the objects.
+void HandleRenderViewMouseDown(HWND window, UINT message, LPARAM lParam);
 LRESULT CALLBACK RenderViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -66,3 +66,7 @@
 #define IDC_COLOR_SWATCH_FIRST 10
 #define IDC_COLOR_RESET_FIRST 20
 #define IDC_COLOR_RESET_ALL 500
+
+// Print dialogs: option boxes 100 to 106, orientation 200 and 201.
+#define IDD_PRINT_PREVIEW 2004
+#define IDD_PRINT_SETUP 2006

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <windows.h>
+#include <GL/gl.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "render/render_window.h"
 #include "render/scene.h"
 #include "render/scene_build.h"
+#include "render/paint_faces.h"
 #include "editor/refresh_hooks.h"
 #include "model/object_tree.h"
 #include "model/outline/plane_extents.h"
@@ -159,7 +161,35 @@ void BM_RenderPaint(benchmark::State& state)
     }
 }
 
+// The paint's two larger shares, no target of their own: the OpenGL frame
+// (photo, materials, replicates) and the compositing of colour and fill
+// objects into it.
+void BM_FramePhase(benchmark::State& state)
+{
+    const int width = static_cast<int>(state.range(0));
+    PaintScene scene(width, HeightOf(width));
+    RenderViewOffscreen();
+    for (auto _ : state) {
+        DrawPaintObjects();
+        glFinish();
+    }
+}
+
+void BM_CompositePhase(benchmark::State& state)
+{
+    const int width = static_cast<int>(state.range(0));
+    PaintScene scene(width, HeightOf(width));
+    RenderViewOffscreen();
+    for (auto _ : state) {
+        CompositeColorObjects();
+        GdiFlush();
+    }
+}
+
 } // namespace
+
+BENCHMARK(BM_FramePhase)->Arg(1600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CompositePhase)->Arg(1600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(BM_BlitPhoto)->Arg(1600)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderPaint)->Arg(1600)->Unit(benchmark::kMillisecond)->UseRealTime();

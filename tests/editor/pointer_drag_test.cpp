@@ -1,5 +1,5 @@
 // Drags that poll the mouse without dispatching messages, driven by the real
-// X pointer (xdotool on the test display), as a user's hand drives them.
+// X pointer.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -11,84 +11,18 @@
 #include "editor/view_drag.h"
 #include "framework/design_settings.h"
 #include "model/edit_state.h"
-#include "support/image_view_fixture.h"
+#include "support/pointer_view_fixture.h"
 
 namespace {
 
-class PointerDragTest : public ImageViewTest {
+class PointerDragTest : public PointerViewTest {
 protected:
-    void SetUp() override
-    {
-        ImageViewTest::SetUp();
-        // Above every other test window on the display.
-        SetWindowPos(frame, HWND_TOPMOST, 200, 150, 900, 700, SWP_SHOWWINDOW);
-        SetForegroundWindow(frame);
-        Pump();
-    }
-
-    POINT ScreenPointOf(int x, int y)
-    {
-        POINT p = {x, y};
-        HDC dc = GetDC(view);
-        LPtoDP(dc, &p, 1);
-        ReleaseDC(view, dc);
-        ClientToScreen(view, &p);
-        return p;
-    }
-
-    static std::string At(POINT p) { return " mousemove " + std::to_string(p.x) + " " + std::to_string(p.y); }
-
-    // Starts xdotool on the display with the given actions.
-    bool RunPointer(const std::string& actions)
-    {
-        std::string command = "Z:\\usr\\bin\\xdotool" + actions;
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION process{};
-        if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                            &process))
-            return false;
-        CloseHandle(process.hThread);
-        pointer_ = process.hProcess;
-        return true;
-    }
-
-    // Press at a, move to b in steps, release.
-    bool DragPointer(POINT a, POINT b)
-    {
-        std::string actions = At(a) + " sleep 0.3 mousedown 1 sleep 0.3";
-        for (int step = 1; step <= 4; ++step)
-            actions += At({a.x + (b.x - a.x) * step / 4, a.y + (b.y - a.y) * step / 4}) + " sleep 0.15";
-        return RunPointer(actions + " sleep 0.3 mouseup 1");
-    }
-
-    // Dispatches messages until the pointer program has ended and a little more.
-    void WaitForPointer()
-    {
-        const DWORD start = GetTickCount();
-        // The longest pointer script runs about 4 s; Wine does not always signal its end.
-        while (GetTickCount() - start < 8000) {
-            Pump();
-            if (pointer_ && WaitForSingleObject(pointer_, 10) == WAIT_OBJECT_0)
-                break;
-        }
-        for (int i = 0; i < 20; ++i) {
-            Pump();
-            Sleep(10);
-        }
-        if (pointer_)
-            CloseHandle(pointer_);
-        pointer_ = nullptr;
-    }
-
     static DWORD WINAPI PostAppMessageLater(LPVOID frameWindow)
     {
         Sleep(1500);
         PostMessageA(static_cast<HWND>(frameWindow), WM_APP, 0, 0);
         return 0;
     }
-
-    HANDLE pointer_ = nullptr;
 };
 
 TEST_F(PointerDragTest, AShapeToolDragFollowsThePointerUntilTheButtonIsUp)

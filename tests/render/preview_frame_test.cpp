@@ -18,6 +18,7 @@
 #include "support/current_design.h"
 #include "support/frame_pixels.h"
 #include "support/render_windows.h"
+#include "support/scene_faces.h"
 
 namespace {
 
@@ -54,22 +55,9 @@ protected:
         CurrentDesignTest::TearDown();
     }
 
-    // A square face upright in the x/y plane, centred on (x, y), side 40.
     SceneFace* AddFace(int16_t sourceKind, int16_t faceKind, float x, float y)
     {
-        SceneFace* face = NewSceneFace();
-        auto* v = static_cast<OutlineVertex*>(std::calloc(4, sizeof(OutlineVertex)));
-        const float corners[4][2] = {{-20, -20}, {20, -20}, {20, 20}, {-20, 20}};
-        for (int i = 0; i < 4; ++i)
-            v[i] = OutlineVertex{x + corners[i][0], y + corners[i][1], 0, 0, 0, 0};
-        AppendMeshNode(v, 4, 0, 0, 1, face);
-        face->sourceKind = sourceKind;
-        face->faceKind = faceKind;
-        face->partObject = part_;
-        face->previous = SceneList.tail;
-        (SceneList.tail ? SceneList.tail->next : SceneList.head) = face;
-        SceneList.tail = face;
-        return face;
+        return AppendSquareFace(sourceKind, faceKind, x, y, part_);
     }
 
     static void DrawFrame()

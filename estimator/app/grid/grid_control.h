@@ -148,6 +148,19 @@ void SSSetPrintOptions(HWND grid, const GridPrintOptions* options, int32_t reser
 // Prints on the default printer; 0 at once when there is none.
 int32_t GridPrintOf(HWND grid, const char* jobName, const GridPrintOptions* options,
                     int32_t reserved1, int32_t reserved2, int32_t reserved3);
+// Prints on the printer a printer dialog chose: its DEVNAMES and DEVMODE
+// blocks (left as they were; the options' orientation wins). Null names: the
+// default printer. Non-zero once every page was printed.
+int32_t GridPrintOnOf(HWND grid, const char* jobName, const GridPrintOptions* options,
+                      HGLOBAL devNames, HGLOBAL devMode);
+// Why the last print of this grid failed.
+constexpr int32_t kGridPrintNoError = 0;
+constexpr int32_t kGridPrintNoPrinter = 1;  // none chosen and no default printer
+constexpr int32_t kGridPrintFailed = 2;     // the printer could not be opened or the job failed
+int32_t GridLastPrintErrorOf(HWND grid);
+// The printer a DEVNAMES block names, cut to size; false (empty) when the
+// block is missing or malformed.
+bool GridPrinterNameOf(HGLOBAL devNames, char* name, int32_t size);
 // Pages the grid prints on a page of the given device size and resolution.
 int32_t GridPageCountOf(HWND grid, int32_t pageWidth, int32_t pageHeight, int32_t dpiX, int32_t dpiY);
 // Draws one page (from 0) of the grid into area of any device context whose

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "estimator/app/grid/grid_text.h"
@@ -21,6 +23,62 @@ GridPagePlan PlanFor(const GridWindowState* s, int32_t width, int32_t height, in
     const int32_t width96 = static_cast<int32_t>(int64_t{width} * 96 / std::max(1, dpiX));
     const int32_t height96 = static_cast<int32_t>(int64_t{height} * 96 / std::max(1, dpiY));
     return PlanGridPages(s->sheet, s->printOptions, width96, height96);
+}
+
+struct PrinterNames {
+    std::string driver;
+    std::string device;
+    std::string output;
+};
+
+// The three names of a printer dialog's DEVNAMES block, each checked to end
+// inside the block.
+bool ReadPrinterNames(HGLOBAL devNames, PrinterNames* out) {
+    if (!devNames) return false;
+    const SIZE_T size = GlobalSize(devNames);
+    if (size < sizeof(DEVNAMES)) return false;
+    const auto* bytes = static_cast<const char*>(GlobalLock(devNames));
+    if (!bytes) return false;
+    const auto* names = reinterpret_cast<const DEVNAMES*>(bytes);
+    auto at = [&](WORD offset, std::string* text) {
+        if (offset < sizeof(DEVNAMES) || offset >= size) return false;
+        const void* end = std::memchr(bytes + offset, 0, size - offset);
+        if (!end) return false;
+        text->assign(bytes + offset, static_cast<const char*>(end));
+        return true;
+    };
+    const bool ok = at(names->wDriverOffset, &out->driver) && at(names->wDeviceOffset, &out->device) &&
+                    (names->wOutputOffset == 0 || at(names->wOutputOffset, &out->output));
+    GlobalUnlock(devNames);
+    return ok;
+}
+
+// A context on the printer the blocks name, in the given orientation (0 the
+// printer's own); the caller's DEVMODE is left as it was.
+HDC PrinterContext(HGLOBAL devNames, HGLOBAL devMode, int16_t orientation) {
+    PrinterNames names;
+    if (!ReadPrinterNames(devNames, &names) || names.device.empty()) return nullptr;
+    std::vector<uint8_t> mode;
+    if (devMode) {
+        const SIZE_T size = GlobalSize(devMode);
+        if (const auto* bytes = static_cast<const uint8_t*>(GlobalLock(devMode))) {
+            const auto* header = reinterpret_cast<const DEVMODEA*>(bytes);
+            const size_t whole = size >= offsetof(DEVMODEA, dmFields) + sizeof header->dmFields
+                                     ? size_t{header->dmSize} + header->dmDriverExtra
+                                     : 0;
+            if (whole >= offsetof(DEVMODEA, dmOrientation) + sizeof header->dmOrientation && whole <= size) {
+                mode.assign(bytes, bytes + whole);
+            }
+            GlobalUnlock(devMode);
+        }
+    }
+    DEVMODEA* settings = mode.empty() ? nullptr : reinterpret_cast<DEVMODEA*>(mode.data());
+    if (settings && orientation) {
+        settings->dmFields |= DM_ORIENTATION;
+        settings->dmOrientation = orientation == 2 ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+    }
+    const char* driver = names.driver.empty() ? "WINSPOOL" : names.driver.c_str();
+    return CreateDCA(driver, names.device.c_str(), names.output.empty() ? nullptr : names.output.c_str(), settings);
 }
 
 }  // namespace
@@ -123,27 +181,32 @@ bool GridDrawPageOf(HWND grid, HDC context, const RECT& area, int32_t dpiX, int3
 }
 
 int32_t GridPrintOf(HWND grid, const char* jobName, const GridPrintOptions* options, int32_t, int32_t, int32_t) {
+    return GridPrintOnOf(grid, jobName, options, nullptr, nullptr);
+}
+
+int32_t GridPrintOnOf(HWND grid, const char* jobName, const GridPrintOptions* options, HGLOBAL devNames,
+                      HGLOBAL devMode) {
     GridWindowState* s = GridStateOf(grid);
     if (!s) return 0;
     if (options) s->printOptions = *options;
-    PRINTDLGA setup{};
-    setup.lStructSize = sizeof setup;
-    setup.hwndOwner = grid;
-    setup.Flags = PD_RETURNDEFAULT | PD_RETURNDC;
-    if (!PrintDlgA(&setup) || !setup.hDC) {
+    s->lastPrintError = kGridPrintNoPrinter;
+    HDC printer = nullptr;
+    if (devNames) {
+        printer = PrinterContext(devNames, devMode, s->printOptions.orientation);
+    } else {
+        // The default printer, through the same road as a chosen one.
+        PRINTDLGA setup{};
+        setup.lStructSize = sizeof setup;
+        setup.hwndOwner = grid;
+        setup.Flags = PD_RETURNDEFAULT;
+        const bool found = PrintDlgA(&setup) && setup.hDevNames;
+        if (found) printer = PrinterContext(setup.hDevNames, setup.hDevMode, s->printOptions.orientation);
         if (setup.hDevMode) GlobalFree(setup.hDevMode);
         if (setup.hDevNames) GlobalFree(setup.hDevNames);
-        return 0;
+        if (!found) return 0;
     }
-    HDC printer = setup.hDC;
-    if (setup.hDevMode && s->printOptions.orientation) {
-        if (auto* mode = static_cast<DEVMODEA*>(GlobalLock(setup.hDevMode))) {
-            mode->dmFields |= DM_ORIENTATION;
-            mode->dmOrientation = s->printOptions.orientation == 2 ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
-            ResetDCA(printer, mode);
-            GlobalUnlock(setup.hDevMode);
-        }
-    }
+    s->lastPrintError = kGridPrintFailed;
+    if (!printer) return 0;
     const int32_t dpiX = GetDeviceCaps(printer, LOGPIXELSX);
     const int32_t dpiY = GetDeviceCaps(printer, LOGPIXELSY);
     // Half an inch inside the printable area.
@@ -152,7 +215,9 @@ int32_t GridPrintOf(HWND grid, const char* jobName, const GridPrintOptions* opti
     DOCINFOA document{};
     document.cbSize = sizeof document;
     document.lpszDocName = jobName && *jobName ? jobName : "Spread Sheet";
-    bool ok = StartDocA(printer, &document) > 0;
+    bool ok = dpiX > 0 && dpiY > 0 && area.right > area.left && area.bottom > area.top &&
+              StartDocA(printer, &document) > 0;
+    const bool started = ok;
     const int32_t pages = ok ? GridPageCountOf(grid, area.right - area.left, area.bottom - area.top, dpiX, dpiY) : 0;
     for (int32_t page = 0; ok && page < pages; ++page) {
         ok = StartPage(printer) > 0 && GridDrawPageOf(grid, printer, area, dpiX, dpiY, page) &&
@@ -160,11 +225,24 @@ int32_t GridPrintOf(HWND grid, const char* jobName, const GridPrintOptions* opti
     }
     if (ok) {
         ok = EndDoc(printer) > 0;
-    } else {
+    } else if (started) {
         AbortDoc(printer);
     }
     DeleteDC(printer);
-    if (setup.hDevMode) GlobalFree(setup.hDevMode);
-    if (setup.hDevNames) GlobalFree(setup.hDevNames);
+    if (ok) s->lastPrintError = kGridPrintNoError;
     return ok ? 1 : 0;
+}
+
+int32_t GridLastPrintErrorOf(HWND grid) {
+    GridWindowState* s = GridStateOf(grid);
+    return s ? s->lastPrintError : kGridPrintNoError;
+}
+
+bool GridPrinterNameOf(HGLOBAL devNames, char* name, int32_t size) {
+    if (!name || size <= 0) return false;
+    name[0] = '\0';
+    PrinterNames names;
+    if (!ReadPrinterNames(devNames, &names) || names.device.empty()) return false;
+    lstrcpynA(name, names.device.c_str(), size);
+    return true;
 }

@@ -347,6 +347,10 @@ void ShowTip(GridWindowState* s, const std::string& text, POINT at, bool wrap, b
 
 void OnHover(HWND window, GridWindowState* s, int32_t x, int32_t y) {
     s->tracking = false;
+    // Hover comes even when a window opened over the grid since the pointer stopped.
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    if (WindowFromPoint(pointer) != window) return;
     int32_t column, row;
     if (HitTest(s, x, y, &column, &row) != Hit::Cell || s->sheet.tip.mode == 0) return;
     RECT cell{};
@@ -863,6 +867,8 @@ LRESULT CALLBACK GridProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         OnScroll(s, SB_HORZ, wParam);
         return 0;
     case WM_KILLFOCUS:
+        // A dialog opened over the grid takes the focus; its tip goes too.
+        HideTip(s);
         if (s->editing) {
             CommitAndMove(window, s, 0, 0);
         }

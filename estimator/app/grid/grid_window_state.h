@@ -49,6 +49,7 @@ struct GridWindowState {
     HDC wash = nullptr;
     HBITMAP washPixel = nullptr;
     int32_t lastLoadError = 0;
+    int32_t lastPrintError = 0;
 };
 
 // The state of a grid window of this process, or null.

@@ -2,22 +2,12 @@
 // set-up, a unit cost typed into a sheet, the grids' notices and tips
 // answered by the document window, the commands on the sheets and the
 // Colors dialog with the system colour picker.
-#include <gtest/gtest.h>
-
-#include <windows.h>
+#include "estimator_window_fixture.h"
 
 #include "estimator/app/colors_dialog.h"
-#include "estimator/app/document_window.h"
-#include "estimator/app/estimate_commands.h"
-#include "estimator/app/estimator_startup.h"
-#include "estimator/app/frame_window.h"
 #include "estimator/app/grid/grid_control.h"
 #include "estimator/app/sheet_colors.h"
-#include "estimator/app/worksheet_grids.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/assembly/schedules.h"
-#include "framework/app_globals.h"
-#include "framework/program_handles.h"
 #include "support/desktop_input.h"
 #include "support/screenshot.h"
 
@@ -27,44 +17,6 @@
 #include <string>
 
 namespace {
-
-void Pump(DWORD milliseconds = 30)
-{
-    const DWORD end = GetTickCount() + milliseconds;
-    do {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        Sleep(5);
-    } while (static_cast<int32_t>(end - GetTickCount()) > 0);
-}
-
-EstimateRow* AddRow(Schedule* s, const char* name, float quantity, double cost, uint32_t item,
-                    int32_t kind = 0)
-{
-    EstimateRow* row = NewEstimateRow();
-    std::strcpy(row->name, name);
-    row->quantity = quantity;
-    row->unitCost = cost;
-    row->itemCode = item;
-    row->sourceKind = kind;
-    AppendEstimateRow(row, s);
-    return row;
-}
-
-Schedule* AddSchedule(int16_t category, int16_t code, const char* name, const char* unit,
-                      const char* perUnit)
-{
-    Schedule* s = NewSchedule();
-    s->category = category;
-    s->code = code;
-    std::strcpy(s->name, name);
-    std::strcpy(s->unitLabel, unit);
-    std::strcpy(s->perUnitLabel, perUnit);
-    return s;
-}
 
 double Number(HWND grid, int32_t column, int32_t row)
 {
@@ -98,32 +50,15 @@ int32_t TextWidth(HWND grid, const char* text)
 }
 
 // The frame as the start-up leaves it after a run over a small design.
-class WorksheetWindowTest : public ::testing::Test {
+class WorksheetWindowTest : public EstimatorWindowTest {
 protected:
     void SetUp() override
     {
-        ProgramInstance = GetModuleHandleA(nullptr);
-        ResourceInstance = ProgramInstance;
-        RegisterEstimatorClasses(ProgramInstance);
-        ScreenWidth = static_cast<int16_t>(GetSystemMetrics(SM_CXSCREEN));
-        ScreenHeight = static_cast<int16_t>(GetSystemMetrics(SM_CYSCREEN));
-        MainMenu = LoadMenuA(ResourceInstance, MAKEINTRESOURCEA(128));
-        std::strcpy(EstimatorTitle, "Quarl! Estimator");
-        SheetFont = LOGFONTA{};
-        SheetFont.lfHeight = -11;
-        std::strcpy(SheetFont.lfFaceName, "Arial");
-        ASSERT_NE(CreateEstimatorFrame(), nullptr);
-        ShowWindow(FrameWindow, SW_SHOW);
-        UpdateWindow(FrameWindow);
+        EstimatorWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         BuildSampleEstimate();
         Run();
-    }
-    void TearDown() override
-    {
-        if (IsWindow(FrameWindow))
-            DestroyWindow(FrameWindow);
-        FreeSchedules();
-        Pump(10);
     }
     void BuildSampleEstimate()
     {
@@ -152,17 +87,6 @@ protected:
         AddRow(plants, "Boxwood", 12.0f, 18.0, 3403, 250);
         Schedule* fences = AddSchedule(CategoryLandscape, 20805, "Fence Schedule", "ft.(\xB1)", "per ft.");
         AddRow(fences, "Cedar Privacy Fence 6' Tall", 180.0f, 22.0, 7900);
-    }
-    // The estimate run's sheet steps.
-    void Run()
-    {
-        CountOverviewSheetRows();
-        SetUpWorksheetGrids();
-        LayOutCurrentWorksheet();
-        LayOutCategorySheets();
-        UpdateWorksheetMenuChecks();
-        SendMessageA(DocumentWindow, WM_SIZE, 0, 0);
-        Pump();
     }
     void Show(int viewCommand)
     {
@@ -327,67 +251,6 @@ TEST_F(WorksheetWindowTest, ShowToolsAndResetPricesWorkOnTheSheets)
     }
 }
 
-// Steps a modal dialog through from a timer: each step looks for its
-// window and acts once it is there.
-// A step that waits too long cancels the dialogs, so the test fails
-// instead of hanging.
-HWND FindDialog(const char* title);
-
-struct DialogScript {
-    static std::vector<std::function<bool()>> steps;
-    static size_t next;
-    static int waited;
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
-    {
-        if (next >= steps.size())
-            return;
-        if (steps[next]()) {
-            ++next;
-            waited = 0;
-        } else if (++waited > 150) {
-            for (const char* title : {"Color", "Colors"}) {
-                if (HWND d = FindDialog(title))
-                    PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
-            }
-        }
-    }
-};
-std::vector<std::function<bool()>> DialogScript::steps;
-size_t DialogScript::next = 0;
-int DialogScript::waited = 0;
-
-struct DialogSearch {
-    const char* title;
-    HWND found;
-};
-
-BOOL CALLBACK NoteDialog(HWND w, LPARAM p)
-{
-    auto* search = reinterpret_cast<DialogSearch*>(p);
-    char text[64] = {}, type[16] = {};
-    GetWindowTextA(w, text, sizeof text);
-    GetClassNameA(w, type, sizeof type);
-    if (!std::strcmp(type, "#32770") && !std::strcmp(text, search->title) && IsWindowVisible(w)) {
-        search->found = w;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// This thread's visible dialog of that title: other tests show theirs.
-HWND FindDialog(const char* title)
-{
-    DialogSearch search = {title, nullptr};
-    EnumThreadWindows(GetCurrentThreadId(), NoteDialog, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-void Press(HWND dialog, int id)
-{
-    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
-
 // The picker's red, green and blue fields.
 constexpr int kPickerRed = 706, kPickerGreen = 707, kPickerBlue = 708;
 
@@ -431,14 +294,7 @@ std::function<bool()> PressInColors(int id)
 // Runs the Colors dialog through the steps; its answer.
 INT_PTR RunColorsThrough(std::vector<std::function<bool()>> steps)
 {
-    DialogScript::next = 0;
-    DialogScript::waited = 0;
-    DialogScript::steps = std::move(steps);
-    const UINT_PTR timer = SetTimer(nullptr, 0, 60, DialogScript::Tick);
-    const INT_PTR answer = RunColorsDialog();
-    KillTimer(nullptr, timer);
-    EXPECT_EQ(DialogScript::next, DialogScript::steps.size());
-    return answer;
+    return DialogScript::Run({"Color", "Colors"}, std::move(steps), [] { return RunColorsDialog(); });
 }
 
 TEST_F(WorksheetWindowTest, ColorsDialogPicksWithTheSystemPicker)

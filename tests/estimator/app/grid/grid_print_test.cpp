@@ -1,5 +1,10 @@
 #include "grid_window_fixture.h"
 
+#include <commdlg.h>
+
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 constexpr COLORREF kRed = RGB(230, 20, 20);
@@ -68,6 +73,55 @@ protected:
 TEST_F(GridPrint, WithoutAPrinterPrintingFailsAtOnce)
 {
     EXPECT_EQ(GridPrintOf(grid_, "Quarl Estimation", &options_, 0, 0, 0), 0);
+}
+
+// A DEVNAMES block of the given size with the three offsets; each name is
+// written where its offset points, cut (unterminated) at the block's end.
+HGLOBAL NamesBlock(size_t size, WORD driver, WORD device, WORD output) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+    auto* bytes = static_cast<char*>(GlobalLock(block));
+    if (size >= sizeof(DEVNAMES)) {
+        DEVNAMES names{driver, device, output, 0};
+        std::memcpy(bytes, &names, sizeof names);
+    }
+    auto put = [&](WORD at, const char* text) {
+        if (at < sizeof(DEVNAMES) || at >= size) return;
+        std::memcpy(bytes + at, text, std::min(std::strlen(text), size - at));
+    };
+    put(driver, "WINSPOOL");
+    put(device, "Office Laser");
+    put(output, "LPT1:");
+    GlobalUnlock(block);
+    return block;
+}
+
+TEST_F(GridPrint, AChosenPrinterIsTheOneTried)
+{
+    struct Case {
+        const char* what;
+        size_t size;
+        WORD driver, device, output;
+        const char* name;  // what the block names; null: malformed
+    };
+    const Case cases[] = {
+        {"a printer that is not there", 64, 8, 20, 40, "Office Laser"},
+        {"a device name past the block", 40, 8, 60, 30, nullptr},
+        {"a name running off the block's end", 30, 8, 20, 0, nullptr},
+        {"offsets inside the header", 64, 2, 20, 40, nullptr},
+        {"a block too small for its header", 4, 8, 20, 40, nullptr},
+    };
+    for (const Case& c : cases) {
+        HGLOBAL names = NamesBlock(c.size, c.driver, c.device, c.output);
+        EXPECT_EQ(GridPrintOnOf(grid_, "Quarl Estimation", &options_, names, nullptr), 0) << c.what;
+        // Not the default printer in its place: there is none here.
+        EXPECT_EQ(GridLastPrintErrorOf(grid_), kGridPrintFailed) << c.what;
+        char name[40] = "?";
+        EXPECT_EQ(GridPrinterNameOf(names, name, sizeof name), c.name != nullptr) << c.what;
+        EXPECT_STREQ(name, c.name ? c.name : "") << c.what;
+        GlobalFree(names);
+    }
+    EXPECT_EQ(GridPrintOf(grid_, "Quarl Estimation", &options_, 0, 0, 0), 0);
+    EXPECT_EQ(GridLastPrintErrorOf(grid_), kGridPrintNoPrinter);
 }
 
 TEST_F(GridPrint, PagesFollowThePaperAndTheOrientation)
