@@ -6,7 +6,14 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "The native build wants clang (CXX=clang++): the fuzz targets need libFuzzer")
 endif()
 
-set(SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+# NATIVE_SANITIZERS=OFF gives a plain optimised tree for profiling, without
+# the sanitizers, the fuzzers' coverage counters and the fuzz targets.
+option(NATIVE_SANITIZERS "Build the native tree with the sanitizers" ON)
+if(NATIVE_SANITIZERS)
+  set(SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+else()
+  set(SANITIZERS -fno-omit-frame-pointer)
+endif()
 add_compile_options(${SANITIZERS})
 add_link_options(${SANITIZERS})
 
@@ -16,7 +23,9 @@ get_portable_sources(portable_sources)
 add_library(portable_core STATIC ${portable_sources} "${CMAKE_SOURCE_DIR}/tests/native/platform_stand_ins.cpp"
             "${CMAKE_SOURCE_DIR}/tests/native/estimate_stand_ins.cpp")
 target_include_directories(portable_core PUBLIC "${CMAKE_SOURCE_DIR}")
-target_compile_options(portable_core PRIVATE -fsanitize=fuzzer-no-link)
+if(NATIVE_SANITIZERS)
+  target_compile_options(portable_core PRIVATE -fsanitize=fuzzer-no-link)
+endif()
 # The image readers of the editor decode through Debian's own libraries here,
 # not the cross-built ones.
 list(REMOVE_ITEM CMAKE_PREFIX_PATH "${DEPS_PREFIX}")
@@ -54,13 +63,17 @@ foreach(dir ${CODE_FOLDERS})
   endif()
 endforeach()
 
-add_subdirectory("${CMAKE_SOURCE_DIR}/tests/fuzz" "${CMAKE_BINARY_DIR}/fuzz")
+if(NATIVE_SANITIZERS)
+  add_subdirectory("${CMAKE_SOURCE_DIR}/tests/fuzz" "${CMAKE_BINARY_DIR}/fuzz")
+endif()
 
-# The estimate run's house benchmark, when this machine has Google Benchmark.
+# The benchmarks of portable code, when this machine has Google Benchmark.
 find_package(benchmark QUIET)
 if(benchmark_FOUND)
-  add_executable(house_estimate_bench "${CMAKE_SOURCE_DIR}/tests/bench/house_estimate_bench.cpp"
-                 "${CMAKE_SOURCE_DIR}/tests/bench/bench_main.cpp")
-  target_include_directories(house_estimate_bench PRIVATE "${CMAKE_SOURCE_DIR}/tests/bench")
-  target_link_libraries(house_estimate_bench PRIVATE native_support portable_core benchmark::benchmark)
+  foreach(bench house_estimate estimator_exchange estimate_file undo)
+    add_executable(${bench}_bench "${CMAKE_SOURCE_DIR}/tests/bench/${bench}_bench.cpp"
+                   "${CMAKE_SOURCE_DIR}/tests/bench/bench_main.cpp")
+    target_include_directories(${bench}_bench PRIVATE "${CMAKE_SOURCE_DIR}/tests/bench")
+    target_link_libraries(${bench}_bench PRIVATE native_support portable_core benchmark::benchmark)
+  endforeach()
 endif()

@@ -95,8 +95,12 @@ bool SelectToolClick(DocumentRecord* document, PickResult* pick, int16_t mode, b
         }
         return true;
     }
-    if (!pick->hit && !shift && message == WM_LBUTTONDOWN)
-        DeselectAll(document);
+    if (!pick->hit && message == WM_LBUTTONDOWN) {
+        if (!shift)
+            DeselectAll(document);
+        // A press on empty space starts the select tool's marquee.
+        return true;
+    }
     return false;
 }
 

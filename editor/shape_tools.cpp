@@ -351,6 +351,39 @@ void PolygonToolMouse(int32_t, int32_t, float, float, float, int16_t phase)
     Vector3 vertex = start, rubber = start;
     POINT cursor = firstClick;
     bool spare = false;
+    // Follows the cursor to a new logical point: the rubber segment is
+    // erased and drawn again to the point that SHIFT and the extents allow.
+    auto track = [&](POINT now) {
+        RecordShiftState();
+        Vector3 p{};
+        ScreenToSnappedModelPoint(now.x, now.y, &p, 1, nullptr, 1);
+        ClampDragPoint(s, p, &p);
+        if (ShiftHeld()) {
+            const float du = *(plane == 3 ? &p.z : &p.x) - *(plane == 3 ? &vertex.z : &vertex.x);
+            const float dv = *(plane == 2 ? &p.z : &p.y) - *(plane == 2 ? &vertex.z : &vertex.y);
+            if (std::fabs(du) >= std::fabs(dv))
+                *(plane == 2 ? &p.z : &p.y) = *(plane == 2 ? &vertex.z : &vertex.y);
+            else
+                *(plane == 3 ? &p.z : &p.x) = *(plane == 3 ? &vertex.z : &vertex.x);
+        }
+        ViewContext context;
+        if (context.dc)
+            DrawProjectedLine(context.dc, vertex.x, vertex.y, vertex.z, rubber.x, rubber.y, rubber.z, 0);
+        if (context.dc)
+            SetROP2(context.dc, R2_COPYPEN);
+        if (AutoScrollImageView(view, now)) {
+            POINT device = now;
+            if (context.dc)
+                LPtoDP(context.dc, &device, 1);
+            PostMessageA(view, WM_MOUSEMOVE, 0, MAKELPARAM(device.x, device.y));
+        }
+        if (context.dc) {
+            SetROP2(context.dc, R2_NOTXORPEN);
+            DrawProjectedLine(context.dc, vertex.x, vertex.y, vertex.z, p.x, p.y, p.z, 0);
+        }
+        rubber = p;
+        cursor = now;
+    };
     while (outline) {
         MSG m;
         if (!TakeMouseOrKey(&m)) {
@@ -360,39 +393,21 @@ void PolygonToolMouse(int32_t, int32_t, float, float, float, int16_t phase)
                 Sleep(1);
                 continue;
             }
-            RecordShiftState();
-            Vector3 p{};
-            ScreenToSnappedModelPoint(now.x, now.y, &p, 1, nullptr, 1);
-            ClampDragPoint(s, p, &p);
-            if (ShiftHeld()) {
-                const float du = *(plane == 3 ? &p.z : &p.x) - *(plane == 3 ? &vertex.z : &vertex.x);
-                const float dv = *(plane == 2 ? &p.z : &p.y) - *(plane == 2 ? &vertex.z : &vertex.y);
-                if (std::fabs(du) >= std::fabs(dv))
-                    *(plane == 2 ? &p.z : &p.y) = *(plane == 2 ? &vertex.z : &vertex.y);
-                else
-                    *(plane == 3 ? &p.z : &p.x) = *(plane == 3 ? &vertex.z : &vertex.x);
-            }
-            ViewContext context;
-            if (context.dc)
-                DrawProjectedLine(context.dc, vertex.x, vertex.y, vertex.z, rubber.x, rubber.y, rubber.z, 0);
-            if (context.dc)
-                SetROP2(context.dc, R2_COPYPEN);
-            if (AutoScrollImageView(view, now)) {
-                POINT device = now;
-                if (context.dc)
-                    LPtoDP(context.dc, &device, 1);
-                PostMessageA(view, WM_MOUSEMOVE, 0, MAKELPARAM(device.x, device.y));
-            }
-            if (context.dc) {
-                SetROP2(context.dc, R2_NOTXORPEN);
-                DrawProjectedLine(context.dc, vertex.x, vertex.y, vertex.z, p.x, p.y, p.z, 0);
-            }
-            rubber = p;
-            cursor = now;
+            track(now);
             continue;
         }
         if (!EndsOrAddsPoint(m))
             continue;
+        // A click that came before the loop saw the pointer move (a busy
+        // machine hands over moves and clicks together) takes its own point.
+        POINT at = m.pt;
+        ScreenToClient(view, &at);
+        if (HDC dc = GetDC(view)) {
+            DPtoLP(dc, &at, 1);
+            ReleaseDC(view, dc);
+        }
+        if (at.x != cursor.x || at.y != cursor.y)
+            track(at);
         const float dx = static_cast<float>(cursor.x - firstClick.x), dy = static_cast<float>(cursor.y - firstClick.y);
         const bool nearStart = std::sqrt(dx * dx + dy * dy) < ClosingThreshold(s);
         const Vector3 previous = vertex;

@@ -11,6 +11,7 @@
 #include "framework/tool_palettes.h"
 #include "model/edit_state.h"
 #include "model/object_commands.h"
+#include "render/paint_faces.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ void ResetDesignColors(DesignSettings* s)
     s->liveBackgroundColor = {0xF8F8, 0xF8F8, 0xFFFF};
     s->viewLayerPenColor = {0xD0D0, 0xE8E8, 0xFFFF};
     s->color336 = {0xFFFF, 0xFFFF, 0xFFFF};
+    DeleteMaterialTextures();
     InvalidateImageView();
     AfterColorResetHook();
 }

@@ -36,11 +36,6 @@ LRESULT CALLBACK PopListWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK PopEntryWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
 void ClearOptionStrip(HWND strip)
 {
     ClearHoverHighlight();

@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 LRESULT CALLBACK PopListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK PopEntryWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Remakes the strip's entries for CurrentListId and redraws the list header.
@@ -15,3 +17,14 @@ void ResetOptionStripScroll();
 void DrawListHeader(HDC dc, int state = 0);
 // A two-pixel frame in the highlight colour around the window's client area.
 void DrawSelectionFrame(HWND window, HDC dc, int unused);
+
+// Entries of the strip; no list of this editor has any.
+bool IsFramedToolId(int32_t id);
+HWND CreateOptionEntry(HWND strip, int32_t index, int32_t y, int32_t entryNumber, int16_t optionValue);
+void OptionEntryClick(HWND window, int32_t entryNumber, UINT message, LPARAM position);
+// Presses a framed or shape tool's pane when it is not the current tool.
+void SelectOptionTool(int32_t toolId);
+// An outline that moves and grows from a 44 x 44 square at the start to the
+// rectangle's size at the end, on the screen.
+void AnimateDropRectangle(int startX, int startY, int endX, int endY, const RECT* rectangle);
+void RepeatScrollOptionStrip(int direction);

@@ -22,6 +22,7 @@
 #include "framework/window_classes.h"
 #include "model/colour_math.h"
 #include "model/design_object.h"
+#include "model/draw_utils.h"
 #include "model/edit_state.h"
 #include "model/layers.h"
 #include "model/object_commands.h"
@@ -208,7 +209,8 @@ void ClickTile(HWND tile, SwatchEntry* entry)
         CurrentMaterial.scales[0] = entry->scales[0];
         CurrentMaterial.scales[1] = entry->scales[1];
         CustomMaterialChosen = 1;
-        // Custom materials are not laid onto selected objects.
+        // The hook takes the id, the tile's source, its record and a value; it does nothing.
+        ApplyCustomMaterialToSelection(entry->textureId, entry->textureId, entry, entry->scales[0]);
         InvalidateImageView();
         break;
     default: {
@@ -351,6 +353,55 @@ LRESULT ScrollBar(HWND bar, WPARAM wParam)
 }
 
 } // namespace
+
+void ShowSwatchBarInPlaceOfStrip()
+{
+    if (OptionListWindow && IsWindowVisible(OptionListWindow) && SwatchBarWindow) {
+        SetWindowPos(SwatchBarWindow, HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        ShowWindow(OptionListWindow, SW_HIDE);
+    }
+}
+
+int32_t RepeatScrollColumn(HWND column, int direction, int32_t position)
+{
+    int minimum = 0;
+    int maximum = 0;
+    GetScrollRange(column, SB_VERT, &minimum, &maximum);
+    if (maximum < 2) {
+        while (GetMouseButtonState())
+            Sleep(10);
+        return position;
+    }
+    // The thumb stays where it is; the tiles move.
+    DWORD wait = 400;
+    for (;;) {
+        const int32_t old = position;
+        if (direction == 0 && position > minimum)
+            position = std::max(position - kSwatchPitch, minimum);
+        else if (direction == 1 && position < maximum)
+            position = std::min(position + kSwatchPitch, maximum);
+        if (position != old) {
+            ScrollWindow(column, 0, old - position, nullptr, nullptr);
+            UpdateWindow(column);
+        }
+        const DWORD start = GetTickCount();
+        while (GetMouseButtonState() && GetTickCount() - start < wait)
+            Sleep(5);
+        if (!GetMouseButtonState())
+            return position;
+        wait = 75;
+    }
+}
+
+void RepeatScrollSwatchBar(int direction)
+{
+    if (!SwatchBarWindow || BarScrollState.entryCount == 0)
+        return;
+    BarScrollState.position = RepeatScrollColumn(SwatchBarWindow, direction, BarScrollState.position);
+    if (SwatchModeState* state = CurrentSwatchModeState())
+        state->scrollPosition = BarScrollState.position;
+}
 
 SwatchModeState* CurrentSwatchModeState()
 {

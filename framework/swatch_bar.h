@@ -71,6 +71,12 @@ LRESULT CALLBACK SymbarWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
 LRESULT CALLBACK SymEntryWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Modes 1, 2 and 8; nothing without the bar.
 void RebuildSwatchBar();
+// Shows the swatch bar, without activating it, when the option strip is shown.
+void ShowSwatchBarInPlaceOfStrip();
+// Scrolls a tile column by a tile up (0) or down (1) from a position, again and
+// again while a mouse button is held; the position reached.
+int32_t RepeatScrollColumn(HWND column, int direction, int32_t position);
+void RepeatScrollSwatchBar(int direction);
 // Mode 9: one tile per description file of the host's Custom texture folder.
 void RebuildCustomSwatchList();
 HWND CreateSwatchEntry(HWND bar, int32_t value, int32_t y, int32_t entryNumber, int16_t kind);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "editor/image_view.h"
+#include "editor/selection.h"
 #include "framework/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
@@ -20,6 +21,7 @@
 #include "model/draw_utils.h"
 #include "model/undo_ring.h"
 #include "render/render_window.h"
+#include "render/scene_build.h"
 
 int16_t CurrentToolId = 200;
 HWND CurrentToolButton = nullptr;
@@ -177,18 +179,10 @@ bool TrackPanePress(HWND pane)
     return in;
 }
 
-void ShowListInPlaceOfOptionStrip()
-{
-    if (OptionListWindow && IsWindowVisible(OptionListWindow) && SwatchBarWindow) {
-        SetWindowPos(SwatchBarWindow, HWND_TOP, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-        ShowWindow(OptionListWindow, SW_HIDE);
-    }
-}
-
 void ToggleLiveViewFlags(DesignSettings* settings, uint32_t bits)
 {
     settings->liveViewOptionFlags ^= bits;
+    RebuildScene();
     InvalidateImageView();
 }
 
@@ -209,7 +203,7 @@ void RunOneShotAction(int16_t id, DesignSettings* settings)
                 CurrentListId = 5247;
                 RebuildSwatchBar();
             }
-            ShowListInPlaceOfOptionStrip();
+            ShowSwatchBarInPlaceOfStrip();
         } else {
             CurrentEditingMode = 8503;
             InvalidateImageView();
@@ -224,14 +218,14 @@ void RunOneShotAction(int16_t id, DesignSettings* settings)
             SwatchListMode = 8;
             CurrentListId = 5332;
             RebuildSwatchBar();
-            ShowListInPlaceOfOptionStrip();
+            ShowSwatchBarInPlaceOfStrip();
         }
         break;
     case 3402:
         if (CurrentEditingMode != 8502 && CurrentEditingMode != 8503) {
             SwatchListMode = 1;
             CurrentListId = 5246;
-            ShowListInPlaceOfOptionStrip();
+            ShowSwatchBarInPlaceOfStrip();
         }
         break;
     case 3430: SendFrameCommand(5253); break;
@@ -526,8 +520,18 @@ void HandlePaneClick(const ToolButtonRecord* record, HWND pane, UINT message, LP
     case 200:
         SetClassCursor(ActiveImageView, SystemCursor(IDC_ARROW));
         return;
+    case 209:
+        SetSelectionOnAllLayers(CurrentDocument->firstLayer, kSelectOff, 0);
+        InvalidateImageView();
+        return;
     case 400:
         SendFrameCommand(5190);
+        return;
+    case 7056:
+        settings->paletteState = 500;
+        settings->paletteValues[0] = 30.0f;
+        settings->paletteValues[1] = 80.0f;
+        settings->paletteValues[2] = 3.0f;
         return;
     case 7054: ToolHook7054(); return;
     case 7307: ToolHook7307(); return;
@@ -641,12 +645,40 @@ void ApplyEditingModeCommand()
     InvalidateImageView();
 }
 
+namespace {
+
+// The view cursor of each tool that has one (the host-style tools' palettes are never made here).
+const char* ToolCursorName(int16_t toolId)
+{
+    if (toolId >= 7700 && toolId <= 7704)
+        return "CROSSHAIR";
+    switch (toolId) {
+    case 7050: return "Camera";
+    case 7051: case 7056: return "EyeCenterCursor";
+    case 7052: return "Rotate";
+    case 7053: return "FootCursor";
+    case 7066: case 7067: return "DropperCursor";
+    case 7063: return "CAD";
+    case 7300: return "Finger3D";
+    case 7502: return "Finger";
+    case 7503: return "FingerDrag";
+    case 7504: return "NoDrag";
+    case 7505: return "Chopper1";
+    case 7506: return "EyeBlinkCursor";
+    case 7511: case 7512: return "Invisible";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
 void SetToolCursor(int16_t toolId)
 {
-    if (!ActiveImageView)
+    const char* name = ToolCursorName(toolId);
+    if (!ActiveImageView || !name)
         return;
-    if (toolId >= 7700 && toolId <= 7704)
-        SetClassCursor(ActiveImageView, FindCursor("CROSSHAIR"));
+    HCURSOR cursor = FindCursor(name);
+    SetClassCursor(ActiveImageView, cursor ? cursor : SystemCursor(IDC_ARROW));
 }
 
 void PressToolButton(int16_t toolId)

@@ -10,6 +10,7 @@
 #include "framework/program_handles.h"
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
+#include "framework/window_classes.h"
 #include "model/draw_utils.h"
 
 LRESULT CALLBACK ToolbarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -49,16 +50,6 @@ void RedrawListHeader(int state)
     if (HDC dc = GetDC(FrameWindow)) {
         DrawListHeader(dc, state);
         ReleaseDC(FrameWindow, dc);
-    }
-}
-
-// The swatch bar in the place of a visible option strip.
-void ShowBarInPlaceOfStrip()
-{
-    if (OptionListWindow && IsWindowVisible(OptionListWindow) && SwatchBarWindow) {
-        SetWindowPos(SwatchBarWindow, HWND_TOP, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-        ShowWindow(OptionListWindow, SW_HIDE);
     }
 }
 
@@ -135,7 +126,7 @@ void ShowChosenList()
         RebuildCustomSwatchList();
     else
         RebuildSwatchBar();
-    ShowBarInPlaceOfStrip();
+    ShowSwatchBarInPlaceOfStrip();
 }
 
 } // namespace
@@ -186,7 +177,7 @@ void StepRampHue(const RECT* button, int up)
         SwatchListMode = kColorRamp;
         SelectedBarEntry = CurrentSwatchModeState()->selectedEntry;
         RebuildSwatchBar();
-        ShowBarInPlaceOfStrip();
+        ShowSwatchBarInPlaceOfStrip();
     }
     RedrawListHeader(0);
 }
@@ -194,4 +185,123 @@ void StepRampHue(const RECT* button, int up)
 void DrawSunkenFrame(HWND window, HDC dc, const RECT* rectangle)
 {
     DrawOneLineFrame(dc, rectangle, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+}
+
+namespace {
+
+struct ToolbarButton {
+    RECT hit;
+    int32_t id;
+    int32_t bottom;   // of the rectangle handed back
+};
+
+const ToolbarButton kToolbarButtons[] = {
+    {{535, 2, 568, 35}, 5251, 28}, {{569, 2, 602, 35}, 5248, 28}, {{618, 2, 651, 28}, 5257, 28},
+    {{652, 2, 685, 28}, 5258, 28}, {{686, 2, 719, 28}, 5259, 28}, {{720, 2, 753, 28}, 5260, 28},
+};
+
+void DrawButtonFrame(HWND window, const RECT* rectangle, bool sunken)
+{
+    if (HDC dc = GetDC(window)) {
+        if (sunken)
+            DrawSunkenFrame(window, dc, rectangle);
+        else
+            DrawRaisedFrame(window, dc, rectangle);
+        ReleaseDC(window, dc);
+    }
+}
+
+} // namespace
+
+int32_t HitTestToolbarButton(int x, int y, RECT* rectangle)
+{
+    for (const ToolbarButton& button : kToolbarButtons) {
+        const RECT& r = button.hit;
+        if (x < r.left || x > r.right || y < r.top || y > r.bottom)
+            continue;
+        if (rectangle)
+            *rectangle = {r.left, r.top, r.right, button.bottom};
+        return button.id;
+    }
+    return -1;
+}
+
+bool ClickToolbarButton(HWND window, int x, int y)
+{
+    RECT button;
+    const int32_t id = HitTestToolbarButton(x, y, &button);
+    if (id == -1)
+        return false;
+    if (IsSwatchListId(id)) {
+        DrawButtonFrame(window, &button, true);
+        HoverFrameWindow = nullptr;
+        HoverFrameRect = {};
+        if (id == CurrentListId || !SwatchBarWindow)
+            return false;
+        CurrentListId = id;
+        ShowChosenList();
+        return true;
+    }
+    if (TrackButtonPress(window, &button, 0, 0) && FrameWindow && CurrentDocument && ActiveImageView)
+        SendMessageA(FrameWindow, WM_COMMAND, static_cast<WPARAM>(id), 0);
+    return false;
+}
+
+bool TrackButtonPress(HWND window, const RECT* rectangle, int keep, int second)
+{
+    if (!window || !rectangle)
+        return false;
+    DrawButtonFrame(window, rectangle, true);
+    bool inside = true;
+    bool drawnSunken = true;
+    while (GetMouseButtonState()) {
+        POINT p;
+        GetCursorPos(&p);
+        ScreenToClient(window, &p);
+        inside = PtInRect(rectangle, p) != 0;
+        if (inside != drawnSunken) {
+            DrawButtonFrame(window, rectangle, inside);
+            drawnSunken = inside;
+        }
+        Sleep(10);
+    }
+    if ((inside && !keep) || (!inside && keep && second))
+        DrawButtonFrame(window, rectangle, false);
+    return inside;
+}
+
+void HoverToolbarButton(HWND window, int x, int y)
+{
+    if (!AppActive || !ActiveImageView)
+        return;
+    RECT button;
+    const int32_t id = HitTestToolbarButton(x, y, &button);
+    if (id == -1)
+        return;
+    if (HoverFrameWindow == window && EqualRect(&HoverFrameRect, &button))
+        return;
+    ClearHoverHighlight();
+    DrawButtonFrame(window, &button, id == CurrentListId);
+    HoverFrameWindow = window;
+    HoverFrameRect = button;
+    ShowStatusHelp(id);
+}
+
+void InvertWindowRect(HWND window, const RECT* rectangle)
+{
+    if (!window || !rectangle)
+        return;
+    if (HDC dc = GetDC(window)) {
+        InvertRect(dc, rectangle);
+        ReleaseDC(window, dc);
+    }
+}
+
+void MarkToolbarStep(HWND window, int step)
+{
+    if (step < 1 || step > 5)
+        return;
+    const int left = 271 + 21 * (step - 1);
+    const RECT r = {left, 2, left + 20, 20};
+    InvertWindowRect(window, &r);
 }

@@ -1,6 +1,7 @@
 #include "model/object_stream.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -147,25 +148,6 @@ void PutFloat(float value)
     int32_t bits;
     std::memcpy(&bits, &value, 4);
     PutLong(bits);
-}
-
-void PutColor(Rgb16 c)
-{
-    PutShort(static_cast<int16_t>(c.red));
-    PutShort(static_cast<int16_t>(c.green));
-    PutShort(static_cast<int16_t>(c.blue));
-}
-
-// "Raw" fields keep the little-endian order they have in memory.
-void PutRawFloats(const float* values, int count)
-{
-    uint8_t* b = count > 0 ? Grow(static_cast<size_t>(count) * 4) : nullptr;
-    for (int i = 0; b && i < count; ++i) {
-        uint32_t bits;
-        std::memcpy(&bits, &values[i], 4);
-        StoreLittleEndian16(b + 4 * i, static_cast<uint16_t>(bits));
-        StoreLittleEndian16(b + 4 * i + 2, static_cast<uint16_t>(bits >> 16));
-    }
 }
 
 void PutZeros(size_t count)
@@ -456,6 +438,34 @@ uint32_t PointRecordBytes(int32_t version)
     }
 }
 
+// N 32-bit fields that follow one another on the stream as they do in memory;
+// raw ones are little-endian.
+template <size_t N, bool Raw = false>
+void LoadStreamWords(const uint8_t* from, void* fields)
+{
+    auto* to = static_cast<uint8_t*>(fields);
+    for (size_t i = 0; i < N; ++i) {
+        const uint32_t word = Raw ? LoadLittleEndian32(from + 4 * i) : LoadBigEndian32(from + 4 * i);
+        std::memcpy(to + 4 * i, &word, 4);
+    }
+}
+
+// The object's two frames lie together, on the stream 43 bytes into its
+// attribute block.
+constexpr size_t kObjectFramesAt = offsetof(DesignObject, materialFrame);
+constexpr uint32_t kStreamFramesAt = 43;
+static_assert(offsetof(DesignObject, frameCopy) == kObjectFramesAt + 16,
+              "the object's frames lie together");
+
+// The point's four vectors and its six words from texture1 to ringLength go
+// across as two runs.
+constexpr size_t kPointVectorsAt = offsetof(PointRecord, incoming);
+constexpr size_t kPointWordsAt = offsetof(PointRecord, texture1);
+static_assert(offsetof(PointRecord, fourth) + sizeof(Vector3) == kPointVectorsAt + 48,
+              "the point's vectors lie together");
+static_assert(offsetof(PointRecord, ringLength) + sizeof(float) == kPointWordsAt + 24,
+              "the point's words lie together");
+
 void DecodePoint(const uint8_t* record, int32_t version, PointRecord* p)
 {
     StreamRecord c(record);
@@ -463,16 +473,10 @@ void DecodePoint(const uint8_t* record, int32_t version, PointRecord* p)
     p->selected = c.Byte();
     p->selectable = c.Byte();
     p->locked = c.Byte();
-    p->incoming = c.Vector();
-    p->position = c.Vector();
-    p->outgoing = c.Vector();
-    p->fourth = c.Vector();
-    p->texture1 = c.Long();
-    p->texture2 = c.Long();
-    p->textureU = c.Float();
-    p->textureV = c.Float();
-    p->ringDistance = c.Float();
-    p->ringLength = c.Float();
+    auto* fields = reinterpret_cast<uint8_t*>(p);
+    LoadStreamWords<12>(record + 5, fields + kPointVectorsAt);
+    LoadStreamWords<6>(record + 53, fields + kPointWordsAt);
+    c.Skip(72);
     p->slot1Color = c.LittleEndianColor();
     p->slot2Color = c.LittleEndianColor();
     if (IsOlderForm(version)) {
@@ -512,64 +516,18 @@ void DecodePoint(const uint8_t* record, int32_t version, PointRecord* p)
     }
 }
 
-// Fields of a record written straight into the stage, most significant
-// byte first.
-class RecordWriter {
-public:
-    explicit RecordWriter(uint8_t* at) : at_(at) {}
-    void Byte(uint8_t v) { *at_++ = v; }
-    void Short(int16_t v)
-    {
-        StoreBigEndian16(at_, static_cast<uint16_t>(v));
-        at_ += 2;
-    }
-    void Long(int32_t v)
-    {
-        StoreBigEndian32(at_, static_cast<uint32_t>(v));
-        at_ += 4;
-    }
-    void Float(float v)
-    {
-        int32_t bits;
-        std::memcpy(&bits, &v, 4);
-        Long(bits);
-    }
-    void Vector(const Vector3& v)
-    {
-        Float(v.x);
-        Float(v.y);
-        Float(v.z);
-    }
-    void RawColor(Rgb16 c)
-    {
-        StoreLittleEndian16(at_, c.red);
-        StoreLittleEndian16(at_ + 2, c.green);
-        StoreLittleEndian16(at_ + 4, c.blue);
-        at_ += 6;
-    }
-
-private:
-    uint8_t* at_;
-};
 
 // Exactly PointRecordBytes(version) bytes.
 void EncodePoint(const PointRecord* p, int32_t version, uint8_t* record)
 {
-    RecordWriter w(record);
+    StreamRecordWriter w(record);
     w.Short(p->kind);
     w.Byte(p->selected);
     w.Byte(p->selectable);
     w.Byte(p->locked);
-    w.Vector(p->incoming);
-    w.Vector(p->position);
-    w.Vector(p->outgoing);
-    w.Vector(p->fourth);
-    w.Long(p->texture1);
-    w.Long(p->texture2);
-    w.Float(p->textureU);
-    w.Float(p->textureV);
-    w.Float(p->ringDistance);
-    w.Float(p->ringLength);
+    const auto* fields = reinterpret_cast<const uint8_t*>(p);
+    w.Words<12>(fields + kPointVectorsAt);
+    w.Words<6>(fields + kPointWordsAt);
     w.RawColor(p->slot1Color);
     w.RawColor(p->slot2Color);
     if (IsOlderForm(version)) {
@@ -602,6 +560,67 @@ void EncodePoint(const PointRecord* p, int32_t version, uint8_t* record)
             w.Short(s);
     if (version == 10500)
         w.Long(static_cast<int32_t>(p->serial));
+}
+
+// Exactly AttributeRecordBytes(version) bytes.
+void EncodeAttributes(const DesignObject* o, int32_t version, uint8_t* record)
+{
+    StreamRecordWriter w(record);
+    w.Short(o->kind);
+    w.Byte(o->closed);
+    w.Byte(o->objectFlag);
+    w.Color(o->penColor);
+    w.Color(o->thirdColor);
+    w.Color(o->brushColor);
+    w.Float(o->penWidth);
+    w.Short(o->penStyle);
+    w.Short(o->fillMode);
+    w.Short(o->ringCount);
+    w.Long(o->pointCount);
+    w.Byte(o->horizontalFlip);
+    w.Short(o->windingSign);
+    w.Long(o->paintKind);
+    w.Words<8, true>(reinterpret_cast<const uint8_t*>(o) + kObjectFramesAt);
+    w.Short(o->planeCode);
+    w.Float(o->plantSize);
+    if (IsOlderForm(version)) {
+        w.Long(o->subKind);
+        w.Long(o->texture1);
+        w.Long(o->texture2);
+        w.Color(o->slot1Color);
+        w.Color(o->slot2Color);
+        for (int i = 0; i < 4; ++i)
+            w.Float(o->shapeParams[i]);
+        w.Long(o->orientation);
+        w.Long(0);
+        return;
+    }
+    if (!IsNewerForm(version))
+        return;
+    w.Long(o->subKind);
+    w.Long(o->texture1);
+    w.Long(o->texture2);
+    w.Color(o->slot1Color);
+    w.Color(o->slot2Color);
+    w.Float(o->baseHeight);
+    w.Byte(o->faceFlag);
+    w.Long(o->texture3);
+    w.Color(o->slot3Color);
+    if (HasFourthSlot(version)) {
+        w.Long(o->texture4);
+        w.Color(o->slot4Color);
+        for (int16_t s : o->scales)
+            w.Short(s);
+    }
+    w.Long(static_cast<int32_t>(o->categoryBits));
+    for (float f : o->shapeParams)
+        w.Float(f);
+    w.Long(o->orientation);
+    w.Long(0);
+    if (version == 10500) {
+        w.Long(static_cast<int32_t>(o->serial));
+        w.Long(o->storedValue);
+    }
 }
 
 } // namespace
@@ -793,63 +812,9 @@ namespace {
 
 void StageObjectAttributes(const DesignObject* o)
 {
-    PutShort(o->kind);
-    PutByte(o->closed);
-    PutByte(o->objectFlag);
-    PutColor(o->penColor);
-    PutColor(o->thirdColor);
-    PutColor(o->brushColor);
-    PutFloat(o->penWidth);
-    PutShort(o->penStyle);
-    PutShort(o->fillMode);
-    PutShort(o->ringCount);
-    PutLong(o->pointCount);
-    PutByte(o->horizontalFlip);
-    PutShort(o->windingSign);
-    PutLong(o->paintKind);
-    PutRawFloats(o->materialFrame, 4);
-    PutRawFloats(o->frameCopy, 4);
-    PutShort(o->planeCode);
-    PutFloat(o->plantSize);
     const int32_t version = StreamWriteVersion;
-    if (IsOlderForm(version)) {
-        PutLong(o->subKind);
-        PutLong(o->texture1);
-        PutLong(o->texture2);
-        PutColor(o->slot1Color);
-        PutColor(o->slot2Color);
-        for (int i = 0; i < 4; ++i)
-            PutFloat(o->shapeParams[i]);
-        PutLong(o->orientation);
-        PutLong(0);
-        return;
-    }
-    if (!IsNewerForm(version))
-        return;
-    PutLong(o->subKind);
-    PutLong(o->texture1);
-    PutLong(o->texture2);
-    PutColor(o->slot1Color);
-    PutColor(o->slot2Color);
-    PutFloat(o->baseHeight);
-    PutByte(o->faceFlag);
-    PutLong(o->texture3);
-    PutColor(o->slot3Color);
-    if (HasFourthSlot(version)) {
-        PutLong(o->texture4);
-        PutColor(o->slot4Color);
-        for (int16_t s : o->scales)
-            PutShort(s);
-    }
-    PutLong(static_cast<int32_t>(o->categoryBits));
-    for (float f : o->shapeParams)
-        PutFloat(f);
-    PutLong(o->orientation);
-    PutLong(0);
-    if (version == 10500) {
-        PutLong(static_cast<int32_t>(o->serial));
-        PutLong(o->storedValue);
-    }
+    if (uint8_t* record = Grow(AttributeRecordBytes(version)))
+        EncodeAttributes(o, version, record);
 }
 
 void StagePoints(const DesignObject* object)
@@ -860,9 +825,9 @@ void StagePoints(const DesignObject* object)
     PutLong(count);
     const int32_t version = StreamWriteVersion;
     const uint32_t size = PointRecordBytes(version);
-    for (const PointRecord* p = object->firstPoint; p; p = p->next)
-        if (uint8_t* record = Grow(size))
-            EncodePoint(p, version, record);
+    uint8_t* record = count > 0 ? Grow(size_t{size} * static_cast<size_t>(count)) : nullptr;
+    for (const PointRecord* p = object->firstPoint; p && record; p = p->next, record += size)
+        EncodePoint(p, version, record);
 }
 
 void StageObjectExtras(DesignObject* object)
@@ -1006,10 +971,16 @@ DesignObject* ReadStreamObject(LayerRecord* layer, uint8_t addToLayer)
 void ReadStreamObjectAttributes(DesignObject* o)
 {
     const int32_t version = StreamReadVersion;
-    uint8_t record[kLargestAttributeBytes];
-    // The block is taken whole and decoded from memory.
-    if (!TakeBytes(record, AttributeRecordBytes(version)))
-        return;
+    // The block is taken whole and decoded from memory, in place when the
+    // stream's bytes are loaded.
+    const uint32_t size = AttributeRecordBytes(version);
+    uint8_t copy[kLargestAttributeBytes];
+    const uint8_t* record = BoundedReadFailed ? nullptr : TakeLoadedStreamBytes(size);
+    if (!record) {
+        if (!TakeBytes(copy, size))
+            return;
+        record = copy;
+    }
     StreamRecord c(record);
     o->kind = c.Short();
     o->closed = c.Byte();
@@ -1025,10 +996,8 @@ void ReadStreamObjectAttributes(DesignObject* o)
     o->horizontalFlip = c.Byte();
     o->windingSign = c.Short();
     o->paintKind = c.Long();
-    for (float& f : o->materialFrame)
-        f = c.LittleEndianFloat();
-    for (float& f : o->frameCopy)
-        f = c.LittleEndianFloat();
+    LoadStreamWords<8, true>(record + kStreamFramesAt, reinterpret_cast<uint8_t*>(o) + kObjectFramesAt);
+    c.Skip(32);
     o->planeCode = c.Short();
     o->plantSize = c.Float();
     if (IsOlderForm(version)) {

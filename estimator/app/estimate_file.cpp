@@ -18,6 +18,7 @@
 #include "estimator/app/texture_registry.h"
 #include "framework/language.h"
 #include "framework/message_box.h"
+#include "model/bounded_read.h"
 #include "model/design_object.h"
 #include "model/object_stream.h"
 #include "model/file_access.h"
@@ -81,30 +82,12 @@ float F32()
     std::memcpy(&value, &bits, sizeof value);
     return value;
 }
-Rgb16 Colour()
-{
-    Rgb16 c;
-    c.red = U16();
-    c.green = U16();
-    c.blue = U16();
-    return c;
-}
-Vector3 Triple()
-{
-    Vector3 v;
-    v.x = F32();
-    v.y = F32();
-    v.z = F32();
-    return v;
-}
-
 // Raw fields hold the writer's memory image: least significant byte first.
 uint32_t RawU32(const uint8_t* b)
 {
     return uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
 }
 uint16_t RawU16(const uint8_t* b) { return static_cast<uint16_t>(b[0] | b[1] << 8); }
-Rgb16 RawColour(const uint8_t* b) { return {RawU16(b), RawU16(b + 2), RawU16(b + 4)}; }
 
 bool Since(int32_t version) { return in.version >= version; }
 bool OldWallVersion() { return in.version <= 10351; }
@@ -124,61 +107,100 @@ void WhiteWhereMaterial(uint32_t material, Rgb16* colour)
         *colour = kWhite16;
 }
 
+// An element's fields on file: the common part and the version's part.
+size_t ElementFieldBytes(int32_t version)
+{
+    size_t size = 81;
+    if (version >= 10300)
+        size += 48;
+    if (version >= 10400)
+        size += 23;
+    if (version >= 10450)
+        size += 30;
+    return size;
+}
+
+// A point's fields on file.
+size_t PointFieldBytes(int32_t version)
+{
+    size_t size = kPointFieldBytes;
+    if (version >= 10300)
+        size += 16;
+    if (version >= 10350)
+        size += 8;
+    if (version >= 10400)
+        size += 20;
+    if (version >= 10450)
+        size += 8;
+    return size;
+}
+
+using FieldRecord = BigEndianRecord;
+
+uint32_t U32(FieldRecord& c) { return static_cast<uint32_t>(c.Long()); }
+uint16_t U16(FieldRecord& c) { return static_cast<uint16_t>(c.Short()); }
+
+// The element's fields are taken whole and decoded from memory.
 void ReadEstimateElementFields(DesignElement* e)
 {
-    e->kind = I16();
-    e->closed = U8();
-    e->selectable = U8();
-    e->pen = Colour();
+    const uint8_t* record = Take(ElementFieldBytes(in.version));
+    if (!record)
+        return;
+    FieldRecord c(record);
+    e->kind = c.Short();
+    e->closed = c.Byte();
+    e->selectable = c.Byte();
+    e->pen = c.Color();
     for (uint16_t& w : e->styleWords)
-        w = U16();
-    e->brush = Colour();
-    e->penWidth = F32();
-    e->styleCode = I16();
-    e->subStyleCode = I16();
-    e->ringCount = I16();
-    e->pointCount = U32();
-    e->auxFlag = U8();
-    e->auxWord = I16();
-    e->material = U32();
-    if (const uint8_t* frame = Take(16))
-        for (int i = 0; i < 4; ++i)
-            e->materialFrame[i] = RawU32(frame + 4 * i);
-    if (const uint8_t* extent = Take(16))
-        for (int i = 0; i < 4; ++i) {
-            const uint32_t bits = RawU32(extent + 4 * i);
-            std::memcpy(&e->textureExtent[i], &bits, sizeof bits);
-        }
-    e->textureMapping = I16();
-    e->sizeDefault = F32();
+        w = U16(c);
+    e->brush = c.Color();
+    e->penWidth = c.Float();
+    e->styleCode = c.Short();
+    e->subStyleCode = c.Short();
+    e->ringCount = c.Short();
+    e->pointCount = U32(c);
+    e->auxFlag = c.Byte();
+    e->auxWord = c.Short();
+    e->material = U32(c);
+    const uint8_t* frame = record + 43;
+    for (int i = 0; i < 4; ++i)
+        e->materialFrame[i] = RawU32(frame + 4 * i);
+    const uint8_t* extent = frame + 16;
+    for (int i = 0; i < 4; ++i) {
+        const uint32_t bits = RawU32(extent + 4 * i);
+        std::memcpy(&e->textureExtent[i], &bits, sizeof bits);
+    }
+    c.Skip(32);
+    e->textureMapping = c.Short();
+    e->sizeDefault = c.Float();
     if (!Since(10300))
         return;
-    e->subType = U32();
-    e->material2 = U32();
-    e->material3 = U32();
-    e->color2 = Colour();
-    e->color3 = Colour();
+    e->subType = U32(c);
+    e->material2 = U32(c);
+    e->material3 = U32(c);
+    e->color2 = c.Color();
+    e->color3 = c.Color();
     if (Since(10400)) {
-        e->offsetDefault = F32();
-        e->auxFlag2 = U8();
-        e->material4 = U32();
-        e->color4 = Colour();
+        e->offsetDefault = c.Float();
+        e->auxFlag2 = c.Byte();
+        e->material4 = U32(c);
+        e->color4 = c.Color();
         if (Since(10450)) {
-            e->material5 = U32();
-            e->color5 = Colour();
+            e->material5 = U32(c);
+            e->color5 = c.Color();
             for (int16_t& s : e->textureScales)
-                s = I16();
+                s = c.Short();
         }
-        e->locationCode = U32();
+        e->locationCode = U32(c);
     }
-    e->height = F32();
-    e->spacing = F32();
-    e->measureA = F32();
-    e->measureB = F32();
+    e->height = c.Float();
+    e->spacing = c.Float();
+    e->measureA = c.Float();
+    e->measureB = c.Float();
     if (Since(10400))
-        e->measureC = F32();
-    e->codeA = U32();
-    e->codeB = U32();  // a memory value of the writing run: kept as a number only
+        e->measureC = c.Float();
+    e->codeA = U32(c);
+    e->codeB = U32(c);  // a memory value of the writing run: kept as a number only
 }
 
 void FixElementFields(DesignElement* e)
@@ -195,66 +217,68 @@ void FixElementFields(DesignElement* e)
     }
 }
 
-void ReadPointFields(ElementPoint* p)
+// The point's fields, from a record of PointFieldBytes(version) bytes.
+void DecodePointFields(const uint8_t* record, ElementPoint* p)
 {
-    p->kind = I16();
-    p->selected = U8();
-    p->selectable = U8();
-    p->pointFlag = U8();
-    p->inTangent = Triple();
-    p->position = Triple();
-    p->outTangent = Triple();
-    p->extraTriple = Triple();
-    p->material = U32();
-    p->material2 = U32();
-    p->texU = F32();
-    p->texV = F32();
-    p->ringFraction = F32();
-    p->ringLength = F32();
-    if (const uint8_t* colours = Take(12)) {
-        p->materialColor = RawColour(colours);
-        p->material2Color = RawColour(colours + 6);
-    }
+    FieldRecord c(record);
+    p->kind = c.Short();
+    p->selected = c.Byte();
+    p->selectable = c.Byte();
+    p->pointFlag = c.Byte();
+    p->inTangent = c.Vector();
+    p->position = c.Vector();
+    p->outTangent = c.Vector();
+    p->extraTriple = c.Vector();
+    p->material = U32(c);
+    p->material2 = U32(c);
+    p->texU = c.Float();
+    p->texV = c.Float();
+    p->ringFraction = c.Float();
+    p->ringLength = c.Float();
+    p->materialColor = c.LittleEndianColor();
+    p->material2Color = c.LittleEndianColor();
     if (!Since(10300))
         return;
     if (Since(10400)) {
-        p->baseElevation = F32();
-        p->wallCode = U32();
-        p->segmentCodeA = I16();
-        p->segmentCodeB = I16();
+        p->baseElevation = c.Float();
+        p->wallCode = U32(c);
+        p->segmentCodeA = c.Short();
+        p->segmentCodeB = c.Short();
     }
-    p->segmentKind = U32();
-    p->wallId = U32();
-    p->pointHeight = F32();
-    p->heightParamA = F32();
+    p->segmentKind = U32(c);
+    p->wallId = U32(c);
+    p->pointHeight = c.Float();
+    p->heightParamA = c.Float();
     if (Since(10350)) {
-        p->auxLong = U32();
-        p->heightParamB = F32();
+        p->auxLong = U32(c);
+        p->heightParamB = c.Float();
     }
     if (Since(10400)) {
-        p->heightParamC = F32();
-        p->heightParamD = F32();
+        p->heightParamC = c.Float();
+        p->heightParamD = c.Float();
     }
     if (Since(10450))
         for (int16_t& s : p->textureScales)
-            s = I16();
+            s = c.Short();
 }
 
 void ReadEstimateElementPoints(DesignElement* e)
 {
     const uint32_t count = U32();
-    if (in.failed || count > Left() / kPointFieldBytes) {
+    const size_t size = PointFieldBytes(in.version);
+    if (in.failed || count > Left() / size) {
         in.failed = true;
         return;
     }
     const Vector3 zero = {0.0f, 0.0f, 0.0f};
-    for (uint32_t i = 0; i < count && !in.failed; ++i) {
-        ElementPoint* p = NewElementPoint(1, 1, 0, zero, zero, zero, zero, e);
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint8_t* record = Take(size);
+        ElementPoint* p = record ? NewElementPoint(1, 1, 0, zero, zero, zero, zero, e) : nullptr;
         if (!p) {
             in.failed = true;
             return;
         }
-        ReadPointFields(p);
+        DecodePointFields(record, p);
         if (!Since(10450)) {
             WhiteWhereMaterial(p->material, &p->materialColor);
             WhiteWhereMaterial(p->material2, &p->material2Color);
@@ -683,18 +707,6 @@ void PutF32(float v)
     std::memcpy(&bits, &v, sizeof bits);
     PutU32(bits);
 }
-void PutColour(Rgb16 c)
-{
-    PutU16(c.red);
-    PutU16(c.green);
-    PutU16(c.blue);
-}
-void PutTriple(Vector3 v)
-{
-    PutF32(v.x);
-    PutF32(v.y);
-    PutF32(v.z);
-}
 void RawPutU32(uint8_t* b, uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
@@ -705,66 +717,56 @@ void RawPutU16(uint8_t* b, uint16_t v)
     b[0] = static_cast<uint8_t>(v);
     b[1] = static_cast<uint8_t>(v >> 8);
 }
-void RawPutColour(Rgb16 c)
-{
-    uint8_t b[6];
-    RawPutU16(b, c.red);
-    RawPutU16(b + 2, c.green);
-    RawPutU16(b + 4, c.blue);
-    Put(b, 6);
-}
-
+// Each record is written whole into the room taken for it.
 void WriteElementFields(const DesignElement* e)
 {
-    PutI16(e->kind);
-    PutU8(e->closed);
-    PutU8(e->selectable);
-    PutColour(e->pen);
-    for (uint16_t w : e->styleWords)
-        PutU16(w);
-    PutColour(e->brush);
-    PutF32(e->penWidth);
-    PutI16(e->styleCode);
-    PutI16(e->subStyleCode);
-    PutI16(e->ringCount);
-    PutU32(e->pointCount);
-    PutU8(e->auxFlag);
-    PutI16(e->auxWord);
-    PutU32(e->material);
-    uint8_t raw[16];
-    for (int i = 0; i < 4; ++i)
-        RawPutU32(raw + 4 * i, e->materialFrame[i]);
-    Put(raw, 16);
-    for (int i = 0; i < 4; ++i) {
+    StreamRecordWriter w(Room(ElementFieldBytes(kEstimateFileVersion)));
+    w.Short(e->kind);
+    w.Byte(e->closed);
+    w.Byte(e->selectable);
+    w.Color(e->pen);
+    for (uint16_t v : e->styleWords)
+        w.Short(static_cast<int16_t>(v));
+    w.Color(e->brush);
+    w.Float(e->penWidth);
+    w.Short(e->styleCode);
+    w.Short(e->subStyleCode);
+    w.Short(e->ringCount);
+    w.Long(static_cast<int32_t>(e->pointCount));
+    w.Byte(e->auxFlag);
+    w.Short(e->auxWord);
+    w.Long(static_cast<int32_t>(e->material));
+    for (uint32_t v : e->materialFrame)
+        w.RawLong(v);
+    for (float f : e->textureExtent) {
         uint32_t bits;
-        std::memcpy(&bits, &e->textureExtent[i], sizeof bits);
-        RawPutU32(raw + 4 * i, bits);
+        std::memcpy(&bits, &f, sizeof bits);
+        w.RawLong(bits);
     }
-    Put(raw, 16);
-    PutI16(e->textureMapping);
-    PutF32(e->sizeDefault);
-    PutU32(e->subType);
-    PutU32(e->material2);
-    PutU32(e->material3);
-    PutColour(e->color2);
-    PutColour(e->color3);
-    PutF32(e->offsetDefault);
-    PutU8(e->auxFlag2);
-    PutU32(e->material4);
-    PutColour(e->color4);
-    PutU32(e->material5);
-    PutColour(e->color5);
-    for (int16_t s : e->textureScales)
-        PutI16(s);
-    PutU32(e->locationCode);
-    PutF32(e->height);
-    PutF32(e->spacing);
-    PutF32(e->measureA);
-    PutF32(e->measureB);
-    PutF32(e->measureC);
-    PutU32(e->codeA);
+    w.Short(e->textureMapping);
+    w.Float(e->sizeDefault);
+    w.Long(static_cast<int32_t>(e->subType));
+    w.Long(static_cast<int32_t>(e->material2));
+    w.Long(static_cast<int32_t>(e->material3));
+    w.Color(e->color2);
+    w.Color(e->color3);
+    w.Float(e->offsetDefault);
+    w.Byte(e->auxFlag2);
+    w.Long(static_cast<int32_t>(e->material4));
+    w.Color(e->color4);
+    w.Long(static_cast<int32_t>(e->material5));
+    w.Color(e->color5);
+    for (int16_t v : e->textureScales)
+        w.Short(v);
+    w.Long(static_cast<int32_t>(e->locationCode));
+    w.Float(e->height);
+    w.Float(e->spacing);
+    w.Float(e->measureA);
+    w.Float(e->measureB);
+    w.Float(e->measureC);
+    w.Long(static_cast<int32_t>(e->codeA));
     // Texts keep an owned block in codeB's place in memory: never stored.
-    PutU32(e->kind == KindText || e->kind == KindText2 ? 0 : e->codeB);
+    w.Long(static_cast<int32_t>(e->kind == KindText || e->kind == KindText2 ? 0 : e->codeB));
 }
 
 void WriteElementPoints(const DesignElement* e)
@@ -773,37 +775,40 @@ void WriteElementPoints(const DesignElement* e)
     for (const ElementPoint* p = e->firstPoint; p; p = p->next)
         ++count;
     PutU32(count);
-    for (const ElementPoint* p = e->firstPoint; p; p = p->next) {
-        PutI16(p->kind);
-        PutU8(p->selected);
-        PutU8(p->selectable);
-        PutU8(p->pointFlag);
-        PutTriple(p->inTangent);
-        PutTriple(p->position);
-        PutTriple(p->outTangent);
-        PutTriple(p->extraTriple);
-        PutU32(p->material);
-        PutU32(p->material2);
-        PutF32(p->texU);
-        PutF32(p->texV);
-        PutF32(p->ringFraction);
-        PutF32(p->ringLength);
-        RawPutColour(p->materialColor);
-        RawPutColour(p->material2Color);
-        PutF32(p->baseElevation);
-        PutU32(p->wallCode);
-        PutI16(p->segmentCodeA);
-        PutI16(p->segmentCodeB);
-        PutU32(p->segmentKind);
-        PutU32(p->wallId);
-        PutF32(p->pointHeight);
-        PutF32(p->heightParamA);
-        PutU32(p->auxLong);
-        PutF32(p->heightParamB);
-        PutF32(p->heightParamC);
-        PutF32(p->heightParamD);
-        for (int16_t s : p->textureScales)
-            PutI16(s);
+    const size_t size = PointFieldBytes(kEstimateFileVersion);
+    uint8_t* record = count > 0 ? Room(size * count) : nullptr;
+    for (const ElementPoint* p = e->firstPoint; p; p = p->next, record += size) {
+        StreamRecordWriter w(record);
+        w.Short(p->kind);
+        w.Byte(p->selected);
+        w.Byte(p->selectable);
+        w.Byte(p->pointFlag);
+        w.Vector(p->inTangent);
+        w.Vector(p->position);
+        w.Vector(p->outTangent);
+        w.Vector(p->extraTriple);
+        w.Long(static_cast<int32_t>(p->material));
+        w.Long(static_cast<int32_t>(p->material2));
+        w.Float(p->texU);
+        w.Float(p->texV);
+        w.Float(p->ringFraction);
+        w.Float(p->ringLength);
+        w.RawColor(p->materialColor);
+        w.RawColor(p->material2Color);
+        w.Float(p->baseElevation);
+        w.Long(static_cast<int32_t>(p->wallCode));
+        w.Short(p->segmentCodeA);
+        w.Short(p->segmentCodeB);
+        w.Long(static_cast<int32_t>(p->segmentKind));
+        w.Long(static_cast<int32_t>(p->wallId));
+        w.Float(p->pointHeight);
+        w.Float(p->heightParamA);
+        w.Long(static_cast<int32_t>(p->auxLong));
+        w.Float(p->heightParamB);
+        w.Float(p->heightParamC);
+        w.Float(p->heightParamD);
+        for (int16_t v : p->textureScales)
+            w.Short(v);
     }
 }
 

@@ -79,13 +79,16 @@ HWND PaintDocumentWindow()
     return DocumentWindow;
 }
 
+} // namespace
+
+// Every failed save or load of a list file is told; a list not saved yet is not.
 void BringCostListUpToDate()
 {
     if (SectionSheetLoaded) {
-        if (LoadCostListFile(CostListGrid, SavedCostListPath))
-            SaveCostListFile(CostListGrid, SavedCostListBackupPath);
-        if (SaveCostListFile(SectionCostGrid, SavedCostListPath))
-            LoadCostListFile(CostListGrid, SavedCostListPath);
+        if (LoadCostListOrTell(CostListGrid, SavedCostListPath, FrameWindow) == CostListLoad::Loaded)
+            SaveCostListOrTell(CostListGrid, SavedCostListBackupPath, FrameWindow);
+        if (SaveCostListOrTell(SectionCostGrid, SavedCostListPath, FrameWindow))
+            LoadCostListOrTell(CostListGrid, SavedCostListPath, FrameWindow);
         ApplyCostListPrices();
         MergeEstimateIntoCostList();
         HFONT font = CreateFontIndirectA(&SheetFont);
@@ -99,8 +102,8 @@ void BringCostListUpToDate()
         }
         return;
     }
-    if (LoadCostListFile(CostListGrid, SavedCostListPath)) {
-        SaveCostListFile(CostListGrid, SavedCostListBackupPath);
+    if (LoadCostListOrTell(CostListGrid, SavedCostListPath, FrameWindow) == CostListLoad::Loaded) {
+        SaveCostListOrTell(CostListGrid, SavedCostListBackupPath, FrameWindow);
         ApplyCostListPrices();
         if (SectionRowsLoaded)
             ApplySectionCostPrices();
@@ -108,11 +111,9 @@ void BringCostListUpToDate()
         return;
     }
     RebuildCostList();
-    SaveCostListFile(CostListGrid, SavedCostListBackupPath);
+    SaveCostListOrTell(CostListGrid, SavedCostListBackupPath, FrameWindow);
     MergeEstimateIntoCostList();
 }
-
-} // namespace
 
 bool ReplaceOwnedText(char** target, const char* text)
 {

@@ -34,5 +34,8 @@ HWND CreateEstimatorFrame();
 int StartupShowState(int16_t screenWidth, int16_t screenHeight);
 // The start-up command (4100).
 void RunStartupCommand();
+// The start-up's cost list: the saved list (or one built from the estimate
+// on a first run) backed up, priced from and merged with the estimate.
+void BringCostListUpToDate();
 // Replaces an owned text with a copy of text; false when memory runs out.
 bool ReplaceOwnedText(char** target, const char* text);

@@ -4,17 +4,16 @@
 
 #include <windows.h>
 
+#include "estimator/app/cost_list.h"
 #include "estimator/app/estimator_startup.h"
 #include "estimator/app/grid/grid_control.h"
 #include "estimator/app/sheet_colors.h"
 #include "estimator/app/worksheet_grids.h"
-#include "framework/language.h"
 
 #include <cstring>
 
 namespace {
 
-constexpr int32_t kLockedRows = 1000;
 constexpr uint32_t kCostNumberStyle = 12290;
 constexpr uint32_t kDescriptionStyle = 9;
 
@@ -27,15 +26,7 @@ SheetColor* SectionColorSlots[kSectionColorCount] = {
 void PrepareSectionGrid(HWND grid)
 {
     GridClearOf(grid, kGridEvery, kGridEvery);
-    GridSetColumnCountOf(grid, 2);
-    GridSetTextOf(grid, 1, kGridHeaderRow, TranslateText("Description"));
-    GridSetTextOf(grid, 2, kGridHeaderRow, TranslateText("Unit Cost"));
-    GridSetColumnWidthOf(grid, 1, 67.0);
-    GridSetColumnWidthOf(grid, 2, 18.0);
-    GridLockRangeOf(grid, 2, 1, 2, kLockedRows, 1);
-    GridLockRangeOf(grid, 1, 1, 1, kLockedRows, 1);
-    GridSetBoolOptionOf(grid, 0, 1);
-    GridSetBoolOptionOf(grid, 22, 1);
+    SetUpCostListColumns(grid);
 }
 
 } // namespace
@@ -120,8 +111,10 @@ std::vector<SectionCostRow> CurrentCostListRows()
         GridGetTextOf(grid, 1, r, row.description, sizeof row.description);
         if (!row.description[0])
             continue;
+        // A heading's label is text: no price, no row.
         double cost = 0.0;
-        GridGetNumberOf(grid, 2, r, &cost);
+        if (!GridGetNumberOf(grid, 2, r, &cost))
+            continue;
         row.unitCost = cost;
         rows.push_back(row);
     }

@@ -206,15 +206,15 @@ bool RunCloseSequence(HWND frame, const char* question)
                                    MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDYES) {
         MergeEstimateIntoCostList();
-        SaveCostListFile(CostListGrid, SavedCostListPath);
+        if (!SaveCostListBeforeClosing(frame))
+            return false;
         SaveFailed = true;
         WriteExchangeFile(ExchangeFilePath);
         CloseEstimatorFrame(frame, !SaveFailed);
         return true;
     }
     if (answer == IDNO) {
-        LoadCostListFile(CostListGrid, SavedCostListBackupPath);
-        SaveCostListFile(CostListGrid, SavedCostListPath);
+        RestoreCostListBackup(frame);
         CloseEstimatorFrame(frame, false);
         return true;
     }

@@ -4,6 +4,7 @@
 portable_files(
   catalogues.cpp
   command_line.cpp
+  cost_list_rows.cpp
   design_element.cpp
   estimate_document.cpp
   estimate_file.cpp

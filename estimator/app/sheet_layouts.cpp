@@ -181,6 +181,10 @@ double SumColumnAbove(const GridSheet& sheet, int32_t column, int32_t row, int32
 
 } // namespace
 
+GridCellType SheetMoneyType(const MoneyCharacters& money) { return NumberType(kSheetMoneyStyle, 2, money); }
+
+GridCellType SheetTextType(uint32_t style) { return StaticText(style); }
+
 void FormatWorksheetRows(GridSheet& sheet, int32_t rows, const MoneyCharacters& money)
 {
     if (rows < 1)

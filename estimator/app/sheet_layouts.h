@@ -44,6 +44,12 @@ struct MoneyCharacters {
     char thousands;
 };
 
+struct GridCellType;
+// A money cell: 12 integer digits, 2 decimals, within the money limits.
+GridCellType SheetMoneyType(const MoneyCharacters& money);
+// A static text cell of the style.
+GridCellType SheetTextType(uint32_t style);
+
 // Empties a sheet and gives it the rows a layout will write: the counts, the
 // cell formats of columns 2 to 5 over rows 1 to rows, every cell locked and
 // every row at the sheet's own height.

@@ -40,13 +40,6 @@ HWND MakeGrid(HWND parent, int id)
                            ProgramInstance, nullptr);
 }
 
-MoneyCharacters LocaleMoney()
-{
-    MoneyCharacters money = {'$', '.', ','};
-    GridLocaleMoneyCharacters(&money.currency, &money.decimal, &money.thousands);
-    return money;
-}
-
 // "8888" in the font of cell (1, 1) of grid, at least 30 pixels; 0 when the
 // grid has no device context or no font.
 int32_t MeasureRowNumbers(HWND grid)
@@ -148,6 +141,13 @@ void LayOutGrid(HWND grid, Layout layout)
 }
 
 } // namespace
+
+MoneyCharacters LocaleMoney()
+{
+    MoneyCharacters money = {'$', '.', ','};
+    GridLocaleMoneyCharacters(&money.currency, &money.decimal, &money.thousands);
+    return money;
+}
 
 HWND OverviewGrid() { return WorksheetGrids[0]; }
 

@@ -28,6 +28,8 @@ extern GridPrintOptions PrintOptions;
 // The totals sheet and the three cost grids share one control id.
 constexpr int kTotalsGridId = 109;
 
+// The user's money characters, read afresh.
+MoneyCharacters LocaleMoney();
 HWND OverviewGrid();
 // The grid of a category (100 to 108), or null.
 HWND CategoryGrid(int16_t category);

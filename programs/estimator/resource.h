@@ -67,6 +67,12 @@
 #define IDC_COLOR_RESET_FIRST 20
 #define IDC_COLOR_RESET_ALL 500
 
+// Cost List dialog; its grid (control 110) is made by the dialog itself.
+#define IDD_COST_LIST 2001
+#define IDC_COST_SAVE_MASTER 30
+#define IDC_COST_OPEN_MASTER 31
+#define IDC_COST_FILTER 40
+
 // Print dialogs: option boxes 100 to 106, orientation 200 and 201.
 #define IDD_PRINT_PREVIEW 2004
 #define IDD_PRINT_SETUP 2006

@@ -3,8 +3,6 @@
 // undo must stay instant however many objects the design holds.
 #include <benchmark/benchmark.h>
 
-#include <windows.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -17,9 +15,11 @@
 #include "framework/message_box.h"
 #include "model/design_object.h"
 #include "model/file_access.h"
+#include "model/edit_platform.h"
 #include "model/layers.h"
 #include "model/undo_ring.h"
 #include "support/temp_dir.h"
+#include "support/test_window.h"
 
 namespace {
 
@@ -32,10 +32,10 @@ public:
     {
         MessageBoxRecorder = [](const char*, const char*, uint32_t) {};
         for (const char* sub : {"\\PlugIns", "\\PlugIns\\Vistrella", "\\PlugIns\\Vistrella\\Data"})
-            CreateDirectoryA((dir_.path() + sub).c_str(), nullptr);
-        ProgramFolder = _strdup(dir_.path().c_str());
-        view_ = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                              GetModuleHandleA(nullptr), nullptr);
+            EnsureFolder((dir_.path() + sub).c_str());
+        ProgramFolder = static_cast<char*>(std::calloc(dir_.path().size() + 1, 1));
+        std::memcpy(ProgramFolder, dir_.path().c_str(), dir_.path().size());
+        view_ = CreatePlainTestWindow();
         ActiveImageView = view_;
         document_ = NewDocumentRecord();
         document_->settings = NewDesignSettings();
@@ -68,7 +68,7 @@ public:
         CurrentDocument = nullptr;
         FreeDocumentRecord(document_);
         ActiveImageView = nullptr;
-        DestroyWindow(view_);
+        DestroyPlainTestWindow(view_);
         std::free(ProgramFolder);
         ProgramFolder = nullptr;
         MessageBoxRecorder = nullptr;
@@ -79,7 +79,7 @@ public:
 
 private:
     TempDir dir_;
-    HWND view_ = nullptr;
+    HWND__* view_ = nullptr;
     DocumentRecord* document_ = nullptr;
     std::string path_;
 };

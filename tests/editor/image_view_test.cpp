@@ -129,16 +129,32 @@ TEST_F(ImageViewTest, ShiftTogglesWithoutDraggingAndAnEmptyPressDeselects)
     DesignObject* other = Region({{120, 80}, {200, 80}, {200, 150}});
     SetSelectionOnLayer(layer, kSelectOn, 0);
     LastToolMouse = {};
+    // The empty presses start a marquee, which ends where the pointer is:
+    // there, before SHIFT goes down (moving the pointer reads the keys anew).
+    POINT empty = {-250, -200};
+    if (HDC dc = GetDC(view)) {
+        LPtoDP(dc, &empty, 1);
+        ReleaseDC(view, dc);
+    }
+    ClientToScreen(view, &empty);
+    SetCursorPos(empty.x, empty.y);
+    for (int i = 0; i < 20; ++i) {
+        Pump();
+        Sleep(10);
+    }
     HoldShift(true);
     Press(WM_LBUTTONDOWN, 0, -60);
     EXPECT_FALSE(IsObjectSelected(region));
     EXPECT_TRUE(IsObjectSelected(other));
+    EXPECT_EQ(LastToolMouse.up, 0) << "SHIFT on an object never drags";
     Press(WM_LBUTTONDOWN, -250, -200);
     EXPECT_TRUE(IsObjectSelected(other)) << "SHIFT on empty space keeps the selection";
+    EXPECT_EQ(LastToolMouse.up, 1) << "and starts a marquee, which toggles nothing in place";
+    LastToolMouse = {};
     Press(WM_LBUTTONDOWN, 0, -60);
     HoldShift(false);
     EXPECT_TRUE(AreAllPointsSelected(region));
-    EXPECT_EQ(LastToolMouse.up, 0) << "SHIFT never drags";
+    EXPECT_EQ(LastToolMouse.up, 0) << "SHIFT on an object never drags";
     Press(WM_LBUTTONDBLCLK, -250, -200);
     EXPECT_TRUE(IsObjectSelected(region)) << "a double click's second press changes nothing";
     Press(WM_LBUTTONDOWN, -250, -200);

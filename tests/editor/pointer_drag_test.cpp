@@ -1,22 +1,71 @@
 // Drags that poll the mouse without dispatching messages, driven by the real
-// X pointer.
+// X pointer (xdotool on the test display), as a user's hand drives them.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "editor/image_view.h"
+#include "editor/object_click.h"
+#include "editor/object_drawing.h"
+#include "editor/selection.h"
 #include "editor/tool_mouse.h"
 #include "model/layers.h"
 #include "editor/view_drag.h"
 #include "framework/design_settings.h"
+#include "framework/units_zoom.h"
 #include "model/edit_state.h"
-#include "support/pointer_view_fixture.h"
+#include "support/image_view_fixture.h"
+#include "support/x_pointer.h"
 
 namespace {
 
-class PointerDragTest : public PointerViewTest {
+class PointerDragTest : public ImageViewTest {
 protected:
+    void SetUp() override
+    {
+        ImageViewTest::SetUp();
+        // Above every other test window on the display.
+        SetWindowPos(frame, HWND_TOPMOST, 200, 150, 900, 700, SWP_SHOWWINDOW);
+        SetForegroundWindow(frame);
+        Pump();
+    }
+
+    POINT ScreenPointOf(int x, int y)
+    {
+        POINT p = {x, y};
+        HDC dc = GetDC(view);
+        LPtoDP(dc, &p, 1);
+        ReleaseDC(view, dc);
+        ClientToScreen(view, &p);
+        return p;
+    }
+
+    static std::string At(POINT p) { return XMoveTo(p); }
+
+    // Runs the pointer actions to their end, keys going to the view; ready
+    // runs last before them.
+    bool RunPointer(const std::string& actions, const std::function<void()>& ready = nullptr)
+    {
+        SetForegroundWindow(frame);
+        SetFocus(view);
+        Pump();
+        if (ready)
+            ready();
+        return RunXPointer(actions, [] { Pump(); }, view);
+    }
+
+    // Press at a, move to b in steps, release.
+    bool DragPointer(POINT a, POINT b, const std::function<void()>& ready = nullptr)
+    {
+        std::string actions = At(a) + " sleep 0.3 mousedown 1 sleep 0.3";
+        for (int step = 1; step <= 4; ++step)
+            actions += At({a.x + (b.x - a.x) * step / 4, a.y + (b.y - a.y) * step / 4}) + " sleep 0.15";
+        return RunPointer(actions + " sleep 0.3 mouseup 1", ready);
+    }
+
     static DWORD WINAPI PostAppMessageLater(LPVOID frameWindow)
     {
         Sleep(1500);
@@ -32,7 +81,6 @@ TEST_F(PointerDragTest, AShapeToolDragFollowsThePointerUntilTheButtonIsUp)
     document->settings->viewKind = 2;
     LastToolMouse = {};
     ASSERT_TRUE(DragPointer(ScreenPointOf(-60, -40), ScreenPointOf(80, 50)));
-    WaitForPointer();
     EXPECT_EQ(LastToolMouse.up, 1);
     EXPECT_NEAR(LastToolMouse.downX, -60, 1);
     EXPECT_NEAR(LastToolMouse.downY, -40, 1);
@@ -62,7 +110,6 @@ TEST_F(PointerDragTest, ThePanToolScrollsByWhatThePointerMoved)
     const int barX = GetScrollPos(document->horizontalScrollBar, SB_CTL);
     CurrentToolId = 202;
     ASSERT_TRUE(DragPointer(ScreenPointOf(0, 0), ScreenPointOf(-40, -30)));
-    WaitForPointer();
     EXPECT_FLOAT_EQ(ViewOrigin.x, origin.x + 40);
     EXPECT_FLOAT_EQ(ViewOrigin.z, origin.z + 30);
     EXPECT_EQ(GetScrollPos(document->horizontalScrollBar, SB_CTL), barX + 40);
@@ -82,12 +129,10 @@ TEST_F(PointerDragTest, TheZoomToolZoomsAHundredthForEveryPixelUpward)
     ASSERT_NE(third, nullptr);
     third->name[0] = 'X';
     ASSERT_TRUE(DragPointer(centre, POINT{centre.x, centre.y - 50}));
-    WaitForPointer();
     EXPECT_FLOAT_EQ(document->settings->zoom, 1.0f);
 
     third->name[0] = kThirdFloorName[0];
     ASSERT_TRUE(DragPointer(centre, POINT{centre.x, centre.y - 50}));
-    WaitForPointer();
     EXPECT_NEAR(document->settings->zoom, 1.5f, 1e-4f);
     EXPECT_NEAR(document->settings->planZoom, 1.5f, 1e-4f) << "remembered for the plan view";
     CurrentToolId = 200;
@@ -113,7 +158,6 @@ TEST_F(PointerDragTest, TheCameraHeadingTurnsTowardThePointer)
     // Toward (10, -59) from the camera: 80.4 degrees above the x axis, so a
     // heading 9.6 degrees short of a full turn.
     ASSERT_TRUE(DragPointer(ScreenPointOf(grip.x, grip.y), ScreenPointOf(10, -59)));
-    WaitForPointer();
     EXPECT_NEAR(settings->cameraHeading, 350.4f, 0.5f);
     EXPECT_EQ(settings->liveViewMode, 1) << "the camera's view is shown";
     EXPECT_EQ(ViewDragActive, 0);
@@ -132,7 +176,6 @@ TEST_F(PointerDragTest, APolygonOfClicksClosedByADoubleClickNearItsStart)
                                 At(ScreenPointOf(70, 50)) + " sleep 0.3 click 1 sleep 0.6" +
                                 At(ScreenPointOf(-58, -38)) + " sleep 0.3 click --repeat 2 --delay 60 1 sleep 0.3";
     ASSERT_TRUE(RunPointer(actions));
-    WaitForPointer();
     WaitForSingleObject(poster, 5000);
     CloseHandle(poster);
     for (int i = 0; i < 100 && AppMessages == 0; ++i) {
@@ -183,8 +226,7 @@ TEST_F(PointerDragTest, ARightClickEndsTheOutlineKeepingEveryVertex)
                                     At(ScreenPointOf(70, 50)) + " sleep 0.3 click 1 sleep 0.6" +
                                     At(ScreenPointOf(c.end.x, c.end.y)) + " sleep 0.3 click 3 sleep 0.3";
         ASSERT_TRUE(RunPointer(actions));
-        WaitForPointer();
-        const DesignObject* made = layer->firstObject;
+            const DesignObject* made = layer->firstObject;
         ASSERT_NE(made, nullptr) << c.end.x;
         EXPECT_EQ(made->closed, c.closed) << c.end.x << " mode " << c.mode;
         int points = 0;
@@ -193,6 +235,128 @@ TEST_F(PointerDragTest, ARightClickEndsTheOutlineKeepingEveryVertex)
         EXPECT_EQ(points, 3) << c.end.x << " mode " << c.mode;
     }
     CurrentEditingMode = kModeColorBlending;
+}
+
+TEST_F(PointerDragTest, PolygonAndCurveOutlinesEndByKeyRightClickOrNearTheGrid)
+{
+    DestroyOffDesktopRenderWindow(preview);
+    preview = nullptr;
+    DesignSettings* s = document->settings;
+    s->viewKind = 2;
+    // Grid lines 24 drawing units apart across, 48 down: the closing distance
+    // becomes 25 pixels.
+    const float inchesPerUnit = 1.0f / ConvertLengthToDrawingUnits(1.0f, s, 0);
+    const struct {
+        const char* label;
+        int16_t tool;
+        uint8_t snap;
+        POINT end;            // the cursor after clicks at (-60, -40), (70, -30) and (70, 50)
+        const char* ending;
+        bool shiftSecond;     // the second vertex clicked with SHIFT held
+        uint8_t closed;
+        int16_t subKind;
+    } cases[] = {
+        {"a key near the start closes, keeping the vertices", 7702, 0, {-57, -37}, " key Return", false, 1, 3},
+        {"TAB adds nothing; a right click away leaves it open", 7702, 0, {0, 80}, " key Tab sleep 0.2 click 3",
+         false, 0, 3},
+        {"SHIFT keeps the larger of the two moves", 7702, 0, {0, 80}, " click 3", true, 0, 3},
+        {"12 pixels from the start closes within the grid's 25", 7702, 1, {-48, -40}, " click 3", false, 1, 3},
+        {"12 pixels from the start is too far without the grid", 7702, 0, {-48, -40}, " click 3", false, 0, 3},
+        {"the curve tool draws the same outline as a curve", 7704, 0, {0, 80}, " click 3", false, 0, 7},
+    };
+    for (const auto& c : cases) {
+        while (layer->firstObject)
+            DeleteObject(layer->firstObject);
+        s->snapOn = c.snap;
+        s->snapSpacing[0] = 24.0f * inchesPerUnit;
+        s->snapSpacing[1] = 48.0f * inchesPerUnit;
+        CurrentToolId = c.tool;
+        const POINT end = c.end;
+        const std::string second = At(ScreenPointOf(70, -30)) + " sleep 0.3 click 1 sleep 0.4";
+        const std::string actions = At(ScreenPointOf(-60, -40)) + " sleep 0.3 click 1 sleep 0.4" +
+                                    (c.shiftSecond ? " keydown shift sleep 0.2" + second + " keyup shift"
+                                                   : second) +
+                                    At(ScreenPointOf(70, 50)) + " sleep 0.3 click 1 sleep 0.6" +
+                                    At(ScreenPointOf(end.x, end.y)) + " sleep 0.3" + c.ending;
+        ASSERT_TRUE(RunPointer(actions)) << c.label;
+        const DesignObject* made = layer->firstObject;
+        ASSERT_NE(made, nullptr) << c.label;
+        EXPECT_EQ(made->closed, c.closed) << c.label;
+        EXPECT_EQ(made->subKind, c.subKind) << c.label;
+        std::vector<Vector3> points;
+        for (const PointRecord* p = made->firstPoint; p; p = p->next)
+            points.push_back(p->position);
+        ASSERT_EQ(points.size(), 3u) << c.label;
+        if (c.snap) {
+            EXPECT_NEAR(points[0].x, -72, 1) << "on the grid: " << c.label;
+            EXPECT_NEAR(points[1].x, 48, 1) << c.label;
+            continue;
+        }
+        EXPECT_NEAR(points[1].x, 70, 1) << c.label;
+        EXPECT_NEAR(points[1].z, c.shiftSecond ? -40 : -30, 1) << c.label;
+    }
+    s->snapOn = 0;
+}
+
+TEST_F(PointerDragTest, TheSelectToolPicksWhatThePointerPressesOn)
+{
+    DesignSettings* s = document->settings;
+    s->snapOn = 0;
+    s->viewKind = 2;
+    CurrentToolId = 200;
+    enum Start { Selected, PointLevel, FirstSegment, Unselected };
+    const struct {
+        const char* label;
+        Start start;
+        POINT from, to;
+        std::vector<std::pair<float, float>> after;
+        bool selected;
+    } cases[] = {
+        // (The camera's marker lies about the origin.)
+        {"inside a selected region: moved whole", Selected, {-30, 20}, {0, 30},
+         {{-20, -30}, {80, -30}, {80, 50}, {-20, 50}}, true},
+        {"a box corner: resized about the opposite one", Selected, {50, 40}, {0, 0},
+         {{-50, -40}, {0, -40}, {0, 0}, {-50, 0}}, true},
+        {"a vertex of a point-level region: moved alone", PointLevel, {50, -40}, {70, -30},
+         {{-50, -40}, {70, -30}, {50, 40}, {-50, 40}}, true},
+        {"a selected segment of a point-level region: its two points move", FirstSegment, {0, -40}, {0, -55},
+         {{-50, -55}, {50, -55}, {50, 40}, {-50, 40}}, true},
+        {"empty space round it: a marquee selects it", Unselected, {-80, -70}, {70, 60},
+         {{-50, -40}, {50, -40}, {50, 40}, {-50, 40}}, true},
+        {"a marquee that cuts it leaves it unselected", Unselected, {-80, -70}, {20, 60},
+         {{-50, -40}, {50, -40}, {50, 40}, {-50, 40}}, false},
+    };
+    for (const auto& c : cases) {
+        while (layer->firstObject)
+            DeleteObject(layer->firstObject);
+        DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
+        o->pointLevel = c.start == PointLevel || c.start == FirstSegment;
+        int index = 0;
+        for (PointRecord* p = o->firstPoint; p; p = p->next, ++index)
+            p->selected = c.start == FirstSegment ? index < 2 : c.start != Unselected;
+        SelectionBox = o->modelBox;
+        InvalidateRect(view, nullptr, TRUE);
+        // Drawn once after the view's paint, as the renderer's paint would:
+        // its outline is what an inside press hits.
+        const auto drawn = [this, o] {
+            UpdateWindow(view);
+            if (HDC dc = GetDC(view)) {
+                DrawDesignObject(dc, o, nullptr, kDrawEveryObject, nullptr);
+                ReleaseDC(view, dc);
+            }
+        };
+        ASSERT_TRUE(DragPointer(ScreenPointOf(c.from.x, c.from.y), ScreenPointOf(c.to.x, c.to.y), drawn))
+            << c.label;
+        std::vector<std::pair<float, float>> got;
+        for (const PointRecord* p = o->firstPoint; p; p = p->next)
+            got.push_back({p->position.x, p->position.z});
+        ASSERT_EQ(got.size(), c.after.size()) << c.label;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].first, c.after[i].first, 1) << c.label << " " << i;
+            EXPECT_NEAR(got[i].second, c.after[i].second, 1) << c.label << " " << i;
+        }
+        EXPECT_EQ(IsObjectSelected(o), c.selected) << c.label;
+    }
 }
 
 } // namespace

@@ -104,6 +104,74 @@ protected:
 
     static const char* LastUndoLabel() { return UndoLabel[UndoCurrent - 1 > 0 ? UndoCurrent - 1 : 1]; }
 
+    // A wall through the plan points (x, z) on the layer, open.
+    DesignObject* Wall(const std::vector<std::pair<float, float>>& plan)
+    {
+        DesignObject* wall = NewDesignObject(KindWall, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0, ViewBounds{}, nullptr,
+                                             nullptr, nullptr, layer, nullptr);
+        for (const auto& xz : plan)
+            AppendPointRecord(NewPointRecord(1, 0, 0, Vector3{}, Vector3{xz.first, 0, xz.second}, Vector3{},
+                                             Vector3{}, wall),
+                              wall);
+        wall->pointCount = static_cast<int32_t>(plan.size());
+        AddObjectToLayer(wall, layer);
+        return wall;
+    }
+
+    // The pick of a select-tool press on the object (inside it or not).
+    static void PickObject(DesignObject* o, uint8_t inside)
+    {
+        CurrentToolId = 200;
+        DragPick = PickResult{};
+        DragPick.hit = 1;
+        DragPick.insideHit = inside;
+        DragPick.object = o;
+    }
+
+    // A region over x -50..50, z -40..40 with every point selected.
+    DesignObject* SelectedRegion()
+    {
+        DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
+        for (PointRecord* p = o->firstPoint; p; p = p->next)
+            p->selected = 1;
+        return o;
+    }
+
+    // The same as a Material region with its frame shown.
+    DesignObject* SelectedMaterialRegion()
+    {
+        DesignObject* o = SelectedRegion();
+        o->paintKind = PaintMaterial;
+        o->materialFrameShown = 1;
+        return o;
+    }
+
+    // The pick of a press on a corner of the object's selection box.
+    static void PickBoxCorner(DesignObject* o, POINT corner)
+    {
+        SelectionBox = o->modelBox;
+        CurrentToolId = 200;
+        DragPick = PickResult{};
+        DragPick.hit = 1;
+        DragPick.boxHandleHit = 1;
+        DragPick.boxHandle = 7;
+        DragPick.object = o;
+        DragPick.hitX = static_cast<float>(corner.x), DragPick.hitY = 0, DragPick.hitZ = static_cast<float>(corner.y);
+    }
+
+    // Drags a material handle from (0, -20) to the point.
+    static void DragMaterialHandle(DesignObject* o, int32_t handle, POINT to)
+    {
+        CurrentToolId = 200;
+        DragPick = PickResult{};
+        DragPick.hit = 1;
+        DragPick.materialHandle = handle;
+        DragPick.object = o;
+        ToolMouseDown(0, -20);
+        ToolMouseMove(to.x, to.y, 0, -20, 0, -20);
+        ToolMouseUp(to.x, to.y, to.x, to.y, 0, -20);
+    }
+
     HWND pane = nullptr;
     HWND toolButton = nullptr;
 };
@@ -217,6 +285,23 @@ TEST_F(ToolDragTest, RubberBandsLeaveNoTrace)
     }
 }
 
+TEST_F(ToolDragTest, ThePlanMarqueeShowsItsModelRectangleWhileHeldAndLeavesNoTrace)
+{
+    Repaint();
+    const std::vector<COLORREF> top = Row(-40, -50, 70), bottom = Row(50, -50, 70);
+    CurrentToolId = 200;
+    DragPick = PickResult{};
+    ToolMouseDown(-60, -40);
+    ToolMouseMove(80, 50, -60, -40, -60, -40);
+    GdiFlush();
+    EXPECT_NE(Row(50, -50, 70), bottom) << "the rectangle's far edge runs through the release corner";
+    EXPECT_NE(Row(-40, -50, 70), top);
+    ToolMouseUp(80, 50, 80, 50, -60, -40);
+    GdiFlush();
+    EXPECT_EQ(Row(-40, -50, 70), top);
+    EXPECT_EQ(Row(50, -50, 70), bottom);
+}
+
 TEST_F(ToolDragTest, PaintSetUpFollowsTheEditingMode)
 {
     CurrentMaterial = MaterialChoice{1300, {0x4444, 0x5555, 0x6666}, {80, 120}};
@@ -297,15 +382,9 @@ TEST_F(ToolDragTest, TheSelectToolMovesBySHIFTsAxisAndStopsAtTheExtents)
     };
     for (const auto& c : cases) {
         SetSelectionOnAllLayers(layer, kSelectOff, 0);
-        DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
-        for (PointRecord* p = o->firstPoint; p; p = p->next)
-            p->selected = 1;
+        DesignObject* o = SelectedRegion();
         HoldShift(c.shift);
-        CurrentToolId = 200;
-        DragPick = PickResult{};
-        DragPick.hit = 1;
-        DragPick.insideHit = 1;
-        DragPick.object = o;
+        PickObject(o, 1);
         ToolMouseDown(0, 0);
         POINT previous = {0, 0};
         for (int step = 1; step <= 4; ++step) {
@@ -324,6 +403,153 @@ TEST_F(ToolDragTest, TheSelectToolMovesBySHIFTsAxisAndStopsAtTheExtents)
         UnlinkObject(o);
         DeleteObject(o);
     }
+}
+
+TEST_F(ToolDragTest, AWallIsLockedToOneAxisUnlessShiftOrWhollySelectedWithMoreThanTwoPoints)
+{
+    const struct {
+        int points;
+        bool shift;
+        POINT to;
+        float dx, dz;
+    } cases[] = {
+        {2, false, {30, 10}, 30, 0},
+        {2, false, {20, 20}, 0, 20},    // a tie drops the first component
+        {2, true, {30, 10}, 30, 10},
+        {3, false, {30, 10}, 30, 10},
+        {3, true, {30, 10}, 30, 10},
+    };
+    const std::pair<float, float> corners[] = {{-40, -30}, {40, -30}, {40, 30}};
+    for (const auto& c : cases) {
+        SetSelectionOnAllLayers(layer, kSelectOff, 0);
+        DesignObject* wall = Wall({corners, corners + c.points});
+        for (PointRecord* p = wall->firstPoint; p; p = p->next)
+            p->selected = 1;
+        HoldShift(c.shift);
+        PickObject(wall, 0);
+        ToolMouseDown(0, 0);
+        ToolMouseMove(c.to.x / 2, c.to.y / 2, 0, 0, 0, 0);
+        ToolMouseMove(c.to.x, c.to.y, c.to.x / 2, c.to.y / 2, 0, 0);
+        ToolMouseUp(c.to.x, c.to.y, c.to.x, c.to.y, 0, 0);
+        HoldShift(false);
+        EXPECT_FLOAT_EQ(wall->firstPoint->position.x, -40 + c.dx) << c.points << " points, shift " << c.shift;
+        EXPECT_FLOAT_EQ(wall->firstPoint->position.z, -30 + c.dz) << c.points << " points, shift " << c.shift;
+        UnlinkObject(wall);
+        DeleteObject(wall);
+    }
+}
+
+TEST_F(ToolDragTest, APickedPointIsDraggedAloneWithTheEndAndWallRules)
+{
+    enum Shape { PointLevelRegion, ShapeToolRegion, WallShape };
+    const struct {
+        const char* label;
+        Shape shape;
+        int hit;          // the picked point
+        POINT to;         // from the picked point
+        bool shift;
+        std::vector<std::pair<float, float>> after;
+        uint8_t closed;
+    } cases[] = {
+        {"a point of a point-level outline moves alone", PointLevelRegion, 1, {60, -35}, false,
+         {{-50, -40}, {60, -35}, {50, 40}, {-50, 40}}, 1},
+        {"an end dropped within 10 of its neighbour stays", PointLevelRegion, 0, {44, -36}, false,
+         {{-50, -40}, {50, -40}, {50, 40}, {-50, 40}}, 1},
+        {"a shape tool's region moves whole", ShapeToolRegion, 1, {60, -35}, false,
+         {{-40, -35}, {60, -35}, {60, 45}, {-40, 45}}, 1},
+        {"a wall end follows one axis unless SHIFT", WallShape, 2, {62, 30}, false, {{0, 0}, {60, 0}, {60, 30}}, 0},
+        {"a wall segment left under 20 takes its points back", WallShape, 2, {60, 15}, false,
+         {{0, 0}, {60, 0}, {60, 60}}, 0},
+        {"a wall end dropped on its start closes the ring", WallShape, 2, {5, 5}, true, {{0, 0}, {60, 0}}, 1},
+    };
+    for (const auto& c : cases) {
+        SetSelectionOnAllLayers(layer, kSelectOff, 0);
+        DesignObject* o = nullptr;
+        if (c.shape == WallShape) {
+            o = Wall({{0, 0}, {60, 0}, {60, 60}});
+        } else {
+            o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
+            o->pointLevel = c.shape == PointLevelRegion;
+        }
+        PointRecord* hit = o->firstPoint;
+        for (int i = 0; i < c.hit; ++i)
+            hit = hit->next;
+        for (PointRecord* p = o->firstPoint; p; p = p->next)
+            p->selected = 1;
+        const POINT from = {static_cast<LONG>(hit->position.x), static_cast<LONG>(hit->position.z)};
+        HoldShift(c.shift);
+        CurrentToolId = 200;
+        DragPick = PickResult{};
+        DragPick.hit = 1;
+        DragPick.pointHit = 1;
+        DragPick.firstPoint = hit;
+        DragPick.object = o;
+        ToolMouseDown(from.x, from.y);
+        ToolMouseMove(c.to.x, c.to.y, from.x, from.y, from.x, from.y);
+        ToolMouseUp(c.to.x, c.to.y, c.to.x, c.to.y, from.x, from.y);
+        HoldShift(false);
+        const std::vector<Vector3> got = Positions(o);
+        ASSERT_EQ(got.size(), c.after.size()) << c.label;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_FLOAT_EQ(got[i].x, c.after[i].first) << c.label << " " << i;
+            EXPECT_FLOAT_EQ(got[i].z, c.after[i].second) << c.label << " " << i;
+        }
+        EXPECT_EQ(o->closed, c.closed) << c.label;
+        UnlinkObject(o);
+        DeleteObject(o);
+    }
+}
+
+TEST_F(ToolDragTest, CtrlMovesTheSelectionVerticallyOnlyOutsideThePlan)
+{
+    const struct {
+        const char* label;
+        bool elevation;
+        bool control;
+        bool movesAcross;
+        bool movesUp;
+    } cases[] = {
+        {"CTRL in the front elevation: up only", true, true, false, true},
+        {"the front elevation without CTRL", true, false, true, true},
+        {"CTRL in the plan changes nothing", false, true, true, false},
+    };
+    // The region lies on the ground line: without its lock it may leave it.
+    document->settings->toolPointFlag = 0;
+    for (const auto& c : cases) {
+        SetSelectionOnAllLayers(layer, kSelectOff, 0);
+        const float tilt = c.elevation ? 0.0f : 90.0f;
+        ViewTilt = tilt;
+        SetUpViewCamera(tilt, 0.0f, &ViewCosTilt, &ViewSinTilt, &ViewCosHeading, &ViewSinHeading, 0);
+        document->settings->viewKind = c.elevation ? 1 : 2;
+        DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
+        for (PointRecord* p = o->firstPoint; p; p = p->next)
+            p->selected = 1;
+        const Vector3 before = o->firstPoint->position;
+        if (c.control) {
+            Key(VK_CONTROL, false);
+            Pump();
+        }
+        CurrentToolId = 200;
+        DragPick = PickResult{};
+        DragPick.hit = 1;
+        DragPick.insideHit = 1;
+        DragPick.object = o;
+        ToolMouseDown(0, 0);
+        ToolMouseMove(10, 15, 0, 0, 0, 0);
+        ToolMouseMove(20, 30, 10, 15, 0, 0);
+        ToolMouseUp(20, 30, 20, 30, 0, 0);
+        Key(VK_CONTROL, true);
+        Pump();
+        const Vector3 after = o->firstPoint->position;
+        EXPECT_EQ(std::fabs(after.x - before.x), c.movesAcross ? 20.0f : 0.0f) << c.label;
+        EXPECT_EQ(std::fabs(after.y - before.y), c.movesUp ? 30.0f : 0.0f) << c.label;
+        EXPECT_EQ(std::fabs(after.z - before.z), c.elevation ? 0.0f : 30.0f) << c.label;
+        EXPECT_EQ(document->settings->viewKind, c.elevation ? 1 : 2) << "the plane comes back: " << c.label;
+        UnlinkObject(o);
+        DeleteObject(o);
+    }
+    ViewTilt = 90.0f;
+    SetUpViewCamera(90.0f, 0.0f, &ViewCosTilt, &ViewSinTilt, &ViewCosHeading, &ViewSinHeading, 0);
 }
 
 TEST_F(ToolDragTest, AWallClosedOnItsStartKeepsTheOpeningOfItsLastSegment)
@@ -438,17 +664,8 @@ TEST(ResizeAxes, FactorsKeepTheTenUnitMinimumWithTheirSignAndHoldNarrowOrFlatAxe
 
 TEST_F(ToolDragTest, ACornerPressWithTheSelectToolResizesAboutTheOppositeCorner)
 {
-    DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
-    for (PointRecord* p = o->firstPoint; p; p = p->next)
-        p->selected = 1;
-    SelectionBox = o->modelBox;
-    CurrentToolId = 200;
-    DragPick = PickResult{};
-    DragPick.hit = 1;
-    DragPick.boxHandleHit = 1;
-    DragPick.boxHandle = 7;
-    DragPick.object = o;
-    DragPick.hitX = 50, DragPick.hitY = 0, DragPick.hitZ = 40;
+    DesignObject* o = SelectedRegion();
+    PickBoxCorner(o, {50, 40});
     ToolMouseDown(50, 40);
     ToolMouseMove(20, 20, 50, 40, 50, 40);
     ToolMouseMove(0, 0, 20, 20, 50, 40);
@@ -460,6 +677,45 @@ TEST_F(ToolDragTest, ACornerPressWithTheSelectToolResizesAboutTheOppositeCorner)
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(got[i].x, expected[i][0], 1e-3f) << i;
         EXPECT_NEAR(got[i].z, expected[i][1], 1e-3f) << i;
+    }
+}
+
+TEST_F(ToolDragTest, AResizeFromEitherCornerMayFlipAndShiftStretchesOneAxis)
+{
+    const struct {
+        const char* label;
+        POINT press, to;
+        bool shift;
+        float corners[4][2];
+    } cases[] = {
+        {"the low corner moves about the high one", {-50, -40}, {0, 0}, false,
+         {{0, 0}, {50, 0}, {50, 40}, {0, 40}}},
+        {"SHIFT keeps the larger change (0.75 down, 0.5 across)", {50, 40}, {0, 20}, true,
+         {{-50, -40}, {50, -40}, {50, 20}, {-50, 20}}},
+        {"past the fixed edge the box flips", {50, 40}, {-100, 40}, false,
+         {{-50, -40}, {-100, -40}, {-100, 40}, {-50, 40}}},
+        {"the ten-unit minimum keeps its sign", {50, 40}, {-52, 40}, false,
+         {{-50, -40}, {-60, -40}, {-60, 40}, {-50, 40}}},
+    };
+    for (const auto& c : cases) {
+        SetSelectionOnAllLayers(layer, kSelectOff, 0);
+        DesignObject* o = SelectedRegion();
+        PickBoxCorner(o, c.press);
+        HoldShift(c.shift);
+        ToolMouseDown(c.press.x, c.press.y);
+        const POINT mid = {(c.press.x + c.to.x) / 2, (c.press.y + c.to.y) / 2};
+        ToolMouseMove(mid.x, mid.y, c.press.x, c.press.y, c.press.x, c.press.y);
+        ToolMouseMove(c.to.x, c.to.y, mid.x, mid.y, c.press.x, c.press.y);
+        ToolMouseUp(c.to.x, c.to.y, c.to.x, c.to.y, c.press.x, c.press.y);
+        HoldShift(false);
+        const std::vector<Vector3> got = Positions(o);
+        ASSERT_EQ(got.size(), 4u) << c.label;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(got[i].x, c.corners[i][0], 1e-3f) << c.label << " " << i;
+            EXPECT_NEAR(got[i].z, c.corners[i][1], 1e-3f) << c.label << " " << i;
+        }
+        UnlinkObject(o);
+        DeleteObject(o);
     }
 }
 
@@ -477,11 +733,7 @@ TEST(MaterialAngles, FiveDegreeStepsTruncateTowardZeroAndShiftRoundsToWholeDegre
 
 TEST_F(ToolDragTest, TheRotationHandleSetsTheMaterialAngleFromTheCentre)
 {
-    DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
-    o->paintKind = PaintMaterial;
-    o->materialFrameShown = 1;
-    for (PointRecord* p = o->firstPoint; p; p = p->next)
-        p->selected = 1;
+    DesignObject* o = SelectedMaterialRegion();
     // (40, -2) lies at -87.1 degrees: steps of 5 truncate toward zero.
     const struct {
         POINT to;
@@ -489,16 +741,44 @@ TEST_F(ToolDragTest, TheRotationHandleSetsTheMaterialAngleFromTheCentre)
     } cases[] = {{{0, -40}, 0}, {{40, -2}, -80}, {{-40, 0}, 90}, {{0, 40}, 180}, {{-30, -30}, 45}};
     for (const auto& c : cases) {
         o->shapeParams[2] = 33.0f;
-        CurrentToolId = 200;
-        DragPick = PickResult{};
-        DragPick.hit = 1;
-        DragPick.materialHandle = 5;
-        DragPick.object = o;
-        ToolMouseDown(0, -20);
-        ToolMouseMove(c.to.x, c.to.y, 0, -20, 0, -20);
-        ToolMouseUp(c.to.x, c.to.y, c.to.x, c.to.y, 0, -20);
+        DragMaterialHandle(o, 5, c.to);
         EXPECT_FLOAT_EQ(o->shapeParams[2], c.angle) << c.to.x << "," << c.to.y;
     }
+}
+
+TEST_F(ToolDragTest, OffsetAndPerspectiveHandlesMeasureFromTheMaterialsAxis)
+{
+    // The region spans x -50..50 (half width 50) about the centre (0, 0);
+    // with the angle 0 the axis is the vertical line through the base point.
+    DesignObject* o = SelectedMaterialRegion();
+    const struct {
+        int32_t handle;
+        float offsetBefore;
+        POINT to;
+        float offset, factor;
+    } cases[] = {
+        {3, 0, {20, 5}, -20, 1.5f},    // right of the axis: negative
+        {3, 0, {-20, 5}, 20, 1.5f},
+        {4, 0, {30, 38}, -30, 1.5f},   // from the middle of the far edge
+        {1, 0, {20, 0}, 0, 2.5f},      // 50 / 20
+        {2, 0, {-25, 10}, 0, 2.0f},
+        {1, 10, {15, 0}, 10, 2.0f},    // 25 from the axis moved by the offset
+        {1, 0, {5, 0}, 0, 5.0f},       // 50 / 5 is held at 5
+        {1, 0, {0, 30}, 0, 5.0f},      // on the axis: 5
+    };
+    for (const auto& c : cases) {
+        o->shapeParams[0] = c.offsetBefore;
+        o->shapeParams[2] = 0.0f;
+        o->shapeParams[3] = 1.5f;
+        DragMaterialHandle(o, c.handle, c.to);
+        EXPECT_NEAR(o->shapeParams[0], c.offset, 1e-3f) << "handle " << c.handle << " to " << c.to.x;
+        EXPECT_NEAR(o->shapeParams[3], c.factor, 1e-3f) << "handle " << c.handle << " to " << c.to.x;
+    }
+    // The offset handles leave other paint kinds alone.
+    o->paintKind = PaintColor;
+    o->shapeParams[0] = 0.0f;
+    DragMaterialHandle(o, 3, {20, 5});
+    EXPECT_FLOAT_EQ(o->shapeParams[0], 0.0f);
 }
 
 TEST_F(ToolDragTest, ADesignPaintedWithTheToolsInEachEditingMode)

@@ -199,6 +199,17 @@ TEST_F(SwatchBarTest, TheRampListScrollsByTilesAndKeepsItsPosition)
     Show(kColorRamp);
     EXPECT_EQ(GetScrollPos(bar, SB_VERT), 93) << "each list keeps its own position";
     EXPECT_EQ(TileTop(Tiles()[0]), top - 93);
+
+    // With no button held the repeated scroll steps once; the thumb stays.
+    RepeatScrollSwatchBar(1);
+    EXPECT_EQ(BarScrollState.position, 186);
+    EXPECT_EQ(TileTop(Tiles()[0]), top - 186);
+    EXPECT_EQ(GetScrollPos(bar, SB_VERT), 93);
+    for (int i = 0; i < 3; ++i)
+        RepeatScrollSwatchBar(0);
+    EXPECT_EQ(BarScrollState.position, 0) << "not above the top";
+    EXPECT_EQ(TileTop(Tiles()[0]), top);
+    EXPECT_EQ(SwatchListState.modes[2].scrollPosition, 0) << "the ramp's saved position";
 }
 
 TEST_F(SwatchBarTest, LibraryTilesShowTheirPictureAndApplyTheirMaterial)
@@ -226,6 +237,8 @@ TEST_F(SwatchBarTest, LibraryTilesShowTheirPictureAndApplyTheirMaterial)
     Click(tiles[0]);
     EXPECT_EQ(material->texture1, 850);
     EXPECT_EQ(material->firstPoint->texture1, 850);
+    EXPECT_EQ(material->firstPoint->texture2, 850) << "both of the point's material ids";
+    EXPECT_EQ(material->slot2Color.red, kColorChannelUnset);
     EXPECT_EQ(LastLabel(), "Object Material");
     ResetUndoRing();
     Click(tiles[0]);

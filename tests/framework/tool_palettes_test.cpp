@@ -5,11 +5,13 @@
 
 #include <string>
 
+#include "framework/design_settings.h"
 #include "framework/frame_window.h"
 #include "framework/option_strip.h"
 #include "framework/status_bar.h"
 #include "framework/swatch_bar.h"
 #include "framework/toolbar.h"
+#include "model/layers.h"
 #include "framework/tool_palettes.h"
 #include "support/current_design.h"
 
@@ -160,6 +162,41 @@ TEST_F(PaletteTest, ClicksAndDoubleClicksByPaletteKind)
         EXPECT_EQ(ListMenuOpen, 0) << c.what;
     }
     EXPECT_EQ(CurrentToolButton, Pane(select, 0));
+}
+
+TEST_F(PaletteTest, TheToolPaneResetButtonRestoresItsPaletteValues)
+{
+    DesignSettings* s = CurrentDesignSettings();
+    ASSERT_NE(s, nullptr);
+    s->paletteState = 501;
+    s->paletteValues[0] = s->paletteValues[1] = s->paletteValues[2] = 7.0f;
+    AppendLayerToDocument(CreateLayer("First Floor", 1, 1, nullptr));
+    MakePalette(1, 200, 3, true);
+    HWND host = MakePalette(10, 7056, 1, true);
+    SendMessageA(Pane(host, 0), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_EQ(CurrentToolId, 7056);
+    EXPECT_EQ(s->paletteState, 500);
+    EXPECT_FLOAT_EQ(s->paletteValues[0], 30.0f);
+    EXPECT_FLOAT_EQ(s->paletteValues[1], 80.0f);
+    EXPECT_FLOAT_EQ(s->paletteValues[2], 3.0f);
+}
+
+TEST(ToolbarButtons, HitRectanglesByIdInTheirOrder)
+{
+    const struct {
+        int x, y;
+        int32_t id;
+        LONG bottom;
+    } cases[] = {
+        {535, 2, 5251, 28},  {568, 35, 5251, 28}, {569, 10, 5248, 28}, {602, 10, 5248, 28},
+        {603, 10, -1, 0},    {618, 28, 5257, 28}, {618, 29, -1, 0},    {700, 5, 5259, 28},
+        {753, 5, 5260, 28},  {754, 5, -1, 0},     {300, 5, -1, 0},
+    };
+    for (const auto& c : cases) {
+        RECT r = {};
+        EXPECT_EQ(HitTestToolbarButton(c.x, c.y, &r), c.id) << c.x << "," << c.y;
+        EXPECT_EQ(r.bottom, c.bottom) << c.x << "," << c.y;
+    }
 }
 
 TEST_F(PaletteTest, WithoutADocumentAClickChangesNothing)

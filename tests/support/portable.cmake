@@ -2,6 +2,7 @@
 # its own TempDir, plain window and platform stand-ins.
 portable_test_files(
   bmp_bytes.cpp
+  cost_list_text.cpp
   estimator_exchange.cpp
   exchange_bytes.cpp
   floor_plan_bytes.cpp

@@ -135,6 +135,8 @@ bool LayOutProgramFolder(const std::string& programFolder, const std::string& to
     CreateDirectoryA(programFolder.c_str(), nullptr);
     CreateDirectoryA((programFolder + "\\PlugIns").c_str(), nullptr);
     CreateDirectoryA((programFolder + "\\PlugIns\\" + toolName).c_str(), nullptr);
+    // The tool keeps its lists there (the estimator's cost list).
+    CreateDirectoryA((programFolder + "\\PlugIns\\" + toolName + "\\Info").c_str(), nullptr);
     CreateDirectoryA((programFolder + "\\TEXTURES").c_str(), nullptr);
     const DWORD a = GetFileAttributesA((programFolder + "\\PlugIns\\" + toolName).c_str());
     const DWORD b = GetFileAttributesA((programFolder + "\\TEXTURES").c_str());

@@ -128,6 +128,10 @@ protected:
         ScreenHeight = static_cast<int16_t>(GetSystemMetrics(SM_CYSCREEN));
         MainMenu = LoadMenuA(ResourceInstance, MAKEINTRESOURCEA(128));
         std::strcpy(EstimatorTitle, "Quarl! Estimator");
+        // Yes on closing saves the cost list there.
+        std::snprintf(SavedCostListPath, sizeof SavedCostListPath, "%s", lists.file("Q!Plist.temp").c_str());
+        std::snprintf(SavedCostListBackupPath, sizeof SavedCostListBackupPath, "%s",
+                      lists.file("bkupPlist.temp").c_str());
         ASSERT_NE(CreateEstimatorFrame(), nullptr);
         ShowWindow(FrameWindow, SW_SHOW);
         UpdateWindow(FrameWindow);
@@ -138,6 +142,7 @@ protected:
         if (IsWindow(FrameWindow))
             DestroyWindow(FrameWindow);
         DestroyWindow(host);
+        SavedCostListPath[0] = SavedCostListBackupPath[0] = '\0';
     }
     void Click(int x, int y)
     {
@@ -169,6 +174,7 @@ protected:
 
     HWND host = nullptr;
     LRESULT result = 0;
+    TempDir lists;
 };
 
 TEST_F(FrameWindowTest, FrameAndDocumentWindowTakeTheirPlaces)
@@ -332,6 +338,47 @@ TEST_P(YesWriteBackTest, ClosesWithUpdateOnlyWhenTheReplyWasWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Reply, YesWriteBackTest, ::testing::Bool());
+
+// The boxes of one close, answered in turn; their texts noted.
+std::vector<int> Answers;
+std::vector<std::string> AnsweredTexts;
+
+void CALLBACK AnswerInTurn(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND box = OwnMessageBox();
+    if (!box || AnsweredTexts.size() >= Answers.size())
+        return;
+    char text[512] = {};
+    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+    const int button = Answers[AnsweredTexts.size()];
+    AnsweredTexts.push_back(text);
+    if (AnsweredTexts.size() == Answers.size())
+        KillTimer(nullptr, timer);
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
+}
+
+// Yes on closing with a cost list that cannot be saved: the user keeps the
+// tool open, or closes knowing the prices are lost.
+TEST_F(FrameWindowTest, YesAsksBeforeClosingWhenTheCostListCannotBeSaved)
+{
+    const std::string list = lists.file("missing\\Q!Plist.temp");
+    std::snprintf(SavedCostListPath, sizeof SavedCostListPath, "%s", list.c_str());
+    std::snprintf(ExchangeFilePath, sizeof ExchangeFilePath, "%s", lists.file("Data.QXF").c_str());
+    RegisterHostMessages(Session());
+    for (const int closeAnyway : {IDNO, IDYES}) {
+        Answers = {IDYES, closeAnyway};
+        AnsweredTexts.clear();
+        SetTimer(nullptr, 0, 50, AnswerInTurn);
+        SendMessageA(FrameWindow, WM_CLOSE, 0, 0);
+        Pump();
+        ASSERT_EQ(AnsweredTexts.size(), 2u);
+        EXPECT_EQ(AnsweredTexts[1], "The cost list could not be saved to " + list +
+                                        ".\n\nClose anyway? The prices of this run will be lost.");
+        EXPECT_EQ(IsWindow(FrameWindow) != FALSE, closeAnyway == IDNO);
+    }
+    ExchangeFilePath[0] = '\0';
+    EXPECT_EQ(Listener::update, 1);
+}
 
 TEST_F(FrameWindowTest, ExitAsksToSaveChanges)
 {

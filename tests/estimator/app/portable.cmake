@@ -7,6 +7,7 @@ portable_test_files(
   exchange_host_blocks_test.cpp
   exchange_section_test.cpp
   exchange_reader_test.cpp
+  cost_list_rows_test.cpp
   sheet_layouts_test.cpp
   sheet_rows_test.cpp
   texture_registry_test.cpp
