@@ -16,6 +16,9 @@ packages=(
   # gnumeric's ssconvert converts the workbooks as another reader (about 20 MB,
   # under a minute to install).
   python3-xlrd tidy gnumeric
+  # LibreOffice converts the whole house's workbooks headless (about 190 MB,
+  # 25 s to install).
+  libreoffice-calc-nogui
   # Independent image programs the tests check our coders against, screenshots.
   python3-pil x11-apps
   # Native builds of the portable image readers (fuzzing, sanitizers).

@@ -353,14 +353,17 @@ void AppendWallSide(ExchangeBytes& b, int32_t version, int32_t markerA,
     }
 }
 
-void AppendOpeningBlock(ExchangeBytes& b, int32_t version, int16_t styleA, int16_t styleB,
-                        int32_t indexA, int32_t indexB, uint8_t trim1, uint8_t trim2)
+namespace {
+
+void AppendOpeningBlockOf(ExchangeBytes& b, int32_t version, int16_t styleA, int16_t styleB,
+                          int32_t indexA, int32_t indexB, const int32_t values[5],
+                          const int16_t words[3], int32_t value6, uint8_t trim1, uint8_t trim2)
 {
     b.i16(styleA).i16(styleB).i32(indexA).i32(indexB);
     for (int i = 0; i < 5; ++i)
-        b.i32(10 + i);
+        b.i32(values[i]);
     b.i32(-1).i32(-1).i32(-1);  // dropped
-    b.u8(1).i32(20).i16(21).i16(22).i16(23).i32(24);
+    b.u8(1).i32(20).i16(words[0]).i16(words[1]).i16(words[2]).i32(value6);
     if (styleB == 626 || styleB == 512 || version >= 14000)
         b.i16(0).i16(213);
     for (uint8_t present : {trim1, trim2}) {
@@ -370,6 +373,27 @@ void AppendOpeningBlock(ExchangeBytes& b, int32_t version, int16_t styleA, int16
         if (present)
             b.i16(0).i16(211);
     }
+}
+
+} // namespace
+
+void AppendOpeningBlock(ExchangeBytes& b, int32_t version, int16_t styleA, int16_t styleB,
+                        int32_t indexA, int32_t indexB, uint8_t trim1, uint8_t trim2)
+{
+    const int32_t values[5] = {10, 11, 12, 13, 14};
+    const int16_t words[3] = {21, 22, 23};
+    AppendOpeningBlockOf(b, version, styleA, styleB, indexA, indexB, values, words, 24, trim1, trim2);
+}
+
+void AppendSizedOpeningBlock(ExchangeBytes& b, int32_t version, int16_t styleA, int16_t styleB,
+                             int32_t indexA, int32_t indexB, const float sizes[5],
+                             const int16_t words[3])
+{
+    int32_t values[5] = {};
+    std::memcpy(values, sizes, 4 * sizeof(float));
+    int32_t trimWidth = 0;
+    std::memcpy(&trimWidth, &sizes[4], sizeof trimWidth);
+    AppendOpeningBlockOf(b, version, styleA, styleB, indexA, indexB, values, words, trimWidth, 0, 0);
 }
 
 void AppendOldOpeningBlock(ExchangeBytes& b, int16_t styleA, int16_t styleB, int32_t indexA,

@@ -93,6 +93,12 @@ void AppendWallSide(ExchangeBytes& b, int32_t version, int32_t markerA,
 // An opening block of 8000 and later with empty lists.
 void AppendOpeningBlock(ExchangeBytes& b, int32_t version, int16_t styleA, int16_t styleB,
                         int32_t indexA, int32_t indexB, uint8_t trim1 = 0, uint8_t trim2 = 0);
+// The same with the opening's sizes (position along the segment, width,
+// height, elevation in drawing units; trim width in inches) and its three
+// words; no trim elements.
+void AppendSizedOpeningBlock(ExchangeBytes& b, int32_t version, int16_t styleA, int16_t styleB,
+                             int32_t indexA, int32_t indexB, const float sizes[5],
+                             const int16_t words[3]);
 // The 60-byte block of files before 8000.
 void AppendOldOpeningBlock(ExchangeBytes& b, int16_t styleA, int16_t styleB, int32_t indexA,
                            int32_t indexB);

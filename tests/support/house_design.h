@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "support/cost_list_bytes.h"
 #include "support/estimator_exchange.h"
 
 // One element of each kind, record tag included, onto the floor read last.
@@ -11,6 +12,12 @@ void AppendLastKinds(ExchangeBytes& b, int32_t version);
 // A gable roof of 20 by 10 ft at the file's drawing scale 48, pitch 6, with wood
 // rafters 16 in apart.
 void AppendGableRoof(ExchangeBytes& b, int32_t version);
-// A whole file: three floors, the first two holding those elements, the
-// first under that roof.
+// The plants' library material: TEXTURES\TREES\TREE16.QTI of the program
+// folder describes it ("Red Maple").
+constexpr int32_t kHouseTreeMaterial = 3415;
+// A whole file: three floors, the first two holding those elements and a
+// plan graph with rooms; the first also a wall with a door and a window,
+// that roof, a deck with steps and a railing, and plants.
 std::string EstimatorHouseDesign(int32_t session, int32_t version);
+// The house's saved cost list: unit costs of its rows by name.
+std::vector<CostListBlock> HouseCostList();

@@ -6,6 +6,7 @@ portable_test_files(
   estimator_exchange.cpp
   exchange_bytes.cpp
   floor_plan_bytes.cpp
+  cost_list_bytes.cpp
   house_design.cpp
   plan_graphs.cpp
   start_design.cpp
