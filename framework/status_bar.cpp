@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "framework/design_settings.h"
+#include "framework/document.h"
 #include "framework/language.h"
 #include "framework/tool_palettes.h"
 
@@ -49,6 +51,34 @@ void ShowStatusText(const char* text)
 }
 
 void ClearStatusBar() { FillStatusBar(); }
+
+void DrawStatusProgress(int32_t done, int32_t total)
+{
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!settings || !StatusBarWindow)
+        return;
+    int64_t whole = total;
+    if (settings->progressFlag1360)
+        whole *= 2;
+    if (whole <= 0)
+        whole = 1;
+    RECT bar;
+    GetClientRect(StatusBarWindow, &bar);
+    InflateRect(&bar, -2, -2);
+    const double width = bar.right - bar.left;
+    bar.right = static_cast<LONG>(width * static_cast<double>(done) / static_cast<double>(whole) + 2.0);
+    HDC dc = GetDC(StatusBarWindow);
+    if (!dc)
+        return;
+    HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_HIGHLIGHT));
+    if (brush) {
+        FillRect(dc, &bar, brush);
+        DeleteObject(brush);
+    } else {
+        FillRect(dc, &bar, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    }
+    ReleaseDC(StatusBarWindow, dc);
+}
 
 LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
