@@ -13,6 +13,18 @@ namespace {
 const COLORREF StatusBarBackground = RGB(203, 203, 203);
 const int StatusTextX = 5;
 const int StatusTextBaseLine = 12;
+
+// A solid fill, or the stock brush when no brush of the colour can be made.
+void FillSolid(HDC dc, const RECT* area, COLORREF colour, int stockBrush)
+{
+    HBRUSH brush = CreateSolidBrush(colour);
+    if (brush) {
+        FillRect(dc, area, brush);
+        DeleteObject(brush);
+    } else {
+        FillRect(dc, area, static_cast<HBRUSH>(GetStockObject(stockBrush)));
+    }
+}
 } // namespace
 
 void FillStatusBar()
@@ -24,13 +36,7 @@ void FillStatusBar()
         return;
     RECT area;
     GetClientRect(StatusBarWindow, &area);
-    HBRUSH brush = CreateSolidBrush(StatusBarBackground);
-    if (brush) {
-        FillRect(dc, &area, brush);
-        DeleteObject(brush);
-    } else {
-        FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-    }
+    FillSolid(dc, &area, StatusBarBackground, LTGRAY_BRUSH);
     ReleaseDC(StatusBarWindow, dc);
 }
 
@@ -70,13 +76,7 @@ void DrawStatusProgress(int32_t done, int32_t total)
     HDC dc = GetDC(StatusBarWindow);
     if (!dc)
         return;
-    HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_HIGHLIGHT));
-    if (brush) {
-        FillRect(dc, &bar, brush);
-        DeleteObject(brush);
-    } else {
-        FillRect(dc, &bar, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    }
+    FillSolid(dc, &bar, GetSysColor(COLOR_HIGHLIGHT), BLACK_BRUSH);
     ReleaseDC(StatusBarWindow, dc);
 }
 

@@ -225,15 +225,21 @@ int DarkPixels(HWND bar, int fromX = 0)
     return dark;
 }
 
+// A 300 x 17 status bar, made the program's status bar.
+HWND MakeStatusBar()
+{
+    RegisterTestClass("StatusBarClass", StatusBarWindowProc, CS_OWNDC);
+    StatusBarWindow = CreateWindowA("StatusBarClass", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 17, nullptr,
+                                    nullptr, GetModuleHandleA(nullptr), nullptr);
+    return StatusBarWindow;
+}
+
 } // namespace
 
 TEST(StatusBar, RepaintShowsTheIdleTextAndTextsOverprintUntilFilled)
 {
-    RegisterTestClass("StatusBarClass", StatusBarWindowProc, CS_OWNDC);
-    HWND bar = CreateWindowA("StatusBarClass", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 17, nullptr, nullptr,
-                             GetModuleHandleA(nullptr), nullptr);
+    HWND bar = MakeStatusBar();
     ASSERT_NE(bar, nullptr);
-    StatusBarWindow = bar;
     RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     const int idle = DarkPixels(bar);
     EXPECT_GT(idle, 20);
@@ -391,16 +397,8 @@ class StatusProgressTest : public CurrentDesignTest {};
 
 TEST_F(StatusProgressTest, FillsTheShareDoneInsideTheMargin)
 {
-    WNDCLASSA wc{};
-    wc.style = CS_OWNDC;
-    wc.lpfnWndProc = StatusBarWindowProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "StatusBarClass";
-    RegisterClassA(&wc);
-    HWND bar = CreateWindowA("StatusBarClass", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 17, nullptr, nullptr,
-                             GetModuleHandleA(nullptr), nullptr);
+    HWND bar = MakeStatusBar();
     ASSERT_NE(bar, nullptr);
-    StatusBarWindow = bar;
     const COLORREF grey = RGB(203, 203, 203);
     const COLORREF filled = GetSysColor(COLOR_HIGHLIGHT);
     // The inner width is 296; the bar ends at 296 x done / total + 2, cut.
