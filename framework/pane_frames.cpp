@@ -1,7 +1,5 @@
 #include "framework/pane_frames.h"
 
-#include <cstdlib>
-
 #include "framework/app_globals.h"
 #include "framework/program_handles.h"
 #include "framework/tool_palettes.h"
@@ -42,20 +40,8 @@ HWND CreateHeaderPane(HWND palette, HINSTANCE instance, int16_t toolId, int x, i
 {
     HWND pane = CreateWindowExA(0, "ToolPaneClass", "", WS_CHILD | WS_VISIBLE, x, 1, width, 15, palette,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(toolId)), instance, nullptr);
-    if (!pane)
-        return nullptr;
-    // As with every pane, no picture means no record.
-    HBITMAP bitmap = LoadBitmapA(instance, MAKEINTRESOURCEA(toolId));
-    if (!bitmap)
-        return pane;
-    auto* button = static_cast<ToolButtonRecord*>(std::malloc(sizeof(ToolButtonRecord)));
-    if (!button) {
-        DeleteObject(bitmap);
-        return pane;
-    }
-    button->toolId = toolId;
-    button->bitmap = bitmap;
-    SetWindowLongPtrA(pane, 0, reinterpret_cast<LONG_PTR>(button));
+    if (pane)
+        AttachButtonRecord(pane, instance, toolId);
     return pane;
 }
 

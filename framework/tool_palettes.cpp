@@ -342,19 +342,25 @@ void CreateToolPanes(HWND palette, HINSTANCE instance, const ToolPaletteRecord* 
             CurrentPatternPane = pane;
             CurrentPatternId = 500;
         }
-        HBITMAP bitmap = LoadBitmapA(instance, MAKEINTRESOURCEA(toolId));
-        if (!bitmap)
-            continue;
-        auto* button = static_cast<ToolButtonRecord*>(std::malloc(sizeof(ToolButtonRecord)));
-        if (!button) {
-            DeleteObject(bitmap);
-            continue;
-        }
-        button->toolId = toolId;
-        button->bitmap = bitmap;
-        SetWindowLongPtrA(pane, 0, reinterpret_cast<LONG_PTR>(button));
-        AddPaneTooltip(palette, pane, toolId);
+        if (AttachButtonRecord(pane, instance, toolId))
+            AddPaneTooltip(palette, pane, toolId);
     }
+}
+
+bool AttachButtonRecord(HWND pane, HINSTANCE instance, int16_t toolId)
+{
+    HBITMAP bitmap = LoadBitmapA(instance, MAKEINTRESOURCEA(toolId));
+    if (!bitmap)
+        return false;
+    auto* button = static_cast<ToolButtonRecord*>(std::malloc(sizeof(ToolButtonRecord)));
+    if (!button) {
+        DeleteObject(bitmap);
+        return false;
+    }
+    button->toolId = toolId;
+    button->bitmap = bitmap;
+    SetWindowLongPtrA(pane, 0, reinterpret_cast<LONG_PTR>(button));
+    return true;
 }
 
 void AddPaneTooltip(HWND palette, HWND pane, int16_t toolId)
