@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "framework/design_settings.h"
+#include "framework/document.h"
 #include "framework/language.h"
 #include "framework/tool_palettes.h"
 
@@ -11,6 +13,18 @@ namespace {
 const COLORREF StatusBarBackground = RGB(203, 203, 203);
 const int StatusTextX = 5;
 const int StatusTextBaseLine = 12;
+
+// A solid fill, or the stock brush when no brush of the colour can be made.
+void FillSolid(HDC dc, const RECT* area, COLORREF colour, int stockBrush)
+{
+    HBRUSH brush = CreateSolidBrush(colour);
+    if (brush) {
+        FillRect(dc, area, brush);
+        DeleteObject(brush);
+    } else {
+        FillRect(dc, area, static_cast<HBRUSH>(GetStockObject(stockBrush)));
+    }
+}
 } // namespace
 
 void FillStatusBar()
@@ -22,13 +36,7 @@ void FillStatusBar()
         return;
     RECT area;
     GetClientRect(StatusBarWindow, &area);
-    HBRUSH brush = CreateSolidBrush(StatusBarBackground);
-    if (brush) {
-        FillRect(dc, &area, brush);
-        DeleteObject(brush);
-    } else {
-        FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-    }
+    FillSolid(dc, &area, StatusBarBackground, LTGRAY_BRUSH);
     ReleaseDC(StatusBarWindow, dc);
 }
 
@@ -49,6 +57,28 @@ void ShowStatusText(const char* text)
 }
 
 void ClearStatusBar() { FillStatusBar(); }
+
+void DrawStatusProgress(int32_t done, int32_t total)
+{
+    const DesignSettings* settings = CurrentDesignSettings();
+    if (!settings || !StatusBarWindow)
+        return;
+    int64_t whole = total;
+    if (settings->progressFlag1360)
+        whole *= 2;
+    if (whole <= 0)
+        whole = 1;
+    RECT bar;
+    GetClientRect(StatusBarWindow, &bar);
+    InflateRect(&bar, -2, -2);
+    const double width = bar.right - bar.left;
+    bar.right = static_cast<LONG>(width * static_cast<double>(done) / static_cast<double>(whole) + 2.0);
+    HDC dc = GetDC(StatusBarWindow);
+    if (!dc)
+        return;
+    FillSolid(dc, &bar, GetSysColor(COLOR_HIGHLIGHT), BLACK_BRUSH);
+    ReleaseDC(StatusBarWindow, dc);
+}
 
 LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "editor/image_view.h"
@@ -12,6 +13,7 @@
 #include "framework/editing_keys.h"
 #include "framework/frame_window.h"
 #include "framework/language.h"
+#include "framework/message_box.h"
 #include "framework/placeholders.h"
 #include "framework/program_handles.h"
 #include "framework/swatch_bar.h"
@@ -340,19 +342,25 @@ void CreateToolPanes(HWND palette, HINSTANCE instance, const ToolPaletteRecord* 
             CurrentPatternPane = pane;
             CurrentPatternId = 500;
         }
-        HBITMAP bitmap = LoadBitmapA(instance, MAKEINTRESOURCEA(toolId));
-        if (!bitmap)
-            continue;
-        auto* button = static_cast<ToolButtonRecord*>(std::malloc(sizeof(ToolButtonRecord)));
-        if (!button) {
-            DeleteObject(bitmap);
-            continue;
-        }
-        button->toolId = toolId;
-        button->bitmap = bitmap;
-        SetWindowLongPtrA(pane, 0, reinterpret_cast<LONG_PTR>(button));
-        AddPaneTooltip(palette, pane, toolId);
+        if (AttachButtonRecord(pane, instance, toolId))
+            AddPaneTooltip(palette, pane, toolId);
     }
+}
+
+bool AttachButtonRecord(HWND pane, HINSTANCE instance, int16_t toolId)
+{
+    HBITMAP bitmap = LoadBitmapA(instance, MAKEINTRESOURCEA(toolId));
+    if (!bitmap)
+        return false;
+    auto* button = static_cast<ToolButtonRecord*>(std::malloc(sizeof(ToolButtonRecord)));
+    if (!button) {
+        DeleteObject(bitmap);
+        return false;
+    }
+    button->toolId = toolId;
+    button->bitmap = bitmap;
+    SetWindowLongPtrA(pane, 0, reinterpret_cast<LONG_PTR>(button));
+    return true;
 }
 
 void AddPaneTooltip(HWND palette, HWND pane, int16_t toolId)
@@ -468,9 +476,109 @@ LRESULT CALLBACK ToolPaneWindowProc(HWND window, UINT message, WPARAM wParam, LP
     }
 }
 
+namespace {
+
+const int kTabStep = 64;
+const int kTabDividerGap = 63;
+const int kTabCount = 4;
+
+// A vertical line in the highlight colour down the whole strip.
+void DrawTabDivider(HDC dc, int x, int height)
+{
+    HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
+    if (!pen)
+        return;
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, x, 0, nullptr);
+    LineTo(dc, x, height);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+void PaintToolTab(HWND window, HDC dc, LONG kind)
+{
+    RECT area;
+    GetClientRect(window, &area);
+    int picture = 0;
+    if (kind == 1)
+        picture = 18000;
+    else if (kind == 2 && CurrentEditingMode >= 8500 && CurrentEditingMode <= 8503)
+        picture = 18001 + (CurrentEditingMode - 8500);
+    if (picture) {
+        if (HBITMAP bitmap = LoadBitmapA(ResourceInstance, MAKEINTRESOURCEA(picture))) {
+            DrawBitmapAt(dc, bitmap, 0, 0);
+            DeleteObject(bitmap);
+        }
+    }
+    if (kind == 1)
+        for (int n = 0; n < kTabCount; ++n)
+            DrawTabDivider(dc, n * kTabDividerGap, area.bottom);
+    else if (kind == 2)
+        DrawTabDivider(dc, 0, area.bottom);
+}
+
+// The mode tab's own click: the mode changes through the frame's command.
+void ChooseModeTab(int16_t id)
+{
+    const int16_t old = CurrentEditingMode;
+    CurrentEditingMode = id;
+    MoveModeTabIndicator(old, id);
+    SendFrameCommand(ModeCommandOf(id));
+    RepaintNow(ModeTabPalette, RDW_ALLCHILDREN);
+}
+
+void ClickToolTab(HWND window, int x)
+{
+    if (!CurrentDocument) {
+        const int answer = ShowTaskModalBox(
+            TranslateText("This option requires an opened Scenograf image.  Would you like to open an image?"),
+            ProgramCaption, MB_YESNO | MB_ICONQUESTION);
+        if (answer == IDYES)
+            SendFrameCommand(2);
+        return;
+    }
+    const int tab = std::clamp(x / kTabStep, 0, kTabCount - 1);
+    ChooseModeTab(static_cast<int16_t>(8500 + tab));
+    RepaintNow(window);
+    PressToolButton(200);
+}
+
+} // namespace
+
 LRESULT CALLBACK ToolTabWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return DefWindowProcA(window, message, wParam, lParam);
+    const LONG kind = GetWindowLongA(window, 0);
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        if (dc)
+            PaintToolTab(window, dc, kind);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (kind == 1)
+            ClickToolTab(window, static_cast<int16_t>(LOWORD(lParam)));
+        return 0;
+    case WM_MOUSEMOVE:
+        if (AppActive && ActiveImageView && HoveredPane != window) {
+            ClearHoverHighlight();
+            HoveredPane = window;
+            RepaintNow(window);
+        }
+        return 0;
+    case WM_KEYDOWN:
+        HandleEditingKey(wParam, lParam);
+        return 0;
+    case WM_DESTROY:
+        if (HoveredPane == window)
+            HoveredPane = nullptr;
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
 }
 
 void PaintToolPane(HDC dc, const ToolButtonRecord* record, HWND pane)
@@ -495,11 +603,7 @@ void HandlePaneClick(const ToolButtonRecord* record, HWND pane, UINT message, LP
         return;
     const int16_t id = record->toolId;
     if (id >= 8500 && id <= 8503) {
-        const int16_t old = CurrentEditingMode;
-        CurrentEditingMode = id;
-        MoveModeTabIndicator(old, id);
-        SendFrameCommand(ModeCommandOf(id));
-        RepaintNow(ModeTabPalette, RDW_ALLCHILDREN);
+        ChooseModeTab(id);
         return;
     }
     if (message != WM_LBUTTONDOWN)

@@ -31,6 +31,9 @@ LRESULT CALLBACK ToolPaneWindowProc(HWND window, UINT message, WPARAM wParam, LP
 LRESULT CALLBACK ToolTabWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Makes the buttons of a palette from its record, pictures from instance.
 void CreateToolPanes(HWND palette, HINSTANCE instance, const ToolPaletteRecord* record);
+// Gives the pane its record with the tool's picture; false (no record) when
+// the picture is missing.
+bool AttachButtonRecord(HWND pane, HINSTANCE instance, int16_t toolId);
 void AddPaneTooltip(HWND palette, HWND pane, int16_t toolId);
 void PaintToolPane(HDC dc, const ToolButtonRecord* record, HWND pane);
 void HandlePaneClick(const ToolButtonRecord* record, HWND pane, UINT message, LPARAM position);

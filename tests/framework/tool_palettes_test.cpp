@@ -7,6 +7,7 @@
 
 #include "framework/design_settings.h"
 #include "framework/frame_window.h"
+#include "framework/message_box.h"
 #include "framework/option_strip.h"
 #include "framework/status_bar.h"
 #include "framework/swatch_bar.h"
@@ -224,15 +225,21 @@ int DarkPixels(HWND bar, int fromX = 0)
     return dark;
 }
 
+// A 300 x 17 status bar, made the program's status bar.
+HWND MakeStatusBar()
+{
+    RegisterTestClass("StatusBarClass", StatusBarWindowProc, CS_OWNDC);
+    StatusBarWindow = CreateWindowA("StatusBarClass", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 17, nullptr,
+                                    nullptr, GetModuleHandleA(nullptr), nullptr);
+    return StatusBarWindow;
+}
+
 } // namespace
 
 TEST(StatusBar, RepaintShowsTheIdleTextAndTextsOverprintUntilFilled)
 {
-    RegisterTestClass("StatusBarClass", StatusBarWindowProc, CS_OWNDC);
-    HWND bar = CreateWindowA("StatusBarClass", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 17, nullptr, nullptr,
-                             GetModuleHandleA(nullptr), nullptr);
+    HWND bar = MakeStatusBar();
     ASSERT_NE(bar, nullptr);
-    StatusBarWindow = bar;
     RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     const int idle = DarkPixels(bar);
     EXPECT_GT(idle, 20);
@@ -301,4 +308,122 @@ TEST_F(CurrentDesignTest, OptionStripRebuildLeavesItEmptyWithoutAScrollRange)
     EXPECT_TRUE(IsWindowVisible(strip));   // shown again as it was
     CurrentListId = savedList;
     DestroyWindow(strip);
+}
+
+namespace {
+
+std::string LastBoxText;
+void RecordBox(const char* text, const char*, uint32_t) { LastBoxText = text; }
+
+// A mode tab strip of the given kind (window long 0), as no program window makes one.
+HWND MakeToolTab(LONG kind)
+{
+    WNDCLASSA wc{};
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = ToolTabWindowProc;
+    wc.cbWndExtra = 4;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = "ToolTabClass";
+    RegisterClassA(&wc);
+    HWND tab = CreateWindowA("ToolTabClass", "", WS_POPUP | WS_VISIBLE, 0, 0, 256, 24, nullptr, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+    SetWindowLongA(tab, 0, kind);
+    RedrawWindow(tab, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    return tab;
+}
+
+} // namespace
+
+TEST_F(PaletteTest, ToolTabStripPaintsItsDividersByKind)
+{
+    const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+    const struct {
+        LONG kind;
+        int x;
+        bool divider;
+    } cases[] = {
+        {1, 0, true}, {1, 63, true}, {1, 126, true}, {1, 189, true}, {1, 64, false}, {1, 252, false},
+        {2, 0, true}, {2, 63, false}, {3, 0, false},
+    };
+    for (const auto& c : cases) {
+        HWND tab = MakeToolTab(c.kind);
+        ASSERT_NE(tab, nullptr);
+        HDC dc = GetDC(tab);
+        EXPECT_EQ(GetPixel(dc, c.x, 12) == highlight, c.divider) << c.kind << " at " << c.x;
+        ReleaseDC(tab, dc);
+        DestroyWindow(tab);
+    }
+}
+
+TEST_F(PaletteTest, ToolTabClickPicksTheModeUnderItAndPressesTheSelectTool)
+{
+    const HWND savedSelect = SelectToolPalette;
+    SelectToolPalette = MakePalette(1, 200, 3, true);
+    HWND shapes = MakePalette(18, 7700, 5, true);
+    AppendLayerToDocument(CreateLayer("First Floor", 1, 1, nullptr));
+    SendMessageA(Pane(shapes, 2), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    ASSERT_EQ(CurrentToolId, 7702);
+    HWND strip = MakeToolTab(1);
+    HWND plain = MakeToolTab(2);
+    const struct {
+        HWND tab;
+        int x;
+        int16_t mode, tool;
+    } cases[] = {
+        {plain, 130, 8500, 7702},   // only the four-tab strip takes clicks
+        {strip, 130, 8502, 200}, {strip, 63, 8500, 200}, {strip, 64, 8501, 200}, {strip, 255, 8503, 200},
+    };
+    for (const auto& c : cases) {
+        SendMessageA(c.tab, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.x, 5));
+        EXPECT_EQ(CurrentEditingMode, c.mode) << c.x;
+        EXPECT_EQ(CurrentToolId, c.tool) << c.x;
+    }
+
+    // Without a document the strip offers to open an image instead.
+    CurrentDocument = nullptr;
+    MessageBoxRecorder = RecordBox;
+    LastBoxText.clear();
+    SendMessageA(strip, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 5));
+    MessageBoxRecorder = nullptr;
+    EXPECT_EQ(LastBoxText, "This option requires an opened Scenograf image.  Would you like to open an image?");
+    EXPECT_EQ(CurrentEditingMode, 8503);
+    SelectToolPalette = savedSelect;
+    DestroyWindow(strip);
+    DestroyWindow(plain);
+}
+
+class StatusProgressTest : public CurrentDesignTest {};
+
+TEST_F(StatusProgressTest, FillsTheShareDoneInsideTheMargin)
+{
+    HWND bar = MakeStatusBar();
+    ASSERT_NE(bar, nullptr);
+    const COLORREF grey = RGB(203, 203, 203);
+    const COLORREF filled = GetSysColor(COLOR_HIGHLIGHT);
+    // The inner width is 296; the bar ends at 296 x done / total + 2, cut.
+    const struct {
+        int32_t done, total;
+        uint8_t doubled;
+        int end;   // first pixel not filled
+    } cases[] = {
+        {1, 2, 0, 150}, {1, 3, 0, 100}, {1, 2, 1, 76}, {2, 2, 0, 298},
+        {0, 5, 0, 2},   {0, 0, 0, 2},   {1, -4, 0, 298},   // total 0 or less counts as 1
+    };
+    for (const auto& c : cases) {
+        FillStatusBar();
+        CurrentDocument->settings->progressFlag1360 = c.doubled;
+        DrawStatusProgress(c.done, c.total);
+        HDC dc = GetDC(bar);
+        if (c.end > 2) {
+            EXPECT_EQ(GetPixel(dc, c.end - 1, 8), filled) << c.done << "/" << c.total;
+        }
+        EXPECT_EQ(GetPixel(dc, c.end, 8), grey) << c.done << "/" << c.total;
+        EXPECT_EQ(GetPixel(dc, 2, 1), grey);    // the margin stays
+        EXPECT_EQ(GetPixel(dc, 2, 15), grey);
+        EXPECT_EQ(GetPixel(dc, 1, 8), grey);
+        ReleaseDC(bar, dc);
+    }
+    StatusBarWindow = nullptr;
+    DestroyWindow(bar);
 }
