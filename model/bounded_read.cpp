@@ -138,6 +138,24 @@ bool TakeBoundedText(char* field, size_t fieldSize)
 
 char* TakeAllocatedText(int32_t* lengthOut)
 {
+    // The length and the text taken at once when the loaded bytes hold both.
+    if (const uint8_t* head = BoundedReadFailed ? nullptr : PeekLoadedStreamBytes(4)) {
+        const auto length = static_cast<int32_t>(LoadLittleEndian32(head));
+        const uint8_t* whole =
+            length > 0 ? PeekLoadedStreamBytes(4 + static_cast<uint32_t>(length)) : nullptr;
+        if (whole) {
+            TakeLoadedStreamBytes(4 + static_cast<uint32_t>(length));
+            if (lengthOut)
+                *lengthOut = length;
+            const size_t n = static_cast<size_t>(length);
+            auto* text = static_cast<char*>(std::malloc(n + 5));
+            if (text) {
+                std::memcpy(text, whole + 4, n);
+                std::memset(text + n, 0, 5);
+            }
+            return text;
+        }
+    }
     int32_t length = 0;
     const bool read = TakeLong(&length);
     if (lengthOut)

@@ -58,6 +58,22 @@ struct LoadedStreamFile {
 };
 extern LoadedStreamFile StreamLoadedFile;
 
+// The next count bytes of the memory buffer or of the loaded file, left in
+// place: null when the reads come from neither or fewer bytes remain. A
+// reader looks at a record with it before taking the record whole.
+FIELD_INLINE const uint8_t* PeekLoadedStreamBytes(uint32_t count)
+{
+    if (StreamMemoryMode) {
+        if (!CopyBuffer || StreamPosition > CopyBufferSize || CopyBufferSize - StreamPosition < count)
+            return nullptr;
+        return CopyBuffer + StreamPosition;
+    }
+    const LoadedStreamFile& file = StreamLoadedFile;
+    if (!file.bytes || file.handle != StreamFileHandle || file.size - file.cursor < count)
+        return nullptr;
+    return file.bytes + file.cursor;
+}
+
 // The next count bytes of the memory buffer or of the loaded file, taken: a
 // pointer into those bytes with the cursor moved past them. Null, with
 // nothing taken, when the reads come from neither or fewer bytes remain; the
@@ -65,18 +81,13 @@ extern LoadedStreamFile StreamLoadedFile;
 // every field so.
 FIELD_INLINE const uint8_t* TakeLoadedStreamBytes(uint32_t count)
 {
-    if (StreamMemoryMode) {
-        if (!CopyBuffer || StreamPosition > CopyBufferSize || CopyBufferSize - StreamPosition < count)
-            return nullptr;
-        const uint8_t* taken = CopyBuffer + StreamPosition;
-        StreamPosition += count;
-        return taken;
+    const uint8_t* taken = PeekLoadedStreamBytes(count);
+    if (taken) {
+        if (StreamMemoryMode)
+            StreamPosition += count;
+        else
+            StreamLoadedFile.cursor += count;
     }
-    LoadedStreamFile& file = StreamLoadedFile;
-    if (!file.bytes || file.handle != StreamFileHandle || file.size - file.cursor < count)
-        return nullptr;
-    const uint8_t* taken = file.bytes + file.cursor;
-    file.cursor += count;
     return taken;
 }
 

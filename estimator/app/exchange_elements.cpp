@@ -35,11 +35,30 @@ bool TakeU32(uint32_t* value) { return StreamFieldSource{}.U32(value); }
 
 bool TakeU16s(uint16_t* values, int count) { return StreamFieldSource{}.U16s(values, count); }
 
-bool TakeVector(Vector3* v) { return StreamFieldSource{}.Vector(v); }
 
 bool TakeMaterialSlot(MaterialSlot* slot)
 {
     return TakeTexture(&slot->material) && TakeShorts(slot->words, 5);
+}
+
+// The next count bytes taken whole when the loaded bytes hold them and none
+// of the texture longs at textureAt names its texture by text (-1, a name
+// follows); else null with nothing taken, and the reader goes field by field.
+template <size_t N>
+const uint8_t* TakeRecordOfTextureIds(uint32_t count, const uint32_t (&textureAt)[N])
+{
+    if (BoundedReadFailed)
+        return nullptr;
+    const uint8_t* bytes = PeekLoadedStreamBytes(count);
+    if (!bytes)
+        return nullptr;
+    if (Since(8000)) {
+        for (uint32_t at : textureAt) {
+            if (static_cast<int32_t>(LoadLittleEndian32(bytes + at)) == -1)
+                return nullptr;
+        }
+    }
+    return TakeLoadedStreamBytes(count);
 }
 
 // A whole element record inside another's data: never added to a floor, and
@@ -388,47 +407,68 @@ void ReadElementBody(DesignElement* e)
         return;
     EstimateSettings* settings = CurrentEstimateSettings();
     int32_t serial = 0;
-    if (!TakeLong(&serial))
-        return;
-    e->serial = static_cast<uint32_t>(serial);
-    SetSettingsLong(settings, kElementCounterAt, SettingsLong(settings, kElementCounterAt) - 1);
     int32_t pointCount = 0;
     int32_t dropped = 0;
     // Runs of fixed size between the five texture names.
     const uint32_t headBytes = Since(9000) ? 43 : 42;
+    const auto head = [e, &pointCount](auto& f) {
+        bool taken = f.Short(&e->kind) && f.U32(&e->subType) && f.Byte(&e->closed);
+        if (taken && Since(9000))
+            taken = f.Byte(&e->selectable);
+        return taken && f.Color(&e->pen) && f.U16s(e->styleWords, 3) && f.Color(&e->brush) &&
+               f.Float(&e->penWidth) && f.Short(&e->styleCode) && f.Short(&e->subStyleCode) &&
+               f.Short(&e->ringCount) && f.Long(&pointCount) && f.Byte(&e->auxFlag) &&
+               f.Short(&e->auxWord);
+    };
+    const auto frame = [e](auto& f) {
+        return f.Shorts(&e->textureScales[8], 2) && f.Bytes(e->materialFrame, 16) &&
+               f.Floats(e->textureExtent, 4) && f.Short(&e->textureMapping) &&
+               f.Float(&e->sizeDefault);
+    };
     const auto slot = [](int16_t* scales, Rgb16* color) {
         return [scales, color](auto& f) { return f.Shorts(scales, 2) && f.Color(color); };
     };
-    bool ok =
-        TakeFieldRun(headBytes,
-                     [e, &pointCount](auto& f) {
-                         bool taken = f.Short(&e->kind) && f.U32(&e->subType) && f.Byte(&e->closed);
-                         if (taken && Since(9000))
-                             taken = f.Byte(&e->selectable);
-                         return taken && f.Color(&e->pen) && f.U16s(e->styleWords, 3) &&
-                                f.Color(&e->brush) && f.Float(&e->penWidth) &&
-                                f.Short(&e->styleCode) && f.Short(&e->subStyleCode) &&
-                                f.Short(&e->ringCount) && f.Long(&pointCount) &&
-                                f.Byte(&e->auxFlag) && f.Short(&e->auxWord);
-                     }) &&
-        TakeTexture(&e->material) &&
-        TakeFieldRun(42,
-                     [e](auto& f) {
-                         return f.Shorts(&e->textureScales[8], 2) && f.Bytes(e->materialFrame, 16) &&
-                                f.Floats(e->textureExtent, 4) && f.Short(&e->textureMapping) &&
-                                f.Float(&e->sizeDefault);
-                     }) &&
-        TakeTexture(&e->material2) && TakeFieldRun(10, slot(&e->textureScales[0], &e->color2)) &&
-        TakeTexture(&e->material3) && TakeFieldRun(10, slot(&e->textureScales[2], &e->color3)) &&
-        TakeTexture(&e->material4) && TakeFieldRun(10, slot(&e->textureScales[4], &e->color4)) &&
-        TakeTexture(&e->material5) &&
-        TakeFieldRun(47, [e](auto& f) {
-            return f.Shorts(&e->textureScales[6], 2) && f.Color(&e->color5) &&
-                   f.Float(&e->offsetDefault) && f.Byte(&e->auxFlag2) && f.U32(&e->locationCode) &&
-                   f.Float(&e->height) && f.Float(&e->spacing) && f.Float(&e->measureA) &&
-                   f.Float(&e->measureB) && f.Float(&e->measureC) && f.U32(&e->codeA) &&
-                   f.U32(&e->codeB);
-        });
+    const auto last = [e](auto& f) {
+        return f.Shorts(&e->textureScales[6], 2) && f.Color(&e->color5) &&
+               f.Float(&e->offsetDefault) && f.Byte(&e->auxFlag2) && f.U32(&e->locationCode) &&
+               f.Float(&e->height) && f.Float(&e->spacing) && f.Float(&e->measureA) &&
+               f.Float(&e->measureB) && f.Float(&e->measureC) && f.U32(&e->codeA) &&
+               f.U32(&e->codeB);
+    };
+    bool ok = true;
+    // Mostly the whole run from the serial to the names is taken at once.
+    const uint32_t first = 4 + headBytes;
+    const uint32_t textureAt[] = {first, first + 46, first + 60, first + 74, first + 88};
+    if (const uint8_t* bytes = TakeRecordOfTextureIds(first + 46 + 3 * 14 + 51, textureAt)) {
+        RecordFieldSource f(bytes);
+        f.Long(&serial);
+        head(f);
+        f.U32(&e->material);
+        frame(f);
+        f.U32(&e->material2);
+        slot(&e->textureScales[0], &e->color2)(f);
+        f.U32(&e->material3);
+        slot(&e->textureScales[2], &e->color3)(f);
+        f.U32(&e->material4);
+        slot(&e->textureScales[4], &e->color4)(f);
+        f.U32(&e->material5);
+        last(f);
+        e->serial = static_cast<uint32_t>(serial);
+        SetSettingsLong(settings, kElementCounterAt, SettingsLong(settings, kElementCounterAt) - 1);
+    } else {
+        if (!TakeLong(&serial))
+            return;
+        e->serial = static_cast<uint32_t>(serial);
+        SetSettingsLong(settings, kElementCounterAt, SettingsLong(settings, kElementCounterAt) - 1);
+        ok = TakeFieldRun(headBytes, head) && TakeTexture(&e->material) &&
+             TakeFieldRun(42, frame) && TakeTexture(&e->material2) &&
+             TakeFieldRun(10, slot(&e->textureScales[0], &e->color2)) &&
+             TakeTexture(&e->material3) &&
+             TakeFieldRun(10, slot(&e->textureScales[2], &e->color3)) &&
+             TakeTexture(&e->material4) &&
+             TakeFieldRun(10, slot(&e->textureScales[4], &e->color4)) &&
+             TakeTexture(&e->material5) && TakeFieldRun(47, last);
+    }
     e->pointCount = static_cast<uint32_t>(pointCount);
     if (ok && Since(8000)) {
         std::free(e->nameText);
@@ -438,22 +478,27 @@ void ReadElementBody(DesignElement* e)
         std::free(e->nameText2);
         e->nameText2 = TakeAllocatedText();
     }
-    if (ok && Since(9000) && !ExchangeReadFailed) {
-        if (e->kind == KindLibraryObject)
-            ok = TakeU32(&e->libraryValue);
-        else
-            ok = TakeLong(&dropped);
-    }
-    if (ok && Since(12000))
-        ok = TakeByte(&e->extFlag) && TakeU32(&e->extValues[0]) && TakeU32(&e->extValues[1]);
-    if (ok && Since(14000))
-        ok = TakeU32(&e->extValues[2]) && TakeU32(&e->framingValues[0]) &&
-             TakeU32(&e->framingValues[1]);
-    if (ok && Since(14100)) {
-        ok = TakeU32(&e->framingValues[9]) && TakeU32(&e->framingValues[10]);
-        for (int i = 2; ok && i <= 8; ++i)
-            ok = TakeU32(&e->framingValues[i]);
-    }
+    if (!ok || ExchangeReadFailed)
+        return;
+    // The fields after the names, in one run.
+    const uint32_t tailBytes = (Since(9000) ? 4 : 0) + (Since(12000) ? 9 : 0) +
+                               (Since(14000) ? 12 : 0) + (Since(14100) ? 36 : 0);
+    TakeFieldRun(tailBytes, [e, &dropped](auto& f) {
+        bool taken = true;
+        if (Since(9000))
+            taken = e->kind == KindLibraryObject ? f.U32(&e->libraryValue) : f.Long(&dropped);
+        if (taken && Since(12000))
+            taken = f.Byte(&e->extFlag) && f.U32(&e->extValues[0]) && f.U32(&e->extValues[1]);
+        if (taken && Since(14000))
+            taken = f.U32(&e->extValues[2]) && f.U32(&e->framingValues[0]) &&
+                    f.U32(&e->framingValues[1]);
+        if (taken && Since(14100)) {
+            taken = f.U32(&e->framingValues[9]) && f.U32(&e->framingValues[10]);
+            for (int i = 2; taken && i <= 8; ++i)
+                taken = f.U32(&e->framingValues[i]);
+        }
+        return taken;
+    });
 }
 
 void ReadWallSideBlock(WallSideBlock* block)
@@ -500,31 +545,61 @@ constexpr uint32_t kPointHeadBytes = 59;     // serial to the fourth vector
 constexpr uint32_t kPointSlotBytes = 10;     // a slot's two scales and colour
 constexpr uint32_t kPointTailBytes = 48;     // texture u to the segment kind
 
-// The fields every version's point record starts with, up to the segment kind.
-bool TakePointFields(ElementPoint* p)
+constexpr uint32_t kPointFieldBytes = kPointHeadBytes + 4 + kPointSlotBytes + 4 +
+                                      kPointSlotBytes + kPointTailBytes;
+
+// The fields every version's point record starts with, up to the segment
+// kind, and when ids is set the wall id, the long after it and, from 14100,
+// the framing value. True when they were all taken.
+bool TakePointFields(ElementPoint* p, bool ids)
 {
+    const auto head = [p](auto& f) {
+        return f.U32(&p->pointSerial) && f.Short(&p->kind) && f.U32(&p->wallCode) &&
+               f.Byte(&p->selected) && f.Vector(&p->inTangent) && f.Vector(&p->position) &&
+               f.Vector(&p->outTangent) && f.Vector(&p->extraTriple);
+    };
     const auto slot = [](int16_t* scales, Rgb16* color) {
         return [scales, color](auto& f) { return f.Shorts(scales, 2) && f.Color(color); };
     };
-    return TakeFieldRun(kPointHeadBytes,
-                        [p](auto& f) {
-                            return f.U32(&p->pointSerial) && f.Short(&p->kind) &&
-                                   f.U32(&p->wallCode) && f.Byte(&p->selected) &&
-                                   f.Vector(&p->inTangent) && f.Vector(&p->position) &&
-                                   f.Vector(&p->outTangent) && f.Vector(&p->extraTriple);
-                        }) &&
-           TakeTexture(&p->material) &&
-           TakeFieldRun(kPointSlotBytes, slot(&p->textureScales[0], &p->materialColor)) &&
-           TakeTexture(&p->material2) &&
-           TakeFieldRun(kPointSlotBytes, slot(&p->textureScales[2], &p->material2Color)) &&
-           TakeFieldRun(kPointTailBytes, [p](auto& f) {
-               return f.Float(&p->texU) && f.Float(&p->texV) && f.Float(&p->ringFraction) &&
-                      f.Float(&p->ringLength) && f.Float(&p->baseElevation) &&
-                      f.Short(&p->segmentCodeA) && f.Short(&p->segmentCodeB) &&
-                      f.Float(&p->pointHeight) && f.Float(&p->heightParamA) &&
-                      f.Float(&p->heightParamB) && f.Float(&p->heightParamC) &&
-                      f.Float(&p->heightParamD) && f.U32(&p->segmentKind);
-           });
+    const auto tail = [p](auto& f) {
+        return f.Float(&p->texU) && f.Float(&p->texV) && f.Float(&p->ringFraction) &&
+               f.Float(&p->ringLength) && f.Float(&p->baseElevation) &&
+               f.Short(&p->segmentCodeA) && f.Short(&p->segmentCodeB) &&
+               f.Float(&p->pointHeight) && f.Float(&p->heightParamA) &&
+               f.Float(&p->heightParamB) && f.Float(&p->heightParamC) &&
+               f.Float(&p->heightParamD) && f.U32(&p->segmentKind);
+    };
+    const uint32_t idBytes = ids ? (Since(14100) ? 12 : 8) : 0;
+    const uint32_t textureAt[] = {kPointHeadBytes, kPointHeadBytes + 4 + kPointSlotBytes};
+    if (const uint8_t* bytes = TakeRecordOfTextureIds(kPointFieldBytes + idBytes, textureAt)) {
+        RecordFieldSource f(bytes);
+        head(f);
+        f.U32(&p->material);
+        slot(&p->textureScales[0], &p->materialColor)(f);
+        f.U32(&p->material2);
+        slot(&p->textureScales[2], &p->material2Color)(f);
+        tail(f);
+        if (ids) {
+            f.U32(&p->wallId);
+            f.U32(&p->auxLong);
+            if (Since(14100))
+                f.U32(&p->framingValue);
+        }
+        return true;
+    }
+    if (!TakeFieldRun(kPointHeadBytes, head) || !TakeTexture(&p->material) ||
+        !TakeFieldRun(kPointSlotBytes, slot(&p->textureScales[0], &p->materialColor)) ||
+        !TakeTexture(&p->material2) ||
+        !TakeFieldRun(kPointSlotBytes, slot(&p->textureScales[2], &p->material2Color)) ||
+        !TakeFieldRun(kPointTailBytes, tail))
+        return false;
+    if (!ids)
+        return true;
+    if (!TakeU32(&p->wallId) || !TakeU32(&p->auxLong))
+        return false;
+    if (Since(14100))
+        TakeU32(&p->framingValue);
+    return true;
 }
 
 } // namespace
@@ -547,32 +622,33 @@ void ReadElementPoints(DesignElement* e, EstimateFloor* floor)
         }
         AppendElementPointAfter(p, e, last);
         last = p;
-        bool ok = TakePointFields(p);
-        if (!ok)
+        // Walls before 14000 carry their side blocks in place of the ids.
+        const bool ids = e->kind != KindWall || Since(14000);
+        if (!TakePointFields(p, ids))
             return;
-        if (e->kind != KindWall || Since(14000)) {
-            ok = TakeU32(&p->wallId) && TakeU32(&p->auxLong);
-        } else if (Since(8000)) {
+        if (ids)
+            continue;
+        if (Since(8000)) {
             int16_t dropped = 0;
             p->wallSideA = static_cast<WallSideBlock*>(std::calloc(1, sizeof(WallSideBlock)));
             p->wallSideB = static_cast<WallSideBlock*>(std::calloc(1, sizeof(WallSideBlock)));
             if (!p->wallSideA || !p->wallSideB)
                 return (void)FailExchangeRead();
-            ok = TakeShort(&dropped);
-            if (ok)
-                ReadWallSideBlock(p->wallSideA);
-            if (ok && !ExchangeReadFailed)
+            if (!TakeShort(&dropped))
+                return;
+            ReadWallSideBlock(p->wallSideA);
+            if (!ExchangeReadFailed)
                 ReadWallSideBlock(p->wallSideB);
-            ok = ok && !ExchangeReadFailed && TakeShort(&dropped);
+            if (!ExchangeReadFailed)
+                TakeShort(&dropped);
         } else {
             p->wallSideA = static_cast<WallSideBlock*>(std::calloc(1, sizeof(WallSideBlock)));
             p->wallSideB = static_cast<WallSideBlock*>(std::calloc(1, sizeof(WallSideBlock)));
             if (!p->wallSideA || !p->wallSideB)
                 return (void)FailExchangeRead();
-            ok = TakeLong(&p->wallSideA->markerA) && TakeLong(&p->wallSideB->markerA);
+            if (TakeLong(&p->wallSideA->markerA))
+                TakeLong(&p->wallSideB->markerA);
         }
-        if (ok && Since(14100))
-            TakeU32(&p->framingValue);
     }
 }
 
