@@ -1,5 +1,6 @@
 #include "model/design_object.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -72,12 +73,14 @@ void FreePointsFrom(DesignObject* object, PointRecord* point)
         point->previous->next = nullptr;
     else
         object->firstPoint = nullptr;
-    while (point) {
-        PointRecord* const next = point->next;
-        FreePointRecord(point);
-        --object->pointCount;
-        point = next;
-    }
+    // The chain goes back to the pool whole, linked as it is.
+    static_assert(offsetof(PointRecord, next) == 0, "a point's link is its first word");
+    PointRecord* last = point;
+    int32_t count = 1;
+    for (; last->next; last = last->next)
+        ++count;
+    object->pointCount -= count;
+    PoolOf<PointRecord>().FreeChain(point, last, static_cast<size_t>(count));
 }
 
 void FreeFirstPoints(DesignObject* object, int32_t count)

@@ -174,7 +174,10 @@ struct DesignObject {
     int32_t viewOutlineCount;
 };
 
+// The links, flags and position come first so a walk of the points reads one
+// cache line per point; every reader and writer goes field by field.
 struct PointRecord {
+    PointRecord* next;
     PointRecord* previous;
     int16_t kind;                 // 1 plain, 5 arc or oval, 4 pie centre; 2 and 4 straighten
     uint8_t selected;
@@ -201,7 +204,6 @@ struct PointRecord {
     float hostFloats[5];
     int16_t scales[4];            // horizontal, vertical of slots 1 and 2
     uint32_t serial;
-    PointRecord* next;
 };
 
 // Attachment of a door, window or wall fixture (kinds 16, 17, 53, 56). On

@@ -104,7 +104,8 @@ void* RecordPool::Allocate()
     if (free_) {
         UNPOISON_RECORD(free_, recordSize_);
         record = free_;
-        free_ = free_->next;
+        // Read as bytes: a chain given back whole keeps the records' own links.
+        std::memcpy(&free_, record, sizeof free_);
     } else {
         if (freshLeft_ == 0 && !AddChunk())
             return nullptr;
@@ -131,4 +132,23 @@ void RecordPool::Free(void* record)
     entry->next = free_;
     free_ = entry;
     POISON_RECORD(record, recordSize_);
+}
+
+void RecordPool::FreeChain(void* first, void* last, size_t count)
+{
+    if (!first || !last)
+        return;
+    live_ -= count;
+    if (!pooled_) {
+        void* record = first;
+        for (size_t i = 0; i < count && record; ++i) {
+            void* next = nullptr;
+            std::memcpy(&next, record, sizeof next);
+            std::free(record);
+            record = next;
+        }
+        return;
+    }
+    std::memcpy(last, &free_, sizeof free_);
+    free_ = static_cast<FreeRecord*>(first);
 }

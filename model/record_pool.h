@@ -27,6 +27,9 @@ public:
     void* Allocate();
     // Takes a record of this pool back; null does nothing.
     void Free(void* record);
+    // Takes back count records chained through their first word (a pointer
+    // to the next one), from first to last, in one step.
+    void FreeChain(void* first, void* last, size_t count);
 
     // Gives the chunks back when no record is held.
     void Trim();

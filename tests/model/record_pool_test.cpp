@@ -62,3 +62,36 @@ TEST(RecordPool, RecordsComeZeroedEvenAfterReuseAndEachFreesOnItsOwn)
         EXPECT_EQ(pool.chunks(), 0u);
     }
 }
+
+TEST(RecordPool, AChainLinkedThroughItsFirstWordGoesBackWhole)
+{
+    for (const bool pooled : {true, false}) {
+        SCOPED_TRACE(pooled ? "pooled" : "plain");
+        RecordPool pool(sizeof(Sample), 4, pooled);
+        void* kept = pool.Allocate();
+        void* chain[5];
+        for (void*& record : chain)
+            record = pool.Allocate();
+        for (int i = 0; i < 5; ++i) {
+            void* next = i < 4 ? chain[i + 1] : nullptr;
+            std::memcpy(chain[i], &next, sizeof next);
+        }
+        pool.FreeChain(chain[0], chain[4], 5);
+        EXPECT_EQ(pool.live(), 1u);
+        // The freed records are handed out again, zeroed, before any new chunk.
+        const size_t chunks = pool.chunks();
+        std::set<void*> again;
+        for (int i = 0; i < 5; ++i) {
+            void* record = pool.Allocate();
+            EXPECT_TRUE(AllZero(record, sizeof(Sample)));
+            again.insert(record);
+        }
+        EXPECT_EQ(pool.chunks(), chunks);
+        if (pooled)
+            EXPECT_EQ(again, std::set<void*>(chain, chain + 5));
+        for (void* record : again)
+            pool.Free(record);
+        pool.Free(kept);
+        EXPECT_EQ(pool.live(), 0u);
+    }
+}
