@@ -111,6 +111,10 @@ void BringCostListUpToDate()
     }
     RebuildCostList();
     SaveCostListOrTell(CostListGrid, SavedCostListBackupPath, FrameWindow);
+    // Without a saved list (a design from another machine) the section's
+    // prices still hold; the reply would otherwise write the defaults back.
+    if (SectionRowsLoaded)
+        ApplySectionCostPrices();
     MergeEstimateIntoCostList();
 }
 
