@@ -1038,15 +1038,9 @@ bool ReadEstimateBytes(const uint8_t* data, size_t size)
 
 bool ReadEstimateFile(const char* path)
 {
-    if (!CurrentEstimate || !path)
-        return false;
-    uint8_t* data = nullptr;
-    uint32_t size = 0;
-    if (!LoadExchangeFileBytes(path, &data, &size))
-        return false;
-    const bool read = ReadEstimateBytes(data, size);
-    std::free(data);
-    return read;
+    return ReadLoadedFile(path, [](const uint8_t* data, uint32_t size) {
+        return ReadEstimateBytes(data, size);
+    });
 }
 
 bool WriteEstimateBytes(std::vector<uint8_t>* bytes)

@@ -548,7 +548,7 @@ bool ReadEstimatorExchangeBytes(const uint8_t* data, uint32_t size)
     return true;
 }
 
-bool ReadEstimatorExchangeFile(const char* path)
+bool ReadLoadedFile(const char* path, bool (*read)(const uint8_t* data, uint32_t size))
 {
     if (!CurrentEstimate || !path)
         return false;
@@ -556,9 +556,14 @@ bool ReadEstimatorExchangeFile(const char* path)
     uint32_t size = 0;
     if (!LoadExchangeFileBytes(path, &data, &size))
         return false;
-    const bool read = ReadEstimatorExchangeBytes(data, size);
+    const bool done = read(data, size);
     std::free(data);
-    return read;
+    return done;
+}
+
+bool ReadEstimatorExchangeFile(const char* path)
+{
+    return ReadLoadedFile(path, ReadEstimatorExchangeBytes);
 }
 
 bool LoadExchangeFileBytes(const char* path, uint8_t** data, uint32_t* size)

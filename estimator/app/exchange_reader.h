@@ -48,5 +48,8 @@ void ReadEstimatorExchangeRecords();
 // The platform's part: the whole file (others denied write access), owned by
 // the caller (std::free); false when it cannot be opened or read.
 bool LoadExchangeFileBytes(const char* path, uint8_t** data, uint32_t* size);
+// Loads the file whole and hands its bytes to read; false when there is no
+// estimate, the file cannot be loaded or read fails.
+bool ReadLoadedFile(const char* path, bool (*read)(const uint8_t* data, uint32_t size));
 // True when path names an existing folder.
 bool FolderExists(const char* path);
