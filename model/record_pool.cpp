@@ -88,6 +88,7 @@ void RecordPool::ReleaseChunks()
     }
     chunkCount_ = 0;
     free_ = nullptr;
+    freeTail_ = nullptr;
     fresh_ = nullptr;
     freshLeft_ = 0;
 }
@@ -106,6 +107,8 @@ void* RecordPool::Allocate()
         record = free_;
         // Read as bytes: a chain given back whole keeps the records' own links.
         std::memcpy(&free_, record, sizeof free_);
+        if (!free_)
+            freeTail_ = nullptr;
     } else {
         if (freshLeft_ == 0 && !AddChunk())
             return nullptr;
@@ -119,6 +122,23 @@ void* RecordPool::Allocate()
     return record;
 }
 
+// Freed records queue at the tail, so records given back in the order they
+// were made come out again in that order: a design read after the last one
+// was freed lies in memory as that one did, in the order it is walked.
+void RecordPool::Append(void* first, void* last)
+{
+    FreeRecord* const none = nullptr;
+    std::memcpy(last, &none, sizeof none);
+    if (!free_) {
+        free_ = static_cast<FreeRecord*>(first);
+    } else {
+        UNPOISON_RECORD(freeTail_, recordSize_);
+        std::memcpy(freeTail_, &first, sizeof first);
+        POISON_RECORD(freeTail_, recordSize_);
+    }
+    freeTail_ = static_cast<FreeRecord*>(last);
+}
+
 void RecordPool::Free(void* record)
 {
     if (!record)
@@ -128,9 +148,7 @@ void RecordPool::Free(void* record)
         std::free(record);
         return;
     }
-    auto* entry = static_cast<FreeRecord*>(record);
-    entry->next = free_;
-    free_ = entry;
+    Append(record, record);
     POISON_RECORD(record, recordSize_);
 }
 
@@ -149,6 +167,5 @@ void RecordPool::FreeChain(void* first, void* last, size_t count)
         }
         return;
     }
-    std::memcpy(last, &free_, sizeof free_);
-    free_ = static_cast<FreeRecord*>(first);
+    Append(first, last);
 }

@@ -4,9 +4,9 @@
 // once; the platform's heap spends more time on that than the parsing does.
 //
 // A pool hands out zero-filled records carved from large chunks and takes
-// each one back on its own: a freed record goes on the pool's free list and
-// is handed out again, so the next design read reuses the memory of the last
-// one. Chunks go back to the heap when the pool ends or is trimmed while
+// each one back on its own: a freed record joins the end of the pool's free
+// list and is handed out again in turn, so the next design read reuses the
+// memory of the last one in the same order. Chunks go back to the heap when the pool ends or is trimmed while
 // empty. One thread only, as every record routine.
 //
 // Under AddressSanitizer the pools stay out of the way: each record is a block
@@ -46,12 +46,15 @@ private:
     };
 
     bool AddChunk();
+    // Queues the records first..last, already chained, at the free list's end.
+    void Append(void* first, void* last);
     void ReleaseChunks();
 
     size_t recordSize_;
     size_t perChunk_;
     bool pooled_;
     FreeRecord* free_ = nullptr;
+    FreeRecord* freeTail_ = nullptr;
     Chunk* chunks_ = nullptr;
     size_t chunkCount_ = 0;
     // The part of the newest chunk not yet handed out.

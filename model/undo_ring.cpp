@@ -57,7 +57,37 @@ StreamHandle OpenStateFileForWriting(const char* path)
     return file != kInvalidStreamHandle ? file : CreateFileToWrite(path);
 }
 
-// The whole file into a new std::malloc'd block, in one read.
+// The block the last state was read into, kept for the next restore: on a
+// large design, mapping and faulting in a fresh block of the state's size
+// costs about as much as parsing it.
+class StateReadBlock {
+public:
+    StateReadBlock() = default;
+    StateReadBlock(const StateReadBlock&) = delete;
+    StateReadBlock& operator=(const StateReadBlock&) = delete;
+    ~StateReadBlock() { std::free(data_); }
+
+    // Room for count bytes; null when memory is short.
+    uint8_t* Room(size_t count)
+    {
+        if (count > capacity_ || !data_) {
+            std::free(data_);
+            capacity_ = 0;
+            data_ = static_cast<uint8_t*>(std::malloc(count > 0 ? count : 1));
+            if (data_)
+                capacity_ = count;
+        }
+        return data_;
+    }
+
+private:
+    uint8_t* data_ = nullptr;
+    size_t capacity_ = 0;
+};
+
+StateReadBlock ReadBlock;
+
+// The whole file into the read block, in one read.
 bool ReadWholeStateFile(StreamHandle file, uint8_t** bytes, uint32_t* count)
 {
     *bytes = nullptr;
@@ -65,13 +95,11 @@ bool ReadWholeStateFile(StreamHandle file, uint8_t** bytes, uint32_t* count)
     const int32_t length = SeekStreamFile(file, 0, kSeekFromEnd);
     if (length < 0 || SeekStreamFile(file, 0, kSeekFromStart) != 0)
         return false;
-    auto* block = static_cast<uint8_t*>(std::malloc(length > 0 ? static_cast<size_t>(length) : 1));
+    uint8_t* const block = ReadBlock.Room(static_cast<size_t>(length));
     if (!block)
         return false;
-    if (length > 0 && ReadFileBytes(file, block, static_cast<uint32_t>(length)) != length) {
-        std::free(block);
+    if (length > 0 && ReadFileBytes(file, block, static_cast<uint32_t>(length)) != length)
         return false;
-    }
     *bytes = block;
     *count = static_cast<uint32_t>(length);
     return true;
@@ -106,6 +134,10 @@ public:
 
     ~StatePass()
     {
+        if (lent_) {
+            CopyBuffer = nullptr;
+            CopyBufferSize = 0;
+        }
         FreeCopyBuffer();
         CopyBuffer = buffer_;
         CopyBufferSize = size_;
@@ -114,13 +146,14 @@ public:
         StreamHoldsFileForm = fileForm_;
     }
 
-    // Hands the stream the bytes to parse; the pass frees them.
-    void Take(uint8_t* bytes, uint32_t count)
+    // Hands the stream bytes to parse that stay the caller's.
+    void Lend(const uint8_t* bytes, uint32_t count)
     {
         FreeCopyBuffer();
-        CopyBuffer = bytes;
+        CopyBuffer = const_cast<uint8_t*>(bytes);
         CopyBufferSize = count;
         StreamPosition = 0;
+        lent_ = true;
     }
 
 private:
@@ -129,6 +162,7 @@ private:
     uint32_t position_;
     uint8_t memoryMode_;
     uint8_t fileForm_;
+    bool lent_ = false;
 };
 
 // What a failed restore puts back besides the document itself.
@@ -398,7 +432,6 @@ bool ReadUndoStateFile(const char* path)
     const bool read = ReadWholeStateFile(file, &bytes, &count);
     CloseStreamFileHandle(file);
     if (!document->firstLayer) {
-        std::free(bytes);
         RestoreCursor(cursor);
         ShowEditWarning(TranslateText(kResetFailed));
         UndoEnabled = 0;
@@ -408,7 +441,7 @@ bool ReadUndoStateFile(const char* path)
     const RestorePoint before;
     if (read) {
         StatePass pass;
-        pass.Take(bytes, count);
+        pass.Lend(bytes, count);
         fresh = ReadFreshDocument();
     }
     if (!fresh) {

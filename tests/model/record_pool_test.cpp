@@ -1,6 +1,6 @@
-// The record pools: zero-filled records, reuse after a free, chunks given
-// back by a trim once the last record goes, and the plain form used under
-// ASan.
+// The record pools: zero-filled records, reuse after a free in the order of
+// the frees, chunks given back by a trim once the last record goes, and the
+// plain form used under ASan.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -94,4 +94,44 @@ TEST(RecordPool, AChainLinkedThroughItsFirstWordGoesBackWhole)
         pool.Free(kept);
         EXPECT_EQ(pool.live(), 0u);
     }
+}
+
+TEST(RecordPool, RecordsComeBackInTheOrderTheyWereFreed)
+{
+    RecordPool pool(sizeof(Sample), 4, true);
+    void* records[8];
+    for (void*& record : records)
+        record = pool.Allocate();
+    for (int i = 2; i < 5; ++i) {
+        void* next = i < 4 ? records[i + 1] : nullptr;
+        std::memcpy(records[i], &next, sizeof next);
+    }
+    const std::vector<void*> order = {records[6], records[0], records[2], records[3],
+                                      records[4], records[7], records[1], records[5]};
+    pool.Free(records[6]);
+    pool.Free(records[0]);
+    pool.FreeChain(records[2], records[4], 3);
+    pool.Free(records[7]);
+    pool.Free(records[1]);
+    pool.Free(records[5]);
+    EXPECT_EQ(pool.live(), 0u);
+    std::vector<void*> again;
+    for (size_t i = 0; i < order.size(); ++i)
+        again.push_back(pool.Allocate());
+    EXPECT_EQ(again, order);
+    // Emptied and filled again, the list starts afresh.
+    pool.Free(again[0]);
+    EXPECT_EQ(pool.Allocate(), again[0]);
+    pool.Free(again[1]);
+    pool.Free(again[2]);
+    EXPECT_EQ(pool.Allocate(), again[1]);
+    EXPECT_EQ(pool.Allocate(), again[2]);
+    const size_t chunks = pool.chunks();
+    void* fresh = pool.Allocate();
+    EXPECT_NE(fresh, nullptr);
+    EXPECT_EQ(pool.chunks(), chunks + 1);
+    pool.Free(fresh);
+    for (void* record : again)
+        pool.Free(record);
+    EXPECT_EQ(pool.live(), 0u);
 }
