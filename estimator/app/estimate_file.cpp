@@ -1077,7 +1077,9 @@ bool WriteEstimateFile(const char* path)
     SaveFailed = true;
     if (!CurrentEstimate)
         return false;
-    std::vector<uint8_t> bytes;
+    // Kept from one save to the next: on a large estimate, faulting in a
+    // fresh block of the document's size costs more than filling it.
+    static std::vector<uint8_t> bytes;
     const std::string beside = std::string(path ? path : "") + ".tmp";
     bool saved = path && WriteEstimateBytes(&bytes) && WriteWholeFile(beside.c_str(), bytes);
     if (saved)
