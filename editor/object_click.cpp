@@ -16,6 +16,7 @@
 #include "model/list_commands.h"
 #include "model/object_tree.h"
 #include "render/offscreen_render.h"
+#include "render/render_window.h"
 
 PickResult DragPick = {};
 ViewBounds SelectionViewBox = {};
@@ -322,12 +323,18 @@ uint8_t HandleViewObjectClick(HDC dc, HWND view, int32_t x, int32_t y, UINT mess
             ImageViewMouseCaptured = 0;
             ReleaseCapture();
         }
-        // The frame is copied again without a new render; the marks drawn
-        // over it replace the stale handles.
-        BlitOffscreenToImageView();
-        RECT client{};
-        GetClientRect(view, &client);
-        DrawLayerSelectionMarks(document->firstLayer, &client);
+        if (view == RenderWindow) {
+            // The 3D preview draws itself again.
+            InvalidateRect(view, nullptr, FALSE);
+            UpdateWindow(view);
+        } else {
+            // The frame is copied again without a new render; the marks drawn
+            // over it replace the stale handles.
+            BlitOffscreenToImageView();
+            RECT client{};
+            GetClientRect(view, &client);
+            DrawLayerSelectionMarks(document->firstLayer, &client);
+        }
     }
     RefreshReadout(document);
     return pick.hit;

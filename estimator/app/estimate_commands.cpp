@@ -148,26 +148,6 @@ void WriteEstimateSource()
     ArrowCursor();
 }
 
-// As the start-up brings the cost list up to date, but without the
-// section's prices and font.
-void BringOpenedCostListUpToDate()
-{
-    if (SectionSheetLoaded) {
-        if (LoadCostListFile(CostListGrid, SavedCostListPath))
-            SaveCostListFile(CostListGrid, SavedCostListBackupPath);
-        if (SaveCostListFile(SectionCostGrid, SavedCostListPath))
-            LoadCostListFile(CostListGrid, SavedCostListPath);
-        ApplyCostListPrices();
-    } else if (LoadCostListFile(CostListGrid, SavedCostListPath)) {
-        SaveCostListFile(CostListGrid, SavedCostListBackupPath);
-        ApplyCostListPrices();
-    } else {
-        RebuildCostList();
-        SaveCostListFile(CostListGrid, SavedCostListBackupPath);
-    }
-    MergeEstimateIntoCostList();
-}
-
 // False when the user cancelled the question.
 bool OpenEstimateDocument()
 {
@@ -175,10 +155,9 @@ bool OpenEstimateDocument()
                                    TranslateText("Quarl! Estimator"), MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDYES) {
         MergeEstimateIntoCostList();
-        SaveCostListFile(CostListGrid, SavedCostListPath);
+        SaveCostListOrTell(CostListGrid, SavedCostListPath, FrameWindow);
     } else if (answer == IDNO) {
-        LoadCostListFile(CostListGrid, SavedCostListBackupPath);
-        SaveCostListFile(CostListGrid, SavedCostListPath);
+        RestoreCostListBackup(FrameWindow);
     } else {
         return false;
     }
@@ -210,7 +189,7 @@ bool OpenEstimateDocument()
         return true;
     WaitCursor();
     RunFullEstimate();
-    BringOpenedCostListUpToDate();
+    BringCostListUpToDate(false);
     ShowSheetsAfterRun();
     return true;
 }

@@ -40,13 +40,7 @@ const char* const kItemListHeader[kItemListColumns] = {
 
 // Row 1 the header, then one row per estimate row, schedules in list order.
 void FillItemListGrid(HWND grid) {
-    char currency = '$';
-    char decimal = '.';
-    char thousands = ',';
-    GridLocaleMoneyCharacters(&currency, &decimal, &thousands);
-    GridCellType money = {};
-    GridMakeNumberType(&money, kSheetMoneyStyle, 12, 2, -999999999999.99, 999999999999.99, currency,
-                       decimal, thousands);
+    const GridCellType money = SheetMoneyType(LocaleMoney());
     for (int32_t column = 1; column <= kItemListColumns; ++column) {
         GridSetTextOf(grid, column, 1, kItemListHeader[column - 1]);
     }
@@ -155,14 +149,8 @@ void ExportItemList() {
         return;
     }
     SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-    HWND grid = CreateWindowExA(0, kGridClassName, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP,
-                                0, 0, 0, 0, FrameWindow,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kItemListGridId)),
-                                ProgramInstance, nullptr);
-    if (!grid || !ScheduleList) {
-        if (grid) {
-            DestroyWindow(grid);
-        }
+    HWND grid = ScheduleList ? MakeGrid(FrameWindow, kItemListGridId) : nullptr;
+    if (!grid) {
         SetCursor(LoadCursorA(nullptr, IDC_ARROW));
         return;
     }

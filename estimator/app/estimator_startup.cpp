@@ -88,7 +88,7 @@ HWND PaintDocumentWindow()
 } // namespace
 
 // Every failed save or load of a list file is told; a list not saved yet is not.
-void BringCostListUpToDate()
+void BringCostListUpToDate(bool withSection)
 {
     if (SectionSheetLoaded) {
         if (LoadCostListOrTell(CostListGrid, SavedCostListPath, FrameWindow) == CostListLoad::Loaded)
@@ -97,23 +97,22 @@ void BringCostListUpToDate()
             LoadCostListOrTell(CostListGrid, SavedCostListPath, FrameWindow);
         ApplyCostListPrices();
         MergeEstimateIntoCostList();
-        HFONT font = CreateFontIndirectA(&SheetFont);
-        SetSheetsFont(font);
+        if (withSection) {
+            HFONT font = CreateFontIndirectA(&SheetFont);
+            SetSheetsFont(font);
+        }
         return;
     }
     if (LoadCostListOrTell(CostListGrid, SavedCostListPath, FrameWindow) == CostListLoad::Loaded) {
         SaveCostListOrTell(CostListGrid, SavedCostListBackupPath, FrameWindow);
         ApplyCostListPrices();
-        if (SectionRowsLoaded)
-            ApplySectionCostPrices();
-        MergeEstimateIntoCostList();
-        return;
+    } else {
+        RebuildCostList();
+        SaveCostListOrTell(CostListGrid, SavedCostListBackupPath, FrameWindow);
     }
-    RebuildCostList();
-    SaveCostListOrTell(CostListGrid, SavedCostListBackupPath, FrameWindow);
     // Without a saved list (a design from another machine) the section's
     // prices still hold; the reply would otherwise write the defaults back.
-    if (SectionRowsLoaded)
+    if (withSection && SectionRowsLoaded)
         ApplySectionCostPrices();
     MergeEstimateIntoCostList();
 }
@@ -211,7 +210,7 @@ void RunStartupCommand()
     if (CurrentWorksheet)
         ShowWindow(CurrentWorksheet, SW_SHOW);
     DeleteAreaMask();
-    BringCostListUpToDate();
+    BringCostListUpToDate(true);
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
     SetGridActiveCell(CurrentWorksheet, 1, 1);
     if (CurrentWorksheet)

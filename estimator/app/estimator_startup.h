@@ -37,9 +37,11 @@ HWND CreateEstimatorFrame();
 int StartupShowState(int16_t screenWidth, int16_t screenHeight);
 // The start-up command (4100).
 void RunStartupCommand();
-// The start-up's cost list: the saved list (or one built from the estimate
+// The cost list after a run: the saved list (or one built from the estimate
 // on a first run) backed up, priced from and merged with the estimate.
-void BringCostListUpToDate();
+// withSection: also the prices and font of the host's section (the start-up);
+// an opened estimate document takes neither.
+void BringCostListUpToDate(bool withSection);
 // Replaces an owned text with a copy of text; false when memory runs out.
 bool ReplaceOwnedText(char** target, const char* text);
 // Reads the host's exchange file and keeps its bytes: a recalculation reads

@@ -33,13 +33,6 @@ constexpr int32_t kRowNumberMinimum = 30;
 // Counted for the row numbers when they cannot be measured.
 constexpr int32_t kRowNumberFallback = 40;
 
-HWND MakeGrid(HWND parent, int id)
-{
-    return CreateWindowExA(0, kGridClassName, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP,
-                           0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           ProgramInstance, nullptr);
-}
-
 // "8888" in the font of cell (1, 1) of grid, at least 30 pixels; 0 when the
 // grid has no device context or no font.
 int32_t MeasureRowNumbers(HWND grid)
@@ -141,6 +134,13 @@ void LayOutGrid(HWND grid, Layout layout)
 }
 
 } // namespace
+
+HWND MakeGrid(HWND parent, int id)
+{
+    return CreateWindowExA(0, kGridClassName, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP,
+                           0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           ProgramInstance, nullptr);
+}
 
 MoneyCharacters LocaleMoney()
 {

@@ -28,6 +28,8 @@ extern GridPrintOptions PrintOptions;
 // The totals sheet and the three cost grids share one control id.
 constexpr int kTotalsGridId = 109;
 
+// A grid control window, child id of parent.
+HWND MakeGrid(HWND parent, int id);
 // The user's money characters, read afresh.
 MoneyCharacters LocaleMoney();
 HWND OverviewGrid();

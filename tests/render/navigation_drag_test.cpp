@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor/image_view.h"
+#include "editor/selection.h"
 #include "editor/view_drag.h"
 #include "framework/design_settings.h"
 #include "model/design_object.h"
@@ -302,6 +303,24 @@ TEST_F(NavigationDragTest, RenderWindowPressesByTool)
         EXPECT_EQ(ImageViewMouseCaptured, 0) << tool;
         EXPECT_EQ(MouseKeyState, MK_LBUTTON | MK_CONTROL) << tool;
     }
+
+    // A double click that selects draws the preview again (on the desktop,
+    // where it paints). The image view's frame is not copied into the render
+    // window: that copy would first draw the paint frame over the preview
+    // frame held in the target.
+    HWND preview = GetAncestor(RenderWindow, GA_ROOT);
+    RECT placed{};
+    GetWindowRect(preview, &placed);
+    SetWindowPos(preview, HWND_TOPMOST, 300, 100, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    Pump();
+    CurrentToolId = 200;
+    SetSelectionOnAllLayers(CurrentDocument->firstLayer, 2, 1);
+    PreviewFrameInTarget = 1;
+    SendMessageA(RenderWindow, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+    Pump();
+    EXPECT_EQ(PreviewFrameInTarget, 1);
+    EXPECT_EQ(ActiveImageView, view);
+    SetWindowPos(preview, HWND_NOTOPMOST, placed.left, placed.top, 0, 0, SWP_NOSIZE);
 
     // Without an active view nothing is done.
     ActiveImageView = nullptr;

@@ -203,7 +203,7 @@ protected:
     {
         BuildEstimate();
         Run();
-        BringCostListUpToDate();
+        BringCostListUpToDate(true);
         Pump();
     }
     // Runs command 4200 through the steps; the dialog's answer is not kept.

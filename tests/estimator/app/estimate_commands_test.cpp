@@ -173,6 +173,10 @@ protected:
         LengthFormatSource = EstimateLengthFormatCodes;
         LengthFractionSnap = SnapToDocumentFraction;
         exchange = dir.file("Data.QXF");
+        // The cost list files, as the start-up names them.
+        CopyBoundedText(SavedCostListPath, sizeof SavedCostListPath, dir.file("Q!Plist.temp").c_str());
+        CopyBoundedText(SavedCostListBackupPath, sizeof SavedCostListBackupPath,
+                        dir.file("bkupPlist.temp").c_str());
     }
     void TearDown() override
     {
@@ -183,6 +187,7 @@ protected:
         LengthFormatSource = nullptr;
         LengthFractionSnap = nullptr;
         ExchangeFilePath[0] = '\0';
+        SavedCostListPath[0] = SavedCostListBackupPath[0] = '\0';
         SetEstimateSource(EstimateSourceKind::None, "");
     }
     // The start-up's read and run of a design with what follows its records.
