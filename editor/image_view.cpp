@@ -191,18 +191,6 @@ DocumentRecord* ViewDocument(HWND view)
     return view ? reinterpret_cast<DocumentRecord*>(GetWindowLongPtrA(view, 0)) : nullptr;
 }
 
-void Capture(HWND view)
-{
-    SetCapture(view);
-    ImageViewMouseCaptured = 1;
-}
-
-void EndCapture()
-{
-    ImageViewMouseCaptured = 0;
-    ReleaseCapture();
-}
-
 // The camera marker's position and heading triangle in view units.
 struct CameraMarker {
     float x, y;
@@ -229,16 +217,6 @@ CameraMarker CameraMarkerShape(const DesignSettings* settings)
     return m;
 }
 
-// Wine takes the buttons' state from the display's events, which a thread
-// reads when it looks at its queue: peeking (without taking anything) keeps
-// a polling loop from missing the release.
-bool ButtonsStillHeld()
-{
-    MSG message;
-    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
-    return GetMouseButtonState();
-}
-
 void SetArrowClassCursor(HWND window)
 {
     if (window)
@@ -246,6 +224,18 @@ void SetArrowClassCursor(HWND window)
 }
 
 } // namespace
+
+void CaptureViewMouse(HWND view)
+{
+    SetCapture(view);
+    ImageViewMouseCaptured = 1;
+}
+
+void EndViewMouseCapture()
+{
+    ImageViewMouseCaptured = 0;
+    ReleaseCapture();
+}
 
 void SetCursorVisible(bool visible)
 {
@@ -321,7 +311,7 @@ void HandleImageViewMouseDown(HDC dc, HWND view, UINT message, LPARAM lParam)
     RECT client;
     GetClientRect(view, &client);
     if (CurrentToolId == kZoomTool) {
-        Capture(view);
+        CaptureViewMouse(view);
         DPtoLP(dc, &click, 1);
         ScrollImageView(document->horizontalScrollBar, view, 0, CutTo16(click.x),
                         CutTo16(client.right), 0);
@@ -330,15 +320,15 @@ void HandleImageViewMouseDown(HDC dc, HWND view, UINT message, LPARAM lParam)
         ClientToScreen(view, &centre);
         SetCursorPos(centre.x, centre.y);
         DragZoomView(view);
-        EndCapture();
+        EndViewMouseCapture();
     } else if (CurrentToolId == kPanTool) {
-        Capture(view);
+        CaptureViewMouse(view);
         DragPanView(view);
-        EndCapture();
+        EndViewMouseCapture();
         InvalidateImageView();
     } else {
         DPtoLP(dc, &click, 1);
-        Capture(view);
+        CaptureViewMouse(view);
         const int16_t marker = HitTestCameraMarker(click.x, click.y);
         if (marker != 0) {
             if (FrameWindow && (!RenderWindow || !IsWindowVisible(RenderWindow))) {
@@ -359,7 +349,7 @@ void HandleImageViewMouseDown(HDC dc, HWND view, UINT message, LPARAM lParam)
         }
     }
     if (ImageViewMouseCaptured)
-        EndCapture();
+        EndViewMouseCapture();
 }
 
 void RunToolDrag(HDC dc, HWND view, int32_t x, int32_t y)
@@ -380,7 +370,7 @@ void RunToolDrag(HDC dc, HWND view, int32_t x, int32_t y)
         SetCursorVisible(false);
     ToolMouseDown(x, y);
     POINT previous = {x, y};
-    while (ButtonsStillHeld()) {
+    while (MouseButtonsStillHeld()) {
         POINT now;
         GetCursorLogicalPosition(view, &now);
         ToolMouseMove(now.x, now.y, previous.x, previous.y, x, y);
@@ -410,7 +400,7 @@ void DragPanView(HWND view)
     ViewDragActive = 1;
     SceneDrawActive = 1;
     PrepareRenderViewFrame();
-    while (ButtonsStillHeld()) {
+    while (MouseButtonsStillHeld()) {
         POINT now;
         GetCursorLogicalPosition(FrameWindow, &now);
         if (now.x != previous.x)

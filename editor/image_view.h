@@ -9,6 +9,10 @@
 #include "editor/view_redraw.h"
 // Set while the view holds the mouse capture for a click or drag.
 extern uint8_t ImageViewMouseCaptured;
+// Takes the mouse for a view's press (and sets ImageViewMouseCaptured), and
+// gives it back.
+void CaptureViewMouse(HWND view);
+void EndViewMouseCapture();
 // Set when a bar's or pane's popup menu opens: the press that dismisses it
 // only clears the flag.
 extern uint8_t SwallowNextViewClick;

@@ -179,7 +179,7 @@ bool TakeEntryCount(int32_t* count, int64_t entryBytes);
 bool TakeLength(int32_t* length);
 // A text into a fixed field: cut to fieldSize - 1 characters, always terminated.
 bool TakeBoundedText(char* field, size_t fieldSize);
-// An owned text (std::calloc, zero-terminated): null for a length of 0 or less
+// An owned text (std::free it; zero-terminated): null for a length of 0 or less
 // (nothing more is read) or when the block cannot be had (the bytes are
 // passed over). When length is given it receives the length read.
 char* TakeAllocatedText(int32_t* length = nullptr);

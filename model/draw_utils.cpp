@@ -533,6 +533,13 @@ void GetViewCursorPosition(POINT* point) { GetCursorLogicalPosition(ActiveImageV
 
 bool GetMouseButtonState() { return KeyHeld(VK_LBUTTON) || KeyHeld(VK_RBUTTON); }
 
+bool MouseButtonsStillHeld()
+{
+    MSG message;
+    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
+    return GetMouseButtonState();
+}
+
 bool IsLeftButtonDown() { return KeyHeld(VK_LBUTTON); }
 
 bool IsRightButtonDown()

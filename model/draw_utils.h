@@ -71,6 +71,10 @@ int32_t GetDoubleClickSpeed();
 void GetViewCursorPosition(POINT* point);
 void GetCursorLogicalPosition(HWND window, POINT* point);
 bool GetMouseButtonState();
+// GetMouseButtonState for a polling loop: Wine takes the buttons' state from
+// the display's events, which a thread reads when it looks at its queue, so
+// the queue is peeked (nothing taken) first and the release is not missed.
+bool MouseButtonsStillHeld();
 bool IsLeftButtonDown();
 bool IsRightButtonDown();
 

@@ -262,14 +262,13 @@ bool IsRecolouring(const DesignObject* object)
 }
 
 // Draws the object as the view fills it, closed and solid in the drawing
-// colour; the box is handed on as the view's clip.
-void FillClosed(HDC dc, DesignObject* object, const PixelBox& box)
+// colour.
+void FillClosed(HDC dc, DesignObject* object)
 {
     object->closed = 1;
     const int16_t fill = object->fillMode;
     object->fillMode = kSolidDrawingFill;
-    const RECT clip = {box.x0, box.y0, box.x1, box.y1};
-    DrawDesignObject(dc, object, &clip, kDrawEveryObject, nullptr);
+    DrawDesignObject(dc, object, nullptr, kDrawEveryObject, nullptr);
     object->fillMode = fill;
 }
 
@@ -383,11 +382,11 @@ void CompositeColorObjects()
             SetWindowOrgEx(mask.dc, box.x0, box.y0, nullptr);
             const RECT cleared = {box.x0, box.y0, box.x1, box.y1};
             FillRect(mask.dc, &cleared, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-            FillClosed(mask.dc, object, box);
+            FillClosed(mask.dc, object);
             settings->penColor = kBlack16;
             for (DesignObject* cut = document->currentLayer->firstObject; cut; cut = cut->next)
                 if (cut->orientation == kColorMask)
-                    FillClosed(mask.dc, cut, box);
+                    FillClosed(mask.dc, cut);
             settings->penColor = kWhite16;
             GdiFlush();
             RecolourBox(target, mask, box, view, h, object->penColor);
@@ -399,7 +398,7 @@ void CompositeColorObjects()
             const int32_t below = haveTarget ? std::max(0, target.height - h) : 0;
             POINT saved{};
             SetWindowOrgEx(OffscreenRenderTarget.memoryDC, origin.x, origin.y - below, &saved);
-            FillClosed(OffscreenRenderTarget.memoryDC, object, ProjectedBox(object));
+            FillClosed(OffscreenRenderTarget.memoryDC, object);
             SetWindowOrgEx(OffscreenRenderTarget.memoryDC, saved.x, saved.y, nullptr);
             GdiFlush();
             settings->penColor = drawing;

@@ -39,24 +39,14 @@ void BindLinearModulated(GLuint name)
 }
 
 // The owner is drawn on the view with no fill, which renews the view outline
-// that picking tests; the frame's copy covers whatever it draws there. Its
-// clip is the owner's box from the view's client corner.
+// that picking tests; the frame's copy covers whatever it draws there.
 void RefreshOutline(DesignObject* owner)
 {
     HDC dc = ActiveImageView ? GetDC(ActiveImageView) : nullptr;
     if (!dc)
         return;
-    float x1 = owner->modelBox.minX, y1 = 0.0f, z1 = owner->modelBox.minZ;
-    float x2 = owner->modelBox.maxX, y2 = 0.0f, z2 = owner->modelBox.maxZ;
-    ProjectSegmentToView(&x1, &y1, &z1, &x2, &y2, &z2, 0);
-    POINT origin{};
-    GetWindowOrgEx(dc, &origin);
-    const RECT box = {static_cast<LONG>(x1 - static_cast<float>(origin.x)),
-                      static_cast<LONG>(y1 - static_cast<float>(origin.y)),
-                      static_cast<LONG>(x2 - static_cast<float>(origin.x)),
-                      static_cast<LONG>(y2 - static_cast<float>(origin.y))};
     owner->fillMode = 0;
-    DrawDesignObject(dc, owner, &box, kDrawEveryObject, nullptr);
+    DrawDesignObject(dc, owner, nullptr, kDrawEveryObject, nullptr);
     owner->fillMode = 1;
     ReleaseDC(ActiveImageView, dc);
 }

@@ -31,16 +31,6 @@ constexpr int16_t kPlanViewCode = 5149;
 constexpr float kSmallestZoom = 0.04f;
 constexpr float kLargestZoom = 3.01f;
 
-// Wine learns of a release from the display's events, which it reads when
-// the thread looks at its queue: a peek that takes nothing keeps a loop
-// from missing it.
-bool ButtonHeld()
-{
-    MSG message;
-    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
-    return GetMouseButtonState();
-}
-
 bool HasNavigationFloors()
 {
     return FindLayer(kFirstFloorName) && FindLayer(kThirdFloorName);
@@ -78,7 +68,7 @@ void DragZoomView(HWND__* view)
     const float sd = RemoveZoom(ViewOrigin.y);
     bool moved = false;
     int direction = 0;
-    while (ButtonHeld()) {
+    while (MouseButtonsStillHeld()) {
         POINT cursor{};
         GetCursorLogicalPosition(ActiveImageView, &cursor);
         if (cursor.y == last.y && moved)
@@ -189,7 +179,7 @@ void FollowViewCursor(Step step)
 {
     bool first = true;
     POINT last{};
-    while (ButtonHeld()) {
+    while (MouseButtonsStillHeld()) {
         POINT cursor{};
         GetCursorLogicalPosition(ActiveImageView, &cursor);
         if (!first && cursor.x == last.x && cursor.y == last.y)
@@ -262,7 +252,7 @@ void DragOrbitView()
         POINT e = r;
         DWORD footChanged = GetTickCount();
         bool leftFoot = false;
-        while (ButtonHeld()) {
+        while (MouseButtonsStillHeld()) {
             if (!orbit && GetTickCount() - footChanged > 500) {
                 SetCursor(FindCursor(leftFoot ? "FootCursorRight" : "FootCursorLeft"));
                 leftFoot = !leftFoot;

@@ -83,18 +83,6 @@ constexpr int16_t kPanTool = 202;
 constexpr int16_t kOrbitTool = 400;
 constexpr int16_t kFreeSide = 5;
 
-void Capture(HWND window)
-{
-    SetCapture(window);
-    ImageViewMouseCaptured = 1;
-}
-
-void EndCapture()
-{
-    ImageViewMouseCaptured = 0;
-    ReleaseCapture();
-}
-
 POINT LogicalClick(HWND window, LPARAM lParam)
 {
     POINT click = {static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
@@ -116,16 +104,16 @@ void PressOrbitTool(HWND window, DesignSettings* settings)
         SelectEditingMode(4);
     }
     settings->viewPreset = kFreeSide;
-    Capture(window);
+    CaptureViewMouse(window);
     DragOrbitView();
-    EndCapture();
+    EndViewMouseCapture();
 }
 
 // The click is handed on with the render window standing in for the image view.
 void ClickObjectsThrough(HWND window, UINT message, LPARAM lParam, bool selectAfterwards)
 {
     const POINT click = LogicalClick(window, lParam);
-    Capture(window);
+    CaptureViewMouse(window);
     uint8_t hit = 0;
     if (HDC dc = GetDC(window)) {
         HWND view = ActiveImageView;
@@ -139,11 +127,11 @@ void ClickObjectsThrough(HWND window, UINT message, LPARAM lParam, bool selectAf
             SetSelectionOnAllLayers(CurrentDocument->firstLayer, 2, 1);
     } else {
         if (GetCapture() != window)
-            Capture(window);
+            CaptureViewMouse(window);
         TrackRenderViewClick(click.x, click.y, message);
     }
     if (GetCapture() == window)
-        EndCapture();
+        EndViewMouseCapture();
     if (!selectAfterwards || ImageViewRepaintPending)
         InvalidateImageView();
 }
@@ -151,7 +139,7 @@ void ClickObjectsThrough(HWND window, UINT message, LPARAM lParam, bool selectAf
 void PressZoomTool(HWND window, LPARAM lParam)
 {
     DocumentRecord* document = CurrentDocument;
-    Capture(window);
+    CaptureViewMouse(window);
     const POINT click = LogicalClick(window, lParam);
     RECT client{};
     GetClientRect(window, &client);
@@ -164,7 +152,7 @@ void PressZoomTool(HWND window, LPARAM lParam)
     ViewOrigin.x += static_cast<float>(w / 2);
     ViewOrigin.z += static_cast<float>(h / 2);
     DragZoomView(ActiveImageView);
-    EndCapture();
+    EndViewMouseCapture();
 }
 
 LRESULT OnButtonDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -199,15 +187,15 @@ void HandleRenderViewMouseDown(HWND window, UINT message, LPARAM lParam)
     case 7050:
     case 7051: {
         const POINT click = LogicalClick(window, lParam);
-        Capture(window);
+        CaptureViewMouse(window);
         TrackRenderViewClick(click.x, click.y, message);
-        EndCapture();
+        EndViewMouseCapture();
         break;
     }
     case kPanTool:
-        Capture(window);
+        CaptureViewMouse(window);
         DragPanView(ActiveImageView);
-        EndCapture();
+        EndViewMouseCapture();
         break;
     case kZoomTool:
         PressZoomTool(window, lParam);

@@ -79,16 +79,6 @@ void ApplyPrices(HWND grid, int32_t firstRow)
     LayOutCurrentWorksheet();
 }
 
-// The estimator's open dialog on the shared file-dialog record.
-BOOL ChooseCostListToOpen(HWND owner, char* file, char* fileTitle)
-{
-    FileDialogDescription.hwndOwner = owner;
-    FileDialogDescription.lpstrFile = file;
-    FileDialogDescription.lpstrFileTitle = fileTitle;
-    FileDialogDescription.Flags = OFN_CREATEPROMPT | OFN_HIDEREADONLY;
-    return GetOpenFileNameA(&FileDialogDescription);
-}
-
 void SetCaption(HWND dialog, bool fromMaster)
 {
     const char* caption = FilterCostList ? "Filtered Cost List" : "Accumulated Cost List";
@@ -197,7 +187,7 @@ void OnSaveMaster(HWND dialog)
 // dialog's rows.
 void OnOpenMaster(HWND dialog)
 {
-    if (!ChooseMasterList(dialog, ChooseCostListToOpen))
+    if (!ChooseMasterList(dialog, ChooseFileToOpenOrCreate))
         return;
     if (!LoadCostListFile(CostListDialogGrid, CostListFilePath)) {
         MessageBoxA(nullptr, TranslateText("An error occurred while opening the cost list."), TranslateText("Error"),

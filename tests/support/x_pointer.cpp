@@ -83,7 +83,8 @@ bool RunXPointer(const std::string& actions, const std::function<void()>& pump, 
     }
     InterlockedExchange(&watch.done, 1);
     if (watcher) {
-        WaitForSingleObject(watcher, 5000);
+        // It reads watch, which lives on this stack.
+        WaitForSingleObject(watcher, INFINITE);
         CloseHandle(watcher);
     }
     CloseHandle(process.hProcess);

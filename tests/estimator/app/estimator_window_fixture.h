@@ -21,6 +21,7 @@
 #include "estimator/assembly/schedules.h"
 #include "framework/app_globals.h"
 #include "framework/program_handles.h"
+#include "support/tool_windows.h"
 
 inline void Pump(DWORD milliseconds = 30)
 {
@@ -86,11 +87,7 @@ inline HWND FindDialog(const char* title)
     return search.found;
 }
 
-inline void Press(HWND dialog, int id)
-{
-    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
+inline void Press(HWND dialog, int id) { PressDialogButton(dialog, id); }
 
 // A step that acts on the dialog of that title once it is up.
 inline std::function<bool()> OnDialog(const char* title, std::function<void(HWND)> act)
