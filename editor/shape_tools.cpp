@@ -402,10 +402,7 @@ void PolygonToolMouse(int32_t, int32_t, float, float, float, int16_t phase)
         // machine hands over moves and clicks together) takes its own point.
         POINT at = m.pt;
         ScreenToClient(view, &at);
-        if (HDC dc = GetDC(view)) {
-            DPtoLP(dc, &at, 1);
-            ReleaseDC(view, dc);
-        }
+        ClientToLogical(view, &at);
         if (at.x != cursor.x || at.y != cursor.y)
             track(at);
         const float dx = static_cast<float>(cursor.x - firstClick.x), dy = static_cast<float>(cursor.y - firstClick.y);

@@ -24,18 +24,6 @@ void FramePart(HWND pane, HDC dc, bool box, FramePainter painter)
     painter(pane, dc, box ? &end : &main);
 }
 
-void DrawLine(HDC dc, int colour, int x1, int y1, int x2, int y2)
-{
-    HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(colour));
-    if (!pen)
-        return;
-    HGDIOBJ old = SelectObject(dc, pen);
-    MoveToEx(dc, x1, y1, nullptr);
-    LineTo(dc, x2, y2);
-    SelectObject(dc, old);
-    DeleteObject(pen);
-}
-
 HWND CreateHeaderPane(HWND palette, HINSTANCE instance, int16_t toolId, int x, int width)
 {
     HWND pane = CreateWindowExA(0, "ToolPaneClass", "", WS_CHILD | WS_VISIBLE, x, 1, width, 15, palette,
@@ -82,16 +70,16 @@ void DrawVerticalGroove(HDC dc, int x, int top, int bottom)
 {
     if (!dc)
         return;
-    DrawLine(dc, COLOR_BTNSHADOW, x, top, x, bottom);
-    DrawLine(dc, COLOR_BTNHIGHLIGHT, x + 1, top, x + 1, bottom);
+    DrawSysColourLine(dc, COLOR_BTNSHADOW, x, top, x, bottom);
+    DrawSysColourLine(dc, COLOR_BTNHIGHLIGHT, x + 1, top, x + 1, bottom);
 }
 
 void DrawHorizontalGroove(HDC dc, int y, int left, int right)
 {
     if (!dc)
         return;
-    DrawLine(dc, COLOR_BTNSHADOW, left, y, right, y);
-    DrawLine(dc, COLOR_BTNHIGHLIGHT, left, y + 1, right, y + 1);
+    DrawSysColourLine(dc, COLOR_BTNSHADOW, left, y, right, y);
+    DrawSysColourLine(dc, COLOR_BTNHIGHLIGHT, left, y + 1, right, y + 1);
 }
 
 void CreateHeaderPanes(HWND palette, HINSTANCE instance)

@@ -485,14 +485,7 @@ const int kTabCount = 4;
 // A vertical line in the highlight colour down the whole strip.
 void DrawTabDivider(HDC dc, int x, int height)
 {
-    HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-    if (!pen)
-        return;
-    HGDIOBJ old = SelectObject(dc, pen);
-    MoveToEx(dc, x, 0, nullptr);
-    LineTo(dc, x, height);
-    SelectObject(dc, old);
-    DeleteObject(pen);
+    DrawSysColourLine(dc, COLOR_BTNHIGHLIGHT, x, 0, x, height);
 }
 
 void PaintToolTab(HWND window, HDC dc, LONG kind)
@@ -834,6 +827,18 @@ void DrawBitmapStretched(HDC dc, HBITMAP bitmap, int x, int y, int width, int he
 {
     if (width > 0 && height > 0)
         CopyBitmap(dc, bitmap, x, y, width, height);
+}
+
+void DrawSysColourLine(HDC dc, int colour, int x1, int y1, int x2, int y2)
+{
+    HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(colour));
+    if (!pen)
+        return;
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, x1, y1, nullptr);
+    LineTo(dc, x2, y2);
+    SelectObject(dc, old);
+    DeleteObject(pen);
 }
 
 void DrawOneLineFrame(HDC dc, const RECT* r, int topLeftColour, int bottomRightColour)

@@ -51,6 +51,8 @@ void PressToolButton(int16_t toolId);
 void DrawBitmapAt(HDC dc, HBITMAP bitmap, int16_t x, int16_t y);
 void DrawBitmapStretched(HDC dc, HBITMAP bitmap, int x, int y, int width, int height);
 void DrawRaisedFrame(HWND window, HDC dc, const RECT* rectangle);
+// A one-pixel line in a system colour, the end point left out.
+void DrawSysColourLine(HDC dc, int colour, int x1, int y1, int x2, int y2);
 // A one-pixel frame: the first system colour on the top and left edges, the
 // second on the right and bottom ones.
 void DrawOneLineFrame(HDC dc, const RECT* rectangle, int topLeftColour, int bottomRightColour);

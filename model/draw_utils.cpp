@@ -526,7 +526,13 @@ void GetCursorLogicalPosition(HWND window, POINT* point)
         return;
     GetCursorPos(point);
     ScreenToClient(window, point);
-    WithWindowContext(window, [&](HDC context) { DPtoLP(context, point, 1); });
+    ClientToLogical(window, point);
+}
+
+void ClientToLogical(HWND window, POINT* point)
+{
+    if (window && point)
+        WithWindowContext(window, [&](HDC context) { DPtoLP(context, point, 1); });
 }
 
 void GetViewCursorPosition(POINT* point) { GetCursorLogicalPosition(ActiveImageView, point); }

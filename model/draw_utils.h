@@ -70,6 +70,8 @@ void GrayMenuCommand(HMENU menu, UINT command);
 int32_t GetDoubleClickSpeed();
 void GetViewCursorPosition(POINT* point);
 void GetCursorLogicalPosition(HWND window, POINT* point);
+// A point in the window's client pixels into its logical units.
+void ClientToLogical(HWND window, POINT* point);
 bool GetMouseButtonState();
 // GetMouseButtonState for a polling loop: Wine takes the buttons' state from
 // the display's events, which a thread reads when it looks at its queue, so

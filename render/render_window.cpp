@@ -86,10 +86,7 @@ constexpr int16_t kFreeSide = 5;
 POINT LogicalClick(HWND window, LPARAM lParam)
 {
     POINT click = {static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
-    if (HDC dc = GetDC(window)) {
-        DPtoLP(dc, &click, 1);
-        ReleaseDC(window, dc);
-    }
+    ClientToLogical(window, &click);
     return click;
 }
 
