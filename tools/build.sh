@@ -13,6 +13,10 @@ for arch in "$@"; do
     # 32-bit code cannot run here: build and link only.
     extra+=(-DCMAKE_CROSSCOMPILING_EMULATOR=)
   fi
+  # A developer's compiler cache, shared between work trees (USE_CCACHE=1).
+  if [ -n "${USE_CCACHE:-}" ] && command -v ccache >/dev/null; then
+    extra+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$top" -B "$dir" -G Ninja \
       -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-$arch-w64-mingw32.cmake" \

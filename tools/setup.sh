@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build make dpkg-dev xauth
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   libz-mingw-w64-dev
-  wine64 fonts-wine xvfb
+  wine64 wine32:i386 fonts-wine xvfb
   libgl1-mesa-dri libglx-mesa0 libosmesa6
   googletest
   imagemagick xdotool python3
@@ -25,6 +25,13 @@ packages=(
   libpng-dev libjpeg62-turbo-dev libtiff-dev
 )
 
+# The 32-bit deliverable runs under wine32, a package of the i386 architecture.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  echo "setup: adding the i386 architecture"
+  dpkg --add-architecture i386
+  force_update=1
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -32,9 +39,12 @@ for p in "${packages[@]}"; do
   fi
 done
 
+if [ ${#missing[@]} -gt 0 ] || [ -n "${force_update:-}" ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+fi
 if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: installing ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
   apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
