@@ -148,8 +148,9 @@ void WriteEstimateSource()
     ArrowCursor();
 }
 
-// False when the user cancelled the question.
-bool OpenEstimateDocument()
+// Yes keeps the estimate's prices in the saved cost list, No puts the
+// backup back; false when the user cancelled.
+bool KeepOrRestoreCostList()
 {
     const int answer = MessageBoxA(FrameWindow, TranslateText("Save Changes?"),
                                    TranslateText("Quarl! Estimator"), MB_YESNOCANCEL | MB_ICONQUESTION);
@@ -161,6 +162,16 @@ bool OpenEstimateDocument()
     } else {
         return false;
     }
+    return true;
+}
+
+// False when the user cancelled the question.
+bool OpenEstimateDocument()
+{
+    // After a failed start-up read the grid holds none of the user's prices:
+    // it neither goes over the saved list nor takes the backup's place.
+    if (!StartupReadFailed && !KeepOrRestoreCostList())
+        return false;
     HideSheetsForRun();
     SetUpEstimateOpenFilter(FrameWindow);
     CopyBoundedText(DocumentPath, kPathBufferSize, "*.QEF");
@@ -180,6 +191,7 @@ bool OpenEstimateDocument()
         return true;
     }
     ArrowCursor();
+    StartupReadFailed = false;
     SetEstimateSource(EstimateSourceKind::Document, DocumentPath);
     // Button 2 reads "Exit" here too; the run goes on whatever is pressed.
     StartupOptionsDialog = true;

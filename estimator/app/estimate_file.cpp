@@ -16,6 +16,7 @@
 #include "estimator/app/exchange_reader.h"
 #include "estimator/app/exchange_section.h"
 #include "estimator/app/texture_registry.h"
+#include "estimator/assembly/floor_plan.h"
 #include "framework/language.h"
 #include "framework/message_box.h"
 #include "model/bounded_read.h"
@@ -35,6 +36,23 @@ constexpr int kSaveMarkAt = 1410;
 constexpr int kColourFlagAAt = 710;
 constexpr int kColourFlagBAt = 786;
 
+// After End the writer adds a block of its own with what the estimate needs
+// and the records do not hold. Big-endian like the records:
+//   u32 signature "QEXB", u32 layout 1, u32 length of the rest;
+//   u32 element count, then for every element record body in file order
+//   (labels and wall or deck children where they stand): i16 kind, u8
+//   extFlag, three u32 extValues, eleven u32 framingValues, then nameText
+//   and nameText2, each a u32 length and its bytes (0: none);
+//   u32 floor count, then for every floor in file order: i32 version of the
+//   exchange file its plan graph came from (0: none), u32 length and the
+//   graph's record-700 body as read.
+// A reader that stops at End never sees it; a file without it (or with one
+// that does not fit the records) reads as before.
+constexpr uint32_t kExtrasSignature = 0x51455842;
+constexpr uint32_t kExtrasLayout = 1;
+constexpr size_t kElementExtrasBytes = 2 + 1 + 3 * 4 + 11 * 4 + 4 + 4;
+constexpr size_t kFloorExtrasBytes = 4 + 4;
+
 // ---- reading -------------------------------------------------------------
 
 struct Input {
@@ -45,6 +63,10 @@ struct Input {
     int32_t version = 0;
 };
 Input in;
+// Every element whose body was read, in file order, for the trailing block;
+// lost when memory ran out while noting one.
+std::vector<DesignElement*> bodiesRead;
+bool bodiesLost = false;
 
 size_t Left() { return in.size - in.at; }
 
@@ -312,7 +334,14 @@ bool ReadFileElementBody(DesignElement* e)
     e->pointCount = 0;
     ReadEstimateElementPoints(e);
     e->ringCount = rings < 1 ? 1 : rings;
-    return !in.failed;
+    if (in.failed)
+        return false;
+    try {
+        bodiesRead.push_back(e);
+    } catch (const std::bad_alloc&) {
+        bodiesLost = true;
+    }
+    return true;
 }
 
 OpeningBlock* OpeningBlockFromFile(const uint8_t* b)
@@ -652,6 +681,139 @@ EstimateSettings* ReadEstimateSettingsBlock(int size)
     return s;
 }
 
+struct TextRun {
+    const uint8_t* bytes;
+    uint32_t length;
+};
+
+struct ElementExtras {
+    int16_t kind;
+    uint8_t extFlag;
+    uint32_t extValues[3];
+    uint32_t framingValues[11];
+    TextRun names[2];
+};
+
+struct FloorExtras {
+    int32_t version;
+    TextRun body;
+};
+
+TextRun TakeRun()
+{
+    const uint32_t length = U32();
+    if (in.failed || length > Left()) {
+        in.failed = true;
+        return {nullptr, 0};
+    }
+    return {Take(length), length};
+}
+
+// The block's entries, each count checked against what is left of it.
+bool TakeExtras(std::vector<ElementExtras>* elements, std::vector<FloorExtras>* floors)
+{
+    const uint32_t elementCount = U32();
+    if (in.failed || elementCount > Left() / kElementExtrasBytes)
+        return false;
+    elements->resize(elementCount);
+    for (ElementExtras& x : *elements) {
+        x.kind = I16();
+        x.extFlag = U8();
+        for (uint32_t& v : x.extValues)
+            v = U32();
+        for (uint32_t& v : x.framingValues)
+            v = U32();
+        for (TextRun& name : x.names)
+            name = TakeRun();
+        if (in.failed)
+            return false;
+    }
+    const uint32_t floorCount = U32();
+    if (in.failed || floorCount > Left() / kFloorExtrasBytes)
+        return false;
+    floors->resize(floorCount);
+    for (FloorExtras& f : *floors) {
+        f.version = static_cast<int32_t>(U32());
+        f.body = TakeRun();
+        if (in.failed)
+            return false;
+    }
+    return true;
+}
+
+char* TextOfRun(const TextRun& run)
+{
+    if (run.length == 0)
+        return nullptr;
+    auto* text = static_cast<char*>(std::calloc(size_t{run.length} + 1, 1));
+    if (text)
+        std::memcpy(text, run.bytes, run.length);
+    return text;
+}
+
+// The trailing block, when one follows End and fits the records just read:
+// all of it is taken, or none.
+void ReadDocumentExtras(EstimateDocument* document)
+{
+    if (bodiesLost || Left() < 12)
+        return;
+    const size_t start = in.at;
+    if (U32() != kExtrasSignature || U32() != kExtrasLayout) {
+        in.at = start;
+        return;
+    }
+    const uint32_t length = U32();
+    if (length > Left())
+        return;
+    const size_t end = in.at + length;
+    const size_t size = in.size;
+    in.size = end;
+    std::vector<ElementExtras> elements;
+    std::vector<FloorExtras> floors;
+    bool taken = false;
+    try {
+        taken = TakeExtras(&elements, &floors) && !in.failed && in.at == end;
+    } catch (const std::bad_alloc&) {
+        taken = false;
+    }
+    in.size = size;
+    in.failed = false;
+    if (!taken || elements.size() != bodiesRead.size())
+        return;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (elements[i].kind != bodiesRead[i]->kind)
+            return;
+    }
+    std::vector<EstimateFloor*> floorsRead;
+    for (EstimateFloor* f = document->firstFloor; f; f = f->next)
+        floorsRead.push_back(f);
+    if (floors.size() != floorsRead.size())
+        return;
+    for (size_t i = 0; i < floors.size(); ++i) {
+        const FloorExtras& x = floors[i];
+        if (x.body.length == 0)
+            continue;
+        if (!ReadFloorPlanGraphBytes(floorsRead[i], x.body.bytes, x.body.length, x.version)) {
+            for (EstimateFloor* f : floorsRead) {
+                FreeFloorPlanGraph(f->floorPlan);
+                f->floorPlan = nullptr;
+            }
+            return;
+        }
+    }
+    for (size_t i = 0; i < elements.size(); ++i) {
+        DesignElement* e = bodiesRead[i];
+        const ElementExtras& x = elements[i];
+        e->extFlag = x.extFlag;
+        std::memcpy(e->extValues, x.extValues, sizeof e->extValues);
+        std::memcpy(e->framingValues, x.framingValues, sizeof e->framingValues);
+        std::free(e->nameText);
+        e->nameText = TextOfRun(x.names[0]);
+        std::free(e->nameText2);
+        e->nameText2 = TextOfRun(x.names[1]);
+    }
+}
+
 void ShowDamagedDocumentBox()
 {
     ShowTaskModalBox(TranslateText("This file has been damaged, or was created by a more recent "
@@ -668,6 +830,8 @@ struct Output {
     size_t size;
 };
 Output out;
+// Every element whose body was written, in file order, for the trailing block.
+std::vector<const DesignElement*> bodiesWritten;
 
 // Room for count more bytes at the write position, taken.
 uint8_t* Room(size_t count)
@@ -720,6 +884,7 @@ void RawPutU16(uint8_t* b, uint16_t v)
 // Each record is written whole into the room taken for it.
 void WriteElementFields(const DesignElement* e)
 {
+    bodiesWritten.push_back(e);
     StreamRecordWriter w(Room(ElementFieldBytes(kEstimateFileVersion)));
     w.Short(e->kind);
     w.Byte(e->closed);
@@ -943,6 +1108,47 @@ void WriteEstimateRecords(const EstimateDocument* document)
     PutI16(EstimateTagEnd);
 }
 
+void PutRun(const void* bytes, size_t length)
+{
+    PutU32(static_cast<uint32_t>(length));
+    Put(bytes, length);
+}
+
+void PutText(const char* text) { PutRun(text, text ? std::strlen(text) : 0); }
+
+void WriteDocumentExtras(const EstimateDocument* document)
+{
+    PutU32(kExtrasSignature);
+    PutU32(kExtrasLayout);
+    const size_t lengthAt = out.size;
+    PutU32(0);
+    PutU32(static_cast<uint32_t>(bodiesWritten.size()));
+    for (const DesignElement* e : bodiesWritten) {
+        PutI16(e->kind);
+        PutU8(e->extFlag);
+        for (uint32_t v : e->extValues)
+            PutU32(v);
+        for (uint32_t v : e->framingValues)
+            PutU32(v);
+        PutText(e->nameText);
+        PutText(e->nameText2);
+    }
+    uint32_t floors = 0;
+    for (const EstimateFloor* f = document->firstFloor; f; f = f->next)
+        ++floors;
+    PutU32(floors);
+    for (const EstimateFloor* f = document->firstFloor; f; f = f->next) {
+        const FloorPlanGraph* g = f->floorPlan;
+        const bool kept = g && g->body && g->bodySize > 0;
+        PutU32(kept ? static_cast<uint32_t>(g->bodyVersion) : 0);
+        PutRun(kept ? g->body : nullptr, kept ? g->bodySize : 0);
+    }
+    const auto length = static_cast<uint32_t>(out.size - lengthAt - 4);
+    uint8_t* at = out.bytes->data() + lengthAt;
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<uint8_t>(length >> (24 - 8 * i));
+}
+
 void ShowSaveErrorBox()
 {
     ShowTaskModalBox(
@@ -1009,7 +1215,12 @@ bool ReadEstimateBytes(const uint8_t* data, size_t size)
         return false;
     }
     CurrentEstimate = &staging;
+    bodiesRead.clear();
+    bodiesLost = false;
     const bool whole = ReadEstimateRecords(&staging);
+    if (whole)
+        ReadDocumentExtras(&staging);
+    bodiesRead.clear();
     CurrentEstimate = document;
     EstimateFloor* named[3] = {FindEstimateFloor(&staging, kFirstFloor),
                                FindEstimateFloor(&staging, kSecondFloor),
@@ -1062,9 +1273,13 @@ bool WriteEstimateBytes(std::vector<uint8_t>* bytes)
             PutU32(kEstimateSettingsSize);
             Put(document->settings->bytes, kEstimateSettingsSize);
         }
+        bodiesWritten.clear();
         WriteEstimateRecords(document);
+        WriteDocumentExtras(document);
+        bodiesWritten.clear();
         bytes->resize(out.size);
     } catch (const std::bad_alloc&) {
+        bodiesWritten.clear();
         out.bytes = nullptr;
         return false;
     }

@@ -25,7 +25,9 @@ extern char EstimatorTitle[kTitleSize];
 extern char SavedCostListPath[kPathBufferSize];
 extern char SavedCostListBackupPath[kPathBufferSize];
 extern HWND DocumentWindow;
-// Set when the start-up read failed: closing then neither asks nor writes.
+// Set when the start-up read failed, until a document is opened: closing
+// then neither asks nor writes, and opening a document leaves the saved
+// cost lists alone.
 extern bool StartupReadFailed;
 
 int RunEstimator(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int show);

@@ -52,7 +52,8 @@ struct WallSideBlock {
     int16_t scales[5][2];
 };
 
-struct MaterialSlot {
+// A material reference and the five 16-bit words stored with it, as read.
+struct MaterialWords {
     uint32_t material;
     int16_t words[5];
 };
@@ -66,7 +67,7 @@ struct RoofPieceBlock {
     uint8_t bytes[2];
     DesignElement* piece;
     DesignElement* lists[kRoofPieceLists];
-    MaterialSlot materials[2];
+    MaterialWords materials[2];
 };
 
 constexpr int kKitchenValues = 54;
@@ -74,7 +75,7 @@ constexpr int kKitchenMaterials = 8;
 
 struct OutdoorKitchenBlock {
     int32_t values[kKitchenValues];
-    MaterialSlot materials[kKitchenMaterials];
+    MaterialWords materials[kKitchenMaterials];
     DesignElement* containers[3];  // sub-types 4021, 4022, 4027
 };
 

@@ -36,7 +36,7 @@ bool TakeU32(uint32_t* value) { return StreamFieldSource{}.U32(value); }
 bool TakeU16s(uint16_t* values, int count) { return StreamFieldSource{}.U16s(values, count); }
 
 
-bool TakeMaterialSlot(MaterialSlot* slot)
+bool TakeMaterialWords(MaterialWords* slot)
 {
     return TakeTexture(&slot->material) && TakeShorts(slot->words, 5);
 }
@@ -734,8 +734,8 @@ void ReadRoofPieceBlock(RoofPieceBlock* block, DesignElement* piece, EstimateFlo
             AppendElementToList(&block->lists[list], e);
         });
     }
-    if (!ExchangeReadFailed && TakeMaterialSlot(&block->materials[0]))
-        TakeMaterialSlot(&block->materials[1]);
+    if (!ExchangeReadFailed && TakeMaterialWords(&block->materials[0]))
+        TakeMaterialWords(&block->materials[1]);
     block->piece = piece;
 }
 
@@ -758,8 +758,8 @@ OutdoorKitchenBlock* ReadOutdoorKitchenBlock(DesignElement* owner, EstimateFloor
         if (kLayout[i] == 'S')
             b->values[i] = s;
     }
-    for (MaterialSlot& slot : b->materials) {
-        if (!TakeMaterialSlot(&slot))
+    for (MaterialWords& slot : b->materials) {
+        if (!TakeMaterialWords(&slot))
             return block;
     }
     DesignElement* last[4] = {};

@@ -105,21 +105,18 @@ bool CutoutMeetsHeight(const DesignElement* cutout, float lower, float upper)
 
 void NameMaterialSlot(const DesignElement* e, int slot, char* name, bool* described)
 {
-    const ElementMaterial material = ElementMaterialSlot(e, slot < 0 || slot > 4 ? 0 : slot);
-    *described = ReadMaterialName(material.material, name);
-    if (!*described)
-        NameMaterialOrPaint(material, name);
+    NameMaterial(ElementMaterialSlot(e, slot < 0 || slot > 4 ? 0 : slot), name, described);
 }
 
-void NameMaterial(int32_t material, char* name, bool* described)
+void NameMaterial(const MaterialSlot& slot, char* name, bool* described)
 {
-    *described = ReadMaterialName(material, name);
-    // A slot without a colour of its own names no catalogue paint.
-    if (!*described) {
-        char paint[kPaintNameSize];
-        LookUpPaintName(nullptr, 0, 0, paint);
-        std::snprintf(name, kMaterialNameSize, "%s", paint);
-    }
+    *described = ReadMaterialName(slot.material, name);
+    if (*described)
+        return;
+    char paint[kPaintNameSize];
+    const uint16_t color[3] = {slot.color.red, slot.color.green, slot.color.blue};
+    LookUpPaintName(color, slot.paintNumber, slot.paintCategory, paint);
+    std::snprintf(name, kMaterialNameSize, "%s", paint);
 }
 
 bool BoxesOverlapInPlan(const float a[6], const float b[6])

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 struct DesignElement;
+struct MaterialSlot;
 
 // The summed area of the cutouts that count against the element, in the unit
 // of MeasurePolygonArea.
@@ -14,5 +15,7 @@ bool BoxesOverlapInPlan(const float a[6], const float b[6]);
 // of its main material (0): the description file's name, else the paint's.
 // described tells which of the two it is.
 void NameMaterialSlot(const DesignElement* element, int slot, char* name, bool* described);
-// The same for a material id (name: kMaterialNameSize bytes).
-void NameMaterial(int32_t material, char* name, bool* described);
+// The same for a slot of its own: its material's name, else the name the
+// paint catalogue gives its colour, paint number and category (name:
+// kMaterialNameSize bytes).
+void NameMaterial(const MaterialSlot& slot, char* name, bool* described);

@@ -10,10 +10,13 @@
 #include "model/byte_stream.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
 constexpr int16_t kProfileTag = 300;
+// The handle under which a kept body is walked as a loaded file.
+constexpr StreamHandle kBodyHandle = 0x7FFFFFF1;
 
 // Fewest bytes each record takes on file, so that a count is checked
 // against what is left before anything is allocated.
@@ -243,12 +246,53 @@ bool ReadFloorPlanGraph(EstimateFloor* floor)
     if (!graph)
         return FailExchangeRead();
     graph->floor = floor;
+    const uint8_t* start = PeekLoadedStreamBytes(0);
     if (!TakeGraph(graph) || ExchangeReadFailed) {
         FreeFloorPlanGraph(graph);
         return FailExchangeRead();
     }
+    const uint8_t* end = PeekLoadedStreamBytes(0);
+    if (start && end && end > start) {
+        const auto size = static_cast<uint32_t>(end - start);
+        graph->body = static_cast<uint8_t*>(std::malloc(size));
+        if (graph->body) {
+            std::memcpy(graph->body, start, size);
+            graph->bodySize = size;
+            graph->bodyVersion = ExchangeFileVersion;
+        }
+    }
     floor->floorPlan = graph;
     return true;
+}
+
+bool ReadFloorPlanGraphBytes(EstimateFloor* floor, const uint8_t* body, uint32_t size, int32_t version)
+{
+    if (!floor || !body || size == 0 || !IsAcceptedExchangeVersion(version))
+        return false;
+    const LoadedStreamFile file = StreamLoadedFile;
+    const StreamHandle handle = StreamFileHandle;
+    const uint8_t mode = StreamMemoryMode;
+    const int32_t fileVersion = ExchangeFileVersion;
+    const bool failed = ExchangeReadFailed;
+    StreamLoadedFile = {};
+    StreamLoadedFile.handle = kBodyHandle;
+    StreamLoadedFile.bytes = const_cast<uint8_t*>(body);
+    StreamLoadedFile.size = size;
+    StreamFileHandle = kBodyHandle;
+    StreamMemoryMode = 0;
+    ExchangeFileVersion = version;
+    ExchangeReadFailed = false;
+    const bool read = ReadFloorPlanGraph(floor) && !ExchangeReadFailed && StreamLoadedFile.cursor == size;
+    StreamLoadedFile = file;
+    StreamFileHandle = handle;
+    StreamMemoryMode = mode;
+    ExchangeFileVersion = fileVersion;
+    ExchangeReadFailed = failed;
+    if (!read) {
+        FreeFloorPlanGraph(floor->floorPlan);
+        floor->floorPlan = nullptr;
+    }
+    return read;
 }
 
 void FreeFloorPlanGraph(FloorPlanGraph* graph)
@@ -274,5 +318,6 @@ void FreeFloorPlanGraph(FloorPlanGraph* graph)
     }
     FreeAreas(graph->outlines, graph->outlineCount);
     FreeAreas(graph->rooms, graph->roomCount);
+    std::free(graph->body);
     std::free(graph);
 }

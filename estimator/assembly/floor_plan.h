@@ -123,6 +123,12 @@ struct FloorPlanGraph {
     int32_t roomCount;
     FloorPlanRoom* rooms;
     EstimateFloor* floor;
+    // The record's body as read and the version of its file, kept so that an
+    // estimate document can carry the graph; null when the reader had no
+    // loaded bytes to copy.
+    uint8_t* body;
+    uint32_t bodySize;
+    int32_t bodyVersion;
 };
 
 // Files from this version on carry the framing groups of every area.
@@ -134,4 +140,8 @@ constexpr int32_t kFramingGroupsVersion = 14100;
 // exchange read and leaves the floor without a graph. Nothing is read for a
 // null floor.
 bool ReadFloorPlanGraph(EstimateFloor* floor);
+// The same from a body kept in memory, read as a file of the version; the
+// body must be taken whole. False, the floor without a graph, for a body
+// that fails or leaves bytes over. The exchange stream is left as it was.
+bool ReadFloorPlanGraphBytes(EstimateFloor* floor, const uint8_t* body, uint32_t size, int32_t version);
 void FreeFloorPlanGraph(FloorPlanGraph* graph);

@@ -51,7 +51,7 @@ std::string Length(float inches, const EstimateSettings* settings)
     return text;
 }
 
-std::string MaterialText(const ElementMaterial& material)
+std::string MaterialText(const MaterialSlot& material)
 {
     char name[kMaterialNameSize] = "";
     NameMaterialOrPaint(material, name);

@@ -2,14 +2,15 @@
 
 #include "estimator/app/catalogues.h"
 #include "estimator/app/design_element.h"
+#include "estimator/assembly/floor_materials.h"
 #include "estimator/assembly/material_path.h"
 #include "estimator/assembly/schedules.h"
 #include "framework/app_globals.h"
 #include "framework/language.h"
 
-ElementMaterial ElementMaterialSlot(const DesignElement* element, int slot)
+MaterialSlot ElementMaterialSlot(const DesignElement* element, int slot)
 {
-    ElementMaterial m{};
+    MaterialSlot m{};
     if (!element)
         return m;
     // Each slot keeps its paint number and category in its texture-scale pair.
@@ -24,19 +25,16 @@ ElementMaterial ElementMaterialSlot(const DesignElement* element, int slot)
     return m;
 }
 
-void NameMaterialOrPaint(const ElementMaterial& material, char* name)
+bool NameMaterialOrPaint(const MaterialSlot& material, char* name)
 {
     if (!name)
-        return;
-    if (ReadMaterialName(material.material, name))
-        return;
-    char paint[kPaintNameSize];
-    const uint16_t color[3] = {material.color.red, material.color.green, material.color.blue};
-    LookUpPaintName(color, material.paintNumber, material.paintCategory, paint);
-    CopyRowText(name, kMaterialNameSize, paint);
+        return false;
+    bool described = false;
+    NameMaterial(material, name, &described);
+    return described;
 }
 
-ElementMaterial PointMaterial(const ElementPoint* point)
+MaterialSlot PointMaterial(const ElementPoint* point)
 {
     if (!point)
         return {};

@@ -6,8 +6,7 @@
 #include "estimator/assembly/material_path.h"
 #include "estimator/assembly/row_format.h"
 
-// Writes the material's name into text (kMaterialNameSize bytes); true when
-// its description file named it, false when it is named as a paint.
-bool NameMaterialOrPaint(int32_t material, char* text);
-// Appends " (<name>)".
-void AppendMaterialText(char* name, size_t size, int32_t material);
+struct MaterialSlot;
+
+// Appends " (<name>)": the material's name, else its paint's.
+void AppendMaterialText(char* name, size_t size, const MaterialSlot& material);

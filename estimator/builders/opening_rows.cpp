@@ -1,5 +1,6 @@
 #include "estimator/builders/opening_rows.h"
 
+#include "estimator/builders/material_slots.h"
 #include "estimator/builders/material_text.h"
 
 #include <cstring>
@@ -24,6 +25,14 @@ constexpr int16_t kTrimSchedule = 20211;
 constexpr int16_t kMetric = 4;
 constexpr size_t kTextSize = 128;
 
+// A trim side's five words are its paint: colour, paint number, category.
+MaterialSlot TrimPaint(const TrimSlot& side)
+{
+    const Rgb16 color = {static_cast<uint16_t>(side.words[0]), static_cast<uint16_t>(side.words[1]),
+                         static_cast<uint16_t>(side.words[2])};
+    return {static_cast<int32_t>(side.material), color, side.words[3], side.words[4]};
+}
+
 } // namespace
 
 void AppendCustomStyle(char* name, size_t size, const DesignElement* element, const char* fallback)
@@ -44,7 +53,7 @@ void AddOpeningRow(int16_t schedule, const DesignElement* element, const Opening
     float height = 0.0f;
     FormatOpeningSize(opening, &width, &height, name, settings);
     AppendText(name, sizeof name, styleText);
-    AppendMaterialText(name, sizeof name, static_cast<int32_t>(element->material));
+    AppendMaterialText(name, sizeof name, ElementMaterialSlot(element, 0));
     RowValues values{};
     values.name = name;
     values.description = "";
@@ -116,7 +125,7 @@ void AddOpeningTrimRows(const OpeningBlock* opening, uint32_t itemCode, const Op
         } else {
             AppendText(name, sizeof name, TranslateText(texts.trim));
         }
-        AppendMaterialText(name, sizeof name, static_cast<int32_t>(side.material));
+        AppendMaterialText(name, sizeof name, TrimPaint(side));
         MergeAmount(kTrimSchedule, name, quantity, texts.trimItem ? texts.trimItem : itemCode,
                  texts.trimDescription);
     }

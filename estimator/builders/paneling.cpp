@@ -44,7 +44,7 @@ void LowerWallSection(const WallSection& s, void* context)
     if (!f || !(f->finishFlags & w->kind->presence))
         return;
     MergeSizedFinishRow(w->kind->schedule, LowerWallHeight(f->finishFlags, w->kind->firstHeightBit, w->settings),
-                        w->kind->text, f->entries[w->kind->entry].material, s.fraction * w->length, 3403,
+                        w->kind->text, f->entries[w->kind->entry], s.fraction * w->length, 3403,
                         w->kind->description, w->settings);
 }
 

@@ -14,6 +14,7 @@
 #include "estimator/assembly/roof_framing.h"
 #include "estimator/assembly/schedules.h"
 #include "estimator/assembly/setup_values.h"
+#include "estimator/builders/material_slots.h"
 #include "estimator/builders/polygon_area.h"
 #include "estimator/builders/roof_covering.h"
 #include "framework/language.h"
@@ -158,7 +159,10 @@ void EstimateRoofSections(DesignElement* roof, EstimateSettings* settings)
 
         char covering[kMaterialNameSize];
         bool described = false;
-        NameMaterial(static_cast<int32_t>(p[0]->material), covering, &described);
+        // The first point's material, else the paint of the roof's slot 1.
+        MaterialSlot material = ElementMaterialSlot(roof, 1);
+        material.material = static_cast<int32_t>(p[0]->material);
+        NameMaterial(material, covering, &described);
         char name[kRowNameSize];
         std::snprintf(name, sizeof name, "%s%s%s)", *style.text ? TranslateText(style.text) : "",
                       TranslateText(CalculateRoofingSquares ? "Roof Section, Square Count (" : "Roof Section ("),

@@ -6,6 +6,7 @@
 #include "estimator/assembly/schedules.h"
 #include "estimator/assembly/setup_values.h"
 #include "estimator/assembly/wall_records.h"
+#include "estimator/builders/material_slots.h"
 #include "estimator/builders/material_text.h"
 #include "estimator/builders/wall_finishes.h"
 #include "estimator/builders/wall_sections.h"
@@ -67,7 +68,7 @@ float StripDeduction(const WallSideFinish* f, float fraction, const Covering& c)
 void CoveringRow(const MaterialSlot* material, float quantity)
 {
     char text[kMaterialNameSize] = "";
-    const bool described = NameMaterialOrPaint(material->material, text);
+    const bool described = NameMaterialOrPaint(*material, text);
     char name[kRowNameSize] = "";
     AppendText(name, sizeof name, TranslateText("Wall Area"));
     AppendText(name, sizeof name, " (");

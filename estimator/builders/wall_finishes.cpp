@@ -3,6 +3,7 @@
 #include "estimator/app/design_element.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/schedules.h"
+#include "estimator/builders/material_slots.h"
 #include "estimator/builders/material_text.h"
 #include "framework/language.h"
 #include "estimator/builders/wall_sections.h"
@@ -44,7 +45,7 @@ bool ProfileExtents(const DesignElement* profile, float* alongX, float* alongY)
     return true;
 }
 
-void MergeSizedFinishRow(int16_t schedule, float heightInches, const char* text, int32_t material,
+void MergeSizedFinishRow(int16_t schedule, float heightInches, const char* text, const MaterialSlot& material,
                          float quantity, uint32_t itemCode, const char* description,
                          const EstimateSettings* settings)
 {

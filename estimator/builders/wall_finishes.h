@@ -5,6 +5,7 @@
 
 struct DesignElement;
 struct EstimateSettings;
+struct MaterialSlot;
 
 constexpr int32_t kBaseTrimBits = 0x1 | 0x2;
 constexpr int32_t kPanelingBit = 0x4;
@@ -19,6 +20,6 @@ float LowerWallHeight(int32_t flags, int32_t first, const EstimateSettings* sett
 bool ProfileExtents(const DesignElement* profile, float* alongX, float* alongY);
 
 // "<height><text><material name>)" merged with quantity into schedule.
-void MergeSizedFinishRow(int16_t schedule, float heightInches, const char* text, int32_t material,
+void MergeSizedFinishRow(int16_t schedule, float heightInches, const char* text, const MaterialSlot& material,
                          float quantity, uint32_t itemCode, const char* description,
                          const EstimateSettings* settings);

@@ -36,7 +36,7 @@ const TrimKind kCrown = {" Custom Crown Ceiling Mold", " Crown Ceiling Mold (",
                          "Total feet or meters of custom crown ceiling mold on walls",
                          "Total feet or meters of crown ceiling mold on walls", 3405};
 
-void TrimRow(const TrimKind& kind, int32_t flags, const DesignElement* profile, int32_t material,
+void TrimRow(const TrimKind& kind, int32_t flags, const DesignElement* profile, const MaterialSlot& material,
              float quantity, const EstimateSettings* settings)
 {
     char name[kRowNameSize] = "";
@@ -81,8 +81,8 @@ void TrimSection(const WallSection& s, void* context)
     if (!f)
         return;
     const float q = s.fraction * t->length;
-    TrimRow(kBase, f->finishFlags, f->baseProfile, f->entries[0].material, q, t->settings);
-    TrimRow(kCrown, f->crownFlags, f->crownProfile, f->entries[1].material, q, t->settings);
+    TrimRow(kBase, f->finishFlags, f->baseProfile, f->entries[0], q, t->settings);
+    TrimRow(kCrown, f->crownFlags, f->crownProfile, f->entries[1], q, t->settings);
 }
 
 } // namespace

@@ -197,6 +197,27 @@ std::string Tiff()
     return b.bytes() + std::string("0123456789abcdef");
 }
 
+// The clean document with the writer's block after End: framing words and
+// names on its roof, and a plan graph with a custom profile on its first floor.
+std::string DocumentWithExtras()
+{
+    std::vector<estimate_bytes::Extra> elements;
+    for (int16_t kind : estimate_bytes::SampleDocumentKinds())
+        elements.push_back({kind});
+    elements[4].framing[2] = 0x200001;
+    elements[4].name = "Porch Roof";
+    HandGraph graph;
+    HandWall wall;
+    wall.finish1.flags = 65536;
+    graph.walls.push_back(wall);
+    graph.rooms.push_back(SquareArea(graph, 0, 0, 240));
+    ExchangeBytes body;
+    AppendFloorPlan(body, 14100, graph);
+    std::vector<estimate_bytes::FloorExtra> floors(estimate_bytes::kSampleDocumentFloors);
+    floors[0] = {14100, body.bytes()};
+    return estimate_bytes::SampleDocument(10450, true) + estimate_bytes::ExtrasBlock(elements, floors);
+}
+
 // The floor plan bodies of the tests, after the version byte (odd: 14100).
 std::vector<Seed> FloorPlanSeeds()
 {
@@ -327,6 +348,7 @@ std::vector<Seed> Seeds()
         seeds.push_back({"estimate_file", "sample" + std::to_string(version) + ".qef",
                          estimate_bytes::SampleDocument(version, false)});
     seeds.push_back({"estimate_file", "clean10450.qef", estimate_bytes::SampleDocument(10450, true)});
+    seeds.push_back({"estimate_file", "extras10450.qef", DocumentWithExtras()});
     seeds.push_back({"estimator_exchange", "lists_section14200.qxf", DesignWithListsAndSection()});
     for (Seed& seed : FloorPlanSeeds())
         seeds.push_back(seed);

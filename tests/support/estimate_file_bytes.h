@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "estimator/app/estimate_file.h"
 #include "estimator/app/estimate_settings.h"
@@ -209,5 +210,54 @@ inline std::string SampleDocument(int32_t version, bool clean)
     d.u16(400);
     return d.s;
 }
+
+// One element's entry of the block the writer adds after End.
+struct Extra {
+    int16_t kind;
+    uint32_t framing[11] = {};
+    uint32_t ext[3] = {};
+    uint8_t extFlag = 0;
+    std::string name;
+    std::string name2;
+};
+
+// A floor's entry: the exchange version and the plan graph's record body.
+struct FloorExtra {
+    int32_t version = 0;
+    std::string body;
+};
+
+// The block after End: "QEXB", layout 1, the length of the rest, then the
+// elements and the floors; big-endian.
+inline std::string ExtrasBlock(const std::vector<Extra>& elements, const std::vector<FloorExtra>& floors)
+{
+    Doc rest{"", 10450};
+    rest.u32(static_cast<uint32_t>(elements.size()));
+    for (const Extra& e : elements) {
+        rest.u16(static_cast<uint16_t>(e.kind)).u8(e.extFlag);
+        for (uint32_t v : e.ext)
+            rest.u32(v);
+        for (uint32_t v : e.framing)
+            rest.u32(v);
+        for (const std::string* text : {&e.name, &e.name2}) {
+            rest.u32(static_cast<uint32_t>(text->size()));
+            rest.s += *text;
+        }
+    }
+    rest.u32(static_cast<uint32_t>(floors.size()));
+    for (const FloorExtra& f : floors) {
+        rest.u32(static_cast<uint32_t>(f.version)).u32(static_cast<uint32_t>(f.body.size()));
+        rest.s += f.body;
+    }
+    Doc block{"QEXB", 10450};
+    block.u32(1).u32(static_cast<uint32_t>(rest.s.size()));
+    return block.s + rest.s;
+}
+
+// The element kinds of SampleDocument(10450, true) in file order, labels
+// and wall or deck children where they stand.
+inline std::vector<int16_t> SampleDocumentKinds() { return {12, 16, 51, 60, 14, 100, 201, 130, 144, 1000, 1000, 1, 2}; }
+// Its floors: First, Second and Third Floor and two views.
+constexpr size_t kSampleDocumentFloors = 5;
 
 }  // namespace estimate_bytes

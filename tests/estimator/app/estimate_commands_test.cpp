@@ -27,6 +27,7 @@
 #include "framework/program_handles.h"
 #include "model/host_messages.h"
 #include "model/layers.h"
+#include "support/cost_list_bytes.h"
 #include "support/estimator_exchange.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
@@ -411,6 +412,51 @@ TEST_F(EstimateCommandsTest, DocumentsAreSavedOpenedAndReadAgainAsDocuments)
     std::string text;
     EXPECT_EQ(Command(4300, {Click(kOptions, IDOK), Click(kTitle, IDOK, &text)}), 2u);
     EXPECT_EQ(text, kUnableText);
+}
+
+// The cost list grid's row whose first cell is the name: its second cell.
+std::string PriceIn(HWND grid, const std::string& name)
+{
+    for (int32_t row = 1; row <= GridGetRowCountOf(grid); ++row)
+        if (CellText(grid, 1, row) == name)
+            return CellText(grid, 2, row);
+    return "";
+}
+
+// A start-up whose read failed leaves the grid without the user's prices:
+// opening a document then asks nothing about them, whether the open is
+// cancelled or a document is read, and the saved list and its backup stay
+// as they were. Once a document is open the estimate is the user's again.
+TEST_F(EstimateCommandsTest, AFailedStartLeavesTheSavedPricesToTheOpenedDocument)
+{
+    design = EstimatorSampleDesign(Session(), 9000, "");
+    ASSERT_TRUE(WriteWholeFile(exchange, design));
+    ASSERT_TRUE(ReadHostExchangeFile(exchange.c_str()));
+    const std::string document = dir.file("House.QEF");
+    ASSERT_TRUE(WriteEstimateFile(document.c_str()));
+    const std::string saved = CostListSheetFile({{"Kept Schedule", "Each", {{"Kept Item", 12.34}}}});
+    const std::string backup = CostListSheetFile({{"Older Schedule", "Each", {{"Older Item", 1.5}}}});
+    ASSERT_TRUE(WriteWholeFile(SavedCostListPath, saved));
+    ASSERT_TRUE(WriteWholeFile(SavedCostListBackupPath, backup));
+    CopyBoundedText(ExchangeFilePath, sizeof ExchangeFilePath, dir.file("missing.QXF").c_str());
+    RunStartupCommand();
+    ASSERT_TRUE(StartupReadFailed);
+
+    EXPECT_EQ(Command(4000, {Click("Open", IDCANCEL)}), 1u);
+    EXPECT_TRUE(StartupReadFailed);
+    EXPECT_EQ(ReadWholeFile(SavedCostListPath), saved);
+    EXPECT_EQ(ReadWholeFile(SavedCostListBackupPath), backup);
+
+    EXPECT_EQ(Command(4000, {ChooseFile("Open", document), Click(kOptions, IDOK)}), 2u);
+    EXPECT_FALSE(StartupReadFailed);
+    EXPECT_EQ(Source(), document);
+    EXPECT_EQ(ReadWholeFile(SavedCostListPath), saved);
+    EXPECT_NE(PriceIn(CostListGrid, "Kept Item").find("12.34"), std::string::npos)
+        << PriceIn(CostListGrid, "Kept Item");
+
+    std::string question;
+    EXPECT_EQ(Command(4000, {Click(kTitle, IDCANCEL, &question)}), 1u);
+    EXPECT_EQ(question, "Save Changes?");
 }
 
 // The save dialog's question whether to replace the file: a box with Yes,

@@ -3,12 +3,18 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <map>
 
 #include "estimate_fixture.h"
 #include "estimator/app/exchange_blocks.h"
 #include "estimator/app/exchange_section.h"
+#include "estimator/assembly/estimate_run.h"
+#include "estimator/assembly/floor_plan.h"
+#include "estimator/assembly/schedules.h"
 #include "support/estimate_file_bytes.h"
 #include "support/estimator_exchange.h"
+#include "support/floor_plan_bytes.h"
+#include "support/house_design.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -226,8 +232,101 @@ TEST_F(EstimateFileTest, WriterMakesTheHandBuiltFile)
     // Reading advances the counters and sets the view kind: write the settings as built.
     std::memcpy(document->settings->bytes, built.data() + 10, kEstimateSettingsSize);
     const std::string written = Written();
-    ASSERT_EQ(written.size(), built.size());
+    ASSERT_GE(written.size(), built.size());
     EXPECT_EQ(FirstDifference(written.data(), built.data(), built.size()), -1);
+    // After End comes the writer's own block, for itself alone.
+    EXPECT_EQ(written.substr(built.size(), 4), "QEXB");
+}
+
+// The block after End gives the elements their framing and extension words
+// and names and the floors their plan graphs; one that does not fit the
+// records is passed over whole and the document reads as without it.
+TEST_F(EstimateFileTest, TheBlockAfterEndCarriesWhatTheRecordsDoNot)
+{
+    std::vector<Extra> elements;
+    for (int16_t kind : SampleDocumentKinds())
+        elements.push_back({kind});
+    Extra& roof = elements[4];
+    roof.framing[2] = 0x200001;
+    roof.framing[3] = 0x41000000;  // 8.0f
+    roof.ext[2] = 0x11;
+    roof.extFlag = 1;
+    roof.name = "Porch Roof";
+    elements[1].name2 = "Front Door";
+    HandGraph graph;
+    HandWall wall;
+    wall.finish1.flags = 65536;  // a custom profile: an element record inside the body
+    graph.walls.push_back(wall);
+    graph.rooms.push_back(SquareArea(graph, 0, 0, 240));
+    ExchangeBytes body;
+    AppendFloorPlan(body, 14100, graph);
+    std::vector<FloorExtra> floors(kSampleDocumentFloors);
+    floors[0] = {14100, body.bytes()};
+    const std::string sample = SampleDocument(10450, true);
+
+    auto roofOf = [&](const char* floor) {
+        DesignElement* e = Floor(floor)->firstElement;
+        while (e && e->kind != 14)
+            e = e->next;
+        return e;
+    };
+    auto expectCarried = [&] {
+        const DesignElement* r = roofOf("First Floor");
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->framingValues[2], 0x200001u);
+        EXPECT_EQ(r->framingValues[3], 0x41000000u);
+        EXPECT_EQ(r->extValues[2], 0x11u);
+        EXPECT_EQ(r->extFlag, 1);
+        EXPECT_STREQ(r->nameText, "Porch Roof");
+        const DesignElement* door = Floor("First Floor")->firstElement->firstChild;
+        ASSERT_NE(door, nullptr);
+        EXPECT_STREQ(door->nameText2, "Front Door");
+        const FloorPlanGraph* g = Floor("First Floor")->floorPlan;
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->wallCount, 1);
+        ASSERT_NE(g->walls[0].side1Finish, nullptr);
+        EXPECT_NE(g->walls[0].side1Finish->baseProfile, nullptr);
+        EXPECT_EQ(g->roomCount, 1);
+        EXPECT_EQ(Floor("Second Floor")->floorPlan, nullptr);
+    };
+    ASSERT_TRUE(ReadDoc(sample + ExtrasBlock(elements, floors)));
+    expectCarried();
+    // Saved and read again, the same.
+    const std::string saved = Written();
+    ASSERT_TRUE(ReadDoc(saved));
+    expectCarried();
+
+    std::vector<Extra> fewer(elements.begin(), elements.end() - 1);
+    std::vector<Extra> otherKind = elements;
+    otherKind[4].kind = 13;
+    std::vector<FloorExtra> damaged = floors;
+    damaged[0].body.pop_back();
+    std::vector<FloorExtra> newer = floors;
+    newer[0].version = 14300;
+    const std::string whole = ExtrasBlock(elements, floors);
+    struct Case {
+        const char* what;
+        std::string after;
+    } cases[] = {
+        {"nothing after End", ""},
+        {"an element short", ExtrasBlock(fewer, floors)},
+        {"another kind", ExtrasBlock(otherKind, floors)},
+        {"a floor short", ExtrasBlock(elements, std::vector<FloorExtra>(floors.begin(), floors.end() - 1))},
+        {"a graph cut short", ExtrasBlock(elements, damaged)},
+        {"a graph of an unknown version", ExtrasBlock(elements, newer)},
+        {"the block cut short", whole.substr(0, whole.size() - 1)},
+        {"bytes left over from an older file", std::string(300, '\x5a')},
+        {"another layout", "QEXB" + std::string("\0\0\0\2", 4) + whole.substr(8)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(ReadDoc(sample + c.after));
+        const DesignElement* r = roofOf("First Floor");
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->framingValues[2], 0u);
+        EXPECT_EQ(r->nameText, nullptr);
+        EXPECT_EQ(Floor("First Floor")->floorPlan, nullptr);
+    }
 }
 
 // Compares everything the file carries; not carried: serials, bounds and
@@ -356,6 +455,57 @@ TEST_F(EstimateFileTest, ExchangeDesignSavedAndReopenedIsTheSame)
     for (int at = kElementCounterAt; at < kPointCounterAt + 4; ++at)
         expected.bytes[at] = reopened->settings->bytes[at];
     EXPECT_EQ(FirstDifference(expected.bytes, reopened->settings->bytes, kEstimateSettingsSize), -1);
+    FreeEstimateDocument(reopened);
+}
+
+// Every row of the estimate as "schedule | name | quantity | item".
+std::vector<std::string> EstimateRows()
+{
+    std::vector<std::string> rows;
+    for (const Schedule* s = ScheduleList; s; s = s->next)
+        for (const EstimateRow* r = s->firstRow; r; r = r->next)
+            rows.push_back(std::to_string(s->code) + " | " + r->name + " | " + std::to_string(r->quantity) +
+                           " | " + std::to_string(r->itemCode));
+    return rows;
+}
+
+// The rows priced by the house's cost list.
+double PricedTotal()
+{
+    std::map<std::string, double> prices;
+    for (const CostListBlock& block : HouseCostList())
+        for (const CostListItem& item : block.items)
+            prices[item.name] = item.price;
+    double total = 0.0;
+    for (const Schedule* s = ScheduleList; s; s = s->next)
+        for (const EstimateRow* r = s->firstRow; r; r = r->next)
+            if (prices.count(r->name))
+                total += prices[r->name] * r->quantity;
+    return total;
+}
+
+// The host's house estimated, saved as a document, opened again and
+// estimated once more: the same rows and the same priced total.
+TEST_F(EstimateFileTest, TheHouseSavedAndReopenedIsTheSameEstimate)
+{
+    ASSERT_TRUE(Read(EstimatorHouseDesign(1, 14100)));
+    BuildScheduleList();
+    BuildEstimate();
+    const std::vector<std::string> rows = EstimateRows();
+    const double total = PricedTotal();
+    ASSERT_GT(total, 0.0);
+    const std::string saved = Written();
+
+    bool noFloor = false;
+    EstimateDocument* reopened = NewEstimateDocument(&noFloor);
+    CurrentEstimate = reopened;
+    ASSERT_TRUE(ReadDoc(saved));
+    BuildScheduleList();
+    BuildEstimate();
+    EXPECT_EQ(EstimateRows(), rows);
+    EXPECT_DOUBLE_EQ(PricedTotal(), total);
+    FreeSchedules();
+    CurrentEstimate = document;
     FreeEstimateDocument(reopened);
 }
 
