@@ -198,16 +198,19 @@ TEST_F(PaintNamesTest, EveryMaterialRowNamesItsCataloguePaint)
     EXPECT_EQ(Rows(20213).size(), 1u);
 }
 
-// A paint outside the catalogue, or not a catalogue paint, keeps the plain name.
-TEST_F(PaintNamesTest, PaintsTheCatalogueDoesNotHoldArePainted)
+// A colour the category does not hold is the prefix alone; a paint of no
+// category the catalogue has, or not a catalogue paint, is plainly painted.
+TEST_F(PaintNamesTest, PaintsTheCatalogueDoesNotNameKeepTheFallback)
 {
-    MaterialSlot green = Paint(0, 65535, 0);
+    MaterialSlot otherCategory = kRedPaint;
+    otherCategory.paintCategory = 9;
     MaterialSlot notCatalogue = kRedPaint;
     notCatalogue.paintNumber = 0;
-    Roof(green);
+    Roof(Paint(0, 65535, 0));
+    Roof(otherCategory);
     Roof(notCatalogue);
     Run();
-    EXPECT_EQ(Paints(20500), (std::vector<std::string>{"(Painted)", "(Painted)"}));
+    EXPECT_EQ(Paints(20500), (std::vector<std::string>{"(Paint: )", "(Painted)", "(Painted)"}));
 }
 
 } // namespace
