@@ -16,7 +16,7 @@ constexpr int32_t kMaxNesting = 256;
 // Cells read and formula characters parsed by one evaluation. Formulas are
 // computed again wherever they are named, so references to references can
 // cost exponentially; past this the formula fails.
-constexpr int64_t kMaxWork = 1000000;
+constexpr int64_t kMaxWork = 250000;
 
 // Shared by every formula that one evaluation reaches.
 struct Budget {

@@ -107,7 +107,7 @@ protected:
         const int16_t categories[] = {CategoryFoundation, CategoryFloor, CategoryElectrical};
         for (int i = 0; i < 3; ++i) {
             Schedule* s = AddSchedule(categories[i], codes[i], "Schedule", "each", "each");
-            for (int r = 0; r < 40; ++r)
+            for (int r = 0; r < 60; ++r)
                 AddRow(s, ("Item " + std::to_string(r)).c_str(), 2.0f + r, 3.5, 7500);
         }
         Run();
