@@ -15,9 +15,6 @@ PatchMatrices PatchWorkMatrices = {};
 namespace {
 
 constexpr int32_t kDefaultCurveSteps = 10;
-// A design asking more (the field is 16-bit) would make every curved segment
-// cost tens of thousands of samples wherever it is measured or flattened.
-constexpr int32_t kMostCurveSteps = 1000;
 
 void SetRows(Matrix4* g, const float rows[4][4])
 {

@@ -28,8 +28,13 @@ struct PatchMatrices {
 };
 extern PatchMatrices PatchWorkMatrices;
 
+// The most straight pieces a curved segment is ever cut into: a design asking
+// more (the field is 16-bit) would make every curved segment cost tens of
+// thousands of samples wherever it is measured or flattened.
+constexpr int32_t kMostCurveSteps = 1000;
+
 // Straight pieces per curved segment: the current design's curve step count, 10 without
-// one, never below 1 so that sampling loops always advance and never above 1000.
+// one, never below 1 so that sampling loops always advance and never above kMostCurveSteps.
 int32_t CurveStepCount();
 
 void SetHermiteBasis(Matrix4* basis);

@@ -6,8 +6,10 @@
 #   tools/fuzz.sh <target> <seconds> one target for as long as asked
 #
 # Inputs grow in build/native/fuzz-corpus/<target>, started from the seeds the
-# tests' builders write. A crash, leak, out-of-memory or timeout stops the run
-# and fails; the input is left in build/native/fuzz-findings/<target>/.
+# tests' builders write. A target's own libFuzzer flags (a longer -max_len,
+# say) sit on one line in tests/fuzz/<target>.options. A crash, leak,
+# out-of-memory or timeout stops the run and fails; the input is left in
+# build/native/fuzz-findings/<target>/.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir="$top/build/native"
@@ -25,8 +27,12 @@ run_target() {
   mkdir -p "$corpus" "$findings"
   echo "fuzz: $name for ${seconds}s"
   local log="$findings/last-run.log"
+  local own=()
+  if [ -f "$top/tests/fuzz/$name.options" ]; then
+    read -r -a own < "$top/tests/fuzz/$name.options"
+  fi
   if ! "$dir/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-       -malloc_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" \
+       -malloc_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" "${own[@]}" \
        "$corpus" "$seeds/$name" >"$log" 2>&1; then
     tail -n 60 "$log" >&2
     echo "fuzz: $name failed; the input is in $findings/" >&2

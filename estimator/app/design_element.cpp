@@ -10,6 +10,7 @@
 #include "model/flatten.h"
 #include "model/record_pool.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -46,7 +47,7 @@ bool IsPathMeasuredKind(int16_t kind)
 int32_t EstimateCurveSteps()
 {
     const int16_t steps = SettingsShort(CurrentEstimateSettings(), kCurveStepCountAt);
-    return steps < 1 ? 1 : steps;
+    return std::clamp<int32_t>(steps, 1, kMostCurveSteps);
 }
 
 bool Straight(const Vector3& out, const Vector3& in)

@@ -251,9 +251,8 @@ LRESULT CALLBACK EstimateFrameProc(HWND window, UINT message, WPARAM wParam, LPA
     case WM_QUERYENDSESSION:
         if (lParam == 1)
             return TRUE;
-        if (!RunCloseSequence(window, "Update Current Design?"))
-            return FALSE;
-        break;
+        // The frame is gone after Yes or No: Windows may end.
+        return RunCloseSequence(window, "Update Current Design?") ? TRUE : FALSE;
     case WM_CLOSE:
         RunCloseSequence(window, "Update Current Design?");
         return 0;

@@ -15,8 +15,8 @@ int32_t SheetRowCount = 1;
 
 namespace {
 
-// Lengths are composed in pieces of this size before they are joined.
-constexpr size_t kLengthTextSize = 128;
+// Lengths are composed in pieces of the formatter's own size before they are joined.
+constexpr size_t kLengthTextSize = kMeasureTextSize;
 
 // Width and height of an opening, the second and third of its float values.
 float OpeningValue(const OpeningBlock* opening, int index)
@@ -90,7 +90,8 @@ void FormatSizePair(float first, float second, char* text, const EstimateSetting
     char b[kLengthTextSize] = "";
     FormatLength(first, a);
     FormatLength(second, b);
-    std::snprintf(text, 2 * kLengthTextSize + 4, "%s x %s", a, b);
+    // Every caller's buffer is a row name's.
+    std::snprintf(text, kRowNameSize, "%s x %s", a, b);
 }
 
 void FormatOpeningSize(const OpeningBlock* opening, float* width, float* height, char* text,

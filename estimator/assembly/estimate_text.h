@@ -14,7 +14,7 @@ extern int32_t SheetRowCount;
 void CountOverviewSheetRows();
 
 void FormatEstimateLength(float length, char* text, const EstimateSettings* settings);
-// "<first> x <second>".
+// "<first> x <second>", cut to fit text, a row name's buffer.
 void FormatSizePair(float first, float second, char* text, const EstimateSettings* settings);
 // Hands back the opening's raw width and height (drawing units); the text
 // shows them converted to lengths.

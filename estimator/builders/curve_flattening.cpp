@@ -1,5 +1,7 @@
 #include "estimator/builders/curve_flattening.h"
 
+#include <algorithm>
+
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
@@ -47,9 +49,8 @@ void FlattenCurvedEdge(DesignElement* element, ElementPoint* first, ElementPoint
         return;
     if (IsZero(first->outTangent) && IsZero(second->inTangent))
         return;
-    int32_t n = SettingsShort(CurrentEstimate->settings, kCurveStepCountAt);
-    if (n < 2)
-        n = 2;
+    const int32_t n = std::clamp<int32_t>(SettingsShort(CurrentEstimate->settings, kCurveStepCountAt), 2,
+                                           kMostCurveSteps);
     float cx[4], cy[4], cz[4];
     HermiteCoefficients(first->position.x, first->outTangent.x, second->position.x,
                         second->inTangent.x, cx);

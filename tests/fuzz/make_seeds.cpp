@@ -308,6 +308,8 @@ std::vector<Seed> Seeds()
              const std::vector<uint8_t> bytes = WriteGridSheetFile(GridSheet{});
              return std::string(bytes.begin(), bytes.end());
          }()},
+        {"grid_formula", "worksheet", "\n\n\n\nproduct(C#:D#)\n\n\n\n\nproduct(C#:D#)\nsum(E1:E2) * 2 - (1 + C1) / 4"},
+        {"grid_formula", "nested", "-(C1 + sum(C2:C3, 2.5, product(C4:C5)))\nA1 * -A1\n((C1))/0"},
         {"language_table", "two.lsf", LanguageTable({{"File", "Datei"}, {"Untitled.BMP", "Unbenannt.BMP"}})},
         {"language_table", "long.lsf", LanguageTable({{std::string(140, 'k'), "lang"}, {"", ""}, {"x", ""}})},
         {"stream_memory", "numbers", Memory(0, numbers.bytes())},

@@ -285,3 +285,36 @@ void GridDrawHeaderCell(const GridDrawContext& draw, const GridSheet& sheet, con
     // Row numbers always fit: only longer headers are measured for an ellipsis.
     OpaqueText(draw, box, back, ink, GridDrawFont(draw, sheet.defaultFont), text, Align::Centre, text.size() > 6);
 }
+
+void GridDrawEditCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t column, int32_t row,
+                      const RECT& rect, const std::string& text, size_t caret) {
+    const HFONT font = GridFontOrDefault(GridEffectiveFont(sheet, column, row));
+    if (draw.currentFont != font) {
+        SelectObject(draw.dc, font);
+        draw.currentFont = font;
+    }
+    // The text and the caret are placed from the left edge: whatever a
+    // header cell left in the context (centred) must not move them.
+    if (draw.currentAlign != (TA_LEFT | TA_TOP)) {
+        SetTextAlign(draw.dc, TA_LEFT | TA_TOP);
+        draw.currentAlign = TA_LEFT | TA_TOP;
+    }
+    if (draw.currentInk != RGB(0, 0, 0)) {
+        SetTextColor(draw.dc, RGB(0, 0, 0));
+        draw.currentInk = RGB(0, 0, 0);
+    }
+    FillSolid(draw, rect, RGB(255, 255, 255));
+    const std::u16string wide = Cp1252ToUtf16(text);
+    const auto* chars = reinterpret_cast<LPCWSTR>(wide.c_str());
+    SIZE before{};
+    GetTextExtentPoint32W(draw.dc, chars, static_cast<int>(std::min(caret, wide.size())), &before);
+    const RECT inner{rect.left + 2, rect.top, rect.right - 2, rect.bottom};
+    // A text longer than the cell slides left so that the caret stays in view.
+    const int32_t room = std::max<int32_t>(1, inner.right - inner.left - 1);
+    const int32_t slide = std::max<int32_t>(0, before.cx - room);
+    const int32_t height = FontHeight(draw, font);
+    const int32_t y = rect.top + (rect.bottom - rect.top - height) / 2;
+    ExtTextOutW(draw.dc, inner.left - slide, y, ETO_CLIPPED, &inner, chars, static_cast<UINT>(wide.size()), nullptr);
+    const int32_t x = inner.left + before.cx - slide;
+    FillSolid(draw, RECT{x, y, x + 1, y + height}, RGB(0, 0, 0));
+}

@@ -10,6 +10,26 @@
 namespace {
 
 constexpr int32_t kMaxDepth = 32;
+// Brackets, minus signs and function calls open inside one another, counted
+// over every formula one evaluation reaches: the parser recurses on each.
+constexpr int32_t kMaxNesting = 256;
+// Cells read and formula characters parsed by one evaluation. Formulas are
+// computed again wherever they are named, so references to references can
+// cost exponentially; past this the formula fails.
+constexpr int64_t kMaxWork = 250000;
+
+// Shared by every formula that one evaluation reaches.
+struct Budget {
+    int32_t nesting = 0;
+    int64_t work = 0;
+    bool Charge(int64_t amount) {
+        work += amount;
+        return work <= kMaxWork;
+    }
+};
+
+bool Evaluate(const GridSheet& sheet, int32_t row, const std::string& formula, int32_t depth,
+              Budget& budget, double* value);
 
 struct Reference {
     int32_t column = 0;
@@ -18,8 +38,8 @@ struct Reference {
 
 class Parser {
 public:
-    Parser(const GridSheet& sheet, int32_t ownRow, const std::string& text, int32_t depth)
-        : sheet_(sheet), ownRow_(ownRow), text_(text), depth_(depth) {}
+    Parser(const GridSheet& sheet, int32_t ownRow, const std::string& text, int32_t depth, Budget& budget)
+        : sheet_(sheet), ownRow_(ownRow), text_(text), depth_(depth), budget_(budget) {}
 
     bool Parse(double* value) {
         if (!Expression(value)) {
@@ -119,6 +139,7 @@ private:
     // noted, so PRODUCT can give 0 for it.
     bool CellValue(const Reference& ref, double* value, bool* missing) {
         *value = 0.0;
+        if (!budget_.Charge(1)) return false;
         const GridCell* cell = GridFindCell(sheet_, ref.column, ref.row);
         if (!cell) {
             *missing = true;
@@ -126,7 +147,7 @@ private:
         }
         if (!cell->formula.empty()) {
             if (ref.row == ownRow_ && depth_ + 1 >= kMaxDepth) return false;
-            return GridEvaluateFormula(sheet_, ref.row, cell->formula, depth_ + 1, value);
+            return Evaluate(sheet_, ref.row, cell->formula, depth_ + 1, budget_, value);
         }
         if (cell->value == GridValueKind::Number) {
             *value = cell->number;
@@ -175,16 +196,31 @@ private:
         return true;
     }
 
+    // Counts one level in for as long as it lives.
+    class Nested {
+    public:
+        explicit Nested(Budget& budget) : budget_(budget) { ++budget_.nesting; }
+        ~Nested() { --budget_.nesting; }
+        bool TooDeep() const { return budget_.nesting > kMaxNesting; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+    private:
+        Budget& budget_;
+    };
+
     bool Factor(double* value) {
         SkipSpaces();
         if (position_ >= text_.size()) return false;
         if (Take('-')) {
-            if (!Factor(value)) return false;
+            const Nested in(budget_);
+            if (in.TooDeep() || !Factor(value)) return false;
             *value = -*value;
             return true;
         }
         if (Take('(')) {
-            return Expression(value) && Take(')');
+            const Nested in(budget_);
+            return !in.TooDeep() && Expression(value) && Take(')');
         }
         const char c = text_[position_];
         if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
@@ -204,7 +240,8 @@ private:
             while (q < text_.size() && text_[q] == ' ') ++q;
             if (q < text_.size() && text_[q] == '(') {
                 position_ = p;
-                return Function(name, value);
+                const Nested in(budget_);
+                return !in.TooDeep() && Function(name, value);
             }
             Reference ref;
             if (!ReadReference(&ref)) return false;
@@ -218,24 +255,30 @@ private:
     int32_t ownRow_;
     const std::string& text_;
     int32_t depth_;
+    Budget& budget_;
     size_t position_ = 0;
 };
 
-}  // namespace
-
-bool GridEvaluateFormula(const GridSheet& sheet, int32_t row, const std::string& formula,
-                         int32_t depth, double* value) {
+bool Evaluate(const GridSheet& sheet, int32_t row, const std::string& formula, int32_t depth,
+              Budget& budget, double* value) {
     *value = 0.0;
-    if (depth >= kMaxDepth) {
+    if (depth >= kMaxDepth || !budget.Charge(static_cast<int64_t>(formula.size()))) {
         return false;
     }
     double result = 0.0;
-    Parser parser(sheet, row, formula, depth);
+    Parser parser(sheet, row, formula, depth, budget);
     if (!parser.Parse(&result)) {
         return false;
     }
     *value = result;
     return true;
+}
+
+}  // namespace
+
+bool GridEvaluateFormula(const GridSheet& sheet, int32_t row, const std::string& formula, double* value) {
+    Budget budget;
+    return Evaluate(sheet, row, formula, 0, budget, value);
 }
 
 std::string GridShiftFormulaRows(const std::string& formula, int32_t row) {

@@ -15,8 +15,8 @@
 
 namespace {
 
-int32_t Scaled(int32_t value, int32_t dpi) {
-    return static_cast<int32_t>(std::lround(value * static_cast<double>(dpi) / 96.0));
+int32_t Scaled(int32_t value, double dpi) {
+    return static_cast<int32_t>(std::lround(value * dpi / 96.0));
 }
 
 GridPagePlan PlanFor(const GridWindowState* s, int32_t width, int32_t height, int32_t dpiX, int32_t dpiY) {
@@ -105,12 +105,15 @@ bool GridDrawPageOf(HWND grid, HDC context, const RECT& area, int32_t dpiX, int3
     GridPageBand rows;
     if (!GridPageBands(plan, page, &columns, &rows)) return false;
     const GridSheet& sheet = s->sheet;
+    // Device dots per sheet inch, the page's scale included.
+    const double dotsX = dpiX * plan.scale;
+    const double dotsY = dpiY * plan.scale;
     std::map<HFONT, HFONT> fonts;
     std::map<HFONT, HFONT> boldFonts;
     std::map<HFONT, int32_t> fontHeights;
     GridDrawContext draw;
     draw.dc = context;
-    draw.scale = dpiY / 96.0;
+    draw.scale = dotsY / 96.0;
     draw.colour = options.color != 0;
     draw.gridLines = options.grid != 0;
     draw.shadows = options.shadows != 0;
@@ -124,19 +127,19 @@ bool GridDrawPageOf(HWND grid, HDC context, const RECT& area, int32_t dpiX, int3
     // Edges come from the sheet's running offsets, so rounding never adds up.
     const int32_t numbers96 = options.rowHeaders ? GridColumnWidth(sheet, 0) : 0;
     const int32_t header96 = options.columnHeaders ? GridRowHeight(sheet, kGridHeaderRow) : 0;
-    std::vector<int32_t> columnEdges{area.left + Scaled(numbers96, dpiX)};
+    std::vector<int32_t> columnEdges{area.left + Scaled(numbers96, dotsX)};
     std::vector<int32_t> shownColumns;
     int32_t x96 = numbers96;
     for (int32_t c = columns.first; c <= columns.last; ++c) {
         if (GridColumnHidden(sheet, c) || GridColumnWidth(sheet, c) <= 0) continue;
         x96 += GridColumnWidth(sheet, c);
         shownColumns.push_back(c);
-        columnEdges.push_back(area.left + Scaled(x96, dpiX));
+        columnEdges.push_back(area.left + Scaled(x96, dotsX));
     }
-    const int32_t top = area.top + Scaled(header96, dpiY);
+    const int32_t top = area.top + Scaled(header96, dotsY);
     int32_t bottom96 = header96;
     for (int32_t r = rows.first; r <= rows.last; ++r) bottom96 += GridRowHeight(sheet, r);
-    const int32_t cellsBottom = area.top + Scaled(bottom96, dpiY);
+    const int32_t cellsBottom = area.top + Scaled(bottom96, dotsY);
     GridFillGridLines(draw, RECT{columnEdges[0], top, columnEdges.back(), cellsBottom});
     if (header96 > 0) GridFillHeaderLines(draw, sheet, RECT{area.left, area.top, columnEdges.back(), top});
     if (numbers96 > 0) GridFillHeaderLines(draw, sheet, RECT{area.left, top, columnEdges[0], cellsBottom});
@@ -144,7 +147,7 @@ bool GridDrawPageOf(HWND grid, HDC context, const RECT& area, int32_t dpiX, int3
     int32_t y = top;
     for (int32_t r = rows.first; r <= rows.last; ++r) {
         y96 += GridRowHeight(sheet, r);
-        const int32_t next = area.top + Scaled(y96, dpiY);
+        const int32_t next = area.top + Scaled(y96, dotsY);
         for (size_t i = 0; i < shownColumns.size(); ++i) {
             GridDrawCell(draw, sheet, shownColumns[i], r, RECT{columnEdges[i], y, columnEdges[i + 1], next});
         }
@@ -166,7 +169,7 @@ bool GridDrawPageOf(HWND grid, HDC context, const RECT& area, int32_t dpiX, int3
     const int32_t right = columnEdges.back();
     const int32_t bottom = y;
     if (options.border) {
-        HPEN pen = CreatePen(PS_SOLID, std::max(1, Scaled(1, dpiX)), RGB(0, 0, 0));
+        HPEN pen = CreatePen(PS_SOLID, std::max(1, Scaled(1, dotsX)), RGB(0, 0, 0));
         HGDIOBJ oldPen = SelectObject(context, pen);
         HGDIOBJ oldBrush = SelectObject(context, GetStockObject(NULL_BRUSH));
         Rectangle(context, area.left, area.top, right, bottom);

@@ -1,6 +1,7 @@
 #include "estimator/app/grid/grid_print_layout.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -57,14 +58,29 @@ GridPagePlan PlanGridPages(const GridSheet& sheet, const GridPrintOptions& optio
         lastColumn = std::min(lastColumn, dataColumn);
         lastRow = std::min(lastRow, dataRow);
     }
-    const int32_t roomAcross =
-        std::max(1, pageWidth - (options.rowHeaders ? GridColumnWidth(sheet, 0) : 0));
-    const int32_t roomDown =
-        std::max(1, pageHeight - (options.columnHeaders ? GridRowHeight(sheet, kGridHeaderRow) : 0));
+    auto columnWidth = [&](int32_t c) { return GridColumnHidden(sheet, c) ? 0 : GridColumnWidth(sheet, c); };
+    const int32_t numbers = options.rowHeaders ? GridColumnWidth(sheet, 0) : 0;
+    int64_t across = numbers;
+    for (int32_t c = 1; c <= lastColumn; ++c) {
+        across += columnWidth(c);
+    }
     GridPagePlan plan;
-    plan.columnBands = Bands(1, lastColumn, roomAcross, [&](int32_t c) {
-        return GridColumnHidden(sheet, c) ? 0 : GridColumnWidth(sheet, c);
-    });
+    // The page as the sheet's pixels see it at the scale.
+    int32_t width = pageWidth;
+    int32_t height = pageHeight;
+    if (across > pageWidth && pageWidth > 0) {
+        const double fit = static_cast<double>(pageWidth) / static_cast<double>(across);
+        plan.scale = std::max(kGridSmallestPrintScale, fit);
+        // Fitted, the columns take the page's width exactly: no rounding
+        // may push the last one onto a page of its own.
+        width = fit >= kGridSmallestPrintScale ? static_cast<int32_t>(across)
+                                               : static_cast<int32_t>(pageWidth / plan.scale);
+        height = static_cast<int32_t>(std::min<double>(pageHeight / plan.scale, INT32_MAX));
+    }
+    const int32_t roomAcross = std::max(1, width - numbers);
+    const int32_t roomDown =
+        std::max(1, height - (options.columnHeaders ? GridRowHeight(sheet, kGridHeaderRow) : 0));
+    plan.columnBands = Bands(1, lastColumn, roomAcross, columnWidth);
     plan.rowBands = Bands(1, lastRow, roomDown, [&](int32_t r) { return GridRowHeight(sheet, r); });
     return plan;
 }

@@ -26,6 +26,8 @@ static_assert(offsetof(GridPrintOptions, pageRange) == 28, "print options layout
 static_assert(offsetof(GridPrintOptions, orientation) == 70, "print options layout");
 static_assert(sizeof(GridPrintOptions) == 72, "print options layout");
 
+constexpr double kGridSmallestPrintScale = 0.25;
+
 // What a grid prints with no options handed over.
 GridPrintOptions GridDefaultPrintOptions();
 
@@ -37,13 +39,18 @@ struct GridPageBand {
 struct GridPagePlan {
     std::vector<GridPageBand> columnBands;  // left to right
     std::vector<GridPageBand> rowBands;     // top to bottom
+    // The sheet is printed this much smaller so that its columns fit across
+    // the page, a row's text beside its numbers; 1 when they fit as they are.
+    double scale = 1.0;
     int32_t PageCount() const {
         return static_cast<int32_t>(columnBands.size() * rowBands.size());
     }
 };
 
 // Splits the printed cells into pages of the given size (in the sheet's
-// pixels). Pages run down first, then across. An empty sheet is one page.
+// pixels). Columns wider together than the page are shrunk to its width,
+// down to kGridSmallestPrintScale; only a sheet wider still is split across
+// pages. Pages run down first, then across. An empty sheet is one page.
 GridPagePlan PlanGridPages(const GridSheet& sheet, const GridPrintOptions& options,
                            int32_t pageWidth, int32_t pageHeight);
 // The column and row bands of page (from 0); false past the last.

@@ -266,7 +266,7 @@ bool GridGetNumber(const GridSheet& sheet, int32_t column, int32_t row, double* 
         return false;
     }
     if (!cell->formula.empty()) {
-        return GridEvaluateFormula(sheet, row, cell->formula, 0, value);
+        return GridEvaluateFormula(sheet, row, cell->formula, value);
     }
     if (cell->value != GridValueKind::Number) {
         return false;

@@ -492,25 +492,7 @@ void Paint(GridWindowState* s) {
     RECT active{};
     if (CellRect(s, sheet.activeColumn, sheet.activeRow, &active) && active.top >= headerHeight) {
         if (s->editing && s->editColumn == sheet.activeColumn && s->editRow == sheet.activeRow) {
-            SetBkColor(dc, RGB(255, 255, 255));
-            ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &active, nullptr, 0, nullptr);
-            HGDIOBJ oldFont = SelectObject(dc, GridFontOrDefault(GridEffectiveFont(sheet, s->editColumn, s->editRow)));
-            SetTextColor(dc, RGB(0, 0, 0));
-            SetBkMode(dc, TRANSPARENT);
-            const std::u16string wide = Cp1252ToUtf16(s->editText);
-            RECT inner{active.left + 2, active.top, active.right - 2, active.bottom};
-            DrawTextW(dc, reinterpret_cast<LPCWSTR>(wide.c_str()), static_cast<int>(wide.size()), &inner,
-                      DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
-            SIZE prefix{};
-            GetTextExtentPoint32W(dc, reinterpret_cast<LPCWSTR>(wide.c_str()), static_cast<int>(s->caret), &prefix);
-            TEXTMETRICW metrics{};
-            GetTextMetricsW(dc, &metrics);
-            const int32_t mid = (active.top + active.bottom) / 2;
-            const int32_t caretX = std::min<int32_t>(inner.left + prefix.cx, active.right - 3);
-            RECT caret{caretX, mid - metrics.tmHeight / 2, caretX + 1, mid + metrics.tmHeight / 2};
-            SetBkColor(dc, RGB(0, 0, 0));
-            ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &caret, nullptr, 0, nullptr);
-            SelectObject(dc, oldFont);
+            GridDrawEditCell(draw, sheet, s->editColumn, s->editRow, active, s->editText, s->caret);
         }
         HBRUSH frame = CreateSolidBrush(RGB(0, 0, 0));
         RECT outer = active;
@@ -632,14 +614,13 @@ void OnChar(HWND window, GridWindowState* s, WPARAM code) {
         if (!CellEditable(s, column, row)) {
             return;
         }
-        if (!GridAcceptsCharacter(type, static_cast<char>(c))) {
-            MessageBeep(MB_OK);
-            return;
-        }
         StartEdit(s, true, std::string());
-    } else if (!GridAcceptsCharacter(type, static_cast<char>(c))) {
+    }
+    // A key the cell's type cannot take beeps, yet stays in the entry as
+    // typed: dropping it would turn "12a5" into 125. The whole entry is
+    // checked when it is committed.
+    if (!GridAcceptsCharacter(type, static_cast<char>(c))) {
         MessageBeep(MB_OK);
-        return;
     }
     if (s->editText.size() >= 32767) return;
     s->editText.insert(s->caret, 1, static_cast<char>(c));

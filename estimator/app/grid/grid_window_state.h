@@ -111,4 +111,8 @@ void GridDrawCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t c
                   const RECT& rect);
 void GridDrawHeaderCell(const GridDrawContext& draw, const GridSheet& sheet, const RECT& rect,
                         const std::string& text);
+// The cell being edited: the text typed so far, black on white, and the
+// caret before character `caret`.
+void GridDrawEditCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t column, int32_t row,
+                      const RECT& rect, const std::string& text, size_t caret);
 void GridDeleteScaledFonts(std::map<HFONT, HFONT>& fonts);

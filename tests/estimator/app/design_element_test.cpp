@@ -78,7 +78,7 @@ TEST_F(DesignElementTest, CurvedPieceGivesOneVertexPerStep)
     const struct {
         int16_t steps;
         int32_t vertices;
-    } cases[] = {{8, 8}, {0, 1}, {-5, 1}, {100, 100}, {150, 150}};
+    } cases[] = {{8, 8}, {0, 1}, {-5, 1}, {100, 100}, {150, 150}, {1000, 1000}, {1001, 1000}, {32767, 1000}};
     for (const auto& c : cases) {
         SetSettingsShort(document->settings, kCurveStepCountAt, c.steps);
         DesignElement* e = Make(8, {{0, 0, 0}, {100, 0, 0}});

@@ -401,8 +401,21 @@ TEST_F(FrameWindowTest, EndOfSessionAsksUnlessTheToolIsClosedForAnUpdate)
     EXPECT_FALSE(result);
     EXPECT_TRUE(IsWindow(FrameWindow));
     CloseWith(IDNO, WM_QUERYENDSESSION, 0);
+    EXPECT_TRUE(result) << "No lets Windows end";
     EXPECT_FALSE(IsWindow(FrameWindow));
     EXPECT_EQ(Listener::noUpdate, 1);
+}
+
+TEST_F(FrameWindowTest, EndOfSessionAfterYesWritesTheReplyAndLetsWindowsEnd)
+{
+    RegisterHostMessages(Session());
+    std::snprintf(ExchangeFilePath, sizeof ExchangeFilePath, "%s", lists.file("Data.QXF").c_str());
+    CloseWith(IDYES, WM_QUERYENDSESSION, 0);
+    ExchangeFilePath[0] = '\0';
+    EXPECT_EQ(BoxText, "Update Current Design?");
+    EXPECT_TRUE(result);
+    EXPECT_FALSE(IsWindow(FrameWindow));
+    EXPECT_EQ(Listener::update, 1);
 }
 
 TEST_F(FrameWindowTest, HostCloseRequestCountsOnceRegistered)

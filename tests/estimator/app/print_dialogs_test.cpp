@@ -7,6 +7,7 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -106,7 +107,7 @@ protected:
         const int16_t categories[] = {CategoryFoundation, CategoryFloor, CategoryElectrical};
         for (int i = 0; i < 3; ++i) {
             Schedule* s = AddSchedule(categories[i], codes[i], "Schedule", "each", "each");
-            for (int r = 0; r < 40; ++r)
+            for (int r = 0; r < 60; ++r)
                 AddRow(s, ("Item " + std::to_string(r)).c_str(), 2.0f + r, 3.5, 7500);
         }
         Run();
@@ -300,8 +301,8 @@ TEST_F(PrintDialogsTest, PrintingThatCannotStartSaysSoOnTheChosenPrinter)
 
 TEST_F(PrintDialogsTest, APrintedPageShowsTheDialogsChoices)
 {
-    // Columns of known widths: all fit across a landscape page, the last
-    // goes to a page of its own in portrait.
+    // Columns of known widths: all fit across a landscape page; in portrait
+    // the sheet shrinks to the page's width, the Total Cost beside the rest.
     HWND overview = OverviewGrid();
     ASSERT_EQ(CurrentWorksheet, overview);
     const int32_t widths[] = {35, 440, 70, 70, 90};
@@ -326,12 +327,12 @@ TEST_F(PrintDialogsTest, APrintedPageShowsTheDialogsChoices)
         const char* what;
         int32_t width, height;
         std::vector<int> clicks;
-        bool totalOnFirstPage, gridLines, rowNumbers;
+        bool gridLines, rowNumbers;
     };
     const Page pages[] = {
-        {"portrait, everything", 720, 960, {}, false, true, true},
-        {"landscape, everything", 960, 720, {kLandscape}, true, true, true},
-        {"landscape, no grid, no row headers", 960, 720, {kLandscape, 106, 100}, true, false, false},
+        {"portrait, everything", 720, 960, {}, true, true},
+        {"landscape, everything", 960, 720, {kLandscape}, true, true},
+        {"landscape, no grid, no row headers", 960, 720, {kLandscape, 106, 100}, false, false},
     };
     for (const Page& page : pages) {
         SCOPED_TRACE(page.what);
@@ -348,14 +349,18 @@ TEST_F(PrintDialogsTest, APrintedPageShowsTheDialogsChoices)
         PatBlt(paper.dc(), 0, 0, page.width, page.height, WHITENESS);
         ASSERT_TRUE(GridDrawPageOf(overview, paper.dc(), RECT{0, 0, page.width, page.height}, 96, 96, 0));
         const int32_t left = page.rowNumbers ? numbers : 0;
-        EXPECT_EQ(paper.At(left + totalCost, 3), page.totalOnFirstPage ? kHeader : kWhite);
-        EXPECT_EQ(paper.At(left + unitCost, 3), kHeader);
-        EXPECT_EQ(paper.At(left + unitCost, header + firstRow - 1) == kGridLine, page.gridLines);
-        EXPECT_EQ(paper.At(2, header + 3) == kHeader, page.rowNumbers);
+        // Sheet pixels to the page's dots.
+        const double fit = std::min(1.0, page.width / static_cast<double>(left + 705));
+        auto dot = [fit](int32_t sheetPixels) { return static_cast<int32_t>(std::lround(sheetPixels * fit)); };
+        EXPECT_EQ(fit < 1.0, page.width == 720);
+        EXPECT_EQ(paper.At(dot(left + totalCost), dot(3)), kHeader);
+        EXPECT_EQ(paper.At(dot(left + unitCost), dot(3)), kHeader);
+        EXPECT_EQ(paper.At(dot(left + unitCost), dot(header + firstRow) - 1) == kGridLine, page.gridLines);
+        EXPECT_EQ(paper.At(dot(2), dot(header + 3)) == kHeader, page.rowNumbers);
         // The header text is drawn: dark dots in the Description header.
         int dark = 0;
-        for (int32_t x = left + 35; x < left + 35 + 440; ++x)
-            for (int32_t y = 0; y < header; ++y)
+        for (int32_t x = dot(left + 35); x < dot(left + 35 + 440); ++x)
+            for (int32_t y = 0; y < dot(header); ++y)
                 dark += (paper.At(x, y) & 0xFF) < 0x60 ? 1 : 0;
         EXPECT_GT(dark, 20);
     }

@@ -156,3 +156,35 @@ TEST_F(EstimateTextTest, TranslatedFormatsOnlyWithTheSameConversions)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EstimateTextTest, ASizePairOfLongLengthsStaysInsideARowName)
+{
+    // A language whose metric suffixes are long: each length then fills
+    // most of a row name by itself.
+    ExchangeBytes table;
+    table.i32(3);
+    for (const char* unit : {" m", " cm", " mm"})
+        table.text(unit).text(" " + std::string(200, unit[1]));
+    LanguageId = 3;
+    ASSERT_TRUE(ReadStringTableBytes(reinterpret_cast<const uint8_t*>(table.bytes().data()), table.bytes().size()));
+    SetSettingsShort(document->settings, kUnitSystemAt, 4);
+    char first[kMeasureTextSize] = "";
+    char second[kMeasureTextSize] = "";
+    FormatLength(30.0f, first);
+    FormatLength(6.0f, second);
+    struct {
+        char name[kRowNameSize];
+        char after[16];
+    } row;
+    std::memset(&row, '#', sizeof row);
+    FormatSizePair(30.0f, 6.0f, row.name, document->settings);
+    ClearTranslationTable();
+    LanguageId = 0;
+    ASSERT_GT(std::strlen(first), 200u);
+    EXPECT_EQ(std::string(row.name), (std::string(first) + " x " + second).substr(0, kRowNameSize - 1));
+    EXPECT_EQ(std::string(row.after, sizeof row.after), std::string(16, '#'));
+}
+
+} // namespace

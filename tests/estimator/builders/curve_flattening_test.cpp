@@ -124,6 +124,18 @@ TEST_F(CurveFlatteningTest, StepCountsBelowTwoGiveTwoPieces)
     }
 }
 
+TEST_F(CurveFlatteningTest, StepCountsPastAThousandGiveAThousandPieces)
+{
+    for (int16_t steps : {1000, 1001, 32767}) {
+        SetSettingsShort(document->settings, kCurveStepCountAt, steps);
+        DesignElement* e = Path(0, {{0, 0, 0}, {100, 0, 0}});
+        e->firstPoint->outTangent = {0, 0, 40};
+        FlattenElementCurves(e);
+        EXPECT_EQ(Listed(e), 1001u) << steps;
+        EXPECT_EQ(e->pointCount, 1001u) << steps;
+    }
+}
+
 TEST_F(CurveFlatteningTest, SingleClosedPointIsAnEdgeToItself)
 {
     SetSettingsShort(document->settings, kCurveStepCountAt, 3);

@@ -269,6 +269,90 @@ TEST_F(GridWindow, EditingKeysActAsAUserExpects)
     }
 }
 
+TEST_F(GridWindow, ATypedPriceIsTakenWholeOrRefusedWhole)
+{
+    SetUpWorksheet();
+    struct Case {
+        const char* typed;
+        double stored;
+        size_t notices;
+    };
+    const Case cases[] = {
+        {"12a5", 20, 0},
+        {"1e3", 20, 0},
+        {"a5", 20, 0},
+        {"7-", 20, 0},
+        {"12.5", 12.5, 1},
+        {"$1,234.50", 1234.5, 1},
+    };
+    for (const Case& c : cases) {
+        GridSetNumberOf(grid_, 3, 2, 20);
+        GridSetActiveCellOf(grid_, 3, 2);
+        notices_.clear();
+        Type(c.typed);
+        // The entry holds every key typed, refused ones too.
+        ASSERT_TRUE(State()->editing) << c.typed;
+        EXPECT_EQ(State()->editText, c.typed);
+        Press(VK_RETURN);
+        EXPECT_FALSE(State()->editing) << c.typed;
+        EXPECT_EQ(Number(3, 2), c.stored) << c.typed;
+        EXPECT_EQ(notices_.size(), c.notices) << c.typed;
+        // A refused entry leaves the active cell where it was.
+        EXPECT_EQ(Active().y, c.notices ? 3 : 2) << c.typed;
+    }
+}
+
+// The edit's pixels after each key: the text starts at the cell's left
+// edge, the caret stands right after what was typed, and once the text is
+// longer than the cell its end and the caret stay in view.
+TEST_F(GridWindow, TheCellEditorShowsWhatIsTyped)
+{
+    SetUpWorksheet();
+    GridSetActiveCellOf(grid_, 3, 3);
+    Pump();
+    const POINT centre = CellCentre(3, 3);
+    const int32_t width = GridColumnWidth(State()->sheet, 3);
+    const int32_t left = centre.x - width / 2;
+    const int32_t right = left + width;
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, GetStockObject(DEFAULT_GUI_FONT));
+    const std::string typed = "123456789012";
+    for (size_t n = 1; n <= typed.size(); ++n) {
+        Type(typed.substr(n - 1, 1));
+        SIZE extent{};
+        GetTextExtentPoint32A(screen, typed.c_str(), static_cast<int>(n), &extent);
+        int32_t w, h;
+        const std::vector<uint32_t> pixels = Capture(&w, &h);
+        // Dark columns between the active frame's sides, on the text's rows.
+        int32_t firstInk = -1, lastInk = -1;
+        for (int32_t x = left + 2; x < right - 2; ++x) {
+            for (int32_t y = centre.y - 4; y <= centre.y + 4; ++y) {
+                if ((pixels[size_t(y) * w + x] & 0xFFFFFF) < 0x505050) {
+                    if (firstInk < 0) firstInk = x;
+                    lastInk = x;
+                    break;
+                }
+            }
+        }
+        SCOPED_TRACE(typed.substr(0, n));
+        ASSERT_GE(firstInk, 0);
+        const int32_t room = right - 2 - (left + 2) - 1;
+        if (extent.cx < room) {
+            EXPECT_LE(firstInk, left + 5);
+            EXPECT_NEAR(lastInk, left + 2 + extent.cx, 2);
+        } else {
+            // Slid left: the last digit and the caret at the right edge.
+            EXPECT_GE(lastInk, right - 5);
+            EXPECT_LE(firstInk, left + 4);
+        }
+    }
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    SaveScreenshot("grid_editing.bmp");
+    Press(VK_RETURN);
+    EXPECT_EQ(Number(3, 3), 123456789012.0);
+}
+
 TEST_F(GridWindow, LockedAndStaticCellsNeverEdit)
 {
     SetUpWorksheet();
