@@ -282,6 +282,7 @@ std::string DesignWithPaintedPicture(int32_t session, const std::string& imagePa
         o.serial = serial++;
         o.kind = 29;
         o.subKind = 1;
+        o.categoryBits = 1;   // shown under the default display filter
         o.paintKind = r.paintKind;
         for (int i = 0; i < 3; ++i)
             o.penColour[i] = r.colour[i];
