@@ -10,7 +10,7 @@ import struct
 import sys
 
 SIDE = 128
-VARIANTS = 8
+VARIANTS = 12
 
 
 def bmp(pixels):
