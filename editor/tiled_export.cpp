@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "framework/frame_window.h"
 #include "framework/language.h"
 #include "framework/message_box.h"
+#include "model/edit_state.h"
 #include "model/view_projection.h"
 #include "programs/vistrella/resource.h"
 #include "render/offscreen_render.h"
@@ -96,11 +98,57 @@ void CentreExportView(uint8_t measure)
         ViewOrigin.x += (view / 2 - picture / 2) - 3;
 }
 
-void RenderExportTiles(const char* temporaryPath, int32_t across, int32_t down, int32_t viewWidth,
+namespace {
+
+// The target's bitmap height: the frame is its bottom rows (the bitmap is
+// taller than the view).
+int32_t TargetBitmapHeight(HDC target)
+{
+    BITMAP bitmap{};
+    const HGDIOBJ selected = GetCurrentObject(target, OBJ_BITMAP);
+    return selected && GetObject(selected, sizeof bitmap, &bitmap) ? int32_t(bitmap.bmHeight) : 0;
+}
+
+// Renders a frame and reads where the picture's top-left corner and its
+// width landed in the view's client; false when no picture was drawn.
+bool ProbePicture(float* left, float* top, float* width)
+{
+    PictureScreenBox[0] = PictureScreenBox[1] = 100000.0f;
+    PictureScreenBox[2] = PictureScreenBox[3] = -100000.0f;
+    ExportTiles.render();
+    if (PictureScreenBox[3] <= PictureScreenBox[1] || PictureScreenBox[2] <= PictureScreenBox[0])
+        return false;
+    *top = PictureScreenBox[0];
+    *left = PictureScreenBox[1];
+    *width = PictureScreenBox[3] - PictureScreenBox[1];
+    return true;
+}
+
+// Sets the zoom at which one picture pixel is one view pixel and returns the
+// scroll origin that puts the picture's top-left corner at the client's
+// corner; false when the picture is not drawn.
+bool PlacePictureOneToOne(Vector3* corner)
+{
+    DesignSettings* settings = CurrentDesignSettings();
+    float left = 0, top = 0, width = 0;
+    if (!settings || !ProbePicture(&left, &top, &width))
+        return false;
+    settings->zoom = settings->zoom * float(PictureImageWidth) / width;
+    if (!ProbePicture(&left, &top, &width))
+        return false;
+    // Moving the scroll origin by d moves the picture by -d, both ways.
+    *corner = ViewOrigin;
+    corner->x += left;
+    corner->z += top;
+    return true;
+}
+
+} // namespace
+
+bool RenderExportTiles(const char* temporaryPath, int32_t across, int32_t down, int32_t viewWidth,
                        int32_t viewHeight)
 {
     const int32_t total = across * down;
-    const float savedScroll = ViewOrigin.x;
     HDC viewDC = ActiveImageView ? GetDC(ActiveImageView) : nullptr;
     HDC target = ExportTiles.targetDC ? ExportTiles.targetDC() : nullptr;
     HDC memory = viewDC && target ? CreateCompatibleDC(viewDC) : nullptr;
@@ -108,13 +156,16 @@ void RenderExportTiles(const char* temporaryPath, int32_t across, int32_t down, 
                          ? CreateCompatibleBitmap(viewDC, PictureImageWidth, PictureImageHeight)
                          : nullptr;
     bool written = false;
-    if (bitmap && total > 0) {
+    Vector3 corner{};
+    // The first frame makes the target; its size and the picture's place are known after it.
+    if (bitmap && total > 0 && PlacePictureOneToOne(&corner) && (target = ExportTiles.targetDC())) {
         HGDIOBJ previous = SelectObject(memory, bitmap);
         POINT origin{}, source{};
         GetWindowOrgEx(memory, &origin);
         GetWindowOrgEx(target, &source);
+        // The frame fills the target's bottom rows, as the view's own copy takes them.
+        const int32_t sourceTop = source.y + std::max(0, TargetBitmapHeight(target) - viewHeight);
         const int32_t step = kExportTileOverlap;
-        int32_t x = origin.x, y = origin.y + PictureImageHeight - viewHeight + step;
 
         HINSTANCE resources = ResourceInstance ? ResourceInstance : GetModuleHandleA(nullptr);
         HWND progress = CreateDialogParamA(resources, MAKEINTRESOURCEA(IDD_EXPORT_PROGRESS), ActiveImageView,
@@ -123,19 +174,19 @@ void RenderExportTiles(const char* temporaryPath, int32_t across, int32_t down, 
         SendDlgItemMessageA(progress, IDC_EXPORT_PROGRESS_BAR, PBM_SETRANGE32, 0, total);
         SendDlgItemMessageA(progress, IDC_EXPORT_PROGRESS_BAR, PBM_SETSTEP, 1, 0);
         int32_t count = 0;
+        // Tile (row, column) shows the picture from pixel (x, y) at the client's corner.
         for (int32_t row = 0; row < down; ++row) {
+            const int32_t y = row * (viewHeight - step);
             for (int32_t tile = 0; tile < across; ++tile) {
+                const int32_t x = tile * (viewWidth - step);
+                ViewOrigin.x = corner.x + float(x);
+                ViewOrigin.z = corner.z + float(y);
                 ExportTiles.render();
-                BitBlt(memory, x, y, viewWidth, viewHeight, target, source.x, source.y, SRCCOPY);
-                ViewOrigin.x += float(viewWidth - step);
-                x += viewWidth - step;
+                BitBlt(memory, origin.x + x, origin.y + y, viewWidth, viewHeight, target, source.x, sourceTop,
+                       SRCCOPY);
                 ShowTileProgress(progress, ++count, total);
                 SendDlgItemMessageA(progress, IDC_EXPORT_PROGRESS_BAR, PBM_STEPIT, 0, 0);
             }
-            ViewOrigin.x = savedScroll;
-            ViewOrigin.y -= float(viewHeight - step);
-            x = origin.x;
-            y -= viewHeight - step;
         }
         if (progress)
             DestroyWindow(progress);
@@ -166,11 +217,13 @@ void RenderExportTiles(const char* temporaryPath, int32_t across, int32_t down, 
         DeleteDC(memory);
     if (viewDC)
         ReleaseDC(ActiveImageView, viewDC);
+    return written;
 }
 
-void ExportRenderedImage(const char* fileName, const DesignObject* firstObject)
+bool ExportRenderedImage(const char* fileName, const DesignObject* firstObject)
 {
     ExportInProgress = 1;
+    bool written = false;
     DesignSettings* settings = CurrentDesignSettings();
     if (ActiveImageView && settings && fileName && ProgramFolder) {
         settings->zoom = 0.5f;
@@ -192,10 +245,11 @@ void ExportRenderedImage(const char* fileName, const DesignObject* firstObject)
         CentreExportView(firstObject != nullptr);
         char temporary[MAX_PATH];
         std::snprintf(temporary, sizeof temporary, "%s\\PlugIns\\Vistrella\\~tmppicout.bmp", ProgramFolder);
-        RenderExportTiles(temporary, ExportTileCount(PictureImageWidth, width), ExportTileCount(PictureImageHeight, height),
+        written = RenderExportTiles(temporary, ExportTileCount(PictureImageWidth, width), ExportTileCount(PictureImageHeight, height),
                           width, height);
         if (growX || growY)
             SetWindowPos(ActiveImageView, nullptr, 0, 0, window.right - window.left, window.bottom - window.top, keep);
     }
     ExportInProgress = 0;
+    return written;
 }

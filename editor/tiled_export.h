@@ -31,9 +31,12 @@ constexpr int32_t kMinExportTileSide = 64;
 
 // fileName must not be null (its text is not used); the first object of the
 // current layer, when there is one, makes the centring measure the view.
-void ExportRenderedImage(const char* fileName, const DesignObject* firstObject);
+// The picture is rendered at one view pixel a picture pixel wherever the
+// design's scale and extents put it. True when the target was written whole;
+// every failure has shown its message.
+bool ExportRenderedImage(const char* fileName, const DesignObject* firstObject);
 void CentreExportView(uint8_t measure);
-void RenderExportTiles(const char* temporaryPath, int32_t across, int32_t down, int32_t viewWidth,
+bool RenderExportTiles(const char* temporaryPath, int32_t across, int32_t down, int32_t viewWidth,
                        int32_t viewHeight);
 
 // Tiles needed to cover a picture side with view-sized tiles that advance by

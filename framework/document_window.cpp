@@ -325,34 +325,64 @@ void ShowCloseError(const char* text)
     ShowTaskModalBox(TranslateText(text), TranslateText("Warning!"), MB_ICONERROR);
 }
 
-// Writes the edited picture and the design back for the host.
-void RunUpdateSteps()
+// Writes the edited picture and the design back for the host; stops at the
+// first step that fails (each shows its own message), false then.
+bool RunUpdateSteps()
 {
     SetCursor(LoadCursorA(nullptr, IDC_WAIT));
     DocumentRecord* document = CurrentDocument;
     DesignSettings* settings = CurrentDesignSettings();
     LayerRecord* layer = document ? document->currentLayer : nullptr;
+    bool written = true;
     if (settings && layer && layer->firstObject && layer->firstObject->next) {
         SelectAllObjects(0);
         settings->zoom = 0.5f;
         CenterViewOnDesign();
         settings->planZoom = 0.5f;
         ViewOrigin.x = SavedViewOrigin[0];
-        // The painted picture replaces the image it came from, as the update question says.
+        // The painted picture replaces the image it came from, as the update
+        // question says; the export puts it in place only once written whole.
         CopyBoundedPath(ExportedImagePath, sizeof ExportedImagePath, OriginalImagePath);
-        ExportRenderedImage(ExportedImagePath, layer->firstObject);
+        written = ExportRenderedImage(ExportedImagePath, layer->firstObject);
     }
-    SaveExchangeFile(ExchangeFilePath);
+    written = written && SaveExchangeFile(ExchangeFilePath);
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+    return written;
+}
+
+// The extension of the original image (without its dot), or "BMP" when its
+// name has none.
+void OriginalImageExtension(char* extension, size_t size)
+{
+    const char* name = OriginalImagePath;
+    for (const char* c = OriginalImagePath; *c; ++c)
+        if (*c == '\\' || *c == '/' || *c == ':')
+            name = c + 1;
+    const char* dot = std::strrchr(name, '.');
+    if (dot && dot[1] && std::strlen(dot + 1) < size)
+        std::snprintf(extension, size, "%s", dot + 1);
+    else
+        std::snprintf(extension, size, "BMP");
 }
 
 // Asks for the backup file and copies the original image there; false when
-// the close is to be abandoned.
+// the close is to be abandoned. The copy keeps the original's bytes, so it is
+// offered under the original's extension and a filter of its type.
 bool MakeBackupCopy()
 {
-    PrepareOpenBitmapDialog(FrameWindow);
-    CopyBoundedPath(DialogFileName, sizeof DialogFileName, TranslateText("Untitled.BMP"));
-    if (!ChooseBitmapToSave(FrameWindow, DialogFileName, DialogFileTitle))
+    char extension[16];
+    OriginalImageExtension(extension, sizeof extension);
+    char upper[16];
+    std::snprintf(upper, sizeof upper, "%s", extension);
+    for (char* c = upper; *c; ++c)
+        if (*c >= 'a' && *c <= 'z')
+            *c = char(*c - 'a' + 'A');
+    char filter[128];
+    std::snprintf(filter, sizeof filter, "%s Files (*.%s)|*.%s|All Files (*.*)|*.*|", upper, extension, extension);
+    PrepareFileDialog(FrameWindow, filter, extension);
+    FileDialogDescription.lpstrTitle = TranslateText("Save Image as a Bitmap");
+    std::snprintf(DialogFileName, sizeof DialogFileName, "%s.%s", TranslateText("Untitled"), extension);
+    if (!ChooseFileToSave(FrameWindow, DialogFileName, DialogFileTitle))
         return false;
     if (!CopyFileA(OriginalImagePath, DialogFileName, FALSE)) {
         ShowCloseError("Error writing copy of original image.  Ensure that you have adequate disk space.");
@@ -377,14 +407,13 @@ LRESULT OnClose(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             PostHostMessage(HostMessages.closingNoUpdate);
             break;
         case kUpdateYes:
-            RunUpdateSteps();
-            PostHostMessage(HostMessages.closingUpdate);
+            // A reply that was not written whole is not offered to the host.
+            PostHostMessage(RunUpdateSteps() ? HostMessages.closingUpdate : HostMessages.closingNoUpdate);
             break;
         case kUpdateYesWithBackup:
             if (!MakeBackupCopy())
                 return 0;
-            RunUpdateSteps();
-            PostHostMessage(HostMessages.closingUpdate);
+            PostHostMessage(RunUpdateSteps() ? HostMessages.closingUpdate : HostMessages.closingNoUpdate);
             break;
         default:
             break;

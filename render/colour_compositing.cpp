@@ -34,6 +34,22 @@ constexpr int32_t kColorMask = 2;
 constexpr Rgb16 kWhite16 = {65535, 65535, 65535};
 constexpr Rgb16 kBlack16 = {0, 0, 0};
 
+// Whether the current context takes a texture of the picture's own size: one
+// texel a picture pixel keeps every row and column of the photo (an exported
+// picture is the photo where no paint covers it).
+bool TakesPictureAsItIs(int32_t width, int32_t height)
+{
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (width > largest || height > largest)
+        return false;
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (version && std::atoi(version) >= 2)
+        return true;
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::strstr(extensions, "GL_ARB_texture_non_power_of_two");
+}
+
 // Uploads the picture file under the name; false when it cannot be read.
 bool LoadPictureTexture(const char* path, GLuint name)
 {
@@ -46,7 +62,7 @@ bool LoadPictureTexture(const char* path, GLuint name)
     FreeRgbImage(&image);
     if (!rgba)
         return false;
-    if (width != kUnscaledPictureSide || height != kUnscaledPictureSide) {
+    if ((width != kUnscaledPictureSide || height != kUnscaledPictureSide) && !TakesPictureAsItIs(width, height)) {
         const int32_t w = PowerOfTwoTextureSize(width);
         const int32_t h = PowerOfTwoTextureSize(height);
         auto* scaled = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(w) * h * 4));

@@ -22,5 +22,6 @@ for arch in "$@"; do
       -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-$arch-w64-mingw32.cmake" \
       -DDEPS_PREFIX="$top/build/deps/$arch" "${extra[@]}"
   fi
-  cmake --build "$dir" -j "$jobs"
+  # BUILD_TARGETS (space-separated) builds only those targets.
+  cmake --build "$dir" -j "$jobs" ${BUILD_TARGETS:+--target $BUILD_TARGETS}
 done

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the sample photo of the bundled design: a small house front under a
-sky, as a 24-bit Windows bitmap. Usage: make-sample-photo.py OUT.bmp"""
+sky, as a 24-bit Windows bitmap. Usage: make-sample-photo.py OUT.bmp [W H]
+(default 320 x 240; the scene is drawn at any size)."""
 import struct
 import sys
 
@@ -27,11 +28,16 @@ def pixel(x, y):
 
 
 def main():
+    global W, H
+    width, height = (int(sys.argv[2]), int(sys.argv[3])) if len(sys.argv) > 3 else (W, H)
+    sx, sy = W / width, H / height
+    scene = pixel
+    W, H = width, height
     row = (W * 3 + 3) & ~3
     data = bytearray()
     for y in range(H - 1, -1, -1):
         for x in range(W):
-            r, g, b = pixel(x, y)
+            r, g, b = scene(int(x * sx), int(y * sy))
             data += bytes((b, g, r))
         data += b"\0" * (row - W * 3)
     header = b"BM" + struct.pack("<IHHI", 54 + len(data), 0, 0, 54)

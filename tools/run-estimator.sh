@@ -12,7 +12,8 @@ out=$(realpath -m "${1:-$top/build/estimator-run}")
 
 bash tools/setup.sh
 bash tools/build-deps.sh x86_64
-bash tools/build.sh x86_64
+# Only what this command starts: the estimator and the stand-in host.
+BUILD_TARGETS="Estimator standin_host" bash tools/build.sh x86_64
 source tools/wine-env.sh
 trap wine_env_cleanup EXIT
 

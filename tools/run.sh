@@ -28,7 +28,8 @@ done
 if [ "$build" = 1 ]; then
   bash tools/setup.sh
   bash tools/build-deps.sh x86_64
-  bash tools/build.sh x86_64
+  # Only what this command starts: the editor and the stand-in host.
+  BUILD_TARGETS="vistrella standin_host" bash tools/build.sh x86_64
 fi
 build_dir=${QUARL_BUILD_DIR:-$top/build/x86_64}
 run_dir=${QUARL_RUN_DIR:-$top/build/run}
@@ -50,13 +51,17 @@ fi
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
 # The host program's folder: PlugIns\Vistrella (the stand-in host lays it out
-# and writes Data.QXF there), the texture library and the sample photo.
+# and writes Data.QXF there), the texture library (a few generated brick,
+# siding, shingle, stone and wood materials) and the sample photo.
 program_folder="$run_dir/Habitry"
 case "$run_dir" in /|"") echo "run: refusing the run folder '$run_dir'" >&2; exit 64 ;; esac
 rm -rf "$run_dir"
 mkdir -p "$program_folder/TEXTURES" "$program_folder/Photos" "$program_folder/PlugIns/Vistrella"
+python3 tools/make-sample-textures.py "$program_folder/TEXTURES"
 # The photo as a camera gives it, a JPEG; the editor converts it on opening.
-python3 tools/make-sample-photo.py "$program_folder/Photos/house.bmp"
+# At the sample's scale it fills the view at the editor's first zoom.
+photo_size=(1280 880)
+python3 tools/make-sample-photo.py "$program_folder/Photos/house.bmp" "${photo_size[@]}"
 convert "$program_folder/Photos/house.bmp" -quality 92 "$program_folder/Photos/house.jpg"
 rm "$program_folder/Photos/house.bmp"
 # The picture the open-image preview shows for a file it cannot read.
@@ -64,7 +69,8 @@ cp programs/vistrella/error.bmp "$program_folder/PlugIns/Vistrella/error.bmp"
 session=$((RANDOM % 9000 + 1000))
 
 host_args=("$(winpath "$program_folder")" "$(winpath "$tool_exe")" "$session"
-           "picture=$(winpath "$program_folder/Photos/house.jpg")")
+           "picture=$(winpath "$program_folder/Photos/house.jpg")"
+           "sample=${photo_size[0]}x${photo_size[1]}")
 if [ "$headless" = 0 ]; then
   echo "run: starting the photo editor on $DISPLAY; close it to end the session"
   /usr/lib/wine/wine64 "$host_exe" "${host_args[@]}" wait=0 | tr -d '\r'

@@ -176,7 +176,12 @@ bool KitCloseDestination(KitDestination* destination)
     bool placed = true;
     if (destination->file != INVALID_HANDLE_VALUE)
         CloseHandle(destination->file);
-    if (destination->written) {
+    // A read-only target stays as it is, as the platform keeps it on Windows.
+    const DWORD existing = GetFileAttributesA(destination->target.c_str());
+    if (destination->written && existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_READONLY)) {
+        placed = false;
+        LastError = ImageError::Damaged;
+    } else if (destination->written) {
         placed = MoveFileExA(destination->temporary.c_str(), destination->target.c_str(),
                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED) != 0;
         if (!placed)

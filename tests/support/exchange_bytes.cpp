@@ -97,6 +97,12 @@ void AppendSettings(ExchangeBytes& b, const HandSettings& s)
     b.f32(15.0f).f32(120.0f);                                  // 28
     b.f32(1).f32(2).f32(3);                                    // 29
     for (int i = 0; i < 72; ++i) {                             // 30
+        if (i < static_cast<int>(s.customColours.size())) {
+            const uint32_t c = s.customColours[static_cast<size_t>(i)];
+            for (int shift = 0; shift < 24; shift += 8)
+                b.i16(static_cast<int16_t>(((c >> shift) & 0xFF) * 0x0101));
+            continue;
+        }
         const uint16_t red = i == 0 ? s.customRed0 : static_cast<uint16_t>(i);
         b.i16(static_cast<int16_t>(red)).i16(static_cast<int16_t>(0x0100 + i)).i16(0x0203);
     }
@@ -246,6 +252,53 @@ std::string DesignWithPicture(int32_t session, const std::string& imagePath, boo
     picture.points = {a, c};
     AppendObjectStart(b, picture);
     b.text(imagePath);
+    b.i16(500);
+    return b.bytes();
+}
+
+std::string DesignWithPaintedPicture(int32_t session, const std::string& imagePath, const HandSettings& settings,
+                                     const std::vector<HandPaint>& paint, const std::string& textureFolder)
+{
+    ExchangeBytes b;
+    AppendHeader(b, session, 5000, "C:\\Quarl", textureFolder);
+    AppendSettings(b, settings);
+    AppendLayer(b, "First Floor", 1, 1, 96.0f);
+    HandObject picture;
+    picture.serial = 41;
+    picture.kind = 130;
+    HandPoint a;
+    a.serial = 1;
+    a.selected = 1;
+    HandPoint c = a;
+    c.serial = 2;
+    c.selected = 0;
+    c.x = 100;
+    picture.points = {a, c};
+    AppendObjectStart(b, picture);
+    b.text(imagePath);
+    int32_t serial = 50;
+    for (const HandPaint& r : paint) {
+        HandObject o;
+        o.serial = serial++;
+        o.kind = 29;
+        o.subKind = 1;
+        o.categoryBits = 1;   // shown under the default display filter
+        o.paintKind = r.paintKind;
+        for (int i = 0; i < 3; ++i)
+            o.penColour[i] = r.colour[i];
+        for (int32_t& t : o.textures)
+            t = r.texture;
+        const float corners[4][2] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+        for (const auto& corner : corners) {
+            HandPoint p;
+            p.serial = serial++;
+            p.x = corner[0];
+            p.z = corner[1];
+            p.texture1 = p.texture2 = r.texture;
+            o.points.push_back(p);
+        }
+        AppendObjectStart(b, o);
+    }
     b.i16(500);
     return b.bytes();
 }

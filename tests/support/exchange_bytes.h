@@ -48,6 +48,9 @@ struct HandSettings {
     int32_t newObjectCategory = 77;           // block 1484
     int32_t objectSerial = 500;
     int32_t pointSerial = 9000;
+    // The custom colour list as COLORREF values (0x00BBGGRR), written as
+    // 16-bit channels with the byte repeated; empty: (i, 0x0100 + i, 0x0203).
+    std::vector<uint32_t> customColours;
 };
 
 // Header: session, version, 16-bit word, program folder, texture folder.
@@ -113,6 +116,20 @@ std::string DesignWithChosenPicture(int32_t session, const std::string& imagePat
 std::string ReplyStartForChosenPicture();
 // The same picture, chosen by the host (its first point selected) or not.
 std::string DesignWithPicture(int32_t session, const std::string& imagePath, bool chosen);
+
+// A rectangle of the picture plane (x across, z down) painted as paintKind
+// (901 material, 902 colour, 903 replicate, 904 fill) in the colour.
+struct HandPaint {
+    int32_t paintKind = 904;
+    float left = 0, top = 0, right = 0, bottom = 0;
+    int16_t colour[3] = {0, 0, 0};
+    int32_t texture = 0;
+};
+// Header (with the texture folder), settings, an active "First Floor" with a
+// chosen picture of the image and the paint rectangles after it.
+std::string DesignWithPaintedPicture(int32_t session, const std::string& imagePath, const HandSettings& settings,
+                                     const std::vector<HandPaint>& paint,
+                                     const std::string& textureFolder = "C:\\Quarl\\TEXTURES");
 
 // A host design of the given number of top-level objects on "First Floor":
 // mostly four-point walls with a window each, every tenth a text, every
