@@ -26,6 +26,7 @@
 #include "support/frame_pixels.h"
 #include "support/image_view_fixture.h"
 #include "support/paint_objects.h"
+#include "support/screenshot.h"
 #include "support/x_pointer.h"
 
 namespace {
@@ -525,6 +526,8 @@ TEST_F(PointerDragTest, TheFiveMaterialHandlesOfASelectedMaterialObjectFollowThe
         GdiFlush();
         const POINT lowerMiddle = AlongFrame(0, -60, angle);
         EXPECT_EQ(PixelAt(lowerMiddle.x, lowerMiddle.y), RGB(255, 255, 0)) << "the frame's edge handle";
+        if (angle != 0.0f)
+            SaveWindowScreenshot(frame, "MATERIAL_FRAME_SCREENSHOT", false);
         const auto drag = [this](POINT from, POINT to) {
             ASSERT_TRUE(DragPointer(ScreenPointOf(from.x, from.y), ScreenPointOf(to.x, to.y)));
         };
