@@ -312,6 +312,9 @@ void HandleImageViewMouseDown(HDC dc, HWND view, UINT message, LPARAM lParam)
     GetClientRect(view, &client);
     if (CurrentToolId == kZoomTool) {
         CaptureViewMouse(view);
+        // The clicked point comes to the centre, about which the drag zooms:
+        // logical coordinates are measured from there for the whole drag.
+        CentreLogicalOrigin(view);
         DPtoLP(dc, &click, 1);
         ScrollImageView(document->horizontalScrollBar, view, 0, CutTo16(click.x),
                         CutTo16(client.right), 0);
@@ -320,6 +323,7 @@ void HandleImageViewMouseDown(HDC dc, HWND view, UINT message, LPARAM lParam)
         ClientToScreen(view, &centre);
         SetCursorPos(centre.x, centre.y);
         DragZoomView(view);
+        HoldPictureAcrossOriginMove(view, -(client.right / 2), -(client.bottom / 2));
         EndViewMouseCapture();
     } else if (CurrentToolId == kPanTool) {
         CaptureViewMouse(view);

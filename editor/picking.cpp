@@ -127,7 +127,7 @@ bool TestObject(DesignObject* object, PickResult* pick, uint8_t selectedOnly, co
                 int16_t kindCount)
 {
     const bool selected = IsObjectSelected(object);
-    if (selected && object->paintKind == PaintMaterial && object->materialFrameShown)
+    if (selected && ShowsMaterialFrame(object))
         if (PickMaterialFrameHandle(object, pick))
             return true;
     if (selected && !UsesPointLevelEditing(ReadCurrentToolId(), object) && PickBoxCorner(object, pick))
@@ -345,9 +345,14 @@ bool PickObject(DesignObject* object, PickResult* pick, uint8_t selectedOnly, co
     return false;
 }
 
+bool ShowsMaterialFrame(const DesignObject* object)
+{
+    return object && object->paintKind == PaintMaterial && object->planeCode != 0;
+}
+
 bool PickMaterialFrameHandle(DesignObject* object, PickResult* pick)
 {
-    if (!object || !pick || object->paintKind != PaintMaterial || !object->materialFrameShown)
+    if (!pick || !ShowsMaterialFrame(object))
         return false;
     const ModelBox& b = object->modelBox;
     // Lower edge start and end, upper edge start (over the lower end) and end.

@@ -49,6 +49,9 @@ bool PickSegment(DesignObject* object, PointRecord* first, PointRecord* second, 
 bool HitTestSegment(const PointRecord* first, const PointRecord* second, PickResult* pick,
                     int16_t inset);
 bool IsNearPoint(const PointRecord* point, const PickResult* pick, int16_t inset);
+// A Material object shows its frame while its frame's plane code is set
+// (the outline's plane extents set it, a new object has plane 2).
+bool ShowsMaterialFrame(const DesignObject* object);
 bool PickMaterialFrameHandle(DesignObject* object, PickResult* pick);
 
 // How an outline of count points walks its rings. A ring count read from a

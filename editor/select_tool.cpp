@@ -618,11 +618,15 @@ Vector3 IntoView(float x, float y, float z)
 }
 
 // The distance of the point from the line through the base in the direction
-// (cos w, -sin w).
+// (cos w, -sin w). The line's second point lies far along it: the projection
+// takes a line whose two points are less than a unit or so apart across as
+// vertical, which a unit step would make of every line within 60 degrees of
+// the vertical.
 float DistanceFromLine(float bu, float bv, float w, float pu, float pv)
 {
+    constexpr float kReach = 1000.0f;
     float fu = 0.0f, fv = 0.0f;
-    ProjectPointOntoLine(bu, bv, bu + std::cos(w), bv - std::sin(w), pu, pv, &fu, &fv);
+    ProjectPointOntoLine(bu, bv, bu + kReach * std::cos(w), bv - kReach * std::sin(w), pu, pv, &fu, &fv);
     return ComputeDistance2D(fu, fv, pu, pv);
 }
 
@@ -723,16 +727,7 @@ void CloseWallRing(DesignObject* wall, PointRecord* freed, PointRecord* kept)
         if (opening->segmentEnd == freed)
             opening->segmentEnd = kept;
     }
-    if (freed->previous)
-        freed->previous->next = freed->next;
-    else
-        wall->firstPoint = freed->next;
-    if (freed->next)
-        freed->next->previous = freed->previous;
-    wall->lastPoint = nullptr;
-    std::free(freed);
-    if (wall->pointCount > 0)
-        --wall->pointCount;
+    RemovePointRecord(wall, freed);
     wall->closed = 1;
     PruneWallOpenings(wall);
 }

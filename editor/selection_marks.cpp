@@ -237,7 +237,7 @@ void DrawLayerSelectionMarks(LayerRecord* firstLayer, const RECT* area)
 
 void DrawMaterialFrame(const DesignObject* object, int32_t handle)
 {
-    if (!object || object->paintKind != PaintMaterial || !object->materialFrameShown)
+    if (!ShowsMaterialFrame(object))
         return;
     HDC dc = ViewContext();
     if (!dc)

@@ -307,16 +307,7 @@ void RemoveLastPoint(DesignObject* o)
     PointRecord* last = o->firstPoint;
     while (last && last->next)
         last = last->next;
-    if (!last)
-        return;
-    if (last->previous)
-        last->previous->next = nullptr;
-    else
-        o->firstPoint = nullptr;
-    o->lastPoint = nullptr;
-    std::free(last);
-    if (o->pointCount > 0)
-        --o->pointCount;
+    RemovePointRecord(o, last);
 }
 
 float ClosingThreshold(const DesignSettings* s)

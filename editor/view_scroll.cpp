@@ -57,6 +57,34 @@ void ScrollImageView(HWND bar, HWND view, uint8_t vertical, int16_t delta, int16
         UpdateWindow(view);
 }
 
+void CentreLogicalOrigin(HWND view)
+{
+    HDC context = view ? GetDC(view) : nullptr;
+    if (!context)
+        return;
+    POINT before{};
+    GetWindowOrgEx(context, &before);
+    RECT client{};
+    GetClientRect(view, &client);
+    SetWindowOrigin(context, -(client.right / 2), -(client.bottom / 2));
+    ReleaseDC(view, context);
+    HoldPictureAcrossOriginMove(view, before.x, before.y);
+}
+
+void HoldPictureAcrossOriginMove(HWND view, int32_t beforeX, int32_t beforeY)
+{
+    HDC context = view ? GetDC(view) : nullptr;
+    if (!context)
+        return;
+    POINT now{};
+    GetWindowOrgEx(context, &now);
+    ReleaseDC(view, context);
+    // A point's place on the screen is its zoomed position less ViewOrigin
+    // less the window origin: their sum stays as it was.
+    ViewOrigin.x += static_cast<float>(beforeX - now.x);
+    ViewOrigin.z += static_cast<float>(beforeY - now.y);
+}
+
 void UpdateScrollBars(HWND horizontalBar, HWND verticalBar)
 {
     if (!horizontalBar || !verticalBar || !CurrentDocument || !CurrentDocument->settings || !ActiveImageView)

@@ -233,29 +233,37 @@ LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam)
     GetClientRect(view, &client);
     if (PtInRect(&client, inView)) {
         const int steps = delta / 12;
-        HDC dc = GetDC(view);
-        POINT logical = inView;
-        if (dc) {
-            DPtoLP(dc, &logical, 1);
-            ReleaseDC(view, dc);
-        }
+        // The point under the pointer goes to the centre and the pointer with
+        // it, so logical coordinates are measured from the centre here
+        // whatever the design's extents put there.
+        CentreLogicalOrigin(view);
+        const POINT centre = {client.right / 2, client.bottom / 2};
+        const POINT logical = {inView.x - centre.x, inView.y - centre.y};
+        const Vector3 before = ViewOrigin;
         ScrollImageView(document->horizontalScrollBar, view, 0, static_cast<int16_t>(logical.x),
                         static_cast<int16_t>(client.right), 0);
         ScrollImageView(document->verticalScrollBar, view, 1, static_cast<int16_t>(logical.y),
                         static_cast<int16_t>(client.bottom), 0);
-        POINT centre = {client.right / 2, client.bottom / 2};
-        ClientToScreen(view, &centre);
-        SetCursorPos(centre.x, centre.y);
-        const float originX = RemoveZoom(ViewOrigin.x);
+        // Where a bar's end stopped the scroll, the point is short of the
+        // centre: the pointer goes where it is, so it stays under the pointer.
+        const POINT kept = {logical.x - static_cast<int32_t>(ViewOrigin.x - before.x),
+                            logical.y - static_cast<int32_t>(ViewOrigin.z - before.z)};
+        POINT pointer = {centre.x + kept.x, centre.y + kept.y};
+        ClientToScreen(view, &pointer);
+        SetCursorPos(pointer.x, pointer.y);
+        const float keptX = RemoveZoom(ViewOrigin.x + static_cast<float>(kept.x));
         const float originY = RemoveZoom(ViewOrigin.y);
-        const float originZ = RemoveZoom(ViewOrigin.z);
+        const float keptZ = RemoveZoom(ViewOrigin.z + static_cast<float>(kept.y));
         const float zoom = settings->zoom + static_cast<float>(steps) / 100.0f;
         if (zoom > 0.04f && zoom < 3.01f) {
             settings->zoom = zoom;
-            ViewOrigin = {originX * zoom, originY * zoom, originZ * zoom};
+            ViewOrigin = {keptX * zoom - static_cast<float>(kept.x), originY * zoom,
+                          keptZ * zoom - static_cast<float>(kept.y)};
             ResetViewRotation();
-            if (document->horizontalScrollBar && document->verticalScrollBar)
+            if (document->horizontalScrollBar && document->verticalScrollBar) {
                 UpdateScrollBars(document->horizontalScrollBar, document->verticalScrollBar);
+                HoldPictureAcrossOriginMove(view, -centre.x, -centre.y);
+            }
             settings->planZoom = zoom;
             InvalidateImageView();
         }

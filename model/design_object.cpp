@@ -422,6 +422,22 @@ void InsertPointRecord(PointRecord* point, DesignObject* object, PointRecord* af
     ++object->pointCount;
 }
 
+void RemovePointRecord(DesignObject* object, PointRecord* point)
+{
+    if (!object || !point)
+        return;
+    if (point->previous)
+        point->previous->next = point->next;
+    else if (object->firstPoint == point)
+        object->firstPoint = point->next;
+    if (point->next)
+        point->next->previous = point->previous;
+    object->lastPoint = nullptr;
+    if (object->pointCount > 0)
+        --object->pointCount;
+    FreePointRecord(point);
+}
+
 void FreeObjectPoints(DesignObject* object)
 {
     if (!object)

@@ -166,10 +166,9 @@ struct DesignObject {
     PointRecord* lastPoint;
     int32_t lastPointCount;
     // Editing state of the image view: point-by-point editing of a paint
-    // region, whether its material frame is shown, and the outline the view
-    // last drew it with (x, y pairs in view units, owned, calloc'ed).
+    // region and the outline the view last drew it with (x, y pairs in view
+    // units, owned, calloc'ed).
     int32_t pointLevel;
-    uint8_t materialFrameShown;
     int32_t* viewOutline;
     int32_t viewOutlineCount;
 };
@@ -259,6 +258,8 @@ PointRecord* NewPointRecord(int16_t kind, uint8_t selected, uint8_t locked, Vect
                             DesignObject* owner);
 void AppendPointRecord(PointRecord* point, DesignObject* object);
 void InsertPointRecord(PointRecord* point, DesignObject* object, PointRecord* after);
+// Unlinks one point of the object's chain and gives it back to its pool.
+void RemovePointRecord(DesignObject* object, PointRecord* point);
 void FreeObjectPoints(DesignObject* object);
 void CopyPointList(const DesignObject* source, DesignObject* target, float dx, float dz,
                    uint8_t selected);

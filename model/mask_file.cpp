@@ -48,7 +48,8 @@ DesignObject* ReadMaskObject(LayerRecord* layer)
 {
     if (!StreamHasBytes(kSmallestObject))
         return nullptr;
-    auto* o = static_cast<DesignObject*>(std::calloc(1, sizeof(DesignObject)));
+    // Zero-filled, without the creation defaults: what the file does not carry stays 0.
+    DesignObject* o = AllocateObjectRecord();
     if (!o)
         return nullptr;
     // Mask objects keep the serials of the file and take none of the counter's.

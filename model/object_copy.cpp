@@ -135,7 +135,6 @@ DesignObject* CopyObject(const DesignObject* source, DesignObject* parent,
     std::memcpy(copy->shapeParams, source->shapeParams, sizeof copy->shapeParams);
     copy->orientation = source->orientation;
     copy->pointLevel = source->pointLevel;
-    copy->materialFrameShown = source->materialFrameShown;
 
     const bool selectCopy = code == kDuplicateMirroredHorizontal ||
                             code == kDuplicateMirroredVertical || code == kCopyWithoutChildren;

@@ -1,5 +1,6 @@
 #include "model/record_pool.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -32,6 +33,21 @@ size_t Aligned(size_t size)
 
 // The chunk's link sits in front of its records, padded to their alignment.
 constexpr size_t kChunkHeader = (sizeof(void*) + kAlignment - 1) / kAlignment * kAlignment;
+
+// A plain record is a block of its own with a tag in front, padded to the
+// record's alignment: the record the caller sees is not the start of a heap
+// block, so std::free on it is a bad free the sanitizer stops at, and a block
+// that did not come from the pool has no tag when it is handed back.
+constexpr size_t kTagSize = kChunkHeader;
+constexpr uintptr_t kTagMark = 0x52504f4cu;   // "RPOL"
+
+uintptr_t TagOf(const RecordPool* pool) { return reinterpret_cast<uintptr_t>(pool) ^ kTagMark; }
+
+[[noreturn]] void WrongFree(const void* record)
+{
+    std::fprintf(stderr, "record %p was not made by the pool it is freed to\n", record);
+    std::abort();
+}
 
 } // namespace
 
@@ -96,10 +112,13 @@ void RecordPool::ReleaseChunks()
 void* RecordPool::Allocate()
 {
     if (!pooled_) {
-        void* record = std::calloc(1, recordSize_);
-        if (record)
-            ++live_;
-        return record;
+        auto* block = static_cast<uint8_t*>(std::calloc(1, kTagSize + recordSize_));
+        if (!block)
+            return nullptr;
+        const uintptr_t tag = TagOf(this);
+        std::memcpy(block, &tag, sizeof tag);
+        ++live_;
+        return block + kTagSize;
     }
     void* record = nullptr;
     if (free_) {
@@ -139,13 +158,30 @@ void RecordPool::Append(void* first, void* last)
     freeTail_ = static_cast<FreeRecord*>(last);
 }
 
+void RecordPool::FreePlain(void* record)
+{
+    uint8_t* const block = static_cast<uint8_t*>(record) - kTagSize;
+#ifdef RECORD_POOL_ASAN
+    // A block of the heap's own has its guard zone where the tag would be.
+    if (__asan_region_is_poisoned(block, kTagSize))
+        WrongFree(record);
+#endif
+    uintptr_t tag = 0;
+    std::memcpy(&tag, block, sizeof tag);
+    if (tag != TagOf(this))
+        WrongFree(record);
+    tag = 0;
+    std::memcpy(block, &tag, sizeof tag);
+    std::free(block);
+}
+
 void RecordPool::Free(void* record)
 {
     if (!record)
         return;
     --live_;
     if (!pooled_) {
-        std::free(record);
+        FreePlain(record);
         return;
     }
     Append(record, record);
@@ -162,7 +198,7 @@ void RecordPool::FreeChain(void* first, void* last, size_t count)
         for (size_t i = 0; i < count && record; ++i) {
             void* next = nullptr;
             std::memcpy(&next, record, sizeof next);
-            std::free(record);
+            FreePlain(record);
             record = next;
         }
         return;

@@ -10,14 +10,16 @@
 // empty. One thread only, as every record routine.
 //
 // Under AddressSanitizer the pools stay out of the way: each record is a block
-// of its own (calloc and free), so a use after free or a leak is still seen.
+// of its own, so a use after free or a leak is still seen. Such a record
+// carries a tag in front of it: a record given to std::free, or a block of the
+// heap given to the pool, stops the program there.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
 class RecordPool {
 public:
-    // pooled false: every record is its own calloc'ed block.
+    // pooled false: every record is its own tagged block.
     RecordPool(size_t recordSize, size_t recordsPerChunk, bool pooled);
     RecordPool(const RecordPool&) = delete;
     RecordPool& operator=(const RecordPool&) = delete;
@@ -46,6 +48,8 @@ private:
     };
 
     bool AddChunk();
+    // Checks the tag of a record of the plain form and frees its block.
+    void FreePlain(void* record);
     // Queues the records first..last, already chained, at the free list's end.
     void Append(void* first, void* last);
     void ReleaseChunks();

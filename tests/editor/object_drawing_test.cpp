@@ -399,7 +399,6 @@ TEST_F(ObjectDrawingTest, APaintedDesignOverThePicture)
     DesignObject* material = Box(20, 10, 200, 150);
     material->paintKind = PaintMaterial;
     material->fillMode = 1;
-    material->materialFrameShown = 1;
     for (DesignObject* o : {colour, material})
         for (PointRecord* p = o->firstPoint; p; p = p->next)
             p->selected = 1;

@@ -194,7 +194,6 @@ TEST_F(PickingTest, MaterialFrameHandlesOneToFive)
     DesignObject* material = Shape(KindPaintRegion, {{0, 0}, {200, 0}, {200, 100}, {0, 100}}, 1);
     material->subKind = 1;
     material->paintKind = PaintMaterial;
-    material->materialFrameShown = 1;
     SetObjectSelection(material, kSelectOn, 0);
     // The frame's lower edge runs along z = 0, its upper along z = 100; the
     // rotation handle stands 0.2 x 100 + 5 above the centre.
@@ -206,8 +205,8 @@ TEST_F(PickingTest, MaterialFrameHandlesOneToFive)
         EXPECT_EQ(pick.materialHandle, c.handle) << c.x << "," << c.y;
         EXPECT_EQ(pick.object, material);
     }
-    material->materialFrameShown = 0;
-    EXPECT_EQ(PickAt(100, 25).materialHandle, 0);
+    material->planeCode = 0;
+    EXPECT_EQ(PickAt(100, 25).materialHandle, 0) << "no frame without its plane";
 }
 
 TEST_F(PickingTest, RingCountsFromAFileNeverWalkPastThePointList)

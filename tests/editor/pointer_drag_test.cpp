@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,13 +12,21 @@
 #include "editor/object_click.h"
 #include "editor/object_drawing.h"
 #include "editor/selection.h"
+#include "editor/selection_marks.h"
 #include "editor/tool_mouse.h"
 #include "model/layers.h"
 #include "editor/view_drag.h"
 #include "framework/design_settings.h"
 #include "framework/units_zoom.h"
+#include "framework/view_helpers.h"
 #include "model/edit_state.h"
+#include "model/record_pool.h"
+#include "render/scene.h"
+#include "render/scene_build.h"
+#include "support/frame_pixels.h"
 #include "support/image_view_fixture.h"
+#include "support/paint_objects.h"
+#include "support/screenshot.h"
 #include "support/x_pointer.h"
 
 namespace {
@@ -169,6 +178,7 @@ TEST_F(PointerDragTest, APolygonOfClicksClosedByADoubleClickNearItsStart)
     document->settings->snapOn = 0;
     document->settings->viewKind = 2;
     AppMessages = 0;
+    const size_t pointsHeld = PoolOf<PointRecord>().live();
     // A message posted while the tool's own loop runs waits for the program.
     HANDLE poster = CreateThread(nullptr, 0, PostAppMessageLater, frame, 0, nullptr);
     const std::string actions = At(ScreenPointOf(-60, -40)) + " sleep 0.3 click 1 sleep 0.4" +
@@ -197,6 +207,9 @@ TEST_F(PointerDragTest, APolygonOfClicksClosedByADoubleClickNearItsStart)
         EXPECT_NEAR(p->position.z, corners[i][1], 1.0f) << i;
     }
     EXPECT_EQ(i, 3);
+    // The point dropped by the closing double click went back to its pool.
+    DeleteObject(layer->firstObject);
+    EXPECT_EQ(PoolOf<PointRecord>().live(), pointsHeld);
 }
 
 TEST_F(PointerDragTest, ARightClickEndsTheOutlineKeepingEveryVertex)
@@ -357,6 +370,188 @@ TEST_F(PointerDragTest, TheSelectToolPicksWhatThePointerPressesOn)
         }
         EXPECT_EQ(IsObjectSelected(o), c.selected) << c.label;
     }
+}
+
+// The middle of the pixels of one colour in the view's client area, or
+// (-1, -1) when it shows none.
+POINT ColourCentre(HWND view, COLORREF colour)
+{
+    const Pixels shown = ReadWindow(view);
+    long sx = 0, sy = 0, count = 0;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x)
+            if (shown.at(x, y) == Rgb(colour)) {
+                sx += x;
+                sy += y;
+                ++count;
+            }
+    if (count == 0)
+        return POINT{-1, -1};
+    return POINT{static_cast<LONG>(std::lround(double(sx) / count)), static_cast<LONG>(std::lround(double(sy) / count))};
+}
+
+TEST_F(PointerDragTest, TheWheelAndTheZoomToolKeepThePointUnderThePointerForAnyExtents)
+{
+    DesignSettings* s = document->settings;
+    const COLORREF mark = RGB(0x12, 0x34, 0x56);
+    RECT client{};
+    GetClientRect(view, &client);
+    const POINT middle = {client.right / 2, client.bottom / 2};
+    const auto onScreen = [this](POINT inClient) {
+        ClientToScreen(view, &inClient);
+        return inClient;
+    };
+    const auto pointerInClient = [this] {
+        POINT p{};
+        GetCursorPos(&p);
+        ScreenToClient(view, &p);
+        return p;
+    };
+    const struct {
+        const char* label;
+        float left, top, right, bottom;
+    } designs[] = {
+        {"uneven extents", -2000, -1000, 2500, 1500},
+        {"even extents", -2400, -2400, 2400, 2400},
+    };
+    for (const auto& d : designs) {
+        SCOPED_TRACE(d.label);
+        while (layer->firstObject)
+            DeleteObject(layer->firstObject);
+        s->extentLeft = d.left;
+        s->extentTop = d.top;
+        s->extentRight = d.right;
+        s->extentBottom = d.bottom;
+        s->zoom = 0.6f;
+        CenterViewOnDesign();
+        // A small mark on the design where the view shows (x, z) = (150, -100)
+        // right and above the middle.
+        POINT at = {middle.x + 150, middle.y - 100};
+        HDC dc = GetDC(view);
+        DPtoLP(dc, &at, 1);
+        ReleaseDC(view, dc);
+        const float mx = (static_cast<float>(at.x) + ViewOrigin.x) / s->zoom;
+        const float mz = (static_cast<float>(at.y) + ViewOrigin.z) / s->zoom;
+        AddPaintRectangle(layer, PaintFill, mx - 10, mz - 10, mx + 10, mz + 10, Rgb16{0x1212, 0x3434, 0x5656}, 0);
+        RebuildScene();
+        Repaint();
+        const POINT before = ColourCentre(view, mark);
+        ASSERT_NEAR(before.x, middle.x + 150, 2);
+        ASSERT_NEAR(before.y, middle.y - 100, 2);
+
+        // A notch forward over the mark brings it to the middle with the pointer.
+        CurrentToolId = 200;
+        ASSERT_TRUE(RunPointer(At(onScreen(before)) + " sleep 0.3 click 4 sleep 0.4"));
+        EXPECT_NEAR(s->zoom, 0.7f, 1e-4f);
+        Repaint();
+        POINT now = ColourCentre(view, mark);
+        EXPECT_NEAR(now.x, middle.x, 2);
+        EXPECT_NEAR(now.y, middle.y, 2);
+        EXPECT_NEAR(pointerInClient().x, middle.x, 1);
+        EXPECT_NEAR(pointerInClient().y, middle.y, 1);
+        // More notches, forward and back, keep it under the pointer.
+        for (const int button : {4, 5, 5, 5}) {
+            ASSERT_TRUE(RunPointer(" click " + std::to_string(button) + " sleep 0.4"));
+            Repaint();
+            now = ColourCentre(view, mark);
+            EXPECT_NEAR(now.x, middle.x, 2) << button << " zoom " << s->zoom;
+            EXPECT_NEAR(now.y, middle.y, 2) << button << " zoom " << s->zoom;
+        }
+        EXPECT_NEAR(s->zoom, 0.5f, 1e-4f);
+
+        // The zoom tool brings the clicked point to the middle and zooms about it.
+        ASSERT_TRUE(RunPointer(At(onScreen(POINT{middle.x - 200, middle.y + 120})) + " sleep 0.3"));
+        Repaint();
+        const POINT aside = {middle.x - 200, middle.y + 120};
+        dc = GetDC(view);
+        POINT logical = aside;
+        DPtoLP(dc, &logical, 1);
+        ReleaseDC(view, dc);
+        const float ax = (static_cast<float>(logical.x) + ViewOrigin.x) / s->zoom;
+        const float az = (static_cast<float>(logical.y) + ViewOrigin.z) / s->zoom;
+        DeleteObject(layer->firstObject);
+        AddPaintRectangle(layer, PaintFill, ax - 10, az - 10, ax + 10, az + 10, Rgb16{0x1212, 0x3434, 0x5656}, 0);
+        RebuildScene();
+        Repaint();
+        const POINT second = ColourCentre(view, mark);
+        ASSERT_NEAR(second.x, aside.x, 2);
+        ASSERT_NEAR(second.y, aside.y, 2);
+        CurrentToolId = 201;
+        ASSERT_TRUE(RunPointer(At(onScreen(second)) + " sleep 0.3 mousedown 1 sleep 0.5 mousemove_relative -- 0 -20" +
+                               " sleep 0.5 mouseup 1 sleep 0.3"));
+        CurrentToolId = 200;
+        EXPECT_NEAR(s->zoom, 0.7f, 1e-4f);
+        Repaint();
+        now = ColourCentre(view, mark);
+        EXPECT_NEAR(now.x, middle.x, 2);
+        EXPECT_NEAR(now.y, middle.y, 2);
+    }
+}
+
+// Where the frame of the selected material rectangle over x -100..100 and
+// z -60..60 (view units at zoom 1, centred) puts a point given along its
+// rotated across and down axes.
+POINT AlongFrame(float across, float down, float degrees)
+{
+    const float a = degrees * 3.14159265f / 180.0f;
+    return POINT{static_cast<LONG>(std::lround(across * std::cos(a) + down * std::sin(a))),
+                 static_cast<LONG>(std::lround(-across * std::sin(a) + down * std::cos(a)))};
+}
+
+TEST_F(PointerDragTest, TheFiveMaterialHandlesOfASelectedMaterialObjectFollowThePointer)
+{
+    DesignSettings* s = document->settings;
+    s->snapOn = 0;
+    s->viewKind = 2;
+    CurrentEditingMode = kModeMaterial;
+    CurrentToolId = 7700;
+    ASSERT_TRUE(DragPointer(ScreenPointOf(-100, -60), ScreenPointOf(100, 60)));
+    DesignObject* material = layer->firstObject;
+    ASSERT_NE(material, nullptr);
+    ASSERT_EQ(material->paintKind, PaintMaterial);
+    // A click beside it leaves it unselected; a click on its left side selects it.
+    CurrentToolId = 200;
+    ASSERT_TRUE(RunPointer(At(ScreenPointOf(-250, 0)) + " sleep 0.3 click 1 sleep 0.4"));
+    ASSERT_FALSE(IsObjectSelected(material));
+    ASSERT_TRUE(RunPointer(At(ScreenPointOf(-100, 0)) + " sleep 0.3 click 1 sleep 0.4"));
+    ASSERT_TRUE(IsObjectSelected(material));
+    float* values = material->shapeParams;
+    for (const float angle : {0.0f, 30.0f}) {
+        SCOPED_TRACE(angle);
+        values[0] = 0.0f;
+        values[3] = 1.5f;
+        Repaint();
+        RECT all = {0, 0, 1, 1};
+        DrawLayerSelectionMarks(layer, &all);
+        GdiFlush();
+        const POINT lowerMiddle = AlongFrame(0, -60, angle);
+        EXPECT_EQ(PixelAt(lowerMiddle.x, lowerMiddle.y), RGB(255, 255, 0)) << "the frame's edge handle";
+        if (angle != 0.0f)
+            SaveWindowScreenshot(frame, "MATERIAL_FRAME_SCREENSHOT", false);
+        const auto drag = [this](POINT from, POINT to) {
+            ASSERT_TRUE(DragPointer(ScreenPointOf(from.x, from.y), ScreenPointOf(to.x, to.y)));
+        };
+        // The edge handles set the offset across the frame: 30 to the right
+        // of the lower one, then 50 to the right of the upper one.
+        drag(lowerMiddle, AlongFrame(30, -60, angle));
+        EXPECT_NEAR(values[0], -30.0f, 1.0f);
+        drag(AlongFrame(30, 60, angle), AlongFrame(50, 60, angle));
+        EXPECT_NEAR(values[0], -50.0f, 1.0f);
+        EXPECT_NEAR(values[2], angle, 1e-4f) << "the edge handles keep the angle";
+        // The corner handles set the perspective factor: half the width over
+        // the distance from the shifted centre line.
+        drag(AlongFrame(-100 / 1.5f + 50, -60, angle), AlongFrame(-100 / 1.5f + 50 - 30, -60, angle));
+        EXPECT_NEAR(values[3], 100.0f / (100.0f / 1.5f + 30.0f), 0.02f);
+        drag(AlongFrame(100 / values[3] + 50, -60, angle), AlongFrame(100, -60, angle));
+        EXPECT_NEAR(values[3], 2.0f, 0.05f);
+        EXPECT_NEAR(values[0], -50.0f, 1.0f) << "the corner handles keep the offset";
+        // The rotation handle stands 0.2 x 120 + 5 up the frame from its
+        // centre; turned 30 degrees further it gives the next multiple of 5.
+        drag(AlongFrame(0, -29, angle), AlongFrame(0, -60, angle + 30));
+        EXPECT_NEAR(values[2], angle + 30, 1e-4f);
+        EXPECT_TRUE(IsObjectSelected(material));
+    }
+    CurrentEditingMode = kModeColorBlending;
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "framework/frame_edit_commands.h"
 #include "framework/frame_window.h"
 #include "model/edit_state.h"
+#include "model/record_pool.h"
 #include "model/undo_ring.h"
 #include "support/image_view_fixture.h"
 #include "support/screenshot.h"
@@ -142,7 +143,6 @@ protected:
     {
         DesignObject* o = SelectedRegion();
         o->paintKind = PaintMaterial;
-        o->materialFrameShown = 1;
         return o;
     }
 
@@ -570,9 +570,11 @@ TEST_F(ToolDragTest, AWallClosedOnItsStartKeepsTheOpeningOfItsLastSegment)
     DesignObject* door = NewDesignObject(KindDoor, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0, ViewBounds{}, nullptr,
                                          nullptr, wall, layer, opening);
     wall->firstChild = door;
+    const size_t pointsHeld = PoolOf<PointRecord>().live();
     CloseWallRing(wall, end, start);
     EXPECT_EQ(wall->closed, 1);
     EXPECT_EQ(wall->pointCount, 3);
+    EXPECT_EQ(PoolOf<PointRecord>().live(), pointsHeld - 1) << "the dropped point went back to its pool";
     ASSERT_EQ(wall->firstChild, door) << "the opening is kept";
     EXPECT_EQ(opening->segmentEnd, start);
     EXPECT_EQ(start->next->next->next, nullptr);
@@ -818,7 +820,6 @@ TEST_F(ToolDragTest, ADesignPaintedWithTheToolsInEachEditingMode)
     for (DesignObject* o : {made[0], made[3]})
         for (PointRecord* p = o->firstPoint; p; p = p->next)
             p->selected = 1;
-    made[3]->materialFrameShown = 1;
     Repaint();
     HDC dc = GetDC(view);
     DrawAllLayers(dc, layer, nullptr, kDrawEveryObject, nullptr);

@@ -9,6 +9,7 @@
 #include "framework/message_box.h"
 #include "model/exchange_read.h"
 #include "model/object_copy.h"
+#include "model/record_pool.h"
 #include "support/records_fixture.h"
 
 class DesignObjectTest : public RecordsTest {
@@ -123,6 +124,30 @@ TEST_F(DesignObjectTest, PointsAreAppendedAndInsertedWithTheirCount)
     FreeObjectPoints(o);
     EXPECT_EQ(o->firstPoint, nullptr);
     EXPECT_EQ(o->pointCount, 0);
+}
+
+TEST_F(DesignObjectTest, ARemovedPointLeavesItsChainAndGoesBackToItsPool)
+{
+    const struct {
+        int index;
+        Floats left;
+    } cases[] = {{0, {2, 3}}, {1, {1, 3}}, {2, {1, 2}}};
+    for (const auto& c : cases) {
+        DesignObject* o = MakeObject(KindPolyline, first, {{1, 0}, {2, 0}, {3, 0}});
+        const size_t held = PoolOf<PointRecord>().live();
+        RemovePointRecord(o, PointAt(o, c.index));
+        EXPECT_EQ(Xs(o), c.left) << c.index;
+        EXPECT_EQ(o->pointCount, 2) << c.index;
+        EXPECT_EQ(PointAt(o, 0)->previous, nullptr) << c.index;
+        EXPECT_EQ(PointAt(o, 0)->next, PointAt(o, 1)) << c.index;
+        EXPECT_EQ(PointAt(o, 1)->previous, PointAt(o, 0)) << c.index;
+        EXPECT_EQ(PointAt(o, 1)->next, nullptr) << c.index;
+        EXPECT_EQ(PoolOf<PointRecord>().live(), held - 1) << c.index;
+        // Appending after a removal finds the chain's real end.
+        AppendPointRecord(NewPointRecord(1, 0, 0, {}, {9, 0, 0}, {}, {}, nullptr), o);
+        EXPECT_EQ(Xs(o).back(), 9.0f) << c.index;
+        DeleteObject(o);
+    }
 }
 
 TEST_F(DesignObjectTest, CopiedPointsAreMovedInPlanWithNewSerials)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -135,3 +136,19 @@ TEST(RecordPool, RecordsComeBackInTheOrderTheyWereFreed)
         pool.Free(record);
     EXPECT_EQ(pool.live(), 0u);
 }
+
+#ifndef _WIN32
+// In the plain form a record handed to the wrong release stops the program
+// there, as a heap block handed to a pool does.
+TEST(RecordPoolDeathTest, ARecordFreedByTheWrongCallStopsThePlainForm)
+{
+    RecordPool pool(sizeof(Sample), 4, false);
+    EXPECT_DEATH(pool.Free(std::calloc(1, sizeof(Sample))), "");
+    EXPECT_DEATH(pool.Free(RecordPool(sizeof(Sample), 4, false).Allocate()), "not made by the pool");
+    void* record = pool.Allocate();
+    if (!RecordPoolsPooled())
+        EXPECT_DEATH(std::free(record), "");
+    pool.Free(record);
+    EXPECT_EQ(pool.live(), 0u);
+}
+#endif

@@ -19,6 +19,7 @@
 #include "editor/view_scroll.h"
 #include "framework/app_globals.h"
 #include "framework/design_settings.h"
+#include "framework/frame_window.h"
 #include "framework/document.h"
 #include "framework/program_handles.h"
 #include "framework/tool_palettes.h"
@@ -320,6 +321,9 @@ protected:
         case WM_APP:
             ++AppMessages;
             return 0;
+        case WM_MOUSEWHEEL:
+            // The view passes the wheel up to the frame, which zooms.
+            return FrameWindowProc(window, message, wParam, lParam);
         default:
             break;
         }
