@@ -149,6 +149,23 @@ std::string HandDesign()
     return b.bytes();
 }
 
+// One roof of the style, 432 x 216 du (24 x 12 ft), pitch 9, trusses of
+// wood 24 in apart.
+std::string HandTrussRoof(int32_t style)
+{
+    ExchangeBytes b;
+    AppendEstimatorHeader(b, 3, kVersion);
+    AppendEstimatorSettings(b, kVersion);
+    AppendEmptyNewerBlocks(b, kVersion);
+    AppendLayer(b, "First Floor", 1, 1, 108.0f);
+    AppendRect(b, {40, 14, 0, 9.0f, style, {0, 0, 0, 0, 0}, 0x4, {10, 16, 24, 0, 0, 0, 0, 0}}, 0, 0, 432, 216);
+    b.i32(0);
+    AppendLayer(b, "Second Floor", 1, 0, 108.0f);
+    AppendLayer(b, "Third Floor", 1, 0, 108.0f);
+    b.i16(500);
+    return b.bytes();
+}
+
 class HostElementsTest : public FramingRowsTest {
 protected:
     void Estimate(int16_t unitSystem)
@@ -249,6 +266,37 @@ TEST_F(HostElementsTest, MetricRows)
                   {20701, "Deck Rim Joists" + Metric(8) + " (Wood)", 6, 7600},
                   {20701, "Deck Flooring" + Metric(5.5f) + " (Wood)", 32, 7600},
               }));
+}
+
+// L = 288 in, W = 144 in, t = 24 in: Hip (L - W) / t + 1.5 -> 7;
+// Hip/Gable and Hip Connector (L - W / 2) / t + 1.5 -> 10; Gable, Gable
+// Connector and Cross Connector L / t + 1.5 -> 13. The same in metric.
+TEST_F(HostElementsTest, TrussesOfEveryStyle)
+{
+    const struct {
+        int32_t style;
+        const char* label;
+        float trusses;
+        uint32_t itemCode;
+    } cases[] = {
+        {1, "Hip ", 7, 7301},          {2, "Gable ", 13, 7300},          {3, "Hip/Gable ", 10, 7302},
+        {4, "Gable Connector ", 13, 7303}, {5, "Hip Connector ", 10, 7304}, {6, "Cross Connector ", 13, 7305},
+    };
+    for (int16_t units : {3, 4}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.label);
+            ASSERT_TRUE(Read(HandTrussRoof(c.style)));
+            SetSettingsShort(document->settings, kUnitSystemAt, units);
+            FreeSchedules();
+            BuildScheduleList();
+            BuildEstimate();
+            EXPECT_EQ(Rows({20501, 20502}),
+                      (std::vector<RowSeen>{{20501,
+                                             std::string(c.label) + "Roof Section Common Trusses-(" + Length(144) +
+                                                 " Span, 9:12 Pitch)  (Wood)",
+                                             c.trusses, c.itemCode}}));
+        }
+    }
 }
 
 } // namespace
