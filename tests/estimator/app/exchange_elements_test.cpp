@@ -302,6 +302,10 @@ TEST_F(ExchangeElementTest, PlantsAndPicturesTakeTheNextOwnTextureId)
 
 TEST_F(ExchangeElementTest, TextElementsTakeTheirFontOrTheDefault)
 {
+    // The default is whatever the last exchange file read gave.
+    std::memset(DefaultTextFont, 0, sizeof DefaultTextFont);
+    const int32_t defaultHeight = -11;
+    std::memcpy(DefaultTextFont, &defaultHeight, 4);
     for (int16_t kind : {144, 200}) {
         for (bool withText : {true, false}) {
             EstimatorElement e;
@@ -322,7 +326,7 @@ TEST_F(ExchangeElementTest, TextElementsTakeTheirFontOrTheDefault)
             ASSERT_NE(read->fontBlock, nullptr);
             int32_t height = 0;
             std::memcpy(&height, read->fontBlock, 4);
-            EXPECT_EQ(height, withText ? -33 : 0);
+            EXPECT_EQ(height, withText ? -33 : defaultHeight);
             if (kind == 200) {
                 EXPECT_EQ(read->codeA, 2u);
             }
