@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the estimator as the host would on a bundled sample design (version
-# 9000: three floors, walls with openings, a roof, a deck, a plant, a group):
+# 14100: three floors, walls with openings, a hip roof of rafters, a deck and
+# a floor on joists, a plant, a group):
 # the stand-in host lays out a program folder, starts Estimator with the
 # exchange file's path, presses OK in the start-up dialog, saves a screenshot,
 # asks the estimator to close and prints what it saw.

@@ -2,7 +2,9 @@
 
 #include "estimator/app/catalogues.h"
 #include "framework/app_globals.h"
+#include "framework/platform_services.h"
 #include "model/bounded_read.h"
+#include "model/byte_stream.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -130,6 +132,67 @@ bool GetCustomMaterialInfoPath(int32_t id, char* path, int pathSize)
         return false;
     std::memcpy(path, built, std::strlen(built) + 1);
     return true;
+}
+
+void GetCustomTextureSize(int32_t id, int32_t* width, int32_t* height)
+{
+    id = ResolvePaletteId(id);
+    if (id < kFirstCustomTextureId || !width || !height)
+        return;
+    *width = *height = 100;
+    char path[1024];
+    if (!GetCustomMaterialInfoPath(id, path, static_cast<int>(sizeof path)))
+        return;
+    *width = ReadProfileInt("Size", "Width", 100, path);
+    *height = ReadProfileInt("Size", "Height", 100, path);
+}
+
+namespace {
+
+template <typename WriteLong>
+bool WriteTextureRefWith(int32_t id, WriteLong writeLong)
+{
+    if (id < kFirstCustomTextureId)
+        return writeLong(id) > 0;
+    const char* name = FindTextureName(id);
+    const size_t length = name ? std::strlen(name) : 0;
+    if (length > 0x7FFFFFFF)
+        return false;
+    if (writeLong(-1) <= 0 || writeLong(static_cast<int32_t>(length)) <= 0)
+        return false;
+    return length == 0 || WriteStreamBytes(name, static_cast<uint32_t>(length)) > 0;
+}
+
+} // namespace
+
+bool WriteTextureRef(int32_t id) { return WriteTextureRefWith(id, WriteExchangeLong); }
+
+bool WriteTextureRefBigEndian(int32_t id) { return WriteTextureRefWith(id, WriteBigEndianLong); }
+
+int32_t ReadTextureRefBigEndian()
+{
+    int32_t value = 0;
+    if (!TakeBigEndianLong(&value))
+        return 0;
+    if (value != -1)
+        return value;
+    int32_t length = 0;
+    if (!TakeBigEndianLong(&length) || length <= 0)
+        return 0;
+    if (!StreamHasBytes(length)) {
+        FailBoundedRead();
+        return 0;
+    }
+    char* name = static_cast<char*>(std::calloc(static_cast<size_t>(length) + 5, 1));
+    if (!name) {
+        SkipBytes(length);
+        return 0;
+    }
+    int32_t id = 0;
+    if (TakeBytes(name, static_cast<uint32_t>(length)))
+        id = RegisterTextureName(name);
+    std::free(name);
+    return id;
 }
 
 void ResetTextureRegistry()

@@ -5,6 +5,7 @@
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
 #include "estimator/assembly/drawing_units.h"
+#include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/floor_plan.h"
 #include "estimator/assembly/schedules.h"
@@ -65,8 +66,6 @@ namespace {
 constexpr int16_t kWall = 12;
 constexpr int16_t kNeverStepped = 115;
 constexpr uint32_t kLandscapeWall = 128;
-constexpr uint32_t kRimJoistsBit = 0x800;
-constexpr uint32_t kJoistsBit = 0x200000;
 constexpr int16_t kFloorAreaSchedule = 20000;
 constexpr uint32_t kFloorAreaItem = 7050;
 constexpr int16_t kMetric = 4;
@@ -91,20 +90,6 @@ const FloorAreaRow kFloorAreaRows[] = {
      "This is a estimation of the area enclosed by third floor perimeter walls.",
      "This is a estimation of the area enclosed by third floor perimeter walls."},
 };
-
-// The element's flags word and its joist depth (inches), the second of its
-// framing words, kept as the float's bits.
-uint32_t ElementFlagsWord(const DesignElement* element)
-{
-    return element->extValues[2];
-}
-
-float ElementJoistDepth(const DesignElement* element)
-{
-    float depth = 0.0f;
-    std::memcpy(&depth, &element->framingValues[1], sizeof depth);
-    return depth;
-}
 
 void Step()
 {
@@ -219,8 +204,8 @@ void Dispatch(DesignElement* element, EstimateSettings* settings)
     else if (entry->buildElement)
         entry->buildElement(element);
     else if (entry->layOutFraming) {
-        const float depth = ElementJoistDepth(element);
-        const uint32_t flags = ElementFlagsWord(element);
+        const float depth = FramingFloat(element, kJoistDepthWord);
+        const uint32_t flags = FramingFlags(element);
         entry->layOutFraming(element, (flags & kRimJoistsBit) ? 1 : 0, (flags & kJoistsBit) ? 1 : 0,
                              ConvertLengthToDrawingUnits(depth, settings), 0.0f);
     }

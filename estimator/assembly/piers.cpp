@@ -4,7 +4,7 @@
 #include "estimator/app/estimator_units.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/schedules.h"
-#include "estimator/builders/element_fields.h"
+#include "estimator/assembly/element_framing.h"
 #include "framework/language.h"
 
 #include <cmath>
@@ -64,9 +64,10 @@ void EstimateDeckPiers()
                  "Cubic yards or Cubic Meters of concrete needed to fill all deck piers. Rounded up to nearest "
                  "whole unit.",
                  7600, [](const DesignElement* e, const EstimateSettings* s) {
-                     if (e->kind != 51 || !(ElementFlags(e) & kDeckOnPiers))
+                     if (e->kind != 51 || !(FramingFlags(e) & kDeckOnPiers))
                          return 0.0f;
-                     return ComputePierVolume(FramingFloat(e, 3), FramingFloat(e, 4), s) *
+                     const float diameter = FramingFloat(e, kPierDiameterWord);
+                     return ComputePierVolume(diameter, FramingFloat(e, kPierDepthWord), s) *
                             static_cast<float>(static_cast<int32_t>(e->pointCount));
                  });
 }

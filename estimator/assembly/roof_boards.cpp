@@ -75,7 +75,7 @@ void AddTrussRow(const DesignElement* roof, const EstimateSettings* settings, ui
     if (count < 2.0)
         count = 2.0;
 
-    const uint32_t flags = roof->extValues[2];
+    const uint32_t flags = FramingFlags(roof);
     char span[128] = "";
     FormatEstimateLength(W, span, settings);
     char pitch[64] = "";
@@ -112,7 +112,7 @@ void EstimateRoofFramingBoards(DesignElement* roof)
     if (!(FramingLengthTotal > 0.0f))
         return;
     const uint32_t itemCode = StyleText(RoofStyleOf(roof)).itemCode;
-    if (roof->extValues[2] & kRaftersBit) {
+    if (FramingFlags(roof) & kRaftersBit) {
         // A depth of 0 is shown as the default 10 without writing it into the design.
         const float depth = RoofFramingFloat(roof, kRafterDepthWord);
         AddRoofRafterBoardRow(roof, depth == 0.0f ? 10.0f : depth, itemCode);

@@ -179,7 +179,7 @@ void LayOutRoofFraming(DesignElement* roof)
         return;
     RoofLayout l{};
     l.roof = roof;
-    l.truss = !(roof->extValues[2] & kRaftersBit);
+    l.truss = !(FramingFlags(roof) & kRaftersBit);
     float spacing = RoofFramingFloat(roof, l.truss ? kTrussSpacingWord : kRafterSpacingWord);
     if (spacing < 6.0f)
         spacing = 6.0f;

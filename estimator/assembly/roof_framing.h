@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "estimator/app/design_element.h"
+#include "estimator/assembly/element_framing.h"
 
 // One end of a member: plan x, height, plan y, drawing units.
 struct MemberPoint {
@@ -47,9 +48,10 @@ struct RoofFramingEndsRecord {
 };
 extern RoofFramingEndsRecord RoofFramingEnds;
 
-// Roof fields: pitch in the first size, the roof style in the main material,
-// rafter depth, rafter spacing and truss spacing in the framing words, the
-// panel direction (degrees) in the first of the five sizes.
+// Roof fields: pitch in the first size (penWidth), the roof style in the main
+// material, rafter depth, rafter spacing and truss spacing the first three of
+// the framing floats (element_framing.h), the panel direction (degrees) in
+// the first of the five sizes.
 enum RoofFramingWord : int {
     kRafterDepthWord = 0,
     kRafterSpacingWord = 1,
@@ -59,15 +61,10 @@ constexpr uint32_t kRaftersBit = 0x100;
 constexpr int16_t kKindRoofSection = 14;
 constexpr int16_t kKindRoofPanel = 57;
 
-inline float RoofPitch(const DesignElement* roof) { return roof->sizeDefault; }
+inline float RoofPitch(const DesignElement* roof) { return roof->penWidth; }
 inline int32_t RoofStyleOf(const DesignElement* roof) { return static_cast<int32_t>(roof->material); }
 inline float RoofPanelDirection(const DesignElement* roof) { return roof->height; }
-inline float RoofFramingFloat(const DesignElement* roof, int word)
-{
-    float value = 0.0f;
-    std::memcpy(&value, &roof->framingValues[word], sizeof value);
-    return value;
-}
+inline float RoofFramingFloat(const DesignElement* roof, int word) { return FramingFloat(roof, word); }
 
 void LayOutRoofFraming(DesignElement* roof);
 // position: 0 inside a run, 1 the first pair, 2 the last; kind names the two

@@ -5,7 +5,7 @@
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/schedules.h"
-#include "estimator/builders/element_fields.h"
+#include "estimator/assembly/element_framing.h"
 #include "framework/language.h"
 #include "framework/units_zoom.h"
 #include "model/plane_geometry.h"
@@ -84,14 +84,14 @@ void EstimateSupportColumns(DesignElement* element)
     if (!settings || !element || element->kind != 222)
         return;
     const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
-    const float diameter = FramingFloat(element, 0);
-    const float height = FramingFloat(element, 1);
+    const float diameter = FramingFloat(element, kColumnDiameterWord);
+    const float height = FramingFloat(element, kColumnHeightWord);
     // A size that is not a number makes no row.
     if (!std::isfinite(diameter) || !std::isfinite(height))
         return;
     AddMemberRow(std::string(TranslateText("Support Column")) + " (" + TranslateText("Dia:") +
                      ColumnSize(diameter, metric) + TranslateText(", Height:") + ColumnSize(height, metric) + ")" +
-                     MaterialText(ElementFlags(element), kColumnMaterials),
+                     MaterialText(FramingFlags(element), kColumnMaterials),
                  7802);
 }
 
@@ -105,13 +105,13 @@ void EstimateSupportBeams(DesignElement* element)
     const ElementPoint* b = a->next;
     const float length =
         ConvertDrawingUnitsToLength(ComputeDistance2D(a->position.x, a->position.z, b->position.x, b->position.z), settings);
-    const float height = FramingFloat(element, 0);
-    const float width = FramingFloat(element, 1);
+    const float height = FramingFloat(element, kBeamHeightWord);
+    const float width = FramingFloat(element, kBeamWidthWord);
     // Whole inches past 32 bits, or sizes that are not numbers, make no row.
     if (!Printable(height, metric) || !Printable(width, metric) || !Printable(length, metric))
         return;
     AddMemberRow(std::string(TranslateText("Support Beam (")) + TranslateText("Height:") + BeamSize(height, metric) +
                      TranslateText(", Width:") + BeamSize(width, metric) + TranslateText(", Length:") +
-                     BeamSize(length, metric) + ")" + MaterialText(ElementFlags(element), kBeamMaterials),
+                     BeamSize(length, metric) + ")" + MaterialText(FramingFlags(element), kBeamMaterials),
                  7800);
 }

@@ -30,10 +30,11 @@ void ShapeRoof(DesignElement* e, int64_t i)
     for (const auto& c : corners)
         AppendElementPoint(NewElementPoint(1, 0, 0, {}, {c[0], 0, c[1]}, {}, {}, e), e);
     e->material = static_cast<uint32_t>(1 + i % 6);
-    e->sizeDefault = 6.0f;
-    e->extValues[2] = i % 2 ? 0x104u : 0x4u;
+    e->penWidth = 6.0f;  // the pitch
+    // The flags word, then rafter depth, rafter spacing and truss spacing.
+    e->framingValues[2] = i % 2 ? 0x104u : 0x4u;
     const float words[3] = {8.0f, 16.0f, 24.0f};
-    std::memcpy(e->framingValues, words, sizeof words);
+    std::memcpy(&e->framingValues[3], words, sizeof words);
 }
 
 EstimateDocument* Design(int64_t elements)

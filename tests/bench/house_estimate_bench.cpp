@@ -120,11 +120,12 @@ void House(EstimateFloor* floor, float x, float y, int i)
     Path(Add(floor, nullptr, 24), x, y, {{0, 0}, {300, 0}}, m);
     Path(Add(floor, nullptr, 26), x, y, {{0, 0}, {96, 0}, {96, 96}, {0, 96}}, m);
     DesignElement* column = Add(floor, nullptr, 222);
-    SetFloat(&column->framingValues[0], 4);
-    SetFloat(&column->framingValues[1], 96);
+    // The first two framing floats, after the flags word.
+    SetFloat(&column->framingValues[3], 4);
+    SetFloat(&column->framingValues[4], 96);
     DesignElement* beam = Add(floor, nullptr, 221);
-    SetFloat(&beam->framingValues[0], 12);
-    SetFloat(&beam->framingValues[1], 4);
+    SetFloat(&beam->framingValues[3], 12);
+    SetFloat(&beam->framingValues[4], 4);
     Path(beam, x, y, {{0, 0}, {288, 0}}, m);
     DesignElement* pier = Add(floor, nullptr, 115);
     pier->height = 12;

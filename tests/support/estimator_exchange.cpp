@@ -288,7 +288,7 @@ void AppendElementStart(ExchangeBytes& b, int32_t version, const EstimatorElemen
     b.i16(-1).i16(-1).i16(-1);     // pen
     b.i16(1).i16(2).i16(3);        // style words
     b.i16(e.brush[0]).i16(e.brush[1]).i16(e.brush[2]);
-    b.f32(1.0f);
+    b.f32(e.penWidth);
     b.i16(6).i16(0);
     b.i16(e.ringCount).i32(e.pointCountOnFile >= 0 ? e.pointCountOnFile
                                                    : static_cast<int32_t>(e.points.size()));
@@ -316,11 +316,14 @@ void AppendElementStart(ExchangeBytes& b, int32_t version, const EstimatorElemen
     if (version >= 12000)
         b.u8(e.extFlag).i32(e.extValues[0]).i32(e.extValues[1]);
     if (version >= 14000)
-        b.i32(e.extValues[2]).i32(e.framing[0]).i32(e.framing[1]);
+        b.i32(e.extValues[2]).i32(e.keptFraming[0]).i32(e.keptFraming[1]);
+    // framingValues 10 and 11 (the two angles), then 3 to 9: the flags word
+    // and the first six floats.
     if (version >= 14100) {
-        b.i32(e.framing[9]).i32(e.framing[10]);
-        for (int i = 2; i <= 8; ++i)
-            b.i32(e.framing[i]);
+        b.f32(e.framing[FramingOnFile::kJoistAngle]).f32(e.framing[FramingOnFile::kFlooringAngle]);
+        b.i32(static_cast<int32_t>(e.flags));
+        for (int i = 0; i < 6; ++i)
+            b.f32(e.framing[i]);
     }
     b.i32(static_cast<int32_t>(e.points.size()));
     for (const EstimatorPoint& p : e.points)
@@ -461,6 +464,13 @@ std::string EstimatorSampleDesign(int32_t session, int32_t version, const std::s
     deck.kind = 51;
     deck.serial = 30;
     deck.points = {At(0, 200, 1), At(120, 200, 2), At(120, 300, 3), At(0, 300, 4)};
+    if (version >= 14100) {
+        // Wood joists 16 in apart, 2 X 8, with rim joists; 5 1/2 in flooring.
+        deck.flags = 0x4 | 0x800 | 0x200000 | 0x400000;
+        deck.framing[FramingOnFile::kJoistSpacing] = 16.0f;
+        deck.framing[FramingOnFile::kJoistDepth] = 8.0f;
+        deck.framing[FramingOnFile::kBoardWidth] = 5.5f;
+    }
     b.i16(300);
     AppendElementStart(b, version, deck);
     b.i32(1).i16(304);
@@ -478,6 +488,14 @@ std::string EstimatorSampleDesign(int32_t session, int32_t version, const std::s
     roof.kind = 14;
     roof.serial = 40;
     roof.points = {At(0, 0, 1), At(240, 0, 2), At(240, 180, 3), At(0, 180, 4)};
+    if (version >= 14100) {
+        // A 6:12 hip roof of wood rafters, 2 X 10, 24 in apart.
+        roof.material = 1;
+        roof.penWidth = 6.0f;
+        roof.flags = 0x4 | 0x100;
+        roof.framing[FramingOnFile::kRafterDepth] = 10.0f;
+        roof.framing[FramingOnFile::kRafterSpacing] = 24.0f;
+    }
     b.i16(300);
     AppendElementStart(b, version, roof);
     if (version >= 9000) {
@@ -526,6 +544,13 @@ std::string EstimatorSampleDesign(int32_t session, int32_t version, const std::s
     EstimatorElement slab;
     slab.serial = 70;
     slab.points = {At(0, 0, 1), At(100, 0, 2), At(100, 100, 3)};
+    if (version >= 14100) {
+        // A floor 10 in thick on wood joists 16 in apart, with rim joists.
+        slab.height = 10.0f;
+        slab.flags = 0x4 | 0x800 | 0x200000;
+        slab.framing[FramingOnFile::kJoistSpacing] = 16.0f;
+        slab.framing[FramingOnFile::kJoistDepth] = 10.0f;
+    }
     b.i16(300);
     AppendElementStart(b, version, slab);
     AppendLayer(b, "Third Floor", 1, 0, 96.0f);

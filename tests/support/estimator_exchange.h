@@ -50,6 +50,29 @@ struct EstimatorPoint {
     int32_t framingValue = 0;
 };
 
+// The eight framing floats of an element record (framingValues 4 to 11),
+// by what each means for the element's kind.
+namespace FramingOnFile {
+// Decks, floors, cutouts and floor framing; decks keep their piers in the
+// first two of the three further values.
+constexpr int kJoistSpacing = 0;
+constexpr int kJoistDepth = 1;
+constexpr int kBoardWidth = 2;
+constexpr int kPierDiameter = 3;
+constexpr int kPierDepth = 4;
+constexpr int kJoistAngle = 6;
+constexpr int kFlooringAngle = 7;
+// Roofs.
+constexpr int kRafterDepth = 0;
+constexpr int kRafterSpacing = 1;
+constexpr int kTrussSpacing = 2;
+// Columns and beams.
+constexpr int kColumnDiameter = 0;
+constexpr int kColumnHeight = 1;
+constexpr int kBeamHeight = 0;
+constexpr int kBeamWidth = 1;
+} // namespace FramingOnFile
+
 struct EstimatorElement {
     int32_t serial = 11;
     int16_t kind = 13;
@@ -57,17 +80,18 @@ struct EstimatorElement {
     uint8_t closed = 1;
     uint8_t selectable = 1;
     int16_t brush[3] = {10, 20, 30};
+    float penWidth = 1.0f;  // the first size: roof pitch, wall thickness, path width
     int16_t ringCount = 1;
     int32_t pointCountOnFile = -1;  // -1 writes points.size()
     int32_t material = 0;
     std::string materialName;
     int16_t primaryScales[2] = {100, 100};
     int16_t textureMapping = 2;
-    float sizeDefault = 18;
+    float sizeDefault = 18;  // the host's default size; a staircase's riser flag
     int32_t materials[4] = {0, 0, 0, 0};  // material2 to material5
     float offsetDefault = 0;
     int32_t locationCode = 0;
-    float height = 96;
+    float height = 96;  // the first of the five sizes; floors' and cutouts' thickness
     float spacing = 16;
     float measures[3] = {0, 0, 0};
     int32_t codeA = 0;
@@ -76,8 +100,10 @@ struct EstimatorElement {
     std::string nameText2 = "second";
     int32_t libraryValue = 0;
     uint8_t extFlag = 0;
-    int32_t extValues[3] = {0, 0, 0};
-    int32_t framing[11] = {};  // framingValues 1 to 11
+    int32_t extValues[3] = {0, 0, 0};  // kept as read; they steer nothing
+    int32_t keptFraming[2] = {0, 0};   // framingValues 1 and 2, kept likewise
+    uint32_t flags = 0;                // framingValues 3: the flags word
+    float framing[8] = {};             // framingValues 4 to 11 (FramingOnFile)
     std::vector<EstimatorPoint> points;
 };
 
@@ -105,7 +131,9 @@ void AppendOldOpeningBlock(ExchangeBytes& b, int16_t styleA, int16_t styleB, int
 
 // A whole file with three floors: First (walls with two openings, a deck
 // with a child, a roof with a piece from 9000, a plant, a text, a grouped
-// pair), then Second and Third. sessions and versions as given.
+// pair), then Second (a floor) and Third. sessions and versions as given;
+// from 14100 the deck and the floor are framed with joists and the roof is
+// a hip roof of rafters.
 std::string EstimatorSampleDesign(int32_t session, int32_t version,
                                   const std::string& dataFolder = "");
 

@@ -1,7 +1,6 @@
 #include "support/house_design.h"
 
 #include <array>
-#include <cstring>
 
 #include "support/floor_plan_bytes.h"
 
@@ -111,10 +110,9 @@ void AppendGableRoof(ExchangeBytes& b, int32_t version)
     roof.kind = 14;
     roof.serial = 90;
     roof.material = 2;  // the gable style
-    roof.sizeDefault = 6.0f;
-    roof.extValues[2] = 0x104;  // wood rafters
-    const float spacing = 16.0f;
-    std::memcpy(&roof.framing[1], &spacing, sizeof spacing);
+    roof.penWidth = 6.0f;  // the pitch
+    roof.flags = 0x104;    // wood rafters
+    roof.framing[FramingOnFile::kRafterSpacing] = 16.0f;
     for (const auto& [x, z] : {std::array<float, 2>{0, 0}, {360, 0}, {360, 180}, {0, 180}}) {
         EstimatorPoint point;
         point.position[0] = x;

@@ -2,6 +2,7 @@
 
 #include "estimator/app/exchange_blocks.h"
 #include "estimator/app/exchange_elements.h"
+#include "support/element_words.h"
 #include "support/estimator_exchange.h"
 
 namespace {
@@ -91,8 +92,12 @@ TEST_F(ExchangeElementTest, BodyFieldsOfEachVersion)
         lib.extFlag = 1;
         lib.extValues[0] = 71;
         lib.extValues[2] = 73;
-        for (int i = 0; i < 11; ++i)
-            lib.framing[i] = 1 + i;
+        lib.keptFraming[0] = 1;
+        lib.keptFraming[1] = 2;
+        lib.flags = 3;
+        lib.penWidth = 6.5f;
+        for (int i = 0; i < 8; ++i)
+            lib.framing[i] = 4.0f + i;
         lib.selectable = 0;
         lib.pointCountOnFile = 99;  // the list decides
         lib.points = {EstimatorPoint{}};
@@ -109,8 +114,11 @@ TEST_F(ExchangeElementTest, BodyFieldsOfEachVersion)
         EXPECT_EQ(e->extValues[0], version >= 12000 ? 71u : 0u);
         EXPECT_EQ(e->extValues[2], version >= 14000 ? 73u : 0u);
         EXPECT_EQ(e->framingValues[1], version >= 14000 ? 2u : 0u);
-        EXPECT_EQ(e->framingValues[9], version >= 14100 ? 10u : 0u);
+        // framingValues n is [n - 1]: the flags word third, the floats after it.
         EXPECT_EQ(e->framingValues[2], version >= 14100 ? 3u : 0u);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(FramingFloatAt(e, i), version >= 14100 ? 4.0f + i : 0.0f) << i;
+        EXPECT_EQ(e->penWidth, 6.5f);
         EXPECT_EQ(e->textureScales[4], 52);
         EXPECT_EQ(e->brush.green, 20);
     }
@@ -294,6 +302,10 @@ TEST_F(ExchangeElementTest, PlantsAndPicturesTakeTheNextOwnTextureId)
 
 TEST_F(ExchangeElementTest, TextElementsTakeTheirFontOrTheDefault)
 {
+    // The default is whatever the last exchange file read gave.
+    std::memset(DefaultTextFont, 0, sizeof DefaultTextFont);
+    const int32_t defaultHeight = -11;
+    std::memcpy(DefaultTextFont, &defaultHeight, 4);
     for (int16_t kind : {144, 200}) {
         for (bool withText : {true, false}) {
             EstimatorElement e;
@@ -314,7 +326,7 @@ TEST_F(ExchangeElementTest, TextElementsTakeTheirFontOrTheDefault)
             ASSERT_NE(read->fontBlock, nullptr);
             int32_t height = 0;
             std::memcpy(&height, read->fontBlock, 4);
-            EXPECT_EQ(height, withText ? -33 : 0);
+            EXPECT_EQ(height, withText ? -33 : defaultHeight);
             if (kind == 200) {
                 EXPECT_EQ(read->codeA, 2u);
             }

@@ -4,6 +4,7 @@
 #include "framework/app_globals.h"
 #include "model/host_messages.h"
 #include "support/estimator_exchange.h"
+#include "support/floor_plan_bytes.h"
 
 #include <cstring>
 
@@ -253,16 +254,37 @@ TEST_F(ExchangeReaderTest, SettingsWithoutTheirTagKeepTheDefaults)
 
 // Floor plans are not read yet: a file with one fails rather than being
 // read wrongly.
+// All three floors are there; only the first floor's plan record differs.
 TEST_F(ExchangeReaderTest, FloorPlanRecordsFailTheRead)
 {
-    ExchangeBytes b;
-    AppendEstimatorHeader(b, 1, 10000);
-    AppendEstimatorSettings(b, 10000);
-    b.i32(0).i32(0);
-    AppendLayer(b, "First Floor", 1, 1, 96);
-    b.i16(700);
-    b.zeros(64);
-    EXPECT_FALSE(Read(b.bytes()));
+    HandGraph sound;
+    sound.rooms.push_back(SquareArea(sound, 0, 0, 100));
+    ExchangeBytes soundBody;
+    AppendFloorPlan(soundBody, 10000, sound);
+    const std::string whole = soundBody.bytes();
+    struct Case {
+        const char* what;
+        std::string body;
+        bool read;
+    };
+    const Case cases[] = {
+        {"sound", whole, true},
+        {"more points than the file holds", ExchangeBytes().i32(0x100000).f32(1).f32(2).bytes(), false},
+        {"more rooms than the file holds", ExchangeBytes().i32(0).i32(0).i32(0).i32(0).i32(0x10000).bytes(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExchangeBytes b;
+        AppendEstimatorHeader(b, 1, 10000);
+        AppendEstimatorSettings(b, 10000);
+        b.i32(0).i32(0);
+        AppendLayer(b, "First Floor", 1, 1, 96);
+        b.i16(700).raw(c.body);
+        AppendLayer(b, "Second Floor", 1, 0, 96);
+        AppendLayer(b, "Third Floor", 1, 0, 96);
+        b.i16(500);
+        EXPECT_EQ(Read(b.bytes()), c.read);
+    }
 }
 
 #ifdef _WIN32

@@ -123,8 +123,8 @@ TEST_F(AutoFloorsTest, SlabRoomsAndAutomaticFloorJoists)
         {20203, "Auto-Floor Rim Joists 2 X 10 - Length:96.00\" (Wood)", 3, 7051},
     };
     EXPECT_EQ(Rows({20102, 20203}), want);
-    EXPECT_EQ(wall->extValues[2], 0u) << "the wall keeps its own framing words";
-    EXPECT_EQ(wall->framingValues[0], 0u);
+    for (uint32_t word : wall->framingValues)
+        EXPECT_EQ(word, 0u) << "the wall keeps its own framing words";
 
     // Metric: 270 / 10.7639 m² x 4 / 39.37 = 2.549 -> 3; each 6 in room
     // 1.003 m² x 0.1524 m rounds up to 1.

@@ -14,8 +14,8 @@ const char kSizeTen[] = " 2 X 10 - Length:96.00\"";
 TEST_F(BoardRowsTest, TotalsBecomeWholeBoardsWithTheAllowance)
 {
     DesignElement* floor = Add(First(), 13, {});
-    floor->sizeDefault = 10.0f;
-    floor->extValues[2] = kWoodBit;
+    SetThickness(floor, 10.0f);
+    SetFlagsWord(floor, kWoodBit);
     struct Case {
         float total;   // du at scale 36: half an inch each
         float boards;
@@ -51,19 +51,19 @@ TEST_F(BoardRowsTest, NamesByKindMaterialAndUnits)
     DesignElement* deck = Add(First(), 51, {});
     SetFraming(deck, kJoistDepthWord, 10.0f);
     SetFraming(deck, kBoardWidthWord, 6.0f);
-    deck->extValues[2] = kWoodBit;
+    SetFlagsWord(deck, kWoodBit);
     DesignElement* steelDeck = Add(First(), 51, {});
     SetFraming(steelDeck, kJoistDepthWord, 10.0f);
-    steelDeck->extValues[2] = kSteelBit;
+    SetFlagsWord(steelDeck, kSteelBit);
     DesignElement* deckCutout = Add(First(), 48, {});
     deckCutout->subType = 51;
-    deckCutout->sizeDefault = 10.0f;
+    SetThickness(deckCutout, 10.0f);
     DesignElement* floorCutout = Add(First(), 48, {});
-    floorCutout->sizeDefault = 10.0f;
-    floorCutout->extValues[2] = kWoodBit | kSteelBit;
+    SetThickness(floorCutout, 10.0f);
+    SetFlagsWord(floorCutout, kWoodBit | kSteelBit);
     DesignElement* framing = Add(First(), 220, {});
     SetFraming(framing, kJoistDepthWord, 8.0f);
-    framing->extValues[2] = kSteelBit;
+    SetFlagsWord(framing, kSteelBit);
     const auto add = [](const DesignElement* e, bool rim) {
         FramingLengthTotal = 1920.0f;
         AddJoistBoardRow(e, rim);

@@ -60,7 +60,7 @@ private:
 TEST_F(DeckEstimateTest, TheDeckExample)
 {
     DesignElement* deck = Deck();
-    deck->extValues[2] = kWoodBit | kJoistsBit | kRimJoistsBit;
+    SetFlagsWord(deck, kWoodBit | kJoistsBit | kRimJoistsBit);
     SetFraming(deck, kJoistSpacingWord, 16.0f);
     SetFraming(deck, kJoistDepthWord, 10.0f);
     for (int i = 0; i < 4; ++i) {
@@ -158,14 +158,14 @@ TEST_F(DeckEstimateTest, FlooringBoardsAndDeckCutouts)
     // the board is 4 du shorter than its 288 du piece: 19 x 284 du = 2698 in,
     // 28.1 + 0.95 -> 29.
     DesignElement* deck = Deck();
-    deck->extValues[2] = kWoodBit | kDeckFlooringBit;
+    SetFlagsWord(deck, kWoodBit | kDeckFlooringBit);
     SetFraming(deck, kBoardWidthWord, 5.5f);
     // A deck cutout 60 x 60 in, one corner inside; a floor cutout does not count.
     DesignElement* cut = Add(First(), 48, {{240, 200}, {360, 200}, {360, 320}, {240, 320}});
     cut->subType = 51;
-    cut->sizeDefault = 4.0f;
+    SetThickness(cut, 4.0f);
     DesignElement* floorCut = Add(First(), 48, {{0, 0}, {40, 0}, {40, 40}, {0, 40}});
-    floorCut->sizeDefault = 4.0f;
+    SetThickness(floorCut, 4.0f);
     ExcludeDeckCutouts = 1;
     EstimateDeck(deck, document->settings);
     EXPECT_EQ(Rows({20700, 20701}), (std::vector<RowSeen>{

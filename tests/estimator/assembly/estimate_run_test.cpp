@@ -4,6 +4,7 @@
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/floor_plan.h"
 #include "estimator/assembly/schedules.h"
+#include "support/element_words.h"
 #include "support/estimator_exchange.h"
 #include "support/floor_plan_bytes.h"
 #include "support/house_design.h"
@@ -170,11 +171,10 @@ TEST_F(EstimateRunTest, EveryKindReachesItsBuilderInOrder)
             AddChild(wall, kind, child++);
     }
     DesignElement* framing = Add(second, 220, 300);
-    framing->extValues[2] = 0x800 | 0x200000;
-    const float depth = 12.0f;  // inches: 24 du at scale 36
-    std::memcpy(&framing->framingValues[1], &depth, 4);
+    SetFlagsWord(framing, 0x800 | 0x200000);
+    SetFramingFloat(framing, 1, 12.0f);  // joist depth, inches: 24 du at scale 36
     DesignElement* rimOnly = Add(second, 220, 301);
-    rimOnly->extValues[2] = 0x800;
+    SetFlagsWord(rimOnly, 0x800);
     // A child of a top-level element is its builder's business.
     AddChild(Add(second, 1000, 400), 17, 401);
 
@@ -315,7 +315,9 @@ std::string Fingerprint(const EstimateDocument* d)
     for (const EstimateFloor* f = d->firstFloor; f; f = f->next) {
         s << f->name << "|";
         for (const DesignElement* e = f->firstElement; e; e = e->next) {
-            s << e->kind << "," << e->serial << "," << e->pointCount << "," << e->framingValues[0] << ",";
+            s << e->kind << "," << e->serial << "," << e->pointCount << ",";
+            for (uint32_t word : e->framingValues)
+                s << word << ",";
             for (const ElementPoint* p = e->firstPoint; p; p = p->next)
                 s << p->position.x << ";" << p->position.z << ";";
             for (const DesignElement* c = e->firstChild; c; c = c->next)
@@ -374,10 +376,9 @@ TEST_F(EstimateRunTest, TwoRunsGiveTheSameSchedulesAndLeaveTheDesign)
     for (const auto& [x, y] : {std::pair<float, float>{0, 0}, {720, 0}, {720, 480}, {0, 480}})
         AppendElementPoint(NewElementPoint(1, 0, 0, {}, {x, 0, y}, {}, {}, roof), roof);
     roof->material = 2;
-    roof->sizeDefault = 6.0f;
-    roof->extValues[2] = 0x104;
-    const float spacing = 16.0f;
-    std::memcpy(&roof->framingValues[1], &spacing, sizeof spacing);
+    SetRoofPitch(roof, 6.0f);
+    SetFlagsWord(roof, 0x104);
+    SetFramingFloat(roof, 1, 16.0f);  // rafter spacing
     const std::string design = Fingerprint(document);
 
     BuildScheduleList();

@@ -34,7 +34,7 @@ TEST_F(FloorFramingTest, JoistsAndRimOfAFramingElement)
         FreeSchedules();
         BuildScheduleList();
         DesignElement* e = Add(First(), 220, {{0, 0}, {240, 0}, {240, 120}, {0, 120}});
-        e->extValues[2] = c.flags;
+        SetFlagsWord(e, c.flags);
         SetFraming(e, kJoistSpacingWord, c.spacing);
         SetFraming(e, kJoistDepthWord, 10.0f);
         BuildEstimate();
@@ -47,7 +47,7 @@ TEST_F(FloorFramingTest, JoistsAndRimOfAFramingElement)
 TEST_F(FloorFramingTest, NoPointsNoRowsAndCurvedRimPieces)
 {
     DesignElement* empty = Add(First(), 220, {});
-    empty->extValues[2] = kWoodBit | kJoistsBit | kRimJoistsBit;
+    SetFlagsWord(empty, kWoodBit | kJoistsBit | kRimJoistsBit);
     SetFraming(empty, kJoistSpacingWord, 16.0f);
     SetFraming(empty, kJoistDepthWord, 10.0f);
     BuildEstimate();
@@ -57,7 +57,7 @@ TEST_F(FloorFramingTest, NoPointsNoRowsAndCurvedRimPieces)
     FreeSchedules();
     BuildScheduleList();
     DesignElement* e = Add(First(), 220, {{0, 0}, {240, 0}, {240, 120}, {0, 120}});
-    e->extValues[2] = kWoodBit | kRimJoistsBit;
+    SetFlagsWord(e, kWoodBit | kRimJoistsBit);
     SetFraming(e, kJoistDepthWord, 10.0f);
     e->firstPoint->outTangent = {240, 0, -240};
     e->firstPoint->next->inTangent = {240, 0, 240};

@@ -16,9 +16,9 @@ protected:
     DesignElement* Floor200(uint32_t flags, uint32_t subType = 0)
     {
         DesignElement* floor = Add(First(), 13, {{0, 0}, {480, 0}, {480, 240}, {0, 240}});
-        floor->sizeDefault = 4.0f;
+        SetThickness(floor, 4.0f);
         floor->height = 4.0f;
-        floor->extValues[2] = flags;
+        SetFlagsWord(floor, flags);
         floor->subType = subType;
         floor->material2 = 850;
         return floor;
@@ -27,7 +27,7 @@ protected:
     {
         DesignElement* cut = Add(First(), 48, {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}});
         cut->subType = subType;
-        cut->sizeDefault = 4.0f;
+        SetThickness(cut, 4.0f);
         cut->offsetDefault = elevation;
         return cut;
     }
@@ -64,7 +64,7 @@ TEST_F(FloorMaterialsTest, PatiosMergeByThicknessAndMaterial)
     Floor200(0, 226);
     Floor200(0, 226);
     DesignElement* thick = Floor200(0, 226);
-    thick->sizeDefault = 6.0f;
+    SetThickness(thick, 6.0f);
     DesignElement* painted = Floor200(0, 226);
     painted->material2 = 0;
     BuildEstimate();
@@ -81,16 +81,16 @@ TEST_F(FloorMaterialsTest, CutoutsTakenOffAndFramed)
     SetFraming(floor, kJoistSpacingWord, 16.0f);
     // 60 x 60 in with one corner inside: taken off whole (25 sq ft).
     DesignElement* corner = Cutout(420, 180, 120, 0);
-    corner->extValues[2] = kRimJoistsBit;
+    SetFlagsWord(corner, kRimJoistsBit);
     // A deck cutout counts against a floor too (25 sq ft), one far above does not.
     Cutout(0, 0, 120, 51);
     Cutout(200, 100, 40, 0, 20.0f);
     // Spanning the floor's whole height from below: taken off (2.78 sq ft).
     DesignElement* tall = Cutout(200, 150, 40, 0, -10.0f);
-    tall->sizeDefault = 30.0f;
+    SetThickness(tall, 30.0f);
     // A cutout of another kind of element gives no rows.
     DesignElement* other = Cutout(0, 200, 10, 99);
-    other->extValues[2] = kRimJoistsBit;
+    SetFlagsWord(other, kRimJoistsBit);
     ExcludeFloorCutouts = 1;
     BuildEstimate();
     // Joists: y = 32 .. 224, 7 lines of 480 du = 1680 in -> 18 boards. The

@@ -16,6 +16,7 @@
 #include "estimator/assembly/estimate_text.h"
 #include "framework/measure_format.h"
 #include "framework/app_globals.h"
+#include "support/element_words.h"
 #include "support/temp_dir.h"
 
 #include "estimator/assembly/estimate_run.h"
@@ -73,10 +74,7 @@ protected:
         AddElementToFloor(e, floor);
         return e;
     }
-    static void SetFraming(DesignElement* e, int word, float value)
-    {
-        std::memcpy(&e->framingValues[word], &value, sizeof value);
-    }
+    static void SetFraming(DesignElement* e, int word, float value) { SetFramingFloat(e, word, value); }
     // Every row of the listed schedules, schedule by schedule.
     static std::vector<RowSeen> Rows(std::initializer_list<int16_t> schedules)
     {

@@ -11,6 +11,7 @@ portable_test_files(
   floor_materials_test.cpp
   floor_plan_lookups_test.cpp
   floor_plan_test.cpp
+  host_elements_test.cpp
   material_path_test.cpp
   member_layout_test.cpp
   roof_framing_test.cpp

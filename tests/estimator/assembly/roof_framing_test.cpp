@@ -57,8 +57,8 @@ protected:
     {
         DesignElement* roof = Add(First(), kKindRoofSection, {{0, 0}, {L, 0}, {L, W}, {0, W}});
         roof->material = static_cast<uint32_t>(style);
-        roof->sizeDefault = 6.0f;
-        roof->extValues[2] = kWoodBit | (truss ? 0u : kRaftersBit);
+        SetRoofPitch(roof, 6.0f);
+        SetFlagsWord(roof, kWoodBit | (truss ? 0u : kRaftersBit));
         SetFraming(roof, kRafterDepthWord, 8.0f);
         SetFraming(roof, truss ? kTrussSpacingWord : kRafterSpacingWord, spacing);
         return roof;
@@ -237,7 +237,7 @@ TEST_F(RoofFramingTest, WhatLaysNothingAndTheLeastSpacing)
         {"style 0", [](DesignElement* r) { r->material = 0; }},
         {"style 7", [](DesignElement* r) { r->material = 7; }},
         {"three points", [](DesignElement* r) { r->firstPoint->next->next->next = nullptr; }},
-        {"pitch NaN", [](DesignElement* r) { r->sizeDefault = std::nanf(""); }},
+        {"pitch NaN", [](DesignElement* r) { SetRoofPitch(r, std::nanf("")); }},
         {"spacing infinite", [](DesignElement* r) { SetFraming(r, kRafterSpacingWord, INFINITY); }},
         {"spacing NaN", [](DesignElement* r) { SetFraming(r, kRafterSpacingWord, std::nanf("")); }},
         {"corner NaN", [](DesignElement* r) { r->firstPoint->next->position.x = std::nanf(""); }},
@@ -265,8 +265,8 @@ TEST_F(RoofFramingTest, SkewedCrossConnectorEndLaysNoJackAtTheParallelAnswer)
     // P1 and P2 0.6 du apart: the far end's profile is vertical, parallel to the run's line.
     DesignElement* roof = Add(First(), kKindRoofSection, {{0, 0}, {960, 0}, {960, 0.6f}, {0, 576}});
     roof->material = 6;
-    roof->sizeDefault = 6.0f;
-    roof->extValues[2] = kRaftersBit;
+    SetRoofPitch(roof, 6.0f);
+    SetFlagsWord(roof, kRaftersBit);
     SetFraming(roof, kRafterSpacingWord, 24.0f);
     LayOutRoofFraming(roof);
     int valleyJacks = 0;
@@ -306,8 +306,8 @@ protected:
     {
         DesignElement* panel = Add(First(), kKindRoofPanel, points);
         panel->height = direction;
-        panel->sizeDefault = pitch;
-        panel->extValues[2] = kRaftersBit | kWoodBit;
+        SetRoofPitch(panel, pitch);
+        SetFlagsWord(panel, kRaftersBit | kWoodBit);
         SetFraming(panel, kRafterSpacingWord, 16.0f);
         return panel;
     }
@@ -348,7 +348,7 @@ TEST_F(RoofPanelFramingTest, SmallFlatAndTrussFramedPanels)
     // Trusses in the flags: still rafters at the rafter spacing.
     FramingLengthTotal = 0.0f;
     DesignElement* panel = Panel(0.0f, 0.0f, {{0, 0}, {480, 0}, {480, 240}, {0, 240}});
-    panel->extValues[2] = kWoodBit;
+    SetFlagsWord(panel, kWoodBit);
     SetFraming(panel, kTrussSpacingWord, 48.0f);
     LayOutRoofFraming(panel);
     EXPECT_NEAR(FramingLengthTotal, 7 * 480.0f + 2 * 482.0f + 2 * 242.0f, 0.01f);

@@ -4,6 +4,7 @@
 #include "estimator/assembly/setup_values.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -37,26 +38,83 @@ protected:
 
 TEST_F(SchedulesTest, TheListFollowsTheTableOrderNotTheCodes)
 {
+    struct Entry {
+        const char* name;
+        int16_t code;
+        int16_t category;
+    };
+    const Entry table[] = {
+        {"Construction Square Footage Cost", 20000, 100},
+        {"Foundation Pier Schedule", 20101, 101},
+        {"Post-Tension Strand Cost", 20100, 101},
+        {"Concrete Slab Schedule", 20102, 101},
+        {"Concrete Wall Schedule", 20103, 101},
+        {"Shapewright Schedule", 20050, 102},
+        {"Accessories Schedule", 20216, 102},
+        {"Fireplace Schedule", 20218, 102},
+        {"Window Schedule", 20200, 102},
+        {"Door Schedule", 20201, 102},
+        {"Cabinet Schedule", 20202, 102},
+        {"Framing Schedule", 20203, 102},
+        {"Window/Door Header Schedule", 20204, 102},
+        {"Custom Wall Schedule", 20105, 102},
+        {"Wall Trim Schedule", 20206, 102},
+        {"Library Paneling Schedule", 20207, 102},
+        {"Wainscot Schedule", 20208, 102},
+        {"Wall Covering Schedule", 20209, 102},
+        {"Floor/Ceiling Material Schedule", 20210, 102},
+        {"Window/Door Trim Schedule", 20211, 102},
+        {"Dry Wall Schedule", 20212, 102},
+        {"Insulation Schedule", 20213, 102},
+        {"Stairs Schedule", 20214, 102},
+        {"Railing Schedule", 20215, 102},
+        {"Electrical Switch Schedule", 20300, 103},
+        {"Lighting Schedule", 20301, 103},
+        {"Electrical Receptacle Schedule", 20302, 103},
+        {"Electrical Components Schedule", 20303, 103},
+        {"Plumbing Schedule", 20400, 104},
+        {"Roofing Materials Schedule", 20500, 105},
+        {"Roof Truss Schedule", 20501, 105},
+        {"Roof Rafter Schedule", 20502, 105},
+        {"SkyLight Schedule", 20503, 105},
+        {"Duct Schedule", 20600, 106},
+        {"HVAC Component Schedule", 20601, 106},
+        {"Deck Schedule", 20700, 107},
+        {"Deck Framing Schedule", 20701, 107},
+        {"Deck Stairs Schedule", 20702, 107},
+        {"Deck Railing Schedule", 20704, 107},
+        {"Deck Skirt Trim Schedule", 20705, 107},
+        {"Deck Baluster Schedule", 20703, 107},
+        {"Deck Steps Schedule", 20706, 107},
+        {"Landscape Lot Cost", 20800, 108},
+        {"Landscape Plant Schedule", 20801, 108},
+        {"Ground Fill Schedule", 20802, 108},
+        {"Pathways/Driveways Schedule", 20803, 108},
+        {"Edging Schedule", 20804, 108},
+        {"Fence Schedule", 20805, 108},
+        {"Gate And Fence Post Schedule", 20806, 108},
+        {"Misc Landscape", 20808, 108},
+        {"Swimming Pool Schedule", 20809, 108},
+        {"Retaining Walls Schedule", 20807, 108},
+    };
     BuildScheduleList();
     BuildScheduleList();  // twice: still 52, all empty
-    ASSERT_EQ(Count(), 52);
-    const int16_t firstCodes[] = {20000, 20101, 20100, 20102, 20103, 20050};
+    ASSERT_EQ(Count(), static_cast<int>(std::size(table)));
     const Schedule* s = ScheduleList;
     const Schedule* previous = nullptr;
-    int i = 0;
-    for (; s; previous = s, s = s->next, ++i) {
+    for (const Entry& e : table) {
+        ASSERT_NE(s, nullptr);
+        SCOPED_TRACE(e.name);
         EXPECT_EQ(s->previous, previous);
         EXPECT_EQ(s->rowCount, 0);
         EXPECT_EQ(s->firstRow, nullptr);
-        EXPECT_EQ(s->code, ScheduleTable[i].code);
-        EXPECT_EQ(s->category, ScheduleTable[i].category);
-        EXPECT_STREQ(s->name, ScheduleTable[i].name);
-        if (i < 6)
-            EXPECT_EQ(s->code, firstCodes[i]);
+        EXPECT_EQ(s->code, e.code);
+        EXPECT_EQ(s->category, e.category);
+        EXPECT_STREQ(s->name, e.name);
+        previous = s;
+        s = s->next;
     }
-    EXPECT_EQ(previous->code, 20807);
-    EXPECT_EQ(FindSchedule(20105)->category, CategoryFloor);
-    EXPECT_EQ(FindSchedule(20703)->previous->code, 20705);
+    EXPECT_EQ(s, nullptr);
     EXPECT_EQ(FindSchedule(20999), nullptr);
 }
 

@@ -14,24 +14,20 @@ constexpr int16_t kPiers = 20101;
 
 class StructureTest : public BuilderTest {
 protected:
-    static void SetFraming(DesignElement* e, int index, float value)
-    {
-        std::memcpy(&e->framingValues[index], &value, sizeof value);
-    }
     DesignElement* Column(float diameter, float height, uint32_t flags)
     {
         DesignElement* e = Element(222);
-        SetFraming(e, 0, diameter);
-        SetFraming(e, 1, height);
-        e->extValues[2] = flags;
+        SetFramingFloat(e, 0, diameter);
+        SetFramingFloat(e, 1, height);
+        SetFlagsWord(e, flags);
         return e;
     }
     DesignElement* Beam(float height, float width, float lengthInches, uint32_t flags)
     {
         DesignElement* e = Element(221);
-        SetFraming(e, 0, height);
-        SetFraming(e, 1, width);
-        e->extValues[2] = flags;
+        SetFramingFloat(e, 0, height);
+        SetFramingFloat(e, 1, width);
+        SetFlagsWord(e, flags);
         Point(e, 0, 0);
         Point(e, 0, 2.0f * lengthInches);
         Point(e, 500, 500);  // only the first two points count
@@ -48,9 +44,9 @@ protected:
     DesignElement* Deck(float diameter, float depth, uint32_t flags, int points)
     {
         DesignElement* e = Element(51);
-        SetFraming(e, 3, diameter);
-        SetFraming(e, 4, depth);
-        e->extValues[2] = flags;
+        SetFramingFloat(e, 3, diameter);
+        SetFramingFloat(e, 4, depth);
+        SetFlagsWord(e, flags);
         for (int i = 0; i < points; ++i)
             Point(e, 100.0f * i, 0);
         OnFloor(e);

@@ -7,6 +7,7 @@
 #include "estimator/app/estimator_units.h"
 #include "estimator/assembly/schedules.h"
 #include "framework/measure_format.h"
+#include "support/element_words.h"
 
 #include <functional>
 #include <string>

@@ -28,8 +28,8 @@ protected:
         const float w = W * 24.0f, l = L * 24.0f;
         DesignElement* roof = Add(First(), kKindRoofSection, {{0, 0}, {l, 0}, {l, w}, {0, w}});
         roof->material = static_cast<uint32_t>(style);
-        roof->sizeDefault = 6.0f;
-        roof->extValues[2] = kWoodBit | (rafters ? kRaftersBit : 0u);
+        SetRoofPitch(roof, 6.0f);
+        SetFlagsWord(roof, kWoodBit | (rafters ? kRaftersBit : 0u));
         roof->firstPoint->material = 850;
         SetFraming(roof, kRafterDepthWord, 8.0f);
         SetFraming(roof, kRafterSpacingWord, 16.0f);
@@ -42,8 +42,8 @@ protected:
         DesignElement* panel = Add(First(), kKindRoofPanel, {});
         for (const auto& p : feet)
             AppendElementPoint(NewElementPoint(1, 0, 0, {}, {p.first * 24, 0, p.second * 24}, {}, {}, panel), panel);
-        panel->sizeDefault = 6.0f;
-        panel->extValues[2] = kWoodBit | kRaftersBit;
+        SetRoofPitch(panel, 6.0f);
+        SetFlagsWord(panel, kWoodBit | kRaftersBit);
         panel->material2 = 851;
         SetFraming(panel, kRafterDepthWord, 8.0f);
         SetFraming(panel, kRafterSpacingWord, 16.0f);
@@ -131,9 +131,9 @@ TEST_F(RoofEstimateTest, RaftersMergeAcrossRoofsSectionsAndTrussesNever)
     SetFraming(hip, kRafterSpacingWord, 24.0f);
     hip->firstPoint->material = 0;
     Roof(2, 20, 30, false);
-    Roof(2, 20, 30, false)->extValues[2] = 0;
+    SetFlagsWord(Roof(2, 20, 30, false), 0);
     DesignElement* pitched = Roof(2, 20, 30, false);
-    pitched->sizeDefault = 6.7f;
+    SetRoofPitch(pitched, 6.7f);
     CalculateRoofingSquares = 0;
     Run();
     const std::string span = Length(240);
@@ -170,7 +170,7 @@ TEST_F(RoofEstimateTest, AreasByStyleOpeningsAndSkylights)
     Skylight(opened, 800, 2, 4);
     Skylight(opened, 801, 2, 4);
     DesignElement* flat = Roof(3, 10, 20);
-    flat->sizeDefault = 0.0f;
+    SetRoofPitch(flat, 0.0f);
     DesignElement* covered = Roof(2, 10, 20);
     Skylight(covered, 806, 30, 20);
     Run();
@@ -193,9 +193,9 @@ TEST_F(RoofEstimateTest, AreasByStyleOpeningsAndSkylights)
 TEST_F(RoofEstimateTest, RoofingSquaresTheSameInEitherSystem)
 {
     // Flat 20 x 10 ft: 200 sq ft, and 199 with a 1 sq ft skylight.
-    Roof(2, 10, 20)->sizeDefault = 0.0f;
+    SetRoofPitch(Roof(2, 10, 20), 0.0f);
     DesignElement* skylit = Roof(2, 10, 20);
-    skylit->sizeDefault = 0.0f;
+    SetRoofPitch(skylit, 0.0f);
     Skylight(skylit, 805, 1, 1);
     struct Case {
         float stored;
@@ -219,8 +219,8 @@ TEST_F(RoofEstimateTest, ElementsWithoutARoofAndOddSettings)
     // Three points: no roof row and no framing, the skylight still counted.
     DesignElement* three = Add(First(), kKindRoofSection, {{0, 0}, {480, 0}, {480, 240}});
     three->material = 2;
-    three->sizeDefault = 6.0f;
-    three->extValues[2] = kRaftersBit;
+    SetRoofPitch(three, 6.0f);
+    SetFlagsWord(three, kRaftersBit);
     Skylight(three, 803, 2, 2);
     // A floor-level opening with four points: a row of 0 with no style text.
     Add(First(), 166, {{0, 0}, {48, 0}, {48, 48}, {0, 48}});
@@ -251,7 +251,7 @@ TEST_F(RoofEstimateTest, PanelsByTheirPlanBoxMergedByCovering)
     Opening(skylit, 1);
     // Trusses in the flags, style 0: two trusses, item 7306.
     DesignElement* trussed = Panel({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
-    trussed->extValues[2] = kWoodBit;
+    SetFlagsWord(trussed, kWoodBit);
     trussed->material2 = 852;
     Run();
     EXPECT_EQ(Rows({20500, 20501, 20502, 20503}),
