@@ -198,10 +198,17 @@ TEST_F(MetafileRecordsTest, ADamagedMetafileConvertsToNothingLikeAnyDamagedPictu
 {
     const std::string target = dir_.file("preview.bmp");
     ASSERT_TRUE(WriteWholeFile(target, std::string("kept")));
-    for (const char* name : {"loop.emf", "loop.wmf"}) {
+    // A drawing record of 0 bytes (enhanced) or 0 words (plain): a player repeats it for ever.
+    const struct {
+        const char* name;
+        Bytes bytes;
+        size_t recordAt;
+    } files[] = {{"loop.emf", EnhancedMetafile(), 124 + 4}, {"loop.wmf", PlainMetafile(), 50}};
+    for (const auto& f : files) {
+        const char* name = f.name;
         SCOPED_TRACE(name);
-        Bytes bytes = name[5] == 'e' ? EnhancedMetafile() : PlainMetafile();
-        Set32(bytes, name[5] == 'e' ? 128 : 50, 0);
+        Bytes bytes = f.bytes;
+        Set32(bytes, f.recordAt, 0);
         const std::string source = dir_.file(name);
         ASSERT_TRUE(WriteWholeFile(source, bytes.data(), bytes.size()));
         EXPECT_FALSE(ConvertImageToBitmap(source.c_str(), target.c_str()));
