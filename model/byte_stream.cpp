@@ -1,5 +1,7 @@
 #include "model/byte_stream.h"
 
+#include "model/file_block.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -208,12 +210,12 @@ bool BeginStreamFileRead() {
         return false;
     }
     const auto size = static_cast<uint32_t>(length - position);
-    auto* bytes = static_cast<uint8_t*>(std::malloc(size > 0 ? size : 1));
+    uint8_t* bytes = TakeFileBlock(size);
     if (!bytes) {
         return false;
     }
     if (size > 0 && ReadFileBytes(StreamFileHandle, bytes, size) != static_cast<int32_t>(size)) {
-        std::free(bytes);
+        ReturnFileBlock(bytes);
         SeekStreamFile(StreamFileHandle, position, kSeekFromStart);
         return false;
     }
@@ -226,7 +228,7 @@ void EndStreamFileRead() {
         return;
     }
     SeekStreamFile(Loaded.handle, Loaded.start + static_cast<int32_t>(Loaded.cursor), kSeekFromStart);
-    std::free(Loaded.bytes);
+    ReturnFileBlock(Loaded.bytes);
     Loaded = {};
 }
 

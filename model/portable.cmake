@@ -14,6 +14,7 @@ portable_files(
   edit_state.cpp
   exchange_read.cpp
   exchange_write.cpp
+  file_block.cpp
   flatten.cpp
   host_messages.cpp
   layers.cpp

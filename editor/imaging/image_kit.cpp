@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/imaging/image_codecs.h"
+#include "editor/imaging/metafile_records.h"
 
 struct KitSource {
     std::vector<uint8_t> bytes;
@@ -210,33 +211,6 @@ int32_t KitGetTiffPageCount(KitSource* source)
     return CountTiffPages(source->bytes.data() + source->position, source->bytes.size() - source->position);
 }
 
-namespace {
-
-constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
-
-// The window extent the first SETWINDOWEXT record of a plain metafile sets.
-bool FindWindowExtent(const uint8_t* data, size_t size, uint32_t* width, uint32_t* height)
-{
-    if (size < 18)
-        return false;
-    size_t at = size_t(LoadU16LE(data + 2)) * 2;
-    while (at + 6 <= size) {
-        const uint64_t words = LoadU32LE(data + at);
-        const uint32_t function = LoadU16LE(data + at + 4);
-        if (words < 3 || words * 2 > size - at || function == 0)
-            return false;
-        if (function == 0x020C && words >= 5) {
-            const int32_t y = int16_t(LoadU16LE(data + at + 6)), x = int16_t(LoadU16LE(data + at + 8));
-            *width = uint32_t(x < 0 ? -x : x), *height = uint32_t(y < 0 ? -y : y);
-            return *width && *height;
-        }
-        at += size_t(words) * 2;
-    }
-    return false;
-}
-
-}  // namespace
-
 HGLOBAL KitReadMetafile(const char* path, uint32_t* width, uint32_t* height, int32_t defaultWidth,
                         int32_t defaultHeight, uint32_t, uint32_t)
 {
@@ -251,26 +225,19 @@ HGLOBAL KitReadMetafile(const char* path, uint32_t* width, uint32_t* height, int
     const size_t size = source->bytes.size();
     HENHMETAFILE enhanced = nullptr;
     HMETAFILE plain = nullptr;
-    uint32_t w = uint32_t(defaultWidth), h = uint32_t(defaultHeight);
-    int32_t left = 0, top = 0;
-    LastError = ImageError::NotFormat;
-    if (size >= 88 && LoadU32LE(data) == 1 && std::memcmp(data + 40, " EMF", 4) == 0) {
-        const int32_t l = int32_t(LoadU32LE(data + 8)), t = int32_t(LoadU32LE(data + 12));
-        const int32_t r = int32_t(LoadU32LE(data + 16)), b = int32_t(LoadU32LE(data + 20));
-        if (r >= l && b >= t)
-            w = uint32_t(int64_t(r) - l + 1), h = uint32_t(int64_t(b) - t + 1);
-        if (size <= UINT_MAX)
+    MetafileLayout layout;
+    // GDI sees only files whose every record was walked.
+    LastError = WalkMetafile(data, size, &layout);
+    const uint32_t w = layout.sized ? layout.width : uint32_t(defaultWidth);
+    const uint32_t h = layout.sized ? layout.height : uint32_t(defaultHeight);
+    const int32_t left = layout.left, top = layout.top;
+    if (LastError == ImageError::None && size - layout.offset <= UINT_MAX) {
+        if (layout.kind == MetafileKind::Enhanced)
             enhanced = SetEnhMetaFileBits(UINT(size), data);
-    } else if (size >= 22 + 18 && LoadU32LE(data) == kPlaceableKey) {
-        left = int16_t(LoadU16LE(data + 6)), top = int16_t(LoadU16LE(data + 8));
-        const int32_t r = int16_t(LoadU16LE(data + 10)), b = int16_t(LoadU16LE(data + 12));
-        const int32_t inch = int32_t(LoadU16LE(data + 14));
-        if (inch > 0 && r > left && b > top)
-            w = uint32_t((r - left) * 72 / inch), h = uint32_t((b - top) * 72 / inch);
-        plain = SetMetaFileBitsEx(UINT(size - 22), data + 22);
-    } else if (size >= 18 && (LoadU16LE(data) == 1 || LoadU16LE(data) == 2) && LoadU16LE(data + 2) == 9) {
-        FindWindowExtent(data, size, &w, &h);
-        plain = SetMetaFileBitsEx(UINT(size), data);
+        else
+            plain = SetMetaFileBitsEx(UINT(size - layout.offset), data + layout.offset);
+        if (!enhanced && !plain)
+            LastError = ImageError::Damaged;
     }
     HGLOBAL block = nullptr;
     if (enhanced || plain)
@@ -320,8 +287,6 @@ HGLOBAL KitReadMetafile(const char* path, uint32_t* width, uint32_t* height, int
             DeleteObject(dib);
         if (dc)
             DeleteDC(dc);
-    } else if (!enhanced && !plain && LastError == ImageError::NotFormat && size < 18) {
-        LastError = ImageError::Truncated;
     }
     if (enhanced)
         DeleteEnhMetaFile(enhanced);

@@ -5,6 +5,7 @@
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/exchange_elements.h"
 #include "estimator/app/exchange_host_blocks.h"
+#include "model/file_block.h"
 #include "estimator/app/exchange_section.h"
 #include "estimator/app/texture_registry.h"
 #include "estimator/assembly/floor_plan.h"
@@ -557,7 +558,7 @@ bool ReadLoadedFile(const char* path, bool (*read)(const uint8_t* data, uint32_t
     if (!LoadExchangeFileBytes(path, &data, &size))
         return false;
     const bool done = read(data, size);
-    std::free(data);
+    ReturnFileBlock(data);
     return done;
 }
 
@@ -577,11 +578,11 @@ bool LoadExchangeFileBytes(const char* path, uint8_t** data, uint32_t* size)
         return false;
     const int32_t length = SeekStreamFile(file, 0, kSeekFromEnd);
     bool read = length >= 0 && SeekStreamFile(file, 0, kSeekFromStart) == 0;
-    uint8_t* bytes = read ? static_cast<uint8_t*>(std::malloc(length ? static_cast<size_t>(length) : 1)) : nullptr;
+    uint8_t* bytes = read ? TakeFileBlock(static_cast<size_t>(length)) : nullptr;
     read = bytes && (length == 0 || ReadFileBytes(file, bytes, static_cast<uint32_t>(length)) == length);
     CloseStreamFileHandle(file);
     if (!read) {
-        std::free(bytes);
+        ReturnFileBlock(bytes);
         return false;
     }
     *data = bytes;

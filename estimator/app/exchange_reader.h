@@ -46,7 +46,8 @@ void ReadExchangeSettingsRecord();
 void ReadEstimatorExchangeRecords();
 
 // The platform's part: the whole file (others denied write access), owned by
-// the caller (std::free); false when it cannot be opened or read.
+// the caller (ReturnFileBlock, or std::free); false when it cannot be opened
+// or read.
 bool LoadExchangeFileBytes(const char* path, uint8_t** data, uint32_t* size);
 // Loads the file whole and hands its bytes to read; false when there is no
 // estimate, the file cannot be loaded or read fails.

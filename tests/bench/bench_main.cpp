@@ -15,7 +15,7 @@ namespace {
 struct Ratio {
     std::string measured;
     std::string baseline;
-    double most;
+    double most;   // 0 for a figure without a target
 };
 
 std::vector<Ratio>& Ratios()
@@ -30,7 +30,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
+            if (run.error_occurred)
+                failed.push_back(run.benchmark_name() + ": " + run.error_message);
+            else if (run.run_type == Run::RT_Iteration && run.iterations > 0)
                 seconds[run.run_name.function_name + "/" + run.run_name.args] =
                     run.real_accumulated_time / static_cast<double>(run.iterations);
         }
@@ -38,6 +40,8 @@ public:
     }
 
     std::map<std::string, double> seconds;
+    // The runs that reported an error (SkipWithError), with it.
+    std::vector<std::string> failed;
 };
 
 // "<name>/<args>" split at the first '/'.
@@ -56,6 +60,12 @@ bool SplitName(const std::string& full, std::string* name, std::string* args)
 bool RegisterRatio(const char* measured, const char* baseline, double most)
 {
     Ratios().push_back({measured, baseline, most});
+    return true;
+}
+
+bool RegisterFigure(const char* measured, const char* baseline)
+{
+    Ratios().push_back({measured, baseline, 0});
     return true;
 }
 
@@ -87,11 +97,21 @@ int main(int argc, char** argv)
             if (base == reporter.seconds.end() || base->second <= 0)
                 continue;
             const double value = seconds / base->second;
+            if (ratio.most <= 0) {
+                std::printf("ratio %s/%s to %s/%s: %.2f (a figure, no target here)\n", name.c_str(), args.c_str(),
+                            ratio.baseline.c_str(), args.c_str(), value);
+                continue;
+            }
             const bool ok = value <= ratio.most;
             held = held && ok;
             std::printf("ratio %s/%s to %s/%s: %.2f (target at most %.2f)%s\n", name.c_str(), args.c_str(),
                         ratio.baseline.c_str(), args.c_str(), value, ratio.most, ok ? "" : "  OVER");
         }
     }
+    // A benchmark that could not measure fails the program, also in a brief run.
+    for (const std::string& failure : reporter.failed)
+        std::printf("failed %s\n", failure.c_str());
+    if (!reporter.failed.empty())
+        return 1;
     return require && !held ? 1 : 0;
 }

@@ -10,8 +10,14 @@
 // namespace scope through BENCHMARK_RATIO, beside the BENCHMARK lines.
 bool RegisterRatio(const char* measured, const char* baseline, double most);
 
+// The same ratio printed as a figure, with no target in this run.
+bool RegisterFigure(const char* measured, const char* baseline);
+
 #define BENCHMARK_RATIO_CONCAT2(a, b) a##b
 #define BENCHMARK_RATIO_CONCAT(a, b) BENCHMARK_RATIO_CONCAT2(a, b)
 #define BENCHMARK_RATIO(measured, baseline, most)                                        \
     static const bool BENCHMARK_RATIO_CONCAT(benchmark_ratio_, __LINE__) [[maybe_unused]] = \
         RegisterRatio(#measured, #baseline, most)
+#define BENCHMARK_FIGURE(measured, baseline)                                            \
+    static const bool BENCHMARK_RATIO_CONCAT(benchmark_figure_, __LINE__) [[maybe_unused]] = \
+        RegisterFigure(#measured, #baseline)

@@ -67,7 +67,7 @@ const std::string& DocumentFile(int64_t elements)
 
 void SizeArguments(benchmark::internal::Benchmark* b)
 {
-    b->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 struct Estimate {
@@ -95,6 +95,12 @@ void BM_ReadEstimateFile(benchmark::State& state)
 {
     const std::string& path = DocumentFile(state.range(0));
     Estimate estimate;
+    // One read before the timing, as the plain read touches its block first:
+    // the loop measures reads, not the heap growing to a new largest document.
+    if (!ReadEstimateFile(path.c_str()))
+        state.SkipWithError("the document did not read");
+    DeleteEstimateFloors(estimate.document);
+    ResetTextureRegistry();
     for (auto _ : state) {
         if (!ReadEstimateFile(path.c_str()))
             state.SkipWithError("the document did not read");

@@ -65,7 +65,7 @@ const std::string& DesignFile(int64_t elements)
 
 void SizeArguments(benchmark::internal::Benchmark* b)
 {
-    b->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 void BM_EstimatorPlainRead(benchmark::State& state)
@@ -79,6 +79,12 @@ void BM_ReadEstimatorExchangeFile(benchmark::State& state)
     bool noFloor = false;
     EstimateDocument* document = NewEstimateDocument(&noFloor);
     CurrentEstimate = document;
+    // One read before the timing, as the plain read touches its block first:
+    // the loop measures reads, not the heap growing to a new largest design.
+    if (!ReadEstimatorExchangeFile(path.c_str()))
+        state.SkipWithError("the design did not read");
+    DeleteEstimateFloors(document);
+    ResetTextureRegistry();
     for (auto _ : state) {
         if (!ReadEstimatorExchangeFile(path.c_str()))
             state.SkipWithError("the design did not read");

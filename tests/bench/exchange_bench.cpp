@@ -52,6 +52,12 @@ void BM_PlainRead(benchmark::State& state)
 void BM_ReadExchangeFile(benchmark::State& state)
 {
     const std::string& path = DesignFile(state.range(0));
+    // One read before the timing, as the plain read touches its block first:
+    // the loop measures reads, not the heap growing to a new largest design.
+    BeginStartDesign();
+    if (ReadExchangeFile(path.c_str()) != 1)
+        state.SkipWithError("the design did not read");
+    EndStartDesign();
     for (auto _ : state) {
         state.PauseTiming();
         BeginStartDesign();

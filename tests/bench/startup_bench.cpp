@@ -1,8 +1,9 @@
 // Start-up of the photo editor to its first painted frame (the design's
 // picture on the screen), against the start of an empty Win32 program to its
 // first painted window, in the same run. Both are started by the stand-in
-// host the same way and watched the same way: the colour at the centre of
-// the window that shows it.
+// host the same way and watched the same way: the colour anywhere in the
+// window that shows it (the editor places the picture about the design's
+// origin, which need not be the view's centre).
 #include <benchmark/benchmark.h>
 #include <windows.h>
 
@@ -52,7 +53,10 @@ double SecondsToFirstFrame(const std::string& exe, int32_t session,
         if (shownAt >= 0)
             return;
         HWND window = findWindow(pid);
-        if (window && ScreenPixelAtCentre(window) == kShownColour) {
+        if (!window)
+            return;
+        const RECT shown = ScreenColourBox(window, kShownColour);
+        if (!IsRectEmpty(&shown)) {
             shownAt = Now();
             close(pid, window);
         }

@@ -289,6 +289,29 @@ std::string DesignWithListsAndSection()
     return b.bytes();
 }
 
+// A plain metafile: its header, a window extent, a line to (20, 10), the end record.
+std::string PlainMetafile()
+{
+    ExchangeBytes b;
+    b.i16(1).i16(9).i16(0x0300).i32(22).i16(0).i32(5).i16(0);
+    b.i32(5).i16(0x020C).i16(30).i16(40);
+    b.i32(5).i16(0x0213).i16(10).i16(20);
+    b.i32(3).i16(0);
+    return b.bytes();
+}
+
+// An enhanced metafile: its 88-byte header, a line to (20, 10), the end record.
+std::string EnhancedMetafile()
+{
+    ExchangeBytes b;
+    b.i32(1).i32(88).i32(0).i32(0).i32(39).i32(29).i32(0).i32(0).i32(1000).i32(750);
+    b.raw(" EMF").i32(0x10000).i32(88 + 16 + 20).i32(3).i16(1).i16(0).zeros(12);
+    b.i32(1000).i32(1000).i32(250).i32(250);
+    b.i32(54).i32(16).i32(20).i32(10);
+    b.i32(14).i32(20).i32(0).i32(16).i32(20);
+    return b.bytes();
+}
+
 std::vector<Seed> Seeds()
 {
     const std::string picture = DesignWithChosenPicture(12, "C:\\photos\\house.jpg");
@@ -333,6 +356,9 @@ std::vector<Seed> Seeds()
         {"jpeg_image", "colour.jpg", Written(WriteJpeg)},
         {"png_image", "rgb.png", Written(EncodePng)},
         {"tiff_image", "grey.tif", Tiff()},
+        {"metafile_records", "picture.wmf", Written(EncodeWmf)},
+        {"metafile_records", "plain.wmf", PlainMetafile()},
+        {"metafile_records", "lines.emf", EnhancedMetafile()},
         {"object_stream", "state10500.dat", SampleState(10500)},
         {"object_stream", "state10450.dat", SampleState(10450)},
         {"object_stream", "state10400.dat", SampleState(10400)},

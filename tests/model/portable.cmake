@@ -11,6 +11,7 @@ portable_test_files(
   design_object_test.cpp
   exchange_read_test.cpp
   exchange_write_test.cpp
+  file_block_test.cpp
   flatten_test.cpp
   layers_test.cpp
   object_tree_test.cpp

@@ -1,0 +1,28 @@
+// The record walk a metafile passes before GDI plays it, and the size it is
+// drawn at. The player trusts each record's length, so a record that cannot
+// move the walk on, or one that runs past the bytes, never reaches it.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "editor/imaging/pixel_image.h"
+
+enum class MetafileKind : uint8_t { None, Enhanced, Placeable, Plain };
+
+struct MetafileLayout {
+    MetafileKind kind = MetafileKind::None;
+    // Where the metafile GDI takes begins: 22 in a placeable file, else 0.
+    size_t offset = 0;
+    // The size the file gives itself (placeable box, enhanced bounds, or the
+    // first window extent of a plain file), when it gives one.
+    bool sized = false;
+    uint32_t width = 0, height = 0;
+    // The window origin of a placeable box.
+    int32_t left = 0, top = 0;
+};
+
+// None when every record of the enhanced, placeable or plain metafile lies
+// whole inside the file and moves the walk on, the header's total size is the
+// file's, and an end record is there; NotFormat (Truncated under 18 bytes)
+// when the file is no metafile, Damaged otherwise.
+ImageError WalkMetafile(const uint8_t* data, size_t size, MetafileLayout* layout);
