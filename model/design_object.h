@@ -170,6 +170,9 @@ struct DesignObject {
     // last drew it with (x, y pairs in view units, owned, calloc'ed).
     int32_t pointLevel;
     uint8_t materialFrameShown;
+    // Set: the object's readout value is not shown, so a selection holding
+    // it has no common readout. Not stored with the object.
+    uint8_t readoutOff;
     int32_t* viewOutline;
     int32_t viewOutlineCount;
 };

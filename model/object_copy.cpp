@@ -136,6 +136,7 @@ DesignObject* CopyObject(const DesignObject* source, DesignObject* parent,
     copy->orientation = source->orientation;
     copy->pointLevel = source->pointLevel;
     copy->materialFrameShown = source->materialFrameShown;
+    copy->readoutOff = source->readoutOff;
 
     const bool selectCopy = code == kDuplicateMirroredHorizontal ||
                             code == kDuplicateMirroredVertical || code == kCopyWithoutChildren;
