@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "framework/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/frame_window.h"
 #include "framework/message_box.h"
@@ -128,7 +129,8 @@ TEST_F(PaletteTest, PanesArePlacedByKindWithControlIdsFourApart)
 TEST_F(PaletteTest, AFloatingPaletteIsACaptionedToolWindowAroundItsInside)
 {
     HINSTANCE savedInstance = ProgramInstance;
-    ProgramInstance = GetModuleHandleA(nullptr);
+    HINSTANCE savedResources = ResourceInstance;
+    ProgramInstance = ResourceInstance = GetModuleHandleA(nullptr);
     HWND owner = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 600, 400, nullptr, nullptr,
                                GetModuleHandleA(nullptr), nullptr);
     const ToolPaletteRecord record = {18, 7700, 5};
@@ -159,6 +161,7 @@ TEST_F(PaletteTest, AFloatingPaletteIsACaptionedToolWindowAroundItsInside)
     DestroyWindow(palette);
     DestroyWindow(owner);
     ProgramInstance = savedInstance;
+    ResourceInstance = savedResources;
 }
 
 TEST_F(PaletteTest, PaneWithoutItsPictureHasNoRecordAndIgnoresClicks)
