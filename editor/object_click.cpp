@@ -299,7 +299,7 @@ uint8_t HandleViewObjectClick(HDC dc, HWND view, int32_t x, int32_t y, UINT mess
                 ReleaseCapture();
                 return pick.hit;
             }
-            drag = false;
+            // Any other object: no menu, and the press goes on as a left one would.
         }
     } else {
         DeselectAll(document);

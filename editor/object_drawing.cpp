@@ -460,6 +460,44 @@ void DrawDesignObject(HDC dc, DesignObject* object, const RECT* clip, uint32_t f
     }
 }
 
+namespace {
+
+// The objects a design object holds in its attachment rather than as
+// children: a wall's outline object, whose next link holds the second
+// outline of a sub-kind 54 wall; the chains of pathways and edgings; the
+// kind-43 members of the chains of staircases and decks.
+void DrawAttachedObjects(HDC dc, DesignObject* object, const RECT* clip, uint32_t flags)
+{
+    auto* attached = static_cast<DesignObject*>(object->attachment);
+    if (!attached)
+        return;
+    switch (object->kind) {
+    case KindWall: {
+        DrawDesignObject(dc, attached, clip, flags, nullptr);
+        const DesignSettings* s = CurrentDesignSettings();
+        if (object->subKind == 54 && attached->next && s && (s->displayFilter & 1) &&
+            (object->categoryBits & 1))
+            DrawDesignObject(dc, attached->next, clip, flags, nullptr);
+        break;
+    }
+    case KindPathway:
+    case KindEdging:
+        for (DesignObject* o = attached; o; o = o->next)
+            DrawDesignObject(dc, o, clip, flags, nullptr);
+        break;
+    case KindStaircase:
+    case KindDeck:
+        for (DesignObject* o = attached; o; o = o->next)
+            if (o->kind == 43)
+                DrawDesignObject(dc, o, clip, flags, nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
 bool DrawLayer(HDC dc, LayerRecord* layer, const RECT* clip, uint32_t flags, const DragState* transform)
 {
     if (!layer || !layer->visible)
@@ -468,6 +506,8 @@ bool DrawLayer(HDC dc, LayerRecord* layer, const RECT* clip, uint32_t flags, con
     for (DesignObject* o = layer->firstObject; o; o = o->next) {
         if (poll && (GetAsyncKeyState(VK_ESCAPE) & 0x8000))
             return true;
+        if (!transform)
+            DrawAttachedObjects(dc, o, clip, flags);
         DrawDesignObject(dc, o, clip, flags, transform);
     }
     return false;

@@ -9,10 +9,13 @@
 #include <cstring>
 
 #include "framework/design_settings.h"
+#include "framework/document_window.h"
+#include "framework/program_handles.h"
 #include "framework/document.h"
 #include "framework/units_zoom.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
+#include "model/file_dialog.h"
 #include "model/layers.h"
 #include "model/shape_builders.h"
 #include "render/scene.h"
@@ -77,4 +80,35 @@ DesignObject* CreatePictureObject()
     GiveNextPictureId(picture);
     RebuildPictureQuad(picture);
     return picture;
+}
+
+void ChoosePictureBitmap(DesignObject* picture)
+{
+    if (!picture || picture->kind != KindPicture)
+        return;
+    char file[512] = "";
+    char title[512] = "";
+    PrepareOpenBitmapDialog(FrameWindow);
+    if (!ChooseFileToOpen(FrameWindow, file, title))
+        return;
+    if (!SetPictureImagePath(picture, file, 0))
+        return;
+    GiveNextPictureId(picture);
+    RebuildPictureQuad(picture);
+    LoadPictureFile(picture, CurrentDesignSettings());
+}
+
+void RebuildLayerPictureQuads(LayerRecord* layer)
+{
+    if (!layer || !layer->visible)
+        return;
+    for (DesignObject* o = layer->firstObject; o; o = o->next)
+        if (o->kind == KindPicture)
+            RebuildPictureQuad(o);
+}
+
+void RebuildAllPictureQuads(LayerRecord* firstLayer)
+{
+    for (LayerRecord* layer = firstLayer; layer; layer = layer->next)
+        RebuildLayerPictureQuads(layer);
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 struct DesignObject;
+struct LayerRecord;
 
 // A new Picture on the current layer, 1440 drawing units wide and 360 length
 // units high, centred on the model point under the view's top left corner;
@@ -15,3 +16,11 @@ bool SetPictureImagePath(DesignObject* picture, const char* path, size_t minimum
 // Gives the picture and its points the next picture id, so its texture is
 // loaded again.
 void GiveNextPictureId(DesignObject* picture);
+// Asks for a BMP file and makes it the Picture's bitmap: a new path, a new
+// id, a new quad, and the bitmap loaded. Nothing for other objects or when
+// the choice is cancelled.
+void ChoosePictureBitmap(DesignObject* picture);
+// Rebuilds the quad of every Picture of a visible layer; the second from the
+// given layer on along the next links.
+void RebuildLayerPictureQuads(LayerRecord* layer);
+void RebuildAllPictureQuads(LayerRecord* firstLayer);

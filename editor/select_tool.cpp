@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -762,4 +763,14 @@ void MoveSelectionDrag(int32_t, int32_t, float, float, float, int16_t phase)
     DrawPreview(s, picked, du, dv, phase);
     if (phase == kToolRelease)
         Release(s, picked);
+}
+
+void SetRectFromCorners16(RECT* rectangle, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
+{
+    if (!rectangle)
+        return;
+    rectangle->left = std::min(x1, x2);
+    rectangle->right = std::max(x1, x2);
+    rectangle->top = std::min(y1, y2);
+    rectangle->bottom = std::max(y1, y2);
 }

@@ -39,3 +39,7 @@ void LockToLargerAxis(float* du, float* dv);
 // Closes a wall's ring by dropping its end point onto its start: the free end
 // is unlinked and freed, and openings that hung on it hang on the start.
 void CloseWallRing(DesignObject* wall, PointRecord* freed, PointRecord* kept);
+
+struct tagRECT;
+// The rectangle spanned by two corners in either order (16-bit values).
+void SetRectFromCorners16(tagRECT* rectangle, int16_t x1, int16_t y1, int16_t x2, int16_t y2);

@@ -43,8 +43,11 @@ bool ApplySelectionMode(DesignObject* object, int16_t mode)
                                                  : !IsObjectSelected(object);
         if (target && HasUnselectablePoint(object))
             return false;
-        // Every point of the tree takes the new state, also those of a wall's
-        // openings and the unselected rest of a partly selected object.
+        // An object that already counts as selected (a point of it is) stays
+        // as it is. A deselection clears every point of the tree, a wall's
+        // openings too, which the wall's own state does not count.
+        if (target && IsObjectSelected(object))
+            return false;
         const uint8_t flag = target ? 1 : 0;
         bool changed = false;
         ForEachTreePoint(object, [flag, &changed](PointRecord* p) {
@@ -428,8 +431,7 @@ void MergeObjectReadout(ReadoutSummary* summary, const DesignObject* object)
     const DesignObject* g = object;
     while (g->parent)
         g = g->parent;
-    // The face flag byte doubles as the object's readout-off byte.
-    if (g->faceFlag)
+    if (g->readoutOff)
         summary->common = 0;
     if (g->kind != KindWall) {
         MergeReadoutValue(summary, g->baseHeight);

@@ -286,26 +286,30 @@ void FormatDialogNumber(float length, char* text, const DesignSettings* settings
     if (!feetInches && (format == 5063 || format == 5064))
         format = 5060;
     const double v = length;
+    const int n = kMeasureTextSize;
     switch (format) {
-    case 5058: std::snprintf(text, kMeasureTextSize, "%0.0f", v); break;
-    case 5059: std::snprintf(text, kMeasureTextSize, "%0.1f", v); break;
+    case 5058: PrintFixedDecimals(text, n, v, 0); break;
+    case 5059: PrintFixedDecimals(text, n, v, 1); break;
     case 5060:
-        if (settings->unitSystem == kUnitImperial)
-            std::snprintf(text, kMeasureTextSize, "%0.2f\"", v);
-        else if (settings->unitSystem == kUnitMetric)
-            std::snprintf(text, kMeasureTextSize, "%0.2f m", v / 39.37);
-        else
-            std::snprintf(text, kMeasureTextSize, "%0.2f", v);
+        if (settings->unitSystem == kUnitImperial) {
+            PrintFixedDecimals(text, n, v, 2);
+            std::strncat(text, "\"", n - std::strlen(text) - 1);
+        } else if (settings->unitSystem == kUnitMetric) {
+            PrintFixedDecimals(text, n, v / 39.37, 2);
+            std::strncat(text, " m", n - std::strlen(text) - 1);
+        } else {
+            PrintFixedDecimals(text, n, v, 2);
+        }
         break;
-    case 5061: std::snprintf(text, kMeasureTextSize, "%0.3f", v); break;
-    case 5062: std::snprintf(text, kMeasureTextSize, "%0.4f", v); break;
+    case 5061: PrintFixedDecimals(text, n, v, 3); break;
+    case 5062: PrintFixedDecimals(text, n, v, 4); break;
     case 5063: {
         const long inches = std::lround(ConvertLengthUnitToInches(length, settings));
-        std::snprintf(text, kMeasureTextSize, "%ld\"", inches);
+        std::snprintf(text, static_cast<size_t>(n), "%ld\"", inches);
         break;
     }
     case 5064: WriteFeetAndInches(ConvertLengthUnitToInches(length, settings), text); break;
-    default: std::snprintf(text, kMeasureTextSize, "%0.2f", v); break;
+    default: PrintFixedDecimals(text, n, v, 2); break;
     }
 }
 
@@ -315,8 +319,10 @@ void FormatFeetInches(float length, char* text, const DesignSettings* settings)
         return;
     if (settings->unitSystem == kUnitImperial)
         WriteFeetAndInches(ConvertLengthUnitToInches(length, settings), text);
-    else
-        std::snprintf(text, kMeasureTextSize, "%0.2f m", static_cast<double>(length / 39.37f));
+    else {
+        PrintFixedDecimals(text, kMeasureTextSize, static_cast<double>(length / 39.37f), 2);
+        std::strncat(text, " m", kMeasureTextSize - std::strlen(text) - 1);
+    }
 }
 
 void SetSheetExtents(DesignSettings* settings)

@@ -469,8 +469,10 @@ void UpdateUndoMenu()
     }
 }
 
-HWND CreateToolPalette(const ToolPaletteRecord* record, int16_t x, int16_t y, int16_t width,
-                       int16_t height, int16_t id, HWND parent)
+namespace {
+
+HWND MakeToolPaletteWindow(const ToolPaletteRecord* record, DWORD extendedStyle, DWORD style, int x,
+                           int y, int width, int height, int16_t id, HWND parent)
 {
     if (!record)
         return nullptr;
@@ -478,10 +480,10 @@ HWND CreateToolPalette(const ToolPaletteRecord* record, int16_t x, int16_t y, in
     if (!copy)
         return nullptr;
     *copy = *record;
-    HWND palette = CreateWindowExA(0, "ToolClass", "", WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, x,
-                                   y, width, height, parent,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ProgramInstance,
-                                   nullptr);
+    HWND palette = CreateWindowExA(extendedStyle, "ToolClass", "",
+                                   WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | style, x, y, width,
+                                   height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                   ProgramInstance, nullptr);
     if (!palette) {
         std::free(copy);
         return nullptr;
@@ -490,6 +492,25 @@ HWND CreateToolPalette(const ToolPaletteRecord* record, int16_t x, int16_t y, in
     CreateToolPanes(palette, ResourceInstance, copy);
     SetWindowPos(palette, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     return palette;
+}
+
+} // namespace
+
+HWND CreateToolPalette(const ToolPaletteRecord* record, int16_t x, int16_t y, int16_t width,
+                       int16_t height, int16_t id, HWND parent)
+{
+    return MakeToolPaletteWindow(record, 0, 0, x, y, width, height, id, parent);
+}
+
+HWND CreateFloatingToolPalette(const ToolPaletteRecord* record, int16_t x, int16_t y, int16_t width,
+                               int16_t height, int16_t id, HWND parent)
+{
+    // The given size is the palette's inside; the frame and caption come on top.
+    const int outerWidth = width + 2 * GetSystemMetrics(SM_CXDLGFRAME);
+    const int outerHeight =
+        height + GetSystemMetrics(SM_CYSMCAPTION) + 2 * GetSystemMetrics(SM_CYDLGFRAME);
+    return MakeToolPaletteWindow(record, WS_EX_WINDOWEDGE | WS_EX_TOOLWINDOW, WS_CAPTION | WS_SYSMENU,
+                                 x, y, outerWidth, outerHeight, id, parent);
 }
 
 void SetFrameTitle(const char* path)

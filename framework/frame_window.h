@@ -33,5 +33,9 @@ BOOL CALLBACK CloseAllDocuments(HWND child, LPARAM lParam);
 void UpdateUndoMenu();
 HWND CreateToolPalette(const ToolPaletteRecord* record, int16_t x, int16_t y, int16_t width,
                        int16_t height, int16_t id, HWND parent);
+// As CreateToolPalette, as a small-captioned tool window with a system menu
+// whose inside is width x height.
+HWND CreateFloatingToolPalette(const ToolPaletteRecord* record, int16_t x, int16_t y, int16_t width,
+                               int16_t height, int16_t id, HWND parent);
 void SetFrameTitle(const char* path);
 void SetPictureFile(const char* path);

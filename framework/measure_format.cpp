@@ -38,18 +38,31 @@ void ReadMeasureFormatIni()
     MetricFormat = ReadFormatKey("MetricFormat", MetricFormat, path);
 }
 
-namespace {
-
-// Halves go as the C library's "%.0f" rounds them, which callers rely on.
-int32_t RoundByPrinting(float value)
+int32_t RoundHalfAwayFromZero(double value)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0f", static_cast<double>(value));
-    const double v = std::atof(text);
+    const double v = std::round(value);
     if (!(v > -2147483648.0 && v < 2147483647.0))
         return 0;
     return static_cast<int32_t>(v);
 }
+
+void PrintFixedDecimals(char* text, int size, double value, int decimals)
+{
+    if (!text || size <= 0)
+        return;
+    static const double kScale[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    if (decimals < 0 || decimals > 4)
+        decimals = 4;
+    // A float times a power of ten up to 10^4 is exact in a double, so a
+    // half here is a real tie.
+    const double scaled = std::fabs(value * kScale[decimals]);
+    const double whole = std::floor(scaled);
+    if (scaled - whole == 0.5 && scaled < 1e15)
+        value = std::copysign(whole + 1.0, value) / kScale[decimals];
+    std::snprintf(text, static_cast<size_t>(size), "%.*f", decimals, value);
+}
+
+namespace {
 
 int32_t Truncate(float value)
 {
@@ -65,7 +78,7 @@ void RoundToStep(float fraction, float step, int32_t d, int32_t* whole, int32_t*
     if (!whole || !numerator || !denominator)
         return;
     *denominator = d;
-    *numerator = RoundByPrinting(fraction / step);
+    *numerator = RoundHalfAwayFromZero(static_cast<double>(fraction / step));
     ReduceFraction(d, whole, numerator, denominator);
 }
 
@@ -268,13 +281,13 @@ void FormatMetricLength(float v, char* text, int16_t code)
         return;
     const char* suffix;
     if (code == 0) {
-        std::snprintf(text, kMeasureTextSize, "%0.4f", static_cast<double>(v / 39.37f));
+        PrintFixedDecimals(text, kMeasureTextSize, static_cast<double>(v / 39.37f), 4);
         suffix = " m";
     } else if (code == 1) {
-        std::snprintf(text, kMeasureTextSize, "%.2f", static_cast<double>(v / 0.3937f));
+        PrintFixedDecimals(text, kMeasureTextSize, static_cast<double>(v / 0.3937f), 2);
         suffix = " cm";
     } else {
-        std::snprintf(text, kMeasureTextSize, "%.1f", static_cast<double>(v / 0.03937f));
+        PrintFixedDecimals(text, kMeasureTextSize, static_cast<double>(v / 0.03937f), 1);
         suffix = " mm";
     }
     TrimTrailingZeros(text);
@@ -331,7 +344,7 @@ void FormatAngle(float degrees, char* text)
     if (!text || !CurrentCodes(&codes))
         return;
     const int decimals = AngleFormat >= 0 && AngleFormat <= 3 ? AngleFormat : 4;
-    std::snprintf(text, kMeasureTextSize, "%.*f", decimals, static_cast<double>(degrees));
+    PrintFixedDecimals(text, kMeasureTextSize, static_cast<double>(degrees), decimals);
     TrimTrailingZeros(text);
     const size_t used = std::strlen(text);
     if (used + 1 < static_cast<size_t>(kMeasureTextSize)) {
@@ -373,7 +386,7 @@ void FormatMetricPitch(float p, char* text)
 {
     if (!text)
         return;
-    std::snprintf(text, kMeasureTextSize, "%.2f", static_cast<double>((p / 0.3937f) * (10.0f / 30.48006f)));
+    PrintFixedDecimals(text, kMeasureTextSize, static_cast<double>((p / 0.3937f) * (10.0f / 30.48006f)), 2);
     TrimTrailingZeros(text);
 }
 
@@ -402,7 +415,7 @@ void SnapToFractionGrid(float* length)
     const float a = std::fabs(*length);
     float snapped;
     if (ImperialFormat & kImperialWholeInches) {
-        snapped = static_cast<float>(RoundByPrinting(a));
+        snapped = static_cast<float>(RoundHalfAwayFromZero(a));
     } else {
         int32_t whole = Truncate(a);
         int32_t num = 0;

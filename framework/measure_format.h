@@ -48,6 +48,13 @@ void FormatMetricLength(float inches, char* text, int16_t code);
 
 // Removes trailing zeros and then a trailing point of a decimal text.
 void TrimTrailingZeros(char* text);
+// The nearest whole number, a value exactly halfway going away from zero;
+// 0 beyond 32 bits or for NaN.
+int32_t RoundHalfAwayFromZero(double value);
+// value printed with 0 to 4 decimals ("%.Nf"), except that a value exactly
+// halfway between two printed steps goes away from zero, where printf
+// would take the even one.
+void PrintFixedDecimals(char* text, int size, double value, int decimals);
 // The fractional part of an inch as a reduced fraction of the step; a
 // fraction that rounds to a whole step carries one into whole.
 void RoundToHalves(float fraction, int32_t* whole, int32_t* numerator, int32_t* denominator);

@@ -170,3 +170,69 @@ void ShowStatusHelp(int32_t id)
     FillStatusBar();
     ShowStatusText(text);
 }
+
+HBITMAP ScaleBitmapToDialogUnits(HBITMAP bitmap)
+{
+    BITMAP old{};
+    if (!bitmap || !GetObjectA(bitmap, sizeof old, &old))
+        return nullptr;
+    HDC info = CreateICA("DISPLAY", nullptr, nullptr, nullptr);
+    if (!info)
+        return nullptr;
+    TEXTMETRICA font{};
+    const bool measured = GetTextMetricsA(info, &font) != 0;
+    DeleteDC(info);
+    if (!measured)
+        return nullptr;
+    BITMAP scaled = old;
+    scaled.bmWidth = old.bmWidth * font.tmAveCharWidth / 4;
+    scaled.bmHeight = old.bmHeight * font.tmHeight / 8;
+    scaled.bmWidthBytes = ((scaled.bmWidth + 15) / 16) * 2;
+    scaled.bmBits = nullptr;
+    HBITMAP made = CreateBitmapIndirect(&scaled);
+    if (!made)
+        return nullptr;
+    HDC from = CreateCompatibleDC(nullptr);
+    HDC to = CreateCompatibleDC(nullptr);
+    if (from && to) {
+        HGDIOBJ oldFrom = SelectObject(from, bitmap);
+        HGDIOBJ oldTo = SelectObject(to, made);
+        StretchBlt(to, 0, 0, scaled.bmWidth, scaled.bmHeight, from, 0, 0, old.bmWidth, old.bmHeight,
+                   SRCCOPY);
+        SelectObject(from, oldFrom);
+        SelectObject(to, oldTo);
+    }
+    if (from)
+        DeleteDC(from);
+    if (to)
+        DeleteDC(to);
+    DeleteObject(bitmap);
+    return made;
+}
+
+INT_PTR CALLBACK CenteredClickDialogProc(HWND dialog, UINT message, WPARAM, LPARAM)
+{
+    switch (message) {
+    case WM_INITDIALOG: {
+        RECT r{};
+        GetWindowRect(dialog, &r);
+        const int x = (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2;
+        const int y = (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2;
+        SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 1;
+    }
+    case WM_LBUTTONDOWN:
+        EndDialog(dialog, 1);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void ClientRectBesideStrip(HWND window, RECT* rectangle)
+{
+    if (!window || !rectangle)
+        return;
+    GetClientRect(window, rectangle);
+    rectangle->left += 90;
+}

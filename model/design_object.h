@@ -169,6 +169,9 @@ struct DesignObject {
     // region and the outline the view last drew it with (x, y pairs in view
     // units, owned, calloc'ed).
     int32_t pointLevel;
+    // Set: the object's readout value is not shown, so a selection holding
+    // it has no common readout. Not stored with the object.
+    uint8_t readoutOff;
     int32_t* viewOutline;
     int32_t viewOutlineCount;
 };

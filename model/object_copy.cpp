@@ -135,6 +135,7 @@ DesignObject* CopyObject(const DesignObject* source, DesignObject* parent,
     std::memcpy(copy->shapeParams, source->shapeParams, sizeof copy->shapeParams);
     copy->orientation = source->orientation;
     copy->pointLevel = source->pointLevel;
+    copy->readoutOff = source->readoutOff;
 
     const bool selectCopy = code == kDuplicateMirroredHorizontal ||
                             code == kDuplicateMirroredVertical || code == kCopyWithoutChildren;

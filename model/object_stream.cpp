@@ -19,6 +19,7 @@
 #include "model/design_object.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"
+#include "model/math_wrappers.h"
 #include "model/object_commands.h"
 #include "model/object_copy.h"
 #include "model/object_tree.h"
@@ -790,7 +791,8 @@ void WriteStreamObject(DesignObject* object)
                        object->firstChild->kind != 102;
     const bool attached = group && object->subKind == kSubKindGroupWithBlock;
     if (attached && object->attachment) {
-        const auto height = static_cast<int32_t>(object->baseHeight);
+        // The float may lie beyond 32 bits (or be NaN): the nearest end, or 0.
+        const int32_t height = TruncateToInt32(object->baseHeight);
         std::memcpy(static_cast<uint8_t*>(object->attachment) + kAttachedGroupBaseHeightAt,
                     &height, 4);
         WriteObjectAttachment(object->attachment);

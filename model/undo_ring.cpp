@@ -41,11 +41,10 @@ constexpr char kResetFailed[] =
     "An error was encountered while attempting to restore the Undo state.  The error occurred while "
     "attempting to reset the database.";
 
-constexpr char kEditCaption[] = "Quarl! Scenograf Editor";
-
+// Under the program's caption, translated at start-up.
 void ShowEditWarning(const char* text)
 {
-    ShowTaskModalBox(text, kEditCaption, kBoxOk | kBoxIconWarning);
+    ShowTaskModalBox(text, ProgramCaption, kBoxOk | kBoxIconWarning);
 }
 
 // An existing state file is written over without being shortened.

@@ -56,10 +56,9 @@ void FormatDocumentDecimal(float value, char* text)
     const EstimateSettings* s = CurrentEstimateSettings();
     if (!text || !s)
         return;
-    static const char* const kFormats[] = {"%.0f", "%.1f", "%.2f", "%.3f"};
     const int16_t decimals = SettingsShort(s, kAngleFormatAt);
-    const char* format = decimals >= 0 && decimals <= 3 ? kFormats[decimals] : "%.4f";
-    std::snprintf(text, kMeasureTextSize - 1, format, static_cast<double>(value));
+    PrintFixedDecimals(text, kMeasureTextSize - 1, static_cast<double>(value),
+                       decimals >= 0 && decimals <= 3 ? decimals : 4);
     TrimTrailingZeros(text);
     const size_t n = std::strlen(text);
     text[n] = static_cast<char>(0xBA);
@@ -76,9 +75,7 @@ void SnapToDocumentFraction(float* length)
     const bool negative = *length < 0.0f;
     const float a = std::fabs(*length);
     if (flags & kImperialWholeInches) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.0f", static_cast<double>(a));
-        const float whole = static_cast<float>(std::atof(text));
+        const float whole = static_cast<float>(RoundHalfAwayFromZero(a));
         *length = negative ? -whole : whole;
         return;
     }

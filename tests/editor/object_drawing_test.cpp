@@ -15,6 +15,7 @@
 #include "editor/view_drag.h"
 #include "model/copy_recording.h"
 #include "model/draw_utils.h"
+#include "model/transforms.h"
 #include "editor/selection_marks.h"
 #include "support/image_view_fixture.h"
 #include "support/screenshot.h"
@@ -357,6 +358,85 @@ TEST_F(ObjectDrawingTest, EscapeStopsTheLayerAtTheObjectBeingDrawn)
     EXPECT_FALSE(DrawLayer(dc, layer, nullptr, kDrawEveryObject, nullptr));
     GdiFlush();
     EXPECT_EQ(GetPixel(dc, 0, -40), kDrawingBlue);
+}
+
+// A straight line along x at depth z, on no layer: what an attachment holds.
+DesignObject* LooseLine(int16_t kind, float z)
+{
+    DesignObject* o = NewDesignObject(kind, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0, ViewBounds{}, nullptr,
+                                      nullptr, nullptr, nullptr, nullptr);
+    for (float x : {-60.0f, 60.0f})
+        AppendPointRecord(NewPointRecord(1, 0, 0, Vector3{}, Vector3{x, 0, z}, Vector3{}, Vector3{}, o), o);
+    return o;
+}
+
+TEST_F(ObjectDrawingTest, ObjectsHangingInAttachmentsAreDrawnWithTheLayer)
+{
+    document->settings->displayFilter = 1;
+    auto holder = [this](int16_t kind, std::vector<DesignObject*> chain) {
+        DesignObject* o = NewDesignObject(kind, 0, 1, Rgb16{}, Rgb16{}, 1.0f, 6, 0, ViewBounds{}, nullptr,
+                                          nullptr, nullptr, layer, nullptr);
+        for (size_t i = 0; i + 1 < chain.size(); ++i) {
+            chain[i]->next = chain[i + 1];
+            chain[i + 1]->previous = chain[i];
+        }
+        o->attachment = chain.front();
+        AddObjectToLayer(o, layer);
+        return o;
+    };
+    struct Line {
+        float z;
+        bool drawn;
+        const char* what;
+    };
+    const Line lines[] = {
+        {-90, true, "a wall's outline object"},
+        {-75, true, "the second outline of a sub-kind 54 wall"},
+        {-60, true, "a pathway's first attached member"},
+        {-45, true, "its second"},
+        {-30, true, "an edging's member"},
+        {-15, true, "a staircase's kind-43 member"},
+        {0, false, "a staircase's member of another kind"},
+        {15, true, "a deck's kind-43 member"},
+        {30, false, "the second outline of a wall of another sub-kind"},
+    };
+    std::vector<DesignObject*> made;
+    for (const Line& l : lines)
+        made.push_back(LooseLine(l.z == 0 ? KindPolygon : (l.z == -15 || l.z == 15) ? 43 : KindPolygon, l.z));
+    DesignObject* wall = holder(KindWall, {made[0], made[1]});
+    wall->subKind = 54;
+    wall->categoryBits = 1;
+    DesignObject* otherWall = holder(KindWall, {LooseLine(KindPolygon, 45), made[8]});
+    otherWall->subKind = 12;
+    otherWall->categoryBits = 1;
+    holder(KindPathway, {made[2], made[3]});
+    holder(KindEdging, {made[4]});
+    holder(KindStaircase, {made[6], made[5]});
+    holder(KindDeck, {made[7]});
+
+    const std::vector<COLORREF> blank = Row(-90, -40, 40);
+    // During a drag preview (a transform given) the attachments stay undrawn.
+    DragState drag{};
+    DrawLayer(dc, layer, nullptr, kDrawEveryObject, &drag);
+    GdiFlush();
+    EXPECT_EQ(Row(-90, -40, 40), blank);
+
+    EXPECT_FALSE(DrawLayer(dc, layer, nullptr, kDrawEveryObject, nullptr));
+    GdiFlush();
+    for (const Line& l : lines)
+        EXPECT_EQ(GetPixel(dc, 0, static_cast<int>(l.z)) == kDrawingBlue, l.drawn) << l.what;
+    EXPECT_EQ(GetPixel(dc, 0, 45), kDrawingBlue) << "the other wall's own outline";
+
+    // The chains are the test's own: each member is freed alone.
+    for (DesignObject* o = layer->firstObject; o; o = o->next) {
+        for (DesignObject* m = static_cast<DesignObject*>(o->attachment); m;) {
+            DesignObject* next = m->next;
+            m->next = m->previous = nullptr;
+            DeleteObject(m);
+            m = next;
+        }
+        o->attachment = nullptr;
+    }
 }
 
 TEST_F(ObjectDrawingTest, TheCrosshairLeavesAGapAroundTheSmallCross)

@@ -555,3 +555,35 @@ TEST_F(PointerDragTest, TheFiveMaterialHandlesOfASelectedMaterialObjectFollowThe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PointerDragTest, ARightPressOnASelectedObjectOtherThanAPaintRegionDragsIt)
+{
+    DesignSettings* s = document->settings;
+    s->snapOn = 0;
+    s->viewKind = 2;
+    CurrentToolId = 200;
+    DesignObject* o = Region({{-50, -40}, {50, -40}, {50, 40}, {-50, 40}});
+    o->kind = KindPolygon;
+    o->paintKind = PaintNone;
+    o->closed = 1;
+    for (PointRecord* p = o->firstPoint; p; p = p->next)
+        p->selected = 1;
+    RecomputeObjectBounds(o);
+    InvalidateRect(view, nullptr, TRUE);
+    const POINT a = ScreenPointOf(0, -40), b = ScreenPointOf(0, -10);
+    std::string actions = At(a) + " sleep 0.3 mousedown 3 sleep 0.3";
+    for (int step = 1; step <= 4; ++step)
+        actions += At({a.x, a.y + (b.y - a.y) * step / 4}) + " sleep 0.15";
+    ASSERT_TRUE(RunPointer(actions + " sleep 0.3 mouseup 3", [this] { UpdateWindow(view); }));
+    const float expected[4][2] = {{-50, -10}, {50, -10}, {50, 70}, {-50, 70}};
+    int i = 0;
+    for (const PointRecord* p = o->firstPoint; p; p = p->next, ++i) {
+        EXPECT_NEAR(p->position.x, expected[i][0], 1) << i;
+        EXPECT_NEAR(p->position.z, expected[i][1], 1) << i;
+    }
+    EXPECT_TRUE(IsObjectSelected(o));
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "editor/selection.h"
 #include "support/records_fixture.h"
 
@@ -85,12 +87,48 @@ TEST_F(SelectionTest, DeselectingAWallDeselectsItsDoor)
     EXPECT_FALSE(IsObjectSelected(door));
 }
 
-TEST_F(SelectionTest, SelectingAPartlySelectedObjectSelectsAllItsPoints)
+TEST_F(SelectionTest, APartlySelectedObjectAlreadyCountsAsSelected)
 {
-    DesignObject* a = MakeObject(KindPolygon, first, {{0, 0}, {1, 0}, {1, 1}});
-    Select(a, {1});
-    SetSelectionOnAllLayers(first, kSelectOn, 0);
-    EXPECT_TRUE(AreAllPointsSelected(a));
+    const struct {
+        const char* what;
+        std::vector<size_t> before;
+        int16_t mode;
+        std::vector<uint8_t> after;
+    } cases[] = {
+        {"select keeps a partly selected object as it is", {1}, kSelectOn, {0, 1, 0}},
+        {"select takes every point of an unselected one", {}, kSelectOn, {1, 1, 1}},
+        {"toggle deselects a partly selected one", {1}, kSelectToggle, {0, 0, 0}},
+        {"deselect clears every point", {0, 2}, kSelectOff, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        DesignObject* a = MakeObject(KindPolygon, first, {{0, 0}, {1, 0}, {1, 1}});
+        for (size_t i : c.before)
+            PointAt(a, i)->selected = 1;
+        SetSelectionOnAllLayers(first, c.mode, 0);
+        for (size_t i = 0; i < c.after.size(); ++i)
+            EXPECT_EQ(PointAt(a, i)->selected, c.after[i]) << c.what << ", point " << i;
+        DeleteObject(a);
+    }
+}
+
+TEST_F(SelectionTest, ReadoutOffNotTheTerrainFlagLeavesNoCommonReadout)
+{
+    DesignObject* a = MakeObject(KindPolygon, first, {{0, 0}, {1, 0}});
+    DesignObject* b = MakeObject(KindPolygon, first, {{0, 0}, {1, 0}});
+    a->baseHeight = b->baseHeight = 30.0f;
+    const struct {
+        uint8_t faceFlag, readoutOff, common;
+    } cases[] = {{0, 0, 1}, {1, 0, 1}, {0, 1, 0}};
+    for (const auto& c : cases) {
+        b->faceFlag = c.faceFlag;
+        b->readoutOff = c.readoutOff;
+        ReadoutSummary summary{};
+        ResetReadoutSummary(document->settings, &summary);
+        MergeObjectReadout(&summary, a);
+        MergeObjectReadout(&summary, b);
+        EXPECT_EQ(summary.common, c.common) << int{c.faceFlag} << " " << int{c.readoutOff};
+        EXPECT_FLOAT_EQ(summary.value, 30.0f);
+    }
 }
 
 TEST_F(SelectionTest, MarkModesActOnlyOnSelectedObjectsAndPoints)

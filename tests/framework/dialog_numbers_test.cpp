@@ -69,8 +69,11 @@ TEST_F(DialogNumbersTest, ImperialLengthsAsUsersTypeThem)
         EXPECT_FLOAT_EQ(ParseLengthText(c.typed), c.inches) << c.typed;
     Imperial(0x44);  // quarters
     EXPECT_FLOAT_EQ(ParseLengthText(Localised("6.3").c_str()), 6.25f);
+    EXPECT_FLOAT_EQ(ParseLengthText("6 1/8"), 6.25f) << "halfway between quarters: up";
+    EXPECT_FLOAT_EQ(ParseLengthText("-6 1/8"), -6.25f);
     Imperial(0x01);  // whole inches
     EXPECT_FLOAT_EQ(ParseLengthText(Localised("6.7").c_str()), 7.0f);
+    EXPECT_FLOAT_EQ(ParseLengthText("6 1/2"), 7.0f);
 }
 
 TEST_F(DialogNumbersTest, MetricLengthsTakeTheTypedUnitOrTheDisplayUnit)

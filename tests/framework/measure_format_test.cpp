@@ -18,7 +18,7 @@ const LengthCase kImperialCases[] = {
     {5.3f, 0, "5\""},           {17.75f, 0, "1'-6\""},        {143.97f, 0, "12'-0\""},
     {-30.5f, 0, "-2'-7\""},     {0.0f, 0, "0\""},
     {5.3f, 1, "5 1/2\""},       {17.75f, 1, "1'-6\""},        {143.97f, 1, "12'-0\""},
-    {-30.5f, 1, "-2'-6 1/2\""}, {0.25f, 1, "0\""},  // a half step rounds to even
+    {-30.5f, 1, "-2'-6 1/2\""}, {0.25f, 1, "1/2\""},
     {17.75f, 2, "1'-5 3/4\""},  {5.3f, 3, "5 1/4\""},
     {5.3f, 4, "5 5/16\""},      {17.75f, 4, "1'-5 3/4\""},    {0.25f, 4, "1/4\""},
     {0.03f, 4, "0\""},          {-0.25f, 4, "-1/4\""},
@@ -40,6 +40,65 @@ TEST(MeasureFormatTest, ImperialLengthOfEveryCode)
         FormatImperialLength(c.inches, text, c.code);
         EXPECT_STREQ(text, c.text) << c.inches << " with code " << c.code;
     }
+}
+
+// Lengths exactly halfway between two steps of each fraction step, written
+// by every kind of display code: the half goes up, away from zero.
+TEST(MeasureFormatTest, HalfwayLengthsRoundUpInEveryStep)
+{
+    const LengthCase cases[] = {
+        // halves
+        {5.25f, 6, "5 1/2\""},      {-5.25f, 6, "-5 1/2\""},   {5.25f, 14, "5.5\""},
+        {17.25f, 1, "1'-5 1/2\""},  {17.25f, 10, "1'-5.5\""},
+        // quarters
+        {5.125f, 7, "5 1/4\""},     {5.625f, 7, "5 3/4\""},    {5.125f, 15, "5.25\""},
+        {-5.125f, 15, "-5.25\""},   {17.625f, 2, "1'-5 3/4\""}, {17.125f, 11, "1'-5.25\""},
+        // eighths
+        {5.0625f, 8, "5 1/8\""},    {5.3125f, 8, "5 3/8\""},   {5.3125f, 16, "5.375\""},
+        {17.0625f, 3, "1'-5 1/8\""}, {17.3125f, 12, "1'-5.375\""},
+        // sixteenths
+        {5.03125f, 9, "5 1/16\""},  {5.15625f, 9, "5 3/16\""}, {5.15625f, 17, "5.1875\""},
+        {17.15625f, 4, "1'-5 3/16\""}, {17.03125f, 13, "1'-5.0625\""}, {0.03125f, 9, "1/16\""},
+        // whole inches
+        {6.5f, 5, "7\""},           {-6.5f, 5, "-7\""},        {18.5f, 0, "1'-7\""},
+    };
+    for (const LengthCase& c : cases) {
+        char text[kMeasureTextSize];
+        FormatImperialLength(c.inches, text, c.code);
+        EXPECT_STREQ(text, c.text) << c.inches << " with code " << c.code;
+    }
+    const struct {
+        float pitch;
+        int16_t code;
+        const char* text;
+    } pitches[] = {{0.125f, 7, "1/4"}, {6.625f, 2, "6 3/4"}, {6.03125f, 17, "6.0625"}};
+    for (const auto& p : pitches) {
+        char text[kMeasureTextSize];
+        FormatImperialPitch(p.pitch, text, p.code);
+        EXPECT_STREQ(text, p.text) << p.pitch << " with code " << p.code;
+    }
+}
+
+TEST(MeasureFormatTest, FixedDecimalsTakeAHalfAwayFromZero)
+{
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {2.5, 0, "3"},     {-2.5, 0, "-3"},   {0.5, 0, "1"},     {1.5, 0, "2"},    {2.4, 0, "2"},
+        {0.25, 1, "0.3"},  {-0.25, 1, "-0.3"}, {0.125, 2, "0.13"}, {0.0625, 3, "0.063"},
+        {0.03125, 4, "0.0313"}, {12.25, 1, "12.3"}, {0.15f, 1, "0.2"}, {0.35f, 1, "0.3"},
+        {2.0, 2, "2.00"},
+    };
+    for (const auto& c : cases) {
+        char text[32] = "unchanged";
+        PrintFixedDecimals(text, sizeof text, c.value, c.decimals);
+        EXPECT_STREQ(text, c.text) << c.value << " with " << c.decimals;
+    }
+    EXPECT_EQ(RoundHalfAwayFromZero(2.5), 3);
+    EXPECT_EQ(RoundHalfAwayFromZero(-2.5), -3);
+    EXPECT_EQ(RoundHalfAwayFromZero(1e12), 0);
 }
 
 TEST(MeasureFormatTest, MetricLengthOfEveryCode)
@@ -160,6 +219,31 @@ TEST(MeasureFormatTest, AnglesPitchesAndTheFractionGrid)
         SnapToFractionGrid(&length);
         EXPECT_FLOAT_EQ(length, s.out) << s.in;
     }
+    // Exactly halfway between two steps of each grid: up, away from zero.
+    const struct {
+        int16_t flags;
+        float in;
+        float out;
+    } halves[] = {{0x01, 6.5f, 7.0f},        {0x01, -2.5f, -3.0f},     {0x02, 6.25f, 6.5f},
+                  {0x04, 6.125f, 6.25f},     {0x04, 6.625f, 6.75f},    {0x04, -6.125f, -6.25f},
+                  {0x08, 6.0625f, 6.125f},   {0x08, 6.3125f, 6.375f},  {0x00, 6.03125f, 6.0625f},
+                  {0x00, 6.15625f, 6.1875f}, {0x04, 6.875f, 7.0f}};
+    for (const auto& h : halves) {
+        ImperialFormat = h.flags;
+        float length = h.in;
+        SnapToFractionGrid(&length);
+        EXPECT_FLOAT_EQ(length, h.out) << h.in << " with flags " << h.flags;
+    }
+    ImperialFormat = 0x04;
+    AngleFormat = 0;
+    FormatAngle(12.5f, text);
+    EXPECT_EQ(std::string(text), "13\xBA");
+    FormatAngle(-12.5f, text);
+    EXPECT_EQ(std::string(text), "-13\xBA");
+    AngleFormat = 1;
+    FormatAngle(0.25f, text);
+    EXPECT_EQ(std::string(text), "0" + point + "3\xBA");
+    AngleFormat = 2;
     EXPECT_NEAR(ConvertAngleToPitch(45.0f), 12.0f, 1e-6f);
     EXPECT_EQ(ConvertAngleToPitch(89.5f), 0.0f);
     EXPECT_EQ(ConvertAngleToPitch(-1.0f), 0.0f);

@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "framework/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/frame_window.h"
 #include "framework/message_box.h"
+#include "framework/program_handles.h"
 #include "framework/option_strip.h"
 #include "framework/status_bar.h"
 #include "framework/swatch_bar.h"
@@ -122,6 +124,44 @@ TEST_F(PaletteTest, PanesArePlacedByKindWithControlIdsFourApart)
     // The first select pane is the current tool's button.
     EXPECT_EQ(CurrentToolButton, Pane(select, 0));
     EXPECT_EQ(CurrentToolId, 200);
+}
+
+TEST_F(PaletteTest, AFloatingPaletteIsACaptionedToolWindowAroundItsInside)
+{
+    HINSTANCE savedInstance = ProgramInstance;
+    HINSTANCE savedResources = ResourceInstance;
+    ProgramInstance = ResourceInstance = GetModuleHandleA(nullptr);
+    HWND owner = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 600, 400, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+    const ToolPaletteRecord record = {18, 7700, 5};
+    EXPECT_EQ(CreateFloatingToolPalette(nullptr, 0, 0, 215, 43, 105, owner), nullptr);
+    HWND palette = CreateFloatingToolPalette(&record, 20, 30, 215, 43, 105, owner);
+    ASSERT_NE(palette, nullptr);
+    RECT outer{};
+    GetWindowRect(palette, &outer);
+    MapWindowPoints(nullptr, owner, reinterpret_cast<POINT*>(&outer), 2);
+    EXPECT_EQ(outer.left, 20);
+    EXPECT_EQ(outer.top, 30);
+    EXPECT_EQ(outer.right - outer.left, 215 + 2 * GetSystemMetrics(SM_CXDLGFRAME));
+    EXPECT_EQ(outer.bottom - outer.top,
+              43 + GetSystemMetrics(SM_CYSMCAPTION) + 2 * GetSystemMetrics(SM_CYDLGFRAME));
+    const LONG_PTR style = GetWindowLongPtrA(palette, GWL_STYLE);
+    const LONG_PTR extended = GetWindowLongPtrA(palette, GWL_EXSTYLE);
+    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+    EXPECT_NE(style & WS_SYSMENU, 0);
+    EXPECT_NE(extended & WS_EX_TOOLWINDOW, 0);
+    EXPECT_NE(extended & WS_EX_WINDOWEDGE, 0);
+    EXPECT_EQ(GetWindowTextLengthA(palette), 0);
+    EXPECT_EQ(GetDlgCtrlID(palette), 105);
+    EXPECT_EQ(GetDlgCtrlID(Pane(palette, 4)), 7716) << "the panes as in a fixed palette";
+    auto* copy = reinterpret_cast<ToolPaletteRecord*>(GetWindowLongPtrA(palette, 0));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, &record);
+    EXPECT_EQ(copy->firstToolId, 7700);
+    DestroyWindow(palette);
+    DestroyWindow(owner);
+    ProgramInstance = savedInstance;
+    ResourceInstance = savedResources;
 }
 
 TEST_F(PaletteTest, PaneWithoutItsPictureHasNoRecordAndIgnoresClicks)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -699,4 +701,26 @@ TEST_F(ObjectStreamTest, AttachedGroupTagAfterATextKeepsTheText)
     ASSERT_EQ(ReadMemoryForm(b.bytes()), 1);
     ASSERT_NE(first->firstObject, nullptr);
     EXPECT_STREQ(static_cast<const char*>(first->firstObject->attachment), "Deck");
+}
+
+TEST_F(ObjectStreamTest, AttachedGroupBlockTakesItsBaseHeightAsAWholeNumberWithinRange)
+{
+    const struct {
+        float height;
+        int32_t word;
+    } cases[] = {{96.7f, 96},           {-12.5f, -12},          {1e20f, 2147483647},
+                 {-1e20f, INT32_MIN},   {std::nanf(""), 0}};
+    for (const auto& c : cases) {
+        DesignObject* member = Polygon(first, 0, 0);
+        DesignObject* group = Group(first, {member});
+        group->subKind = kSubKindGroupWithBlock;
+        group->attachment = std::calloc(158, 1);
+        group->baseHeight = c.height;
+        Select(member, {0});
+        WriteMemoryForm();
+        int32_t word = 1;
+        std::memcpy(&word, static_cast<uint8_t*>(group->attachment) + 154, 4);
+        EXPECT_EQ(word, c.word) << c.height;
+        DeleteObject(group);
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -329,4 +330,31 @@ TEST_F(UndoRingTest, MissingStateFileOrLayerlessDocumentFailTheRestore)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("reset the database"), std::string::npos);
     first = second = third = nullptr;
+}
+
+TEST_F(UndoRingTest, FailureBoxesCarryTheTranslatedProgramCaption)
+{
+    static std::vector<std::string> captions;
+    captions.clear();
+    MessageBoxRecorder = [](const char*, const char* caption, uint32_t) {
+        captions.emplace_back(caption ? caption : "");
+    };
+    char saved[kProgramCaptionSize];
+    std::memcpy(saved, ProgramCaption, sizeof saved);
+    std::snprintf(ProgramCaption, sizeof ProgramCaption, "%s", "Quarl! Editeur Scenograf");
+
+    // A restore whose state file is gone, then a store that cannot be written.
+    ResetUndoRing();
+    StoreUndoState("Move");
+    ASSERT_TRUE(DeleteFileA(UndoStatePath(1).c_str()));
+    UndoLastAction();
+    UndoEnabled = 1;
+    std::free(ProgramFolder);
+    ProgramFolder = _strdup(folder.file("missing").c_str());
+    StoreUndoState("Move");
+
+    ASSERT_EQ(captions.size(), 2u);
+    for (const std::string& caption : captions)
+        EXPECT_EQ(caption, "Quarl! Editeur Scenograf");
+    std::memcpy(ProgramCaption, saved, sizeof saved);
 }

@@ -50,7 +50,11 @@ TEST_F(EstimatorUnitsTest, SnappingToTheFractionStep)
         int16_t flags;
         float in, out;
     } cases[] = {{0x04, -3.30f, -3.25f}, {0x01, -3.30f, -3.0f}, {0, -3.30f, -3.3125f},
-                 {0x02, 7.8f, 8.0f}, {0x08, 1.99f, 2.0f}};
+                 {0x02, 7.8f, 8.0f}, {0x08, 1.99f, 2.0f},
+                 // exactly halfway between two steps: up, away from zero
+                 {0x01, 6.5f, 7.0f}, {0x01, -2.5f, -3.0f}, {0x02, 6.25f, 6.5f},
+                 {0x04, 6.125f, 6.25f}, {0x04, -6.625f, -6.75f}, {0x08, 6.3125f, 6.375f},
+                 {0, 6.15625f, 6.1875f}};
     for (const auto& c : cases) {
         SetFormats(c.flags, 0);
         float v = c.in;
@@ -84,8 +88,10 @@ TEST_F(EstimatorUnitsTest, DecimalTextWithTheDegreeSign)
     const char point = LocaleDecimalSeparator() == '.' ? '.' : ',';
     EXPECT_EQ(std::string(text), std::string("3") + point + "14\xBA");
     SetSettingsShort(document->settings, kAngleFormatAt, 0);
-    FormatDocumentDecimal(2.5f, text);  // "%.0f" rounds the half to even
-    EXPECT_STREQ(text, "2\xBA");
+    FormatDocumentDecimal(2.5f, text);  // a half goes away from zero
+    EXPECT_STREQ(text, "3\xBA");
+    FormatDocumentDecimal(-0.5f, text);
+    EXPECT_STREQ(text, "-1\xBA");
     SetSettingsShort(document->settings, kAngleFormatAt, 9);
     FormatDocumentDecimal(1.5f, text);
     EXPECT_EQ(std::string(text), std::string("1") + point + "5\xBA");
