@@ -55,8 +55,6 @@ set(unity_exceptions
   render/preview_frame_test.cpp
   render/preview_window_test.cpp
   render/texture_scale_test.cpp
-  support/plan_graphs.cpp
-  support/wall_parts.cpp
 )
 
 foreach(file ${unity_exceptions})
