@@ -6,18 +6,17 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
 for arch in "$@"; do
   dir="$top/build/$arch${BUILD_DIR_SUFFIX:-}"
-  extra=()
-  if [ "$arch" = x86_64 ]; then
-    extra+=(-DCMAKE_CROSSCOMPILING_EMULATOR="$top/tools/wine-run.sh")
-  else
-    # 32-bit code cannot run here: build and link only.
-    extra+=(-DCMAKE_CROSSCOMPILING_EMULATOR=)
-  fi
+  # Both architectures run their tests under Wine (tools/wine-run.sh picks
+  # the loader by the program's machine).
+  emulator="$top/tools/wine-run.sh"
+  extra=(-DCMAKE_CROSSCOMPILING_EMULATOR="$emulator")
   # A developer's compiler cache, shared between work trees (USE_CCACHE=1).
   if [ -n "${USE_CCACHE:-}" ] && command -v ccache >/dev/null; then
     extra+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   fi
-  if [ ! -f "$dir/build.ninja" ]; then
+  # A tree configured before with another emulator is configured again.
+  if [ ! -f "$dir/build.ninja" ] ||
+     ! grep -qE "^CMAKE_CROSSCOMPILING_EMULATOR:[A-Z]+=$emulator\$" "$dir/CMakeCache.txt"; then
     cmake -S "$top" -B "$dir" -G Ninja \
       -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-$arch-w64-mingw32.cmake" \
       -DDEPS_PREFIX="$top/build/deps/$arch" "${extra[@]}"

@@ -40,6 +40,8 @@ for f in "$host_exe" "$tool_exe"; do
 done
 
 source tools/wine-env.sh
+# The loader of the build's architecture (an i686 build runs under wine32).
+wine=$(bash tools/wine-run.sh --loader "$host_exe")
 # Inside the test run the Wine server is shared with the other tests.
 if [ -z "${QUARL_KEEP_WINESERVER:-}" ]; then
   trap wine_env_cleanup EXIT
@@ -73,7 +75,7 @@ host_args=("$(winpath "$program_folder")" "$(winpath "$tool_exe")" "$session"
            "sample=${photo_size[0]}x${photo_size[1]}")
 if [ "$headless" = 0 ]; then
   echo "run: starting the photo editor on $DISPLAY; close it to end the session"
-  /usr/lib/wine/wine64 "$host_exe" "${host_args[@]}" wait=0 | tr -d '\r'
+  "$wine" "$host_exe" "${host_args[@]}" wait=0 | tr -d '\r'
   exit "${PIPESTATUS[0]}"
 fi
 
@@ -81,7 +83,7 @@ opened="$run_dir/opened"
 go="$run_dir/close"
 screenshot="$run_dir/vistrella.png"
 echo "run: starting the photo editor on the virtual display $DISPLAY"
-/usr/lib/wine/wine64 "$host_exe" "${host_args[@]}" close \
+"$wine" "$host_exe" "${host_args[@]}" close \
   "opened-file=$(winpath "$opened")" "close-when=$(winpath "$go")" wait=120 \
   >"$run_dir/host.out" 2>&1 &
 host_pid=$!

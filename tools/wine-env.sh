@@ -2,14 +2,27 @@
 # Sourced by the test and run scripts: a Wine prefix made once inside the build
 # tree, a persistent wineserver and one Xvfb display for the whole session,
 # large enough to hold a photo-sized (1600 x 1200) image view.
+#
+# The prefix is a 64-bit one with the 32-bit side beside it (WoW64): one
+# prefix and one server run the x86_64 and the i686 programs. That side is
+# only made where the 32-bit loader runs; WINE_RUNS_32BIT tells the callers.
 top=${top:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 export WINEPREFIX="$top/build/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 wine=/usr/lib/wine/wine64
 
-if [ ! -f "$WINEPREFIX/.ready" ]; then
-  echo "wine-env: making the Wine prefix"
+# Some kernels run no 32-bit process at all (the exec fails at once).
+if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  export WINE_RUNS_32BIT=1 prefix_kind=wow64
+else
+  export WINE_RUNS_32BIT=0 prefix_kind=win64
+fi
+
+# A prefix made before the 32-bit loader could run lacks its side: made again.
+if [ "$(cat "$WINEPREFIX/.ready" 2>/dev/null)" != "$prefix_kind" ]; then
+  echo "wine-env: making the Wine prefix ($prefix_kind)"
+  /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
   rm -rf "$WINEPREFIX"
   "$wine" wineboot -i >/dev/null 2>&1 || true
   /usr/lib/wine/wineserver -w
@@ -17,8 +30,9 @@ if [ ! -f "$WINEPREFIX/.ready" ]; then
   "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
   "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
   /usr/lib/wine/wineserver -w
-  touch "$WINEPREFIX/.ready"
+  echo "$prefix_kind" >"$WINEPREFIX/.ready"
 fi
+unset prefix_kind
 
 if [ -z "${DISPLAY:-}" ]; then
   xvfb_fd=$(mktemp)
