@@ -4,6 +4,8 @@
 # header of its own) with another file of its program, or needs a name that
 # a neighbour's header would make ambiguous. Paths from tests/.
 set(unity_exceptions
+  estimator/assembly/host_elements_test.cpp
+  editor/imaging/metafile_records_test.cpp
   estimator/app/both_readers_test.cpp
   estimator/app/catalogues_test.cpp
   estimator/app/cost_list_window_test.cpp
