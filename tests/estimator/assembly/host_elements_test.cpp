@@ -149,21 +149,32 @@ std::string HandDesign()
     return b.bytes();
 }
 
-// One roof of the style, 432 x 216 du (24 x 12 ft), pitch 9, trusses of
-// wood 24 in apart.
-std::string HandTrussRoof(int32_t style)
+// One roof, 432 x 216 du (24 x 12 ft), alone on the first floor.
+std::string HandRoof(const Record& roof)
 {
     ExchangeBytes b;
     AppendEstimatorHeader(b, 3, kVersion);
     AppendEstimatorSettings(b, kVersion);
     AppendEmptyNewerBlocks(b, kVersion);
     AppendLayer(b, "First Floor", 1, 1, 108.0f);
-    AppendRect(b, {40, 14, 0, 9.0f, style, {0, 0, 0, 0, 0}, 0x4, {10, 16, 24, 0, 0, 0, 0, 0}}, 0, 0, 432, 216);
+    AppendRect(b, roof, 0, 0, 432, 216);
     b.i32(0);
     AppendLayer(b, "Second Floor", 1, 0, 108.0f);
     AppendLayer(b, "Third Floor", 1, 0, 108.0f);
     b.i16(500);
     return b.bytes();
+}
+
+// Pitch 9, trusses of wood 24 in apart.
+std::string HandTrussRoof(int32_t style)
+{
+    return HandRoof({40, 14, 0, 9.0f, style, {0, 0, 0, 0, 0}, 0x4, {10, 16, 24, 0, 0, 0, 0, 0}});
+}
+
+// Pitch 9, rafters 2 X 10 of wood 20 in apart (trusses would be 24).
+std::string HandRafterRoof(int32_t style)
+{
+    return HandRoof({41, 14, 0, 9.0f, style, {0, 0, 0, 0, 0}, 0x4 | 0x100, {10, 20, 24, 0, 0, 0, 0, 0}});
 }
 
 class HostElementsTest : public FramingRowsTest {
@@ -295,6 +306,47 @@ TEST_F(HostElementsTest, TrussesOfEveryStyle)
                                              std::string(c.label) + "Roof Section Common Trusses-(" + Length(144) +
                                                  " Span, 9:12 Pitch)  (Wood)",
                                              c.trusses, c.itemCode}}));
+        }
+    }
+}
+
+// Rafters on the 432 x 216 du roof: L = 432, W = 216, s =
+// 20 in = 30 du, W/2 = 108, pitch 9:12, so a member rising at the pitch is
+// 1.25 x its plan length. Heights are 0 at the eaves, -81 at the ridge.
+//  Pair across: 2 x 1.25 x 108 = 270. Hip or valley rafter and the
+//  members parallel to a valley: sqrt(108^2 + 108^2 + 81^2) = 172.884.
+//  Jacks at runs 30, 60, 90 (below 108 - 7.5, or 108 with no margin):
+//  1.25 x 180 = 225 a corner or end; a valley jack pair 2 x 1.25 x r, 450
+//  at one junction.
+//  Boards: total du x 2/3 / 96 + 0.95.
+//  Gable: rnd(14.4) = 14 pairs + last = 15 x 270 = 4050, fascia 864, ridge
+//   432: 5346 du = 3564 in, 37.13 -> 38.
+//  Hip: rnd(7.2) = 7 pairs + last = 2160, eave jacks 4 x 225, end jacks
+//   4 x 225, ridge 216, end commons 270, hips 4 x 172.884, fascia 1296:
+//   6433.54 du = 4289.0 in, 44.68 -> 45.
+// The count does not depend on the unit system.
+TEST_F(HostElementsTest, RaftersByStyle)
+{
+    const struct {
+        int32_t style;
+        const char* label;
+        float boards;
+        uint32_t itemCode;
+    } cases[] = {
+        {2, "Gable", 38, 7300},
+        {1, "Hip", 45, 7301},
+    };
+    for (int16_t units : {3, 4}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.label);
+            ASSERT_TRUE(Read(HandRafterRoof(c.style)));
+            SetSettingsShort(document->settings, kUnitSystemAt, units);
+            const std::string name = units == 4 ? "Roof Rafters" + Metric(10) + " (Wood)"
+                                                : "Roof Rafters 2 X 10 - Length:96.00\" (Wood)";
+            FreeSchedules();
+            BuildScheduleList();
+            BuildEstimate();
+            EXPECT_EQ(Rows({20501, 20502}), (std::vector<RowSeen>{{20502, name, c.boards, c.itemCode}}));
         }
     }
 }
