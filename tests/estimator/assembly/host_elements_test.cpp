@@ -324,6 +324,9 @@ TEST_F(HostElementsTest, TrussesOfEveryStyle)
 //  Hip: rnd(7.2) = 7 pairs + last = 2160, eave jacks 4 x 225, end jacks
 //   4 x 225, ridge 216, end commons 270, hips 4 x 172.884, fascia 1296:
 //   6433.54 du = 4289.0 in, 44.68 -> 45.
+//  Hip/Gable: rnd(10.8) = 11 pairs + last = 3240, jacks 2 x 225 + 2 x 225,
+//   ridge 324, end common 135, hips 345.77, fascia 1080: 6024.77 du =
+//   4016.5 in, 41.84 -> 42.
 // The count does not depend on the unit system.
 TEST_F(HostElementsTest, RaftersByStyle)
 {
@@ -335,6 +338,7 @@ TEST_F(HostElementsTest, RaftersByStyle)
     } cases[] = {
         {2, "Gable", 38, 7300},
         {1, "Hip", 45, 7301},
+        {3, "Hip/Gable", 42, 7302},
     };
     for (int16_t units : {3, 4}) {
         for (const auto& c : cases) {
