@@ -327,6 +327,9 @@ TEST_F(HostElementsTest, TrussesOfEveryStyle)
 //  Hip/Gable: rnd(10.8) = 11 pairs + last = 3240, jacks 2 x 225 + 2 x 225,
 //   ridge 324, end common 135, hips 345.77, fascia 1080: 6024.77 du =
 //   4016.5 in, 41.84 -> 42.
+//  Gable Connector: 14 + 1 pairs 4050, valley jacks 450, ridge 432 and its
+//   continuation 108, valleys 345.77, fascia 864: 6249.77 du = 4166.5 in,
+//   43.40 -> 44.
 // The count does not depend on the unit system.
 TEST_F(HostElementsTest, RaftersByStyle)
 {
@@ -339,6 +342,7 @@ TEST_F(HostElementsTest, RaftersByStyle)
         {2, "Gable", 38, 7300},
         {1, "Hip", 45, 7301},
         {3, "Hip/Gable", 42, 7302},
+        {4, "Gable Connector", 44, 7303},
     };
     for (int16_t units : {3, 4}) {
         for (const auto& c : cases) {
