@@ -330,6 +330,10 @@ TEST_F(HostElementsTest, TrussesOfEveryStyle)
 //  Gable Connector: 14 + 1 pairs 4050, valley jacks 450, ridge 432 and its
 //   continuation 108, valleys 345.77, fascia 864: 6249.77 du = 4166.5 in,
 //   43.40 -> 44.
+//  Hip Connector: 11 + 1 pairs 3240, eave jacks 450, end jacks 450, valley
+//   jacks 450, six members parallel to the valleys 1037.31, ridge 324, end
+//   common 135, continuation 108, hips 345.77, valleys 345.77, fascia 1080:
+//   7965.84 du = 5310.6 in, 55.32 -> 56.
 // The count does not depend on the unit system.
 TEST_F(HostElementsTest, RaftersByStyle)
 {
@@ -343,6 +347,7 @@ TEST_F(HostElementsTest, RaftersByStyle)
         {1, "Hip", 45, 7301},
         {3, "Hip/Gable", 42, 7302},
         {4, "Gable Connector", 44, 7303},
+        {5, "Hip Connector", 56, 7304},
     };
     for (int16_t units : {3, 4}) {
         for (const auto& c : cases) {
