@@ -310,7 +310,7 @@ TEST_F(HostElementsTest, TrussesOfEveryStyle)
     }
 }
 
-// Rafters on the 432 x 216 du roof: L = 432, W = 216, s =
+// Rafters of every style on the 432 x 216 du roof: L = 432, W = 216, s =
 // 20 in = 30 du, W/2 = 108, pitch 9:12, so a member rising at the pitch is
 // 1.25 x its plan length. Heights are 0 at the eaves, -81 at the ridge.
 //  Pair across: 2 x 1.25 x 108 = 270. Hip or valley rafter and the
@@ -334,8 +334,11 @@ TEST_F(HostElementsTest, TrussesOfEveryStyle)
 //   jacks 450, six members parallel to the valleys 1037.31, ridge 324, end
 //   common 135, continuation 108, hips 345.77, valleys 345.77, fascia 1080:
 //   7965.84 du = 5310.6 in, 55.32 -> 56.
+//  Cross Connector: 14 + 1 pairs 4050, valley jacks at both ends 900,
+//   ridge 432, continuations 216, valleys 4 x 172.884, fascia 864: 7153.54
+//   du = 4769.0 in, 49.68 -> 50.
 // The count does not depend on the unit system.
-TEST_F(HostElementsTest, RaftersByStyle)
+TEST_F(HostElementsTest, RaftersOfEveryStyle)
 {
     const struct {
         int32_t style;
@@ -348,6 +351,7 @@ TEST_F(HostElementsTest, RaftersByStyle)
         {3, "Hip/Gable", 42, 7302},
         {4, "Gable Connector", 44, 7303},
         {5, "Hip Connector", 56, 7304},
+        {6, "Cross Connector", 50, 7305},
     };
     for (int16_t units : {3, 4}) {
         for (const auto& c : cases) {
