@@ -16,8 +16,9 @@ TEST(FileBlock, TheBlockHandedBackServesTheNextReadThatFits)
     ReturnFileBlock(first);
     uint8_t* smaller = TakeFileBlock(600);
     ASSERT_NE(smaller, nullptr);
-    if (RecordPoolsPooled())
+    if (RecordPoolsPooled()) {
         EXPECT_EQ(smaller, first);
+    }
     ReturnFileBlock(smaller);
 
     // Larger than the kept block: a new one, whole (the sanitizers see a short one).
@@ -26,8 +27,9 @@ TEST(FileBlock, TheBlockHandedBackServesTheNextReadThatFits)
     std::memset(larger, 2, 5000);
     ReturnFileBlock(larger);
     uint8_t* again = TakeFileBlock(5000);
-    if (RecordPoolsPooled())
+    if (RecordPoolsPooled()) {
         EXPECT_EQ(again, larger);
+    }
     std::memset(again, 3, 5000);
     // A block freed without handing it back is simply not kept.
     std::free(again);

@@ -51,8 +51,9 @@ TEST(RecordPool, RecordsComeZeroedEvenAfterReuseAndEachFreesOnItsOwn)
         EXPECT_EQ(pool.live(), 8u);
         void* again = pool.Allocate();
         EXPECT_TRUE(AllZero(again, sizeof(Sample)));
-        if (pooled)
+        if (pooled) {
             EXPECT_TRUE(again == records[7] || again == records[3]);
+        }
         records[again == records[7] ? 7 : 3] = again;
         records.erase(records.begin() + (again == records[7] ? 3 : 7));
         for (void* record : records)
@@ -88,8 +89,9 @@ TEST(RecordPool, AChainLinkedThroughItsFirstWordGoesBackWhole)
             again.insert(record);
         }
         EXPECT_EQ(pool.chunks(), chunks);
-        if (pooled)
+        if (pooled) {
             EXPECT_EQ(again, std::set<void*>(chain, chain + 5));
+        }
         for (void* record : again)
             pool.Free(record);
         pool.Free(kept);
