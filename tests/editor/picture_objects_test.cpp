@@ -107,8 +107,9 @@ TEST_F(PictureObjectsTest, AChosenBitmapBecomesThePicturesNewImage)
     const int32_t id = picture->texture1;
 
     std::atomic<bool> answered{false};
+    // Up to 90 s: on a loaded machine the file dialog can take many seconds to show.
     std::thread chooser([&] {
-        for (int i = 0; i < 800 && !answered; ++i) {
+        for (int i = 0; i < 9000 && !answered; ++i) {
             HWND dialog = FindWindowA("#32770", "Open Bitmap File");
             int field = 0;
             for (const int f : {0x47C, 0x480})

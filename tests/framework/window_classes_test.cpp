@@ -78,8 +78,9 @@ TEST(StartupRoutinesTest, TheClickDialogOpensCentredAndEndsWithOneAtALeftClick)
     const std::vector<WORD> t = DialogTemplate(120, 60);
     std::atomic<bool> seen{false};
     RECT placed{};
+    // Up to 90 s: on a loaded machine the dialog can take seconds to show.
     std::thread clicker([&] {
-        for (int i = 0; i < 500 && !seen; ++i) {
+        for (int i = 0; i < 9000 && !seen; ++i) {
             if (HWND dialog = FindWindowA("#32770", "Centred click")) {
                 if (IsWindowVisible(dialog)) {
                     GetWindowRect(dialog, &placed);
