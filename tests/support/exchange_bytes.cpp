@@ -228,17 +228,10 @@ std::string FontBlock(int32_t height, const std::string& face)
     return block;
 }
 
-std::string DesignWithChosenPicture(int32_t session, const std::string& imagePath)
+// The design's picture (kind 130, serial 41): a base line 100 units long
+// from the origin and the image's path.
+static void AppendPicture(ExchangeBytes& b, const std::string& imagePath, bool chosen)
 {
-    return DesignWithPicture(session, imagePath, true);
-}
-
-std::string DesignWithPicture(int32_t session, const std::string& imagePath, bool chosen)
-{
-    ExchangeBytes b;
-    AppendHeader(b, session);
-    AppendSettings(b);
-    AppendLayer(b, "First Floor", 1, 1, 96.0f);
     HandObject picture;
     picture.serial = 41;
     picture.kind = 130;
@@ -252,6 +245,20 @@ std::string DesignWithPicture(int32_t session, const std::string& imagePath, boo
     picture.points = {a, c};
     AppendObjectStart(b, picture);
     b.text(imagePath);
+}
+
+std::string DesignWithChosenPicture(int32_t session, const std::string& imagePath)
+{
+    return DesignWithPicture(session, imagePath, true);
+}
+
+std::string DesignWithPicture(int32_t session, const std::string& imagePath, bool chosen)
+{
+    ExchangeBytes b;
+    AppendHeader(b, session);
+    AppendSettings(b);
+    AppendLayer(b, "First Floor", 1, 1, 96.0f);
+    AppendPicture(b, imagePath, chosen);
     b.i16(500);
     return b.bytes();
 }
@@ -263,19 +270,7 @@ std::string DesignWithPaintedPicture(int32_t session, const std::string& imagePa
     AppendHeader(b, session, 5000, "C:\\Quarl", textureFolder);
     AppendSettings(b, settings);
     AppendLayer(b, "First Floor", 1, 1, 96.0f);
-    HandObject picture;
-    picture.serial = 41;
-    picture.kind = 130;
-    HandPoint a;
-    a.serial = 1;
-    a.selected = 1;
-    HandPoint c = a;
-    c.serial = 2;
-    c.selected = 0;
-    c.x = 100;
-    picture.points = {a, c};
-    AppendObjectStart(b, picture);
-    b.text(imagePath);
+    AppendPicture(b, imagePath, true);
     int32_t serial = 50;
     for (const HandPaint& r : paint) {
         HandObject o;
