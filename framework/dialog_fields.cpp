@@ -26,13 +26,6 @@ void ReadItem(HWND dialog, uint16_t item, char (&text)[kDialogTextLength + 1])
         GetDlgItemTextA(dialog, item, text, sizeof text);
 }
 
-void ScaleObjectTree(DesignObject* object, const TransformRecord* record)
-{
-    ScaleObject(object, record);
-    for (DesignObject* child = object->firstChild; child; child = child->next)
-        ScaleObjectTree(child, record);
-}
-
 } // namespace
 
 void SetDialogItemText(HWND dialog, uint16_t item, const char* text, bool select)
@@ -193,19 +186,4 @@ void HideDialogItem(HWND dialog, uint16_t item)
 {
     if (dialog)
         ShowWindow(GetDlgItem(dialog, item), SW_HIDE);
-}
-
-void ScaleAllObjects(float a, float b)
-{
-    DocumentRecord* document = CurrentDocument;
-    if (!document || !document->settings || b == 0.0f)
-        return;
-    SetSelectionOnAllLayers(document->firstLayer, kSelectOn, 1);
-    TransformRecord record = {};
-    record.scale = {a / b, a / b, 1.0f};
-    record.reference = {document->settings->reserved98[0], document->settings->reserved98[1], 0.0f};
-    for (LayerRecord* layer = document->firstLayer; layer; layer = layer->next)
-        for (DesignObject* object = layer->firstObject; object; object = object->next)
-            ScaleObjectTree(object, &record);
-    SetSelectionOnAllLayers(document->firstLayer, kSelectOn, 0);
 }

@@ -18,9 +18,6 @@
 #include "render/scene.h"
 #include "render/scene_build.h"
 
-uint32_t ObjectSerialCounter = 1;
-uint32_t PointSerialCounter = 1;
-
 namespace {
 
 // Caption of the photo editor's own message boxes.
