@@ -2,8 +2,8 @@
 
 #include "editor/pen_width.h"
 #include "editor/selection.h"
-#include "framework/document.h"
 #include "model/curve_math.h"
+#include "model/document_record.h"
 #include "model/layers.h"
 #include "model/view_projection.h"
 

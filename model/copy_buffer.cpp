@@ -5,9 +5,9 @@
 
 #include "editor/view_redraw.h"
 #include "editor/selection.h"
-#include "framework/document.h"
 #include "model/byte_stream.h"
 #include "model/design_object.h"
+#include "model/document_record.h"
 #include "model/edit_platform.h"
 #include "model/layers.h"
 #include "model/object_commands.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "editor/selection.h"
-#include "framework/document.h"
 #include "model/design_object.h"
+#include "model/document_record.h"
 #include "model/object_tree.h"
 
 const char kFirstFloorName[] = "First Floor";

@@ -9,14 +9,12 @@
 
 #include "editor/refresh_hooks.h"
 #include "editor/selection.h"
-#include "framework/design_settings.h"
-#include "framework/document.h"
-#include "framework/placeholders.h"
-#include "framework/platform_services.h"
-#include "framework/startup.h"
 #include "model/bounded_read.h"
 #include "model/byte_stream.h"
 #include "model/design_object.h"
+#include "model/design_placeholders.h"
+#include "model/design_settings_record.h"
+#include "model/document_record.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"
 #include "model/math_wrappers.h"
@@ -24,6 +22,7 @@
 #include "model/object_copy.h"
 #include "model/object_tree.h"
 #include "model/outline/plane_extents.h"
+#include "model/platform_services.h"
 
 uint8_t StreamHoldsFileForm = 0;
 bool& ObjectStreamReadFailed = BoundedReadFailed;
