@@ -5,8 +5,6 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "editor/refresh_hooks.h"
-#include "editor/selection.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/language.h"
@@ -15,8 +13,9 @@
 #include "model/layers.h"
 #include "model/object_copy.h"
 #include "model/record_pool.h"
-#include "render/scene.h"
-#include "render/scene_build.h"
+#include "model/refresh_hooks.h"
+#include "model/scene_hooks.h"
+#include "model/selection_query.h"
 
 uint32_t ObjectSerialCounter = 1;
 uint32_t PointSerialCounter = 1;

@@ -13,7 +13,7 @@
 #include "model/exchange_read.h"
 #include "model/exchange_write.h"
 #include "model/layers.h"
-#include "render/scene_build.h"
+#include "model/scene_hooks.h"
 
 const char kMaskHeaderText[] = "Quarl! Pictrel 7.0 Overlay Mask File (QOM)";
 

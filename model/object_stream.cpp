@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "editor/refresh_hooks.h"
-#include "editor/selection.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/placeholders.h"
@@ -24,6 +22,8 @@
 #include "model/object_copy.h"
 #include "model/object_tree.h"
 #include "model/outline/plane_extents.h"
+#include "model/refresh_hooks.h"
+#include "model/selection_query.h"
 
 uint8_t StreamHoldsFileForm = 0;
 bool& ObjectStreamReadFailed = BoundedReadFailed;

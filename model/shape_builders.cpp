@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/selection.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "model/curve_math.h"
@@ -14,6 +13,7 @@
 #include "model/outline/smoothing.h"
 #include "model/outline/winding.h"
 #include "model/plane_geometry.h"
+#include "model/selection_query.h"
 #include "model/transforms.h"
 
 namespace {

@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/view_redraw.h"
-#include "editor/selection.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/placeholders.h"
@@ -22,8 +20,10 @@
 #include "model/list_commands.h"
 #include "model/object_commands.h"
 #include "model/object_stream.h"
+#include "model/scene_hooks.h"
+#include "model/selection_query.h"
+#include "model/view_hooks.h"
 #include "model/view_projection.h"
-#include "render/scene.h"
 
 int32_t UndoFirst = -1;
 int32_t UndoLast = -1;
