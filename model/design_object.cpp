@@ -5,8 +5,6 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "editor/refresh_hooks.h"
-#include "editor/selection.h"
 #include "model/byte_order.h"
 #include "model/design_settings_record.h"
 #include "model/document_record.h"
@@ -14,9 +12,10 @@
 #include "model/message_box.h"
 #include "model/object_copy.h"
 #include "model/record_pool.h"
+#include "model/refresh_hooks.h"
+#include "model/scene_hooks.h"
+#include "model/selection_query.h"
 #include "model/translation.h"
-#include "render/scene.h"
-#include "render/scene_build.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "model/math_wrappers.h"
 #include "model/plane_geometry.h"
 #include "model/view_projection.h"
-#include "render/render_window.h"
+#include "model/view_hooks.h"
 
 HDC CopyRecordingContext = nullptr;
 

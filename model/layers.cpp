@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/selection.h"
 #include "model/design_object.h"
 #include "model/document_record.h"
 #include "model/object_tree.h"
+#include "model/selection_query.h"
 
 const char kFirstFloorName[] = "First Floor";
 const char kSecondFloorName[] = "Second Floor";

@@ -12,8 +12,8 @@
 #include "model/exchange_write.h"
 #include "model/layers.h"
 #include "model/message_box.h"
+#include "model/scene_hooks.h"
 #include "model/translation.h"
-#include "render/scene_build.h"
 
 const char kMaskHeaderText[] = "Quarl! Pictrel 7.0 Overlay Mask File (QOM)";
 

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "editor/refresh_hooks.h"
-#include "editor/selection.h"
 #include "model/bounded_read.h"
 #include "model/byte_stream.h"
 #include "model/design_object.h"
@@ -23,6 +21,8 @@
 #include "model/object_tree.h"
 #include "model/outline/plane_extents.h"
 #include "model/platform_services.h"
+#include "model/refresh_hooks.h"
+#include "model/selection_query.h"
 
 uint8_t StreamHoldsFileForm = 0;
 bool& ObjectStreamReadFailed = BoundedReadFailed;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/selection.h"
 #include "model/curve_math.h"
 #include "model/design_settings_record.h"
 #include "model/document_record.h"
@@ -14,6 +13,7 @@
 #include "model/outline/smoothing.h"
 #include "model/outline/winding.h"
 #include "model/plane_geometry.h"
+#include "model/selection_query.h"
 #include "model/transforms.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "model/document_record.h"
 #include "model/outline/plane_extents.h"
 #include "model/plane_geometry.h"
-#include "render/terrain_grid.h"
+#include "model/scene_hooks.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/view_redraw.h"
-#include "editor/selection.h"
 #include "model/byte_stream.h"
 #include "model/design_object.h"
 #include "model/design_placeholders.h"
@@ -21,9 +19,11 @@
 #include "model/object_stream.h"
 #include "model/platform_services.h"
 #include "model/program_globals.h"
+#include "model/scene_hooks.h"
+#include "model/selection_query.h"
 #include "model/translation.h"
+#include "model/view_hooks.h"
 #include "model/view_projection.h"
-#include "render/scene.h"
 
 int32_t UndoFirst = -1;
 int32_t UndoLast = -1;

@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-// Null while the preview has no render view.
-extern HWND RenderWindow;
+#include "model/view_hooks.h"
+
 // Arial, 12 pixels, for the orbit drag's angle readout.
 extern HFONT RenderWindowFont;
 

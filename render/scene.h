@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/rgb16.h"
+#include "model/scene_hooks.h"
 // The rebuild and the builders that fill the list come with it.
 #include "render/scene_build.h"
 
@@ -66,10 +67,6 @@ struct SceneFaceList {
 extern SceneFaceList SceneList;
 extern uint8_t SceneStale;          // the faces must be built before the scene is shown
 extern uint8_t SceneNeverBuilt;
-// Set while a whole rebuild is due (after an undo restore): single objects'
-// faces are not built meanwhile, and the scene is built whole before it is
-// next drawn. RebuildScene clears it.
-extern uint8_t SceneRebuildPending;
 extern uint32_t SceneDisplayList;   // the preview's display list, 0 when none
 extern uint8_t SceneDrawActive;     // set while a paint frame or a view drag runs
 
@@ -87,10 +84,6 @@ void FreeSceneFace(SceneFace* face);
 MeshNode* NewMeshNode(OutlineVertex* vertices, int32_t count, float nx, float ny, float nz);
 MeshNode* AppendMeshNode(OutlineVertex* vertices, int32_t count, float nx, float ny, float nz,
                          SceneFace* face);
-void FreeScene();
-// Removes every face that names the object as its source, owner or part.
-void RemoveObjectFaces(const DesignObject* object);
-void RebuildObjectFaces(DesignObject* object);
 
 // Lifting onto the floor or the terrain.
 void LiftSceneFace(SceneFace* face, DesignObject* object);

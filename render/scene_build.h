@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "model/scene_hooks.h"
+
 struct DesignObject;
 struct LayerRecord;
 struct SceneFace;
@@ -16,10 +18,8 @@ extern DesignObject* FacePartObject;     // stored as its part (a Picture's quad
 constexpr int32_t kModelViewCapMaterial = 2203;
 constexpr int32_t kModelViewLoftMaterial = 2202;
 
-void RebuildScene();
 // Builds the scene an undo restore left pending, before faces are drawn.
 void BuildPendingScene();
 void BuildLayerFaces(LayerRecord* layer);
 void BuildObjectTreeFaces(DesignObject* object);
-void BuildObjectFaces(DesignObject* object);
 void BuildOutlineFaces(DesignObject* object);
