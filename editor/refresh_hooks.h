@@ -2,6 +2,9 @@
 // kind is read, transformed, pasted, dragged or loses points.
 #pragma once
 
+// RebuildPictureQuad, which the frame calls.
+#include "framework/picture_requests.h"
+
 struct DesignObject;
 
 void RefreshWallObject(DesignObject* wall);
@@ -15,7 +18,3 @@ void RefreshKind134Object(DesignObject* object);
 void RefreshRoofPanelObject(DesignObject* panel);
 // At the end of a group read whose first child keeps a derived attachment.
 void RefreshObjectAttachment(DesignObject* object);
-// Replaces a Picture's quad child (kind 131) by one rebuilt from its base
-// line and height; the new quad, or null without a picture, a document with
-// settings, or two base points.
-DesignObject* RebuildPictureQuad(DesignObject* picture);

@@ -3,6 +3,9 @@
 #pragma once
 #include <cstdint>
 
+// RebuildScene, which the frame calls.
+#include "framework/scene_requests.h"
+
 struct DesignObject;
 struct LayerRecord;
 struct SceneFace;
@@ -16,7 +19,6 @@ extern DesignObject* FacePartObject;     // stored as its part (a Picture's quad
 constexpr int32_t kModelViewCapMaterial = 2203;
 constexpr int32_t kModelViewLoftMaterial = 2202;
 
-void RebuildScene();
 // Builds the scene an undo restore left pending, before faces are drawn.
 void BuildPendingScene();
 void BuildLayerFaces(LayerRecord* layer);
