@@ -10,8 +10,6 @@
 // ExportRenderedImage, which the frame calls.
 #include "framework/image_file_requests.h"
 
-struct DesignObject;
-
 // The picture's size (PictureImageWidth, PictureImageHeight) is kept by
 // LoadPictureFile; the file the export writes is the frame's export buffer,
 // ExportedImagePath, its own: the name chosen on save, the original image on
