@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+// InvalidateImageView and ResetToSelectTool.
 #include "framework/image_view_requests.h"
 
 // Set when the whole active view has been asked to repaint, and while it paints.
