@@ -4,3 +4,4 @@
 #pragma once
 
 #include "model/refresh_hooks.h"
+#include "framework/picture_requests.h"

@@ -5,14 +5,16 @@
 
 #include "editor/selection_summary.h"
 #include "model/selection_query.h"
+// The selection modes and the layer-wide selection, the colour and
+// material queries and the summaries' reset and display, which the frame
+// calls.
+#include "framework/selection_requests.h"
 
 struct DesignObject;
 struct DesignSettings;
 struct LayerRecord;
 struct PointRecord;
 
-void SetFilteredSelectionOnAllLayers(LayerRecord* firstLayer, int16_t mode, uint8_t redraw);
-void SetFilteredSelectionOnLayer(LayerRecord* layer, int16_t mode, uint8_t redraw);
 void SetFilteredObjectSelection(DesignObject* object, int16_t mode, uint8_t redraw, int32_t filter);
 // True when the point changed.
 bool SetPointSelection(PointRecord* point, int16_t mode, uint8_t redraw);
@@ -39,13 +41,10 @@ void DrawObjectOutlineInverted(const DesignObject* object);
 // True when the object's category bits share a bit with the filter.
 bool PassesDisplayFilter(const DesignObject* object, int32_t filter);
 extern const DesignObject* FoundSelectedPart;   // kept by FindSelectedPart
-bool IsColorObjectSelected();
-bool IsMaterialObjectSelected();
 
 // Redraws the attribute pane with its children when a document is open and
 // the pane exists; this program makes no such pane.
 void RedrawAttributePane(const AttributeSummary* summary);
 extern struct HWND__* AttributePaneWindow;
-void ResetAttributeSummary(const DesignSettings* settings, AttributeSummary* summary);
 
 #include "editor/snapping.h"

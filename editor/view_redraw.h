@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "model/view_hooks.h"
+// InvalidateImageView and ResetToSelectTool.
+#include "framework/image_view_requests.h"
 
 // Set when the whole active view has been asked to repaint, and while it paints.
 extern uint8_t ImageViewRepaintPending;

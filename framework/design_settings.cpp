@@ -4,7 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "editor/selection.h"
+#include "framework/selection_requests.h"
 
 namespace {
 

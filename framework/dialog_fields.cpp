@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/selection.h"
 #include "framework/design_settings.h"
 #include "framework/dialog_numbers.h"
 #include "framework/document.h"
 #include "framework/measure_format.h"
+#include "framework/selection_requests.h"
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "model/transforms.h"

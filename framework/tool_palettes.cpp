@@ -5,25 +5,24 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "editor/image_view.h"
-#include "editor/selection.h"
 #include "framework/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/editing_keys.h"
 #include "framework/frame_window.h"
+#include "framework/image_view_requests.h"
 #include "framework/language.h"
 #include "framework/message_box.h"
 #include "framework/placeholders.h"
+#include "framework/preview_requests.h"
 #include "framework/program_handles.h"
+#include "framework/scene_requests.h"
+#include "framework/selection_requests.h"
 #include "framework/swatch_bar.h"
 #include "framework/transform_dialogs.h"
 #include "framework/window_classes.h"
-#include "editor/view_redraw.h"
 #include "model/draw_utils.h"
 #include "model/undo_ring.h"
-#include "render/render_window.h"
-#include "render/scene_build.h"
 
 int16_t CurrentToolId = 200;
 HWND CurrentToolButton = nullptr;

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+// The face records, SceneList and what the frame asks of the list.
+#include "framework/scene_requests.h"
 #include "model/rgb16.h"
 #include "model/scene_hooks.h"
 // The rebuild and the builders that fill the list come with it.
@@ -22,14 +24,6 @@ struct MeshNode {
     float normal[3];
 };
 
-struct TextureBlock {
-    int32_t materialId;
-    int16_t scaleU;               // percentages
-    int16_t scaleV;
-    float repeatU;                // texture repeats across and down the face
-    float repeatV;
-};
-
 // Face kinds the builders make.
 enum SceneFaceKind : int16_t {
     FaceSideQuad = 0,
@@ -40,32 +34,6 @@ enum SceneFaceKind : int16_t {
     FacePictureQuad = 131,
 };
 
-struct SceneFace {
-    SceneFace* previous;
-    SceneFace* next;
-    int16_t faceKind;             // SceneFaceKind
-    int16_t sourceKind;
-    MeshNode* firstNode;
-    Rgb16 colors[2];
-    TextureBlock textures[2];
-    DesignObject* sourceObject;
-    DesignObject* ownerObject;    // top-level object the faces were built for
-    DesignObject* partObject;
-    int16_t partKind;
-    float plantRadius;
-    float plantHeight;
-    SceneFace* firstChildList;    // not in SceneList
-    SceneFace* secondChildList;
-    float baseElevation;          // in the design's length unit
-};
-
-struct SceneFaceList {
-    SceneFace* head;
-    SceneFace* tail;
-};
-
-extern SceneFaceList SceneList;
-extern uint8_t SceneStale;          // the faces must be built before the scene is shown
 extern uint8_t SceneNeverBuilt;
 extern uint32_t SceneDisplayList;   // the preview's display list, 0 when none
 extern uint8_t SceneDrawActive;     // set while a paint frame or a view drag runs
@@ -78,7 +46,6 @@ SceneFace* AppendSceneFace(SceneFace* face, DesignObject* object);
 void AppendChildFace(SceneFace* face, SceneFace* parent);
 void AppendSecondChildFace(SceneFace* face, SceneFace* parent);
 void FreeMeshNodeList(MeshNode* first);
-void FreeSceneFace(SceneFace* face);
 // A node taking over the vertex array; the normal is scaled below 1 when its
 // largest component reaches 1.
 MeshNode* NewMeshNode(OutlineVertex* vertices, int32_t count, float nx, float ny, float nz);

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "model/scene_hooks.h"
+// RebuildScene, which the frame calls.
+#include "framework/scene_requests.h"
 
 struct DesignObject;
 struct LayerRecord;
