@@ -4,16 +4,11 @@
 #pragma once
 #include <cstdint>
 
+#include "model/view_hooks.h"
+
 struct HWND__;
 struct LayerRecord;
 struct tagRECT;
-
-// Invalidates the whole client area of ActiveImageView without erasing.
-void InvalidateImageView();
-
-// Makes the select tool current (its button, cursor and tool id); force
-// also when it already is.
-void ResetToSelectTool(bool force);
 
 // Scrolls the view by delta along one bar (vertical flag 0: horizontal), clamped to the
 // bar's range; ViewOrigin follows by the amount actually moved. The page size is unused.

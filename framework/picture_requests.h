@@ -4,6 +4,8 @@
 #pragma once
 #include <cstddef>
 
+#include "model/refresh_hooks.h"
+
 struct DesignObject;
 
 // A new Picture on the current layer, 1440 drawing units wide and 360 length
@@ -17,7 +19,3 @@ bool SetPictureImagePath(DesignObject* picture, const char* path, size_t minimum
 // loaded again.
 void GiveNextPictureId(DesignObject* picture);
 
-// Replaces a Picture's quad child (kind 131) by one rebuilt from its base
-// line and height; the new quad, or null without a picture, a document with
-// settings, or two base points.
-DesignObject* RebuildPictureQuad(DesignObject* picture);

@@ -5,11 +5,9 @@
 
 #include <cstdint>
 
-struct DesignSettings;
+#include "model/view_hooks.h"
 
-// The OpenGL view inside the preview window; null while the preview has no
-// render view.
-extern HWND RenderWindow;
+struct DesignSettings;
 
 // Set at start and never cleared: camera changes move the sky texture too.
 extern uint8_t SkyBackdropOn;

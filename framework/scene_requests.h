@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "model/rgb16.h"
+#include "model/scene_hooks.h"
 
 struct DesignObject;
 struct MeshNode;
@@ -46,6 +47,3 @@ extern SceneFaceList SceneList;
 extern uint8_t SceneStale;          // the faces must be built before the scene is shown
 
 void FreeSceneFace(SceneFace* face);
-void FreeScene();
-void RebuildObjectFaces(DesignObject* object);
-void RebuildScene();
