@@ -4,8 +4,9 @@
 
 #include <windows.h>
 
-// Null while the preview has no render view.
-extern HWND RenderWindow;
+// RenderWindow, which the image view uses.
+#include "editor/preview_requests.h"
+
 // Arial, 12 pixels, for the orbit drag's angle readout.
 extern HFONT RenderWindowFont;
 

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+// What the editor asks of the list.
+#include "editor/scene_requests.h"
 #include "model/rgb16.h"
 // The rebuild and the builders that fill the list come with it.
 #include "render/scene_build.h"
@@ -71,7 +73,6 @@ extern uint8_t SceneNeverBuilt;
 // next drawn. RebuildScene clears it.
 extern uint8_t SceneRebuildPending;
 extern uint32_t SceneDisplayList;   // the preview's display list, 0 when none
-extern uint8_t SceneDrawActive;     // set while a paint frame or a view drag runs
 
 SceneFace* NewSceneFace();
 // Completes a face built for the object (owner, part, lifting, concave
@@ -88,9 +89,6 @@ MeshNode* NewMeshNode(OutlineVertex* vertices, int32_t count, float nx, float ny
 MeshNode* AppendMeshNode(OutlineVertex* vertices, int32_t count, float nx, float ny, float nz,
                          SceneFace* face);
 void FreeScene();
-// Removes every face that names the object as its source, owner or part.
-void RemoveObjectFaces(const DesignObject* object);
-void RebuildObjectFaces(DesignObject* object);
 
 // Lifting onto the floor or the terrain.
 void LiftSceneFace(SceneFace* face, DesignObject* object);

@@ -3,6 +3,9 @@
 #pragma once
 #include <cstdint>
 
+// BuildObjectFaces, which the editor calls.
+#include "editor/scene_requests.h"
+
 struct DesignObject;
 struct LayerRecord;
 struct SceneFace;
@@ -21,5 +24,4 @@ void RebuildScene();
 void BuildPendingScene();
 void BuildLayerFaces(LayerRecord* layer);
 void BuildObjectTreeFaces(DesignObject* object);
-void BuildObjectFaces(DesignObject* object);
 void BuildOutlineFaces(DesignObject* object);
