@@ -10,6 +10,7 @@
 #include "editor/image_files.h"
 #include "editor/imaging/image_codecs.h"
 #include "editor/offscreen_requests.h"
+#include "editor/resource_ids.h"
 #include "editor/view_scroll.h"
 #include "framework/app_globals.h"
 #include "framework/design_settings.h"
@@ -20,7 +21,6 @@
 #include "framework/message_box.h"
 #include "model/edit_state.h"
 #include "model/view_projection.h"
-#include "programs/vistrella/resource.h"
 
 ExportTileSource ExportTiles = {RenderViewOffscreen, OffscreenTargetDC};
 
