@@ -9,6 +9,8 @@
 #include "framework/preview_requests.h"
 // RenderViewProc, which the frame registers.
 #include "framework/view_window_procedures.h"
+// RenderWindow, which the image view uses.
+#include "editor/preview_requests.h"
 
 // Arial, 12 pixels, for the orbit drag's angle readout.
 extern HFONT RenderWindowFont;

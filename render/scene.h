@@ -8,6 +8,8 @@
 
 // The face records, SceneList and what the frame asks of the list.
 #include "framework/scene_requests.h"
+// What the editor asks of the list.
+#include "editor/scene_requests.h"
 #include "model/rgb16.h"
 #include "model/scene_hooks.h"
 // The rebuild and the builders that fill the list come with it.
@@ -36,7 +38,6 @@ enum SceneFaceKind : int16_t {
 
 extern uint8_t SceneNeverBuilt;
 extern uint32_t SceneDisplayList;   // the preview's display list, 0 when none
-extern uint8_t SceneDrawActive;     // set while a paint frame or a view drag runs
 
 SceneFace* NewSceneFace();
 // Completes a face built for the object (owner, part, lifting, concave

@@ -6,6 +6,8 @@
 #include "model/scene_hooks.h"
 // RebuildScene, which the frame calls.
 #include "framework/scene_requests.h"
+// BuildObjectFaces, which the editor calls.
+#include "editor/scene_requests.h"
 
 struct DesignObject;
 struct LayerRecord;

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "model/scene_hooks.h"
+// IsPointInIntegerPolygon, which picking calls.
+#include "editor/integer_polygon.h"
 
 struct DesignObject;
 struct OutlineVertex;
@@ -32,7 +34,5 @@ struct SlopePlane {
 // From the first two points of the object and the slope angle of its first.
 SlopePlane MakeSlopePlane(const DesignObject* object);
 
-// Even-odd tests: a float point against OutlineVertex x and z, and an
-// integer point against integer x, y pairs.
+// Even-odd test of a float point against OutlineVertex x and z.
 int32_t IsPointInOutline(float x, float y, const OutlineVertex* vertices, int32_t count);
-int32_t IsPointInIntegerPolygon(const int32_t point[2], const int32_t* pairs, int32_t count);
