@@ -5,7 +5,7 @@
 #pragma once
 #include <windows.h>
 
-// Null while the preview has no render view.
-extern HWND RenderWindow;
+// RenderWindow, which the model names too.
+#include "model/view_hooks.h"
 
 void PrepareRenderViewFrame();

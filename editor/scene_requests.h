@@ -5,11 +5,9 @@
 #pragma once
 #include <cstdint>
 
+// Building, dropping and rebuilding an object's faces, which the model asks too.
+#include "model/scene_hooks.h"
+
 struct DesignObject;
 
 extern uint8_t SceneDrawActive;     // set while a paint frame or a view drag runs
-
-void BuildObjectFaces(DesignObject* object);
-// Removes every face that names the object as its source, owner or part.
-void RemoveObjectFaces(const DesignObject* object);
-void RebuildObjectFaces(DesignObject* object);

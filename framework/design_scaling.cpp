@@ -1,10 +1,10 @@
 #include "framework/design_scaling.h"
 
-#include "editor/selection.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "model/design_object.h"
 #include "model/layers.h"
+#include "model/selection_query.h"
 #include "model/transforms.h"
 
 namespace {

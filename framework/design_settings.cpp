@@ -4,7 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "framework/selection_requests.h"
+#include "model/selection_summary_record.h"
 
 namespace {
 

@@ -17,5 +17,3 @@ void SetFilteredSelectionOnLayer(LayerRecord* layer, int16_t mode, uint8_t redra
 
 bool IsColorObjectSelected();
 bool IsMaterialObjectSelected();
-
-void ResetAttributeSummary(const DesignSettings* settings, AttributeSummary* summary);

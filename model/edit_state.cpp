@@ -1,4 +1,5 @@
 #include "model/edit_state.h"
+#include "model/view_hooks.h"
 
 Rgb16 CurrentPaintColor = {65535, 65535, 65535};
 MaterialChoice CurrentMaterial = {850, {65535, 65535, 65535}, {100, 100}};

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "model/selection_summary_record.h"
+
 struct AttributeSummary;
 struct DesignObject;
 struct DesignSettings;
@@ -27,7 +29,6 @@ bool IsObjectSelected(const DesignObject* object);
 bool AreAllPointsSelected(const DesignObject* object);
 bool FindSelectedPart(const DesignObject* object);
 
-void ResetReadoutSummary(const DesignSettings* settings, ReadoutSummary* summary);
 ReadoutSummary* ShowReadoutSummary(ReadoutSummary* summary);
 
 // Merges one object into a summary: the first object merged sets the

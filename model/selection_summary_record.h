@@ -33,3 +33,10 @@ struct ReadoutSummary {
     uint8_t common;
     float value;
 };
+
+struct DesignSettings;
+
+// Start a summary afresh from the settings' defaults. They are routines of the
+// design settings (framework/design_settings.cpp).
+void ResetReadoutSummary(const DesignSettings* settings, ReadoutSummary* summary);
+void ResetAttributeSummary(const DesignSettings* settings, AttributeSummary* summary);

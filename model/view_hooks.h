@@ -16,7 +16,8 @@ void ResetToSelectTool(bool force);
 
 // 1 while the image view is panned and while the 3D view's zoom, orbit and
 // camera drags run: outlines are then flattened with straight segments so
-// that the scene is rebuilt quickly.
+// that the scene is rebuilt quickly. Kept with the editing state
+// (model/edit_state.cpp), set by the drags.
 extern uint8_t ViewDragActive;
 
 // The OpenGL view of the live 3D preview; null while the preview has no
