@@ -73,3 +73,21 @@ function(add_portable_check target)
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS "${stamp}")
 endfunction()
+
+# A target that fails the build when a file of a code folder includes a folder
+# that comes later in the order of building (cmake/check_layers.cmake).
+function(add_layer_check target)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS
+       "${CMAKE_SOURCE_DIR}/model/*" "${CMAKE_SOURCE_DIR}/framework/*" "${CMAKE_SOURCE_DIR}/editor/*"
+       "${CMAKE_SOURCE_DIR}/render/*" "${CMAKE_SOURCE_DIR}/estimator/*" "${CMAKE_SOURCE_DIR}/programs/*")
+  list(FILTER files INCLUDE REGEX "\\.(h|c|cpp|rc)$")
+  set(stamp "${CMAKE_BINARY_DIR}/layer_check.stamp")
+  add_custom_command(
+    OUTPUT "${stamp}"
+    COMMAND "${CMAKE_COMMAND}" "-DROOT=${CMAKE_SOURCE_DIR}" -P "${CMAKE_SOURCE_DIR}/cmake/check_layers.cmake"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+    DEPENDS ${files} "${CMAKE_SOURCE_DIR}/cmake/check_layers.cmake"
+    COMMENT "Checking that no folder includes one later in the order of building"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS "${stamp}")
+endfunction()

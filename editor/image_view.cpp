@@ -1,6 +1,9 @@
 #include "editor/image_view.h"
 
 #include "editor/object_click.h"
+#include "editor/offscreen_requests.h"
+#include "editor/preview_requests.h"
+#include "editor/scene_requests.h"
 #include "editor/selection.h"
 #include "editor/selection_marks.h"
 #include "editor/tool_mouse.h"
@@ -31,10 +34,6 @@
 #include "model/layers.h"
 #include "model/plane_geometry.h"
 #include "model/view_projection.h"
-#include "render/offscreen_render.h"
-#include "render/preview_frames.h"
-#include "render/scene.h"
-#include "render/render_window.h"
 
 uint8_t ImageViewRepaintPending = 0;
 uint8_t ImageViewMouseCaptured = 0;

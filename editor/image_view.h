@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "editor/view_redraw.h"
+// ImageViewProc, which the frame registers.
+#include "framework/view_window_procedures.h"
 // Set while the view holds the mouse capture for a click or drag.
 extern uint8_t ImageViewMouseCaptured;
 // Takes the mouse for a view's press (and sets ImageViewMouseCaptured), and
@@ -21,7 +23,6 @@ extern int16_t MouseKeyState;
 // Hides the cursor during tool drags; toggled by a frame command.
 extern uint8_t HideCursorOption;
 
-LRESULT CALLBACK ImageViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Paints the active view; the rectangle is not used.
 void PaintImageView(const RECT* area, int32_t flags);
 void HandleImageViewMouseDown(HDC dc, HWND view, UINT message, LPARAM lParam);
@@ -34,5 +35,3 @@ bool AutoScrollImageView(HWND view, POINT point);
 int16_t HitTestCameraMarker(int32_t x, int32_t y);
 void DrawCameraMarker(HDC dc);
 void SetCursorVisible(bool visible);
-// Forgets the cached picture bitmap, so the next paint reads it again.
-void ForgetPictureBitmap();

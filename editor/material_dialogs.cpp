@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "editor/image_view.h"
+#include "editor/resource_ids.h"
 #include "editor/selection.h"
 #include "framework/app_globals.h"
 #include "framework/document.h"
@@ -11,7 +12,6 @@
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "model/undo_ring.h"
-#include "programs/vistrella/resource.h"
 
 namespace {
 

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// RunMaterialCommand, which the frame calls.
+#include "framework/material_requests.h"
+
 // Texture scales a dialog stores: a scale of 0 would leave the texture code
 // dividing by it, so typed values are held to this range.
 constexpr int32_t kMinMaterialScale = 1;
@@ -12,10 +15,6 @@ constexpr int32_t kMaxMaterialScale = 500;
 
 INT_PTR CALLBACK MaterialScalingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK PerspectiveAngleDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-// The frame's commands 5424 (Change Material Scales...) and 5427 (Change
-// Perspective Angle...): the undo state first, then the dialog from the
-// resource library with the frame as owner. False for every other command.
-bool RunMaterialCommand(HWND frame, uint16_t id);
 // Sets the perspective angle of every selected Material object of the current layer.
 void SetSelectedMaterialAngle(float angle);
 // A typed scale held to kMinMaterialScale..kMaxMaterialScale before it is narrowed to 16 bits.

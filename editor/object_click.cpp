@@ -1,6 +1,8 @@
 #include "editor/object_click.h"
 
 #include "editor/image_view.h"
+#include "editor/offscreen_requests.h"
+#include "editor/preview_requests.h"
 #include "editor/selection.h"
 #include "editor/selection_marks.h"
 #include "editor/temporary_object.h"
@@ -15,8 +17,6 @@
 #include "model/layers.h"
 #include "model/list_commands.h"
 #include "model/object_tree.h"
-#include "render/offscreen_render.h"
-#include "render/render_window.h"
 
 PickResult DragPick = {};
 ViewBounds SelectionViewBox = {};

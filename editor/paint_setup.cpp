@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "editor/scene_requests.h"
 #include "editor/temporary_object.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
@@ -10,7 +11,6 @@
 #include "model/edit_state.h"
 #include "model/object_commands.h"
 #include "model/outline/plane_extents.h"
-#include "render/scene_build.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "editor/integer_polygon.h"
 #include "editor/pen_width.h"
 #include "editor/selection.h"
 #include "framework/design_settings.h"
@@ -16,7 +17,6 @@
 #include "model/plane_geometry.h"
 #include "model/transforms.h"
 #include "model/view_projection.h"
-#include "render/terrain_grid.h"
 
 int16_t PickOrdinal = 1;
 

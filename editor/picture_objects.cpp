@@ -18,7 +18,6 @@
 #include "model/file_dialog.h"
 #include "model/layers.h"
 #include "model/shape_builders.h"
-#include "render/scene.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <cstdint>
 
 #include "editor/refresh_hooks.h"
+#include "editor/scene_requests.h"
 #include "framework/document.h"
 #include "model/design_object.h"
 #include "model/shape_builders.h"
-#include "render/scene.h"
 
 DesignObject* RebuildPictureQuad(DesignObject* picture)
 {

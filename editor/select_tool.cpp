@@ -10,8 +10,10 @@
 #include "editor/image_view.h"
 #include "editor/object_click.h"
 #include "editor/object_drawing.h"
+#include "editor/offscreen_requests.h"
 #include "editor/picking.h"
 #include "editor/refresh_hooks.h"
+#include "editor/scene_requests.h"
 #include "editor/selection.h"
 #include "editor/selection_marks.h"
 #include "editor/tool_mouse.h"
@@ -24,7 +26,6 @@
 #include "model/bounds.h"
 #include "model/curve_math.h"
 #include "model/plane_geometry.h"
-#include "render/offscreen_render.h"
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "model/list_commands.h"
@@ -33,7 +34,6 @@
 #include "model/outline/smoothing.h"
 #include "model/transforms.h"
 #include "model/view_projection.h"
-#include "render/scene.h"
 
 namespace {
 

@@ -336,35 +336,8 @@ bool IsColorObjectSelected() { return IsPaintObjectSelected(PaintColor, PaintFil
 
 bool IsMaterialObjectSelected() { return IsPaintObjectSelected(PaintMaterial, PaintMaterial); }
 
-void ResetReadoutSummary(const DesignSettings* settings, ReadoutSummary* summary)
-{
-    if (!settings || !summary)
-        return;
-    summary->first = 1;
-    summary->common = 1;
-    summary->value = settings->readoutValue;
-}
-
 // The readout itself shows nothing yet.
 ReadoutSummary* ShowReadoutSummary(ReadoutSummary* summary) { return summary; }
-
-void ResetAttributeSummary(const DesignSettings* settings, AttributeSummary* summary)
-{
-    if (!settings || !summary)
-        return;
-    const uint32_t bits = settings->optionBits;
-    *summary = AttributeSummary{};
-    summary->fixedOne = {1, 1, 1};
-    summary->penColor = {1, 0, settings->penColor};
-    summary->penWidth = {1, 0, settings->penWidth};
-    summary->fillColor = {1, 0, settings->brushColor};
-    summary->penStyle = {1, 0, settings->penStyle};
-    summary->optionBit80 = {1, 0, static_cast<int16_t>((bits & kOptionBit80) ? 1 : 0)};
-    summary->primaryOptionCode = {1, 0, settings->primaryOptionCode};
-    summary->optionBit100 = {1, 0, static_cast<int16_t>((bits & kOptionBit100) ? 1 : 0)};
-    summary->toggleOptionCode = {1, 0, settings->toggleOptionCode};
-    summary->fixedFortyOne = {1, 0, 41};
-}
 
 namespace {
 

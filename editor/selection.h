@@ -4,26 +4,17 @@
 #include <cstdint>
 
 #include "editor/selection_summary.h"
+#include "model/selection_query.h"
+// The selection modes and the layer-wide selection, the colour and
+// material queries and the summaries' reset and display, which the frame
+// calls.
+#include "framework/selection_requests.h"
 
 struct DesignObject;
 struct DesignSettings;
 struct LayerRecord;
 struct PointRecord;
 
-// Selection modes.
-constexpr int16_t kSelectOn = 1;
-constexpr int16_t kSelectOff = 2;
-constexpr int16_t kSelectToggle = 3;
-constexpr int16_t kSelectMakeSelectable = 4;
-constexpr int16_t kSelectLock = 5;
-constexpr int16_t kSelectMark = 7;          // selected points get the mark flag
-constexpr int16_t kSelectUnmark = 8;
-
-void SetSelectionOnAllLayers(LayerRecord* firstLayer, int16_t mode, uint8_t redraw);
-void SetSelectionOnLayer(LayerRecord* layer, int16_t mode, uint8_t redraw);
-void SetFilteredSelectionOnAllLayers(LayerRecord* firstLayer, int16_t mode, uint8_t redraw);
-void SetFilteredSelectionOnLayer(LayerRecord* layer, int16_t mode, uint8_t redraw);
-void SetObjectSelection(DesignObject* object, int16_t mode, uint8_t redraw);
 void SetFilteredObjectSelection(DesignObject* object, int16_t mode, uint8_t redraw, int32_t filter);
 // True when the point changed.
 bool SetPointSelection(PointRecord* point, int16_t mode, uint8_t redraw);
@@ -49,25 +40,11 @@ void DrawObjectOutlineInverted(const DesignObject* object);
 
 // True when the object's category bits share a bit with the filter.
 bool PassesDisplayFilter(const DesignObject* object, int32_t filter);
-bool IsObjectSelected(const DesignObject* object);
-bool AreAllPointsSelected(const DesignObject* object);
-bool FindSelectedPart(const DesignObject* object);
 extern const DesignObject* FoundSelectedPart;   // kept by FindSelectedPart
-bool IsColorObjectSelected();
-bool IsMaterialObjectSelected();
 
-void ResetReadoutSummary(const DesignSettings* settings, ReadoutSummary* summary);
-ReadoutSummary* ShowReadoutSummary(ReadoutSummary* summary);
 // Redraws the attribute pane with its children when a document is open and
 // the pane exists; this program makes no such pane.
 void RedrawAttributePane(const AttributeSummary* summary);
 extern struct HWND__* AttributePaneWindow;
-void ResetAttributeSummary(const DesignSettings* settings, AttributeSummary* summary);
-
-// Merges one object into a summary: the first object merged sets the
-// values, later ones clear the common flag of each value that differs.
-void MergeObjectAttributes(const DesignSettings* settings, AttributeSummary* summary,
-                           const DesignObject* object);
-void MergeObjectReadout(ReadoutSummary* summary, const DesignObject* object);
 
 #include "editor/snapping.h"

@@ -3,13 +3,11 @@
 #pragma once
 #include <cstdint>
 
+#include "model/grid_snap.h"
+
 struct DesignSettings;
 struct Vector3;
 
-// x and z become the multiple of the snap spacings at or below their 16-bit
-// truncated values; y is never snapped. False, with the point unchanged,
-// when a spacing is 0.
-bool SnapPointToGrid(const DesignSettings* settings, float* x, float* y, float* z);
 // The nearest multiples of the zoomed spacings; false when a spacing is 0.
 bool SnapScreenPointToGrid(const DesignSettings* settings, float x, float y, float out[2]);
 // Keeps the point within the extents of the settings' view plane, and on

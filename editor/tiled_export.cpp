@@ -9,6 +9,8 @@
 
 #include "editor/image_files.h"
 #include "editor/imaging/image_codecs.h"
+#include "editor/offscreen_requests.h"
+#include "editor/resource_ids.h"
 #include "editor/view_scroll.h"
 #include "framework/app_globals.h"
 #include "framework/design_settings.h"
@@ -19,8 +21,6 @@
 #include "framework/message_box.h"
 #include "model/edit_state.h"
 #include "model/view_projection.h"
-#include "programs/vistrella/resource.h"
-#include "render/offscreen_render.h"
 
 ExportTileSource ExportTiles = {RenderViewOffscreen, OffscreenTargetDC};
 

@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-struct DesignObject;
+// ExportRenderedImage, which the frame calls.
+#include "framework/image_file_requests.h"
 
 // The picture's size (PictureImageWidth, PictureImageHeight) is kept by
 // LoadPictureFile; the file the export writes is the frame's export buffer,
@@ -29,12 +30,6 @@ constexpr int32_t kExportTileOverlap = 6;
 // A view smaller than this either way is enlarged for the export and put back.
 constexpr int32_t kMinExportTileSide = 64;
 
-// fileName must not be null (its text is not used); the first object of the
-// current layer, when there is one, makes the centring measure the view.
-// The picture is rendered at one view pixel a picture pixel wherever the
-// design's scale and extents put it. True when the target was written whole;
-// every failure has shown its message.
-bool ExportRenderedImage(const char* fileName, const DesignObject* firstObject);
 void CentreExportView(uint8_t measure);
 bool RenderExportTiles(const char* temporaryPath, int32_t across, int32_t down, int32_t viewWidth,
                        int32_t viewHeight);

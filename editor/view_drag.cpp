@@ -1,4 +1,3 @@
 #include "editor/view_drag.h"
 
-uint8_t ViewDragActive = 0;
 uint8_t CameraDragActive = 0;

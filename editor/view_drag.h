@@ -3,12 +3,10 @@
 #pragma once
 #include <cstdint>
 
+#include "model/view_hooks.h"
+
 struct HWND__;
 
-// 1 while the image view is panned and while the 3D view's zoom, orbit and
-// camera drags run: outlines are then flattened with straight segments so
-// that the scene is rebuilt quickly.
-extern uint8_t ViewDragActive;
 // 1 while a camera marker drag runs.
 extern uint8_t CameraDragActive;
 

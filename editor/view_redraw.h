@@ -1,14 +1,12 @@
-// The requests of the portable code on the active image view: a redraw and
-// the select tool; editor/image_view.cpp carries them out.
+// The repaint state of the active image view. The requests of the portable
+// code on it (a redraw, the select tool) are in model/view_hooks.h;
+// editor/image_view.cpp carries them out.
 #pragma once
 #include <cstdint>
 
+#include "model/view_hooks.h"
+// InvalidateImageView and ResetToSelectTool.
+#include "framework/image_view_requests.h"
+
 // Set when the whole active view has been asked to repaint, and while it paints.
 extern uint8_t ImageViewRepaintPending;
-
-// Invalidates the whole client area of ActiveImageView without erasing.
-void InvalidateImageView();
-
-// Makes the select tool current (its button, cursor and tool id); force
-// also when it already is.
-void ResetToSelectTool(bool force);

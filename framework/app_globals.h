@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/filter_text.h"
+#include "model/program_globals.h"
+
 struct HINSTANCE__;  // a module handle (HINSTANCE), opaque here
 
-// The current directory at start-up, without a trailing backslash: the host's
-// program folder, root of \PlugIns and of the texture library. Null until set.
-extern char* ProgramFolder;
 // Replaces ProgramFolder with an owned copy of folder (std::malloc); false
 // when memory runs out (the old folder stays).
 bool SetProgramFolder(const char* folder);
@@ -20,9 +20,6 @@ extern HINSTANCE__* ResourceInstance;
 constexpr size_t kProgramPathSize = 260 + 64;
 extern char ExchangeFilePath[kProgramPathSize];  // ProgramFolder\PlugIns\Vistrella\Data.QXF
 extern char HelpFilePath[kProgramPathSize];      // ProgramFolder\PlugIns\Vistrella\Vistrella.chm
-// The caption of the editor's message boxes; translated, cut to fit.
-constexpr size_t kProgramCaptionSize = 256;
-extern char ProgramCaption[kProgramCaptionSize];
 
 extern int16_t ScreenWidth;
 extern int16_t ScreenHeight;
@@ -38,7 +35,3 @@ extern uint32_t CustomColorTable[16];
 extern int32_t StatusHelpId;
 // The text of the swatch under the mouse, shown for id -4.
 extern char StatusHoverText[256];
-
-// Turns every '|' of a file-dialog filter text into a zero byte, in place, so
-// "A|*.a|" becomes the double-NUL list the file dialogs take; null is ignored.
-void SplitFilterString(char* text);

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/selection.h"
 #include "framework/design_settings.h"
 #include "framework/dialog_numbers.h"
 #include "framework/document.h"
 #include "framework/measure_format.h"
+#include "framework/selection_requests.h"
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "model/transforms.h"
@@ -24,13 +24,6 @@ void ReadItem(HWND dialog, uint16_t item, char (&text)[kDialogTextLength + 1])
     text[0] = '\0';
     if (dialog)
         GetDlgItemTextA(dialog, item, text, sizeof text);
-}
-
-void ScaleObjectTree(DesignObject* object, const TransformRecord* record)
-{
-    ScaleObject(object, record);
-    for (DesignObject* child = object->firstChild; child; child = child->next)
-        ScaleObjectTree(child, record);
 }
 
 } // namespace
@@ -193,19 +186,4 @@ void HideDialogItem(HWND dialog, uint16_t item)
 {
     if (dialog)
         ShowWindow(GetDlgItem(dialog, item), SW_HIDE);
-}
-
-void ScaleAllObjects(float a, float b)
-{
-    DocumentRecord* document = CurrentDocument;
-    if (!document || !document->settings || b == 0.0f)
-        return;
-    SetSelectionOnAllLayers(document->firstLayer, kSelectOn, 1);
-    TransformRecord record = {};
-    record.scale = {a / b, a / b, 1.0f};
-    record.reference = {document->settings->reserved98[0], document->settings->reserved98[1], 0.0f};
-    for (LayerRecord* layer = document->firstLayer; layer; layer = layer->next)
-        for (DesignObject* object = layer->firstObject; object; object = object->next)
-            ScaleObjectTree(object, &record);
-    SetSelectionOnAllLayers(document->firstLayer, kSelectOn, 0);
 }

@@ -38,6 +38,3 @@ void SetDialogItemDisabled(HWND dialog, uint16_t item, int32_t flag);
 void ShowDialogItem(HWND dialog, uint16_t item);
 void HideDialogItem(HWND dialog, uint16_t item);
 
-// Scales every object of the current document by a / b about the settings'
-// view origin.
-void ScaleAllObjects(float a, float b);

@@ -6,9 +6,6 @@
 #include "framework/measure_format.h"
 #include "model/layers.h"
 
-DocumentRecord* CurrentDocument = nullptr;
-HWND__* ActiveImageView = nullptr;
-
 DocumentRecord* NewDocumentRecord()
 {
     auto* document = static_cast<DocumentRecord*>(std::calloc(1, sizeof(DocumentRecord)));

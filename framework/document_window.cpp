@@ -3,15 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "editor/image_files.h"
-#include "editor/image_view.h"
-#include "editor/tiled_export.h"
-#include "editor/picture_objects.h"
-#include "editor/refresh_hooks.h"
-#include "editor/selection.h"
-#include "editor/temporary_object.h"
-#include "editor/view_scroll.h"
 #include "framework/app_globals.h"
+#include "framework/image_file_requests.h"
+#include "framework/image_view_requests.h"
+#include "framework/picture_requests.h"
+#include "framework/preview_requests.h"
 #include "framework/program_handles.h"
 #include "framework/bitmap_header.h"
 #include "framework/design_settings.h"
@@ -23,6 +19,8 @@
 #include "framework/message_box.h"
 #include "framework/frame_view_commands.h"
 #include "framework/program_paths.h"
+#include "framework/scene_requests.h"
+#include "framework/selection_requests.h"
 #include "framework/tool_palettes.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
@@ -37,9 +35,6 @@
 #include "model/undo_ring.h"
 #include "model/plane_geometry.h"
 #include "model/view_projection.h"
-#include "render/preview_window.h"
-#include "render/render_window.h"
-#include "render/scene.h"
 
 uint8_t CloseWithoutAsking = 0;
 char OriginalImagePath[kImagePathSize] = {};

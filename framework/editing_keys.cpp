@@ -1,8 +1,7 @@
 #include "framework/editing_keys.h"
 
-#include "editor/temporary_object.h"
-#include "editor/view_redraw.h"
 #include "framework/document.h"
+#include "framework/image_view_requests.h"
 #include "framework/language.h"
 #include "framework/tool_palettes.h"
 #include "model/list_commands.h"

@@ -4,13 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/image_files.h"
-#include "editor/material_dialogs.h"
-#include "editor/image_view.h"
-#include "editor/tiled_export.h"
-#include "editor/picture_objects.h"
-#include "editor/selection.h"
 #include "framework/app_globals.h"
+#include "framework/image_file_requests.h"
+#include "framework/image_view_requests.h"
+#include "framework/material_requests.h"
+#include "framework/picture_requests.h"
+#include "framework/preview_requests.h"
 #include "framework/program_handles.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
@@ -24,6 +23,8 @@
 #include "framework/frame_view_commands.h"
 #include "framework/placeholders.h"
 #include "framework/program_paths.h"
+#include "framework/scene_requests.h"
+#include "framework/selection_requests.h"
 #include "framework/tool_palettes.h"
 #include "framework/view_helpers.h"
 #include "model/design_object.h"
@@ -39,9 +40,6 @@
 #include "model/mask_file_dialogs.h"
 #include "model/plane_geometry.h"
 #include "model/view_projection.h"
-#include "render/preview_window.h"
-#include "render/render_window.h"
-#include "render/scene.h"
 
 int32_t UntitledCounter = 1;
 int16_t CascadeIndex = 0;

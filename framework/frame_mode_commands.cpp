@@ -1,9 +1,10 @@
 #include "framework/frame_mode_commands.h"
 
-#include "editor/view_redraw.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/frame_window.h"
+#include "framework/image_view_requests.h"
+#include "framework/material_requests.h"
 #include "framework/option_strip.h"
 #include "framework/placeholders.h"
 #include "framework/program_handles.h"
@@ -11,7 +12,6 @@
 #include "framework/tool_palettes.h"
 #include "model/edit_state.h"
 #include "model/object_commands.h"
-#include "render/paint_faces.h"
 
 namespace {
 

@@ -1,24 +1,21 @@
 #include "framework/frame_view_commands.h"
 
-#include "editor/image_view.h"
-#include "editor/view_redraw.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/frame_commands.h"
 #include "framework/frame_window.h"
+#include "framework/image_view_requests.h"
 #include "framework/language.h"
 #include "framework/placeholders.h"
+#include "framework/preview_requests.h"
 #include "framework/program_handles.h"
+#include "framework/scene_requests.h"
 #include "framework/tool_palettes.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
 #include "model/layers.h"
 #include "model/undo_ring.h"
 #include "model/view_projection.h"
-#include "render/preview_window.h"
-#include "render/render_window.h"
-#include "render/scene.h"
-#include "render/scene_build.h"
 
 float CameraEyeHeight = 96.0f;
 

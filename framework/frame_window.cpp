@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "editor/image_files.h"
-#include "editor/image_view.h"
-#include "editor/picture_objects.h"
-#include "editor/view_scroll.h"
 #include "framework/app_globals.h"
+#include "framework/image_file_requests.h"
+#include "framework/image_view_requests.h"
+#include "framework/picture_requests.h"
+#include "framework/preview_requests.h"
 #include "framework/program_handles.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
@@ -36,7 +36,6 @@
 #include "model/object_commands.h"
 #include "model/undo_ring.h"
 #include "model/view_projection.h"
-#include "render/render_window.h"
 
 HWND MdiClientWindow = nullptr;
 HWND TooltipWindow = nullptr;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/translation.h"
+
 struct HINSTANCE__;  // a module handle (HINSTANCE), opaque here
 
 // 0: built-in English; 1 to 8: en, de, fr, nl, it, es, pl, ru.
@@ -32,8 +34,6 @@ HINSTANCE__* LoadLanguageResources(HINSTANCE__* programInstance, const char* too
                                    const char* libraryBaseName, const char* stringTableBaseName,
                                    int32_t lastLanguage = 8);
 void UnloadLanguageResources();
-// The loaded language's translation of text, or text itself; never null.
-const char* TranslateText(const char* text);
 int32_t ReadLanguageId(const char* toolFolder);
 // Fills TranslationTable from an open string table (a HANDLE from CreateFileA)
 // read from its position to its end; false when the handle is invalid, the

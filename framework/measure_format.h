@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "model/measure_format_ini.h"
+
 // Program-wide, replaced from rmvsupp.ini each time an exchange file is read.
 extern int16_t ImperialFormat; // flag word, starts 4
 extern int16_t MetricFormat;   // starts 1
@@ -31,11 +33,6 @@ struct LengthFormatCodes {
 };
 using LengthFormatSourceFn = bool (*)(LengthFormatCodes* codes);
 extern LengthFormatSourceFn LengthFormatSource;
-
-// Reads AngleFormat, ImperialFormat and MetricFormat from section RMVSupport of
-// ProgramFolder\rmvsupp.ini, each keeping its value when the key is missing;
-// nothing without a program folder.
-void ReadMeasureFormatIni();
 
 // The display codes of a flag word: imperial 0 to 17, metric 0 to 2.
 int16_t ImperialCodeForFlags(int16_t flags);

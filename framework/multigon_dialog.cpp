@@ -2,7 +2,7 @@
 
 #include "framework/design_settings.h"
 #include "framework/document.h"
-#include "programs/vistrella/resource.h"
+#include "framework/resource_ids.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // reaches them; they are kept as the strip's operations.
 #include <cstdlib>
 
-#include "editor/bitmap_file.h"
+#include "framework/bitmap_drawing_requests.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/editing_keys.h"

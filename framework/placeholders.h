@@ -4,9 +4,12 @@
 // handlers. Each takes what its callers pass, does nothing and returns the
 // neutral value noted; out-arguments keep what the caller put there.
 // The window procedures of the classes that never get a window are in
-// framework/placeholder_windows.h.
+// framework/placeholder_windows.h; those the design model calls are declared
+// in model/design_placeholders.h.
 #pragma once
 #include <cstdint>
+
+#include "model/design_placeholders.h"
 
 // The platform's handle and rectangle types, without the whole platform header.
 struct HDC__;
@@ -35,8 +38,6 @@ void EndToolOperation();
 int32_t ScaleFactorCommandHook(HINSTANCE__* instance, HWND__* frame);  // 0
 void UpdateSlicePaneHook();
 void OptionHeaderClickHook(const tagRECT* rectangle);
-void NoteUndoPosition(int32_t slot);  // slot, or -1 while every document closes
-void RefreshTextWindows();
 
 // Tool palettes, toolbar, option strip and swatch bar.
 int16_t ToolDoubleClickHook207(DesignSettings* settings);   // 0
@@ -55,30 +56,14 @@ void OptionEntryClickHook(int32_t listId, int32_t entryKind, int32_t entryValue,
 void OptionEntryPaintHook(int32_t entryKind, int32_t entryValue, char* pictureFile);
 
 // Design objects and their files.
-void ApplyPrimaryOptionCode(DesignObject* object, int32_t code);
-void UpdateFenceGeometry(DesignObject* object);
-void UpdateEdgingGeometry(DesignObject* object);
-void UpdateStaircaseGeometry(DesignObject* object);
-void UpdateRailingGeometry(DesignObject* object);
-void ScaleTextObject(DesignObject* object);
-void ApplyObjectCommandHook(DesignObject* object, int32_t command);
-void RestoreDeckPointLinks(DesignObject* deck, PointRecord* first, PointRecord* second);
-void* NewObjectAttachment();  // null: the object keeps no attachment
-void WriteObjectAttachment(const void* attachment);
-void* FindPlantRecord(int32_t plantId);          // null
 void* CopyPlantRecord(const void* plantRecord);  // null
 void FreePlantRecord(void* plantRecord);
-void GetPlantSize(DesignObject* plant, float* width, float* height, int32_t flag);
 DesignObject* ReadOldFormatObject(LayerRecord* layer, int32_t flag);  // null
 void BeginOldFormatWrite();
 void WriteOldFormatObject(DesignObject* object);
 HWND__* CreateTextWindow(uint32_t style, int32_t x, int32_t y, int32_t width, int32_t height,
                          int32_t value);  // null
 HWND__* SetTextWindowAlignment(HWND__* edit, int32_t alignment, int32_t value);  // null
-
-// View projection: called with the segment's coordinates after the rotation
-// and again at the end; they stay as they are.
-void ViewSegmentHook(float* x1, float* y1, float* z1, float* x2, float* y2, float* z2);
 
 // Photo editing view and tools.
 void DrawDoorObject(HDC__* dc, DesignObject* object, HPEN__* pen, int32_t flags, DesignObject* parent);

@@ -8,6 +8,7 @@ portable_files(
   bitmap_header.cpp
   design_settings.cpp
   dialog_numbers.cpp
+  current_document.cpp
   document.cpp
   language.cpp
   list_header.cpp

@@ -1,10 +1,5 @@
-// The status bar as the portable code writes to it; the bar itself is in
-// framework/status_bar.h.
+// The status bar as the portable code writes to it, declared in
+// model/status_text.h; the bar itself is in framework/status_bar.h.
 #pragma once
 
-// Paints the whole bar in its background grey.
-void FillStatusBar();
-// Writes text at the bar's text position over what is there.
-void ShowStatusText(const char* text);
-// The same as FillStatusBar; called before long work.
-void ClearStatusBar();
+#include "model/status_text.h"

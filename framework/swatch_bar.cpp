@@ -7,17 +7,18 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/bitmap_file.h"
-#include "editor/selection.h"
-#include "editor/view_redraw.h"
 #include "framework/app_globals.h"
+#include "framework/bitmap_drawing_requests.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/editing_keys.h"
 #include "framework/frame_window.h"
+#include "framework/image_view_requests.h"
 #include "framework/language.h"
 #include "framework/option_strip.h"
 #include "framework/program_handles.h"
+#include "framework/selection_requests.h"
+#include "framework/swatch_requests.h"
 #include "framework/tool_palettes.h"
 #include "framework/window_classes.h"
 #include "model/colour_math.h"
@@ -28,8 +29,6 @@
 #include "model/object_commands.h"
 #include "model/texture_paths.h"
 #include "model/undo_ring.h"
-#include "render/scene.h"
-#include "render/swatch_hooks.h"
 
 int32_t CurrentListId = 5332;
 int16_t SwatchListMode = kColorRamp;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "model/swatch_bar_hooks.h"
+
 // The lists: SwatchListMode names what the bar shows, CurrentListId the list
 // under the list header (5246, 5247, 5332, 5371, or 6999 for none).
 constexpr int16_t kColorCategories = 1;
@@ -69,8 +71,6 @@ constexpr int kSwatchPitch = 93;
 
 LRESULT CALLBACK SymbarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK SymEntryWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// Modes 1, 2 and 8; nothing without the bar.
-void RebuildSwatchBar();
 // Shows the swatch bar, without activating it, when the option strip is shown.
 void ShowSwatchBarInPlaceOfStrip();
 // Scrolls a tile column by a tile up (0) or down (1) from a position, again and

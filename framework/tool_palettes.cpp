@@ -5,25 +5,24 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "editor/image_view.h"
-#include "editor/selection.h"
 #include "framework/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/editing_keys.h"
 #include "framework/frame_window.h"
+#include "framework/image_view_requests.h"
 #include "framework/language.h"
 #include "framework/message_box.h"
 #include "framework/placeholders.h"
+#include "framework/preview_requests.h"
 #include "framework/program_handles.h"
+#include "framework/scene_requests.h"
+#include "framework/selection_requests.h"
 #include "framework/swatch_bar.h"
 #include "framework/transform_dialogs.h"
 #include "framework/window_classes.h"
-#include "editor/view_redraw.h"
 #include "model/draw_utils.h"
 #include "model/undo_ring.h"
-#include "render/render_window.h"
-#include "render/scene_build.h"
 
 int16_t CurrentToolId = 200;
 HWND CurrentToolButton = nullptr;
@@ -791,42 +790,6 @@ void PressToolButton(int16_t toolId)
         pane = GetWindow(pane, GW_HWNDNEXT);
     if (pane)
         SendMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-}
-
-namespace {
-
-// Copies the whole bitmap into the rectangle (its own size when width is 0).
-void CopyBitmap(HDC dc, HBITMAP bitmap, int x, int y, int width, int height)
-{
-    BITMAP info;
-    if (!dc || !bitmap || !GetObjectA(bitmap, sizeof info, &info))
-        return;
-    HDC source = CreateCompatibleDC(dc);
-    if (!source)
-        return;
-    HGDIOBJ old = SelectObject(source, bitmap);
-    if (width == 0) {
-        BitBlt(dc, x, y, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
-    } else {
-        const int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
-        StretchBlt(dc, x, y, width, height, source, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
-        SetStretchBltMode(dc, oldMode);
-    }
-    SelectObject(source, old);
-    DeleteDC(source);
-}
-
-} // namespace
-
-void DrawBitmapAt(HDC dc, HBITMAP bitmap, int16_t x, int16_t y)
-{
-    CopyBitmap(dc, bitmap, x, y, 0, 0);
-}
-
-void DrawBitmapStretched(HDC dc, HBITMAP bitmap, int x, int y, int width, int height)
-{
-    if (width > 0 && height > 0)
-        CopyBitmap(dc, bitmap, x, y, width, height);
 }
 
 void DrawSysColourLine(HDC dc, int colour, int x1, int y1, int x2, int y2)

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "framework/bitmap_drawing.h"
+
 struct ToolPaletteRecord {
     int16_t kind;
     int16_t firstToolId;
@@ -48,8 +50,6 @@ void SetToolCursor(int16_t toolId);
 // Presses the pane of the tool as a click would.
 void PressToolButton(int16_t toolId);
 
-void DrawBitmapAt(HDC dc, HBITMAP bitmap, int16_t x, int16_t y);
-void DrawBitmapStretched(HDC dc, HBITMAP bitmap, int x, int y, int width, int height);
 void DrawRaisedFrame(HWND window, HDC dc, const RECT* rectangle);
 // A one-pixel line in a system colour, the end point left out.
 void DrawSysColourLine(HDC dc, int colour, int x1, int y1, int x2, int y2);

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/view_scroll.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
+#include "framework/image_view_requests.h"
 #include "model/bounds.h"
 #include "model/design_object.h"
 #include "model/gdi_wrappers.h"

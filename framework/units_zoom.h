@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "model/drawing_units.h"
+
 struct DesignSettings;
 struct PointRecord;
 struct HWND__;
@@ -44,10 +46,10 @@ float ConvertInchesToLengthUnit(float value, const DesignSettings* settings);
 float ConvertSecondUnitToInches(float value, const DesignSettings* settings);
 // Both directions multiply by the zoom when the flag is set.
 float ConvertDrawingUnitsToLength(float value, const DesignSettings* settings, uint8_t zoom);
-float ConvertLengthToDrawingUnits(float value, const DesignSettings* settings, uint8_t zoom);
+// ConvertLengthToDrawingUnits, the other direction, is in model/drawing_units.h.
 
-// The zoom of the current document; untouched without one or at zoom exactly 1.
-float ApplyZoom(float value);
+// The zoom of the current document (ApplyZoom in model/drawing_units.h);
+// untouched without one or at zoom exactly 1.
 float RemoveZoom(float value);
 int32_t ApplyZoomRounded(int32_t value);
 int32_t RemoveZoomRounded(int32_t value);

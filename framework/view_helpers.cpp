@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "editor/view_scroll.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
+#include "framework/image_view_requests.h"
 #include "model/gdi_wrappers.h"
 #include "model/layers.h"
 #include "model/view_projection.h"

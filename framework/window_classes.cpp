@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "editor/image_view.h"
 #include "framework/app_globals.h"
 #include "framework/program_handles.h"
 #include "framework/startup.h"
@@ -16,8 +15,7 @@
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
 #include "framework/toolbar.h"
-#include "render/preview_window.h"
-#include "render/render_window.h"
+#include "framework/view_window_procedures.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "model/bounds.h"
 
-#include "editor/pen_width.h"
-#include "editor/selection.h"
-#include "framework/document.h"
 #include "model/curve_math.h"
+#include "model/document_record.h"
 #include "model/layers.h"
+#include "model/pen_width.h"
+#include "model/selection_query.h"
 #include "model/view_projection.h"
 
 namespace {

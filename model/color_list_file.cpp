@@ -1,11 +1,11 @@
 #include "model/color_list_file.h"
 
-#include "framework/design_settings.h"
-#include "framework/document.h"
-#include "framework/language.h"
-#include "framework/swatch_bar.h"
 #include "model/color_list.h"
+#include "model/design_settings_record.h"
+#include "model/document_record.h"
 #include "model/file_dialog.h"
+#include "model/swatch_bar_hooks.h"
+#include "model/translation.h"
 
 namespace {
 

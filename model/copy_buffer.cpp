@@ -3,18 +3,18 @@
 #include <cmath>
 #include <vector>
 
-#include "editor/view_redraw.h"
-#include "editor/selection.h"
-#include "framework/document.h"
 #include "model/byte_stream.h"
 #include "model/design_object.h"
+#include "model/document_record.h"
 #include "model/edit_platform.h"
 #include "model/layers.h"
 #include "model/object_commands.h"
 #include "model/object_stream.h"
+#include "model/scene_hooks.h"
+#include "model/selection_query.h"
 #include "model/transforms.h"
+#include "model/view_hooks.h"
 #include "model/view_projection.h"
-#include "render/scene.h"
 
 char CopyLayerName[kCopyLayerNameSize] = {};
 uint8_t CopyMade = 0;

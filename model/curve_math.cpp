@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/design_settings.h"
-#include "framework/document.h"
 #include "model/design_object.h"
+#include "model/design_settings_record.h"
+#include "model/document_record.h"
 #include "model/math_wrappers.h"
 #include "model/plane_geometry.h"
 #include "model/view_projection.h"

@@ -5,21 +5,17 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "editor/refresh_hooks.h"
-#include "editor/selection.h"
-#include "framework/design_settings.h"
-#include "framework/document.h"
-#include "framework/language.h"
-#include "framework/message_box.h"
 #include "model/byte_order.h"
+#include "model/design_settings_record.h"
+#include "model/document_record.h"
 #include "model/layers.h"
+#include "model/message_box.h"
 #include "model/object_copy.h"
 #include "model/record_pool.h"
-#include "render/scene.h"
-#include "render/scene_build.h"
-
-uint32_t ObjectSerialCounter = 1;
-uint32_t PointSerialCounter = 1;
+#include "model/refresh_hooks.h"
+#include "model/scene_hooks.h"
+#include "model/selection_query.h"
+#include "model/translation.h"
 
 namespace {
 

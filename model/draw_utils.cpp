@@ -7,14 +7,14 @@
 #include <initializer_list>
 #include <vector>
 
-#include "framework/design_settings.h"
-#include "framework/document.h"
-#include "framework/units_zoom.h"
+#include "model/design_settings_record.h"
+#include "model/document_record.h"
+#include "model/drawing_units.h"
 #include "model/gdi_wrappers.h"
 #include "model/math_wrappers.h"
 #include "model/plane_geometry.h"
 #include "model/view_projection.h"
-#include "render/render_window.h"
+#include "model/view_hooks.h"
 
 HDC CopyRecordingContext = nullptr;
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "framework/document.h"
+#include "model/document_record.h"
 #include "model/draw_utils.h"
 
 void UpdateActiveImageView()

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "framework/app_globals.h"
-#include "framework/language.h"
+#include "model/filter_text.h"
+#include "model/translation.h"
 
 OPENFILENAMEA FileDialogDescription;
 

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/view_drag.h"
-#include "framework/document.h"
 #include "model/curve_math.h"
 #include "model/design_object.h"
+#include "model/document_record.h"
+#include "model/view_hooks.h"
 #include "model/view_projection.h"
 
 void* (*OutlineVertexRealloc)(void* block, size_t bytes) = std::realloc;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "framework/platform_services.h"
+#include "model/platform_services.h"
 
 const char* const HostCloseRequestName = "HUB REQUEST CLOSE #";
 const char* const HostClosingUpdateName = "PLUGIN NOTIFY CLOSING UPDATE #";

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/selection.h"
-#include "framework/document.h"
 #include "model/design_object.h"
+#include "model/document_record.h"
 #include "model/object_tree.h"
+#include "model/selection_query.h"
 
 const char kFirstFloorName[] = "First Floor";
 const char kSecondFloorName[] = "Second Floor";
@@ -66,19 +66,6 @@ const char* PlanViewLayerName()
 }
 
 } // namespace
-
-void CopyBoundedText(char* field, int fieldSize, const char* text)
-{
-    if (!field || fieldSize <= 0)
-        return;
-    int n = 0;
-    if (text)
-        while (n < fieldSize - 1 && text[n])
-            ++n;
-    if (n > 0)
-        std::memcpy(field, text, n);
-    std::memset(field + n, 0, fieldSize - n);
-}
 
 LayerRecord* CreateLayer(const char* name, uint8_t visible, uint8_t active,
                          DesignObject* firstObject)

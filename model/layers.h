@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "model/bounded_text.h"
+
 struct DesignObject;
 
 constexpr int kLayerNameSize = 256;   // 255 characters and the terminating zero
@@ -31,10 +33,6 @@ constexpr int16_t kViewBack = 5154;
 extern const char kFirstFloorName[];     // "First Floor"
 extern const char kSecondFloorName[];    // "Second Floor"
 extern const char kThirdFloorName[];     // "Third Floor"
-
-// Copies a name into a fixed field of the given size, cut to fit and always
-// terminated; a null name leaves the field empty.
-void CopyBoundedText(char* field, int fieldSize, const char* text);
 
 LayerRecord* CreateLayer(const char* name, uint8_t visible, uint8_t active,
                          DesignObject* firstObject);

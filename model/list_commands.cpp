@@ -2,19 +2,18 @@
 
 #include <cstring>
 
-#include "editor/view_redraw.h"
-#include "editor/refresh_hooks.h"
-#include "editor/selection.h"
-#include "framework/design_settings.h"
-#include "framework/document.h"
-#include "framework/placeholders.h"
 #include "model/design_object.h"
+#include "model/design_placeholders.h"
+#include "model/design_settings_record.h"
+#include "model/document_record.h"
 #include "model/edit_platform.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"
 #include "model/object_copy.h"
 #include "model/object_tree.h"
-#include "render/scene.h"
+#include "model/scene_hooks.h"
+#include "model/selection_query.h"
+#include "model/view_hooks.h"
 
 DesignObject* CurrentGroup = nullptr;
 uint8_t FaceFlagWallMet = 0;

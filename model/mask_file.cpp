@@ -3,17 +3,17 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "framework/design_settings.h"
-#include "framework/document.h"
-#include "framework/language.h"
-#include "framework/message_box.h"
 #include "model/bounded_read.h"
 #include "model/byte_stream.h"
 #include "model/design_object.h"
+#include "model/design_settings_record.h"
+#include "model/document_record.h"
 #include "model/exchange_read.h"
 #include "model/exchange_write.h"
 #include "model/layers.h"
-#include "render/scene_build.h"
+#include "model/message_box.h"
+#include "model/scene_hooks.h"
+#include "model/translation.h"
 
 const char kMaskHeaderText[] = "Quarl! Pictrel 7.0 Overlay Mask File (QOM)";
 

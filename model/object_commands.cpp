@@ -3,24 +3,25 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/view_redraw.h"
-#include "editor/refresh_hooks.h"
-#include "editor/selection.h"
-#include "framework/design_settings.h"
-#include "framework/document.h"
-#include "framework/placeholders.h"
-#include "framework/units_zoom.h"
 #include "model/bounds.h"
 #include "model/design_object.h"
+#include "model/design_placeholders.h"
+#include "model/design_settings_record.h"
+#include "model/document_record.h"
+#include "model/drawing_units.h"
 #include "model/edit_platform.h"
 #include "model/edit_state.h"
+#include "model/grid_snap.h"
 #include "model/layers.h"
 #include "model/object_tree.h"
 #include "model/outline/plane_extents.h"
 #include "model/outline/smoothing.h"
+#include "model/refresh_hooks.h"
+#include "model/scene_hooks.h"
+#include "model/selection_query.h"
 #include "model/transforms.h"
+#include "model/view_hooks.h"
 #include "model/view_projection.h"
-#include "render/scene.h"
 
 int32_t GroupObjectCount = 0;
 uint8_t GroupDepthExceeded = 0;

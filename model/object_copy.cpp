@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "framework/document.h"
-#include "framework/platform_services.h"
 #include "model/design_object.h"
+#include "model/document_record.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"
 #include "model/object_commands.h"
 #include "model/object_tree.h"
+#include "model/platform_services.h"
 
 namespace {
 

@@ -7,16 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/refresh_hooks.h"
-#include "editor/selection.h"
-#include "framework/design_settings.h"
-#include "framework/document.h"
-#include "framework/placeholders.h"
-#include "framework/platform_services.h"
-#include "framework/startup.h"
 #include "model/bounded_read.h"
 #include "model/byte_stream.h"
 #include "model/design_object.h"
+#include "model/design_placeholders.h"
+#include "model/design_settings_record.h"
+#include "model/document_record.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"
 #include "model/math_wrappers.h"
@@ -24,6 +20,9 @@
 #include "model/object_copy.h"
 #include "model/object_tree.h"
 #include "model/outline/plane_extents.h"
+#include "model/platform_services.h"
+#include "model/refresh_hooks.h"
+#include "model/selection_query.h"
 
 uint8_t StreamHoldsFileForm = 0;
 bool& ObjectStreamReadFailed = BoundedReadFailed;
@@ -625,20 +624,6 @@ void EncodeAttributes(const DesignObject* o, int32_t version, uint8_t* record)
 }
 
 } // namespace
-
-uint32_t CategoryBitsOfKind(int16_t kind)
-{
-    switch (kind) {
-    case 14: case 32: case 33: case 34: case 35: case 41:
-        return 16;
-    case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 30:
-        return 128;
-    case 51: case 53:
-        return 64;
-    default:
-        return 2;
-    }
-}
 
 void BeginWholeStreamWrite()
 {

@@ -13,6 +13,7 @@
 
 #include "model/byte_order.h"
 #include "model/design_object.h"
+#include "model/kind_categories.h"
 
 struct DesignObject;
 struct DesignSettings;
@@ -170,5 +171,3 @@ void RestoreChildPointLink(DesignObject* parent, DesignObject* child, uint32_t s
 // made leaves the child without one.
 void AttachOpeningBlock(DesignObject* parent, DesignObject* child, const uint8_t* block);
 
-// The placement bits an older file's object or element of this kind takes.
-uint32_t CategoryBitsOfKind(int16_t kind);

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <utility>
 
-#include "editor/selection.h"
-#include "framework/platform_services.h"
-#include "framework/startup.h"
 #include "model/bounds.h"
 #include "model/design_object.h"
 #include "model/layers.h"
+#include "model/platform_services.h"
+#include "model/selection_query.h"
+#include "model/view_fonts.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 # Windows work: drawing, the file dialogs, the file handle calls.
 portable_files(
   bounded_read.cpp
+  bounded_text.cpp
   bounds.cpp
   color_list.cpp
   byte_stream.cpp
@@ -17,6 +18,7 @@ portable_files(
   file_block.cpp
   flatten.cpp
   host_messages.cpp
+  kind_categories.cpp
   layers.cpp
   list_commands.cpp
   mask_file.cpp
@@ -27,6 +29,7 @@ portable_files(
   object_tree.cpp
   plane_geometry.cpp
   record_pool.cpp
+  serial_counters.cpp
   shape_builders.cpp
   texture_paths.cpp
   transforms.cpp

@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/selection.h"
-#include "framework/design_settings.h"
-#include "framework/document.h"
 #include "model/curve_math.h"
+#include "model/design_settings_record.h"
+#include "model/document_record.h"
 #include "model/layers.h"
 #include "model/object_tree.h"
 #include "model/outline/plane_extents.h"
 #include "model/outline/smoothing.h"
 #include "model/outline/winding.h"
 #include "model/plane_geometry.h"
+#include "model/selection_query.h"
 #include "model/transforms.h"
 
 namespace {

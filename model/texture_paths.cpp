@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "framework/app_globals.h"
-#include "framework/design_settings.h"
-#include "framework/document.h"
+#include "model/design_settings_record.h"
+#include "model/document_record.h"
+#include "model/program_globals.h"
 
 char HostTextureFolder[HostTextureFolderSize] = {};
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <utility>
 
-#include "framework/design_settings.h"
-#include "framework/document.h"
 #include "model/bounds.h"
+#include "model/design_settings_record.h"
+#include "model/document_record.h"
 #include "model/outline/plane_extents.h"
 #include "model/plane_geometry.h"
-#include "render/terrain_grid.h"
+#include "model/scene_hooks.h"
 
 namespace {
 

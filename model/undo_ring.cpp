@@ -4,26 +4,26 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/view_redraw.h"
-#include "editor/selection.h"
-#include "framework/design_settings.h"
-#include "framework/document.h"
-#include "framework/placeholders.h"
-#include "framework/platform_services.h"
 #include "model/byte_stream.h"
 #include "model/design_object.h"
-#include "framework/app_globals.h"
-#include "framework/language.h"
-#include "framework/message_box.h"
+#include "model/design_placeholders.h"
+#include "model/design_settings_record.h"
+#include "model/document_record.h"
 #include "model/edit_platform.h"
 #include "model/edit_state.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"
 #include "model/list_commands.h"
+#include "model/message_box.h"
 #include "model/object_commands.h"
 #include "model/object_stream.h"
+#include "model/platform_services.h"
+#include "model/program_globals.h"
+#include "model/scene_hooks.h"
+#include "model/selection_query.h"
+#include "model/translation.h"
+#include "model/view_hooks.h"
 #include "model/view_projection.h"
-#include "render/scene.h"
 
 int32_t UndoFirst = -1;
 int32_t UndoLast = -1;

@@ -1,9 +1,9 @@
 #include "model/view_projection.h"
 
-#include "framework/design_settings.h"
-#include "framework/document.h"
-#include "framework/placeholders.h"
-#include "framework/units_zoom.h"
+#include "model/design_placeholders.h"
+#include "model/design_settings_record.h"
+#include "model/document_record.h"
+#include "model/drawing_units.h"
 #include "model/math_wrappers.h"
 
 float ViewTilt = 90.0f;

@@ -5,22 +5,15 @@
 
 #include <cstdint>
 
+// The target, the export flag and the requests of the image view on it.
+#include "editor/offscreen_requests.h"
 #include "render/area_mask.h"
 
 struct SceneFace;
 
-struct OffscreenTarget {
-    HDC memoryDC;             // null while no target exists
-    HBITMAP bitmap;           // selected into memoryDC
-    HBITMAP previousBitmap;   // selected back on release
-};
-
-extern OffscreenTarget OffscreenRenderTarget;
 // The program's one rendering context: the render window's at first, the
 // offscreen target's from the first paint on.
 extern HGLRC CurrentRenderContext;
-// Set while the tiled export renders its tiles: frames are not copied.
-extern uint8_t ExportInProgress;
 
 // The target's pixel format; the render window's differs only in its flags.
 PIXELFORMATDESCRIPTOR OffscreenPixelFormat();
@@ -30,12 +23,9 @@ PIXELFORMATDESCRIPTOR OffscreenPixelFormat();
 // its "OpenGL Error" box, and the work goes on with what is current.
 void MakeContextInSlot(HDC dc, const PIXELFORMATDESCRIPTOR& descriptor, int format);
 
-void RenderViewOffscreen();
 void DrawPaintObjects();
 void SetUpPaintProjection();
 void DrawPaintFaces(SceneFace* first);
 void DrawPaintFace(SceneFace* face);
-void BlitOffscreenToImageView();
-void ReleaseOffscreenTarget();
 HDC CreateOffscreenTarget(HWND window, HBITMAP* previousBitmap, uint8_t useWindowDC);
 void DeleteOffscreenDC(HDC memoryDC, HBITMAP previousBitmap);

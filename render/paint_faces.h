@@ -4,6 +4,9 @@
 #pragma once
 #include <cstdint>
 
+// DeleteMaterialTextures, which the frame calls.
+#include "framework/material_requests.h"
+
 struct SceneFace;
 
 constexpr int32_t kMaterialTableSize = 14010;
@@ -21,7 +24,6 @@ void DrawPictureQuad(SceneFace* face);
 void DrawReplicateFace(SceneFace* face);
 void DrawMaterialFace(SceneFace* face);
 void LoadMaterialTexture(int32_t materialId);
-void DeleteMaterialTextures();
 // Empties the table without GL calls: its context is gone.
 void ForgetMaterialTextures();
 void CompositeColorObjects();

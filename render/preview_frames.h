@@ -4,6 +4,9 @@
 #pragma once
 #include <cstdint>
 
+// PrepareRenderViewFrame, which the image view calls.
+#include "editor/preview_requests.h"
+
 struct DesignSettings;
 struct SceneFace;
 
@@ -13,7 +16,6 @@ extern uint32_t ProjectionDisplayList;
 // paint frame, and the next copy to the view renders it first.
 extern uint8_t PreviewFrameInTarget;
 
-void PrepareRenderViewFrame();
 void SetUpRenderViewTransform(const DesignSettings* settings);
 void DrawSceneOutline(SceneFace* first);
 void DrawSceneDisplayList(SceneFace* first);

@@ -4,8 +4,14 @@
 
 #include <windows.h>
 
-// Null while the preview has no render view.
-extern HWND RenderWindow;
+#include "model/view_hooks.h"
+// RenderWindow, which the frame uses.
+#include "framework/preview_requests.h"
+// RenderViewProc, which the frame registers.
+#include "framework/view_window_procedures.h"
+// RenderWindow, which the image view uses.
+#include "editor/preview_requests.h"
+
 // Arial, 12 pixels, for the orbit drag's angle readout.
 extern HFONT RenderWindowFont;
 
@@ -14,4 +20,3 @@ PIXELFORMATDESCRIPTOR RenderWindowPixelFormat();
 // A press in the render window, by the current tool: the orbit drag, the
 // pan and zoom drags of the image view, or a click on the objects.
 void HandleRenderViewMouseDown(HWND window, UINT message, LPARAM lParam);
-LRESULT CALLBACK RenderViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

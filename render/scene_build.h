@@ -3,6 +3,12 @@
 #pragma once
 #include <cstdint>
 
+#include "model/scene_hooks.h"
+// RebuildScene, which the frame calls.
+#include "framework/scene_requests.h"
+// BuildObjectFaces, which the editor calls.
+#include "editor/scene_requests.h"
+
 struct DesignObject;
 struct LayerRecord;
 struct SceneFace;
@@ -16,10 +22,8 @@ extern DesignObject* FacePartObject;     // stored as its part (a Picture's quad
 constexpr int32_t kModelViewCapMaterial = 2203;
 constexpr int32_t kModelViewLoftMaterial = 2202;
 
-void RebuildScene();
 // Builds the scene an undo restore left pending, before faces are drawn.
 void BuildPendingScene();
 void BuildLayerFaces(LayerRecord* layer);
 void BuildObjectTreeFaces(DesignObject* object);
-void BuildObjectFaces(DesignObject* object);
 void BuildOutlineFaces(DesignObject* object);

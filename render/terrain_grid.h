@@ -4,6 +4,10 @@
 #pragma once
 #include <cstdint>
 
+#include "model/scene_hooks.h"
+// IsPointInIntegerPolygon, which picking calls.
+#include "editor/integer_polygon.h"
+
 struct DesignObject;
 struct OutlineVertex;
 
@@ -15,10 +19,6 @@ constexpr float kTerrainGridSpacing = 72.0f;
 // Extents wider than this many cells on a side are damage, not a design: no grid.
 constexpr int32_t kMostTerrainCells = 1000;
 
-// Frees the old grid and makes a zeroed one from the current design's
-// extents; non-zero when a grid was made. Extents of more than 16 million
-// nodes are damaged and get no grid.
-int AllocateTerrainGrid();
 void FreeTerrainGrid();
 // Adds every terrain object's heights to the grid.
 void FillTerrainGrid();
@@ -34,7 +34,5 @@ struct SlopePlane {
 // From the first two points of the object and the slope angle of its first.
 SlopePlane MakeSlopePlane(const DesignObject* object);
 
-// Even-odd tests: a float point against OutlineVertex x and z, and an
-// integer point against integer x, y pairs.
+// Even-odd test of a float point against OutlineVertex x and z.
 int32_t IsPointInOutline(float x, float y, const OutlineVertex* vertices, int32_t count);
-int32_t IsPointInIntegerPolygon(const int32_t point[2], const int32_t* pairs, int32_t count);

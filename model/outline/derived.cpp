@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "framework/design_settings.h"
-#include "framework/document.h"
-#include "framework/units_zoom.h"
+#include "model/design_settings_record.h"
+#include "model/document_record.h"
+#include "model/drawing_units.h"
 #include "model/layers.h"
 #include "model/object_tree.h"
 #include "model/outline/plane_extents.h"

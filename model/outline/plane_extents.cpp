@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "framework/design_settings.h"
-#include "framework/document.h"
 #include "model/curve_math.h"
 #include "model/design_object.h"
+#include "model/design_settings_record.h"
+#include "model/document_record.h"
 #include "model/plane_geometry.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "editor/selection.h"
-#include "framework/design_settings.h"
-#include "framework/document.h"
 #include "model/design_object.h"
+#include "model/design_settings_record.h"
+#include "model/document_record.h"
 #include "model/outline/view_plane.h"
+#include "model/selection_query.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "framework/design_settings.h"
-#include "framework/document.h"
-#include "framework/platform_services.h"
 #include "model/design_object.h"
+#include "model/design_settings_record.h"
+#include "model/document_record.h"
 #include "model/layers.h"
 #include "model/outline/view_plane.h"
 #include "model/plane_geometry.h"
+#include "model/platform_services.h"
 #include "model/view_projection.h"
 
 namespace {

@@ -50,9 +50,8 @@
 #define IDC_UPDATE_YES 6
 #define IDC_UPDATE_NO 7
 
-// Multigon Options dialog.
-#define IDD_MULTIGON_OPTIONS 607
-#define IDC_MULTIGON_SIDES 10
+// The Multigon Options dialog, whose procedure is the frame's.
+#include "framework/resource_ids.h"
 
 // Zoom, Move and Rotate dialogs.
 #define IDD_SET_ZOOM 1031
@@ -72,25 +71,6 @@
 #define IDC_ROTATE_LABEL 100
 #define IDC_ROTATE_ANGLE 3
 
-// Open-image dialog template "OPENIMAGE", added below the standard controls.
-#define IDC_OPENIMAGE_WIDTH 100
-#define IDC_OPENIMAGE_HEIGHT 200
-#define IDC_OPENIMAGE_PREVIEW 1154
-#define IDC_OPENIMAGE_SHOW_PREVIEW 1200
-#define IDC_OPENIMAGE_STANDARD 1119  // stc32: where the standard controls go
-
-// Export progress window.
-#define IDD_EXPORT_PROGRESS 604
-#define IDC_EXPORT_PROGRESS_BAR 10
-#define IDC_EXPORT_PROGRESS_TEXT 11
-
-// Material dialogs.
-#define IDD_MATERIAL_SCALING 605
-#define IDD_MATERIAL_ANGLE 606
-#define IDC_MATERIAL_HORIZONTAL 10
-#define IDC_MATERIAL_VERTICAL 11
-#define IDC_MATERIAL_ANGLE 10
-
-// Commands of the object context menu that open the material dialogs.
-#define IDM_CHANGE_MATERIAL_SCALES 5424
-#define IDM_CHANGE_PERSPECTIVE_ANGLE 5427
+// The open-image, export progress and material dialogs and the material
+// commands, whose code is the editor's.
+#include "editor/resource_ids.h"

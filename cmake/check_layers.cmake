@@ -1,0 +1,43 @@
+# cmake -DROOT=<top> -P check_layers.cmake
+cmake_minimum_required(VERSION 3.20)
+# Fails when a file of a code folder includes a folder it may not reach: each
+# folder reaches only those before it in the order of building. The estimator
+# builds on the model and the frame alone, and measures areas with two headers
+# of the rendering folder, named here. Tests may include anything.
+
+set(folders model framework editor render estimator programs)
+set(model_reaches model)
+set(framework_reaches model framework)
+set(editor_reaches model framework editor)
+set(render_reaches model framework editor render)
+set(estimator_reaches model framework estimator render/area_mask.h render/point_in_polygon.h)
+set(programs_reaches ${folders})
+
+set(failures "")
+foreach(folder IN LISTS folders)
+  file(GLOB_RECURSE files "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp" "${ROOT}/${folder}/*.c"
+       "${ROOT}/${folder}/*.rc")
+  list(SORT files)
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+    file(RELATIVE_PATH name "${ROOT}" "${file}")
+    foreach(line IN LISTS lines)
+      string(REGEX MATCH "\"([^\"]+)\"" quoted "${line}")
+      set(included "${CMAKE_MATCH_1}")
+      string(REGEX MATCH "^[^/]+" top "${included}")
+      if(top IN_LIST folders AND NOT top IN_LIST ${folder}_reaches AND
+         NOT included IN_LIST ${folder}_reaches)
+        list(APPEND failures "${name} -> ${included}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(failures)
+  list(JOIN failures "\n  " shown)
+  message(FATAL_ERROR "Files include a folder that their own may not reach (the order of building: "
+                      "model, framework, editor, render; the estimator builds on model and "
+                      "framework):\n  ${shown}\n"
+                      "Declare what the file asks of the higher folder in a header of its own "
+                      "folder, and let the higher folder define it.")
+endif()

@@ -1,0 +1,4 @@
+#include "framework/document.h"
+
+DocumentRecord* CurrentDocument = nullptr;
+HWND__* ActiveImageView = nullptr;

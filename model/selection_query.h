@@ -1,0 +1,38 @@
+// What the model asks of the selection: whether an object or its points are
+// selected, to select or deselect objects, and to gather the selection's
+// summaries. The editor keeps the selection (editor/selection.cpp).
+#pragma once
+#include <cstdint>
+
+#include "model/selection_summary_record.h"
+
+struct AttributeSummary;
+struct DesignObject;
+struct DesignSettings;
+struct LayerRecord;
+struct ReadoutSummary;
+
+// Selection modes.
+constexpr int16_t kSelectOn = 1;
+constexpr int16_t kSelectOff = 2;
+constexpr int16_t kSelectToggle = 3;
+constexpr int16_t kSelectMakeSelectable = 4;
+constexpr int16_t kSelectLock = 5;
+constexpr int16_t kSelectMark = 7;          // selected points get the mark flag
+constexpr int16_t kSelectUnmark = 8;
+
+void SetSelectionOnAllLayers(LayerRecord* firstLayer, int16_t mode, uint8_t redraw);
+void SetSelectionOnLayer(LayerRecord* layer, int16_t mode, uint8_t redraw);
+void SetObjectSelection(DesignObject* object, int16_t mode, uint8_t redraw);
+
+bool IsObjectSelected(const DesignObject* object);
+bool AreAllPointsSelected(const DesignObject* object);
+bool FindSelectedPart(const DesignObject* object);
+
+ReadoutSummary* ShowReadoutSummary(ReadoutSummary* summary);
+
+// Merges one object into a summary: the first object merged sets the
+// values, later ones clear the common flag of each value that differs.
+void MergeObjectAttributes(const DesignSettings* settings, AttributeSummary* summary,
+                           const DesignObject* object);
+void MergeObjectReadout(ReadoutSummary* summary, const DesignObject* object);
