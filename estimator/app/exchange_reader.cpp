@@ -13,6 +13,7 @@
 #include "framework/app_globals.h"
 #include "framework/language.h"
 #include "model/bounded_read.h"
+#include "model/exchange_read.h"
 #include "model/byte_stream.h"
 #include "model/file_access.h"
 #include "model/host_messages.h"
@@ -368,7 +369,7 @@ bool ReadEstimatorExchangeHeader()
     if (!TakeLong(&session))
         return false;
     ExchangeSessionNumber = session;
-    RegisterHostMessages(session);
+    RegisterSessionMessages(session);
     if (!TakeLong(&version))
         return false;
     ExchangeFileVersion = version;
@@ -414,6 +415,7 @@ void ReadEstimatorExchangeRecords()
     if (!StreamHasBytes(2) || !TakeShort(&tag))
         return;
     while (tag != kTagEnd && !ExchangeReadFailed) {
+        PrefetchLoadedStream();
         switch (tag) {
         case kTagLayer:
             floor = TakeLayer(document);
