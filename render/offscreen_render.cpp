@@ -75,40 +75,6 @@ int ChooseTargetFormat(HDC memoryDC, PIXELFORMATDESCRIPTOR* descriptor)
     return format;
 }
 
-// Loads both OpenGL drivers, the window system's (any pixel format question
-// of a window device context) and the bitmap renderer's (a context made and
-// dropped on a 1 x 1 bitmap of the target's kind); nothing stays behind.
-DWORD WINAPI LoadOpenGLDrivers(void*)
-{
-    if (HDC screen = GetDC(nullptr)) {
-        PIXELFORMATDESCRIPTOR described{};
-        DescribePixelFormat(screen, 1, sizeof described, &described);
-        HDC memoryDC = CreateCompatibleDC(screen);
-        HBITMAP bitmap = memoryDC ? CreateTargetBitmap(screen, 1, 1) : nullptr;
-        ReleaseDC(nullptr, screen);
-        if (bitmap) {
-            const HGDIOBJ previous = SelectObject(memoryDC, bitmap);
-            PIXELFORMATDESCRIPTOR descriptor = OffscreenPixelFormat();
-            const int format = ChooseTargetFormat(memoryDC, &descriptor);
-            if (format && SetPixelFormat(memoryDC, format, &descriptor)) {
-                if (HGLRC context = wglCreateContext(memoryDC)) {
-                    if (wglMakeCurrent(memoryDC, context)) {
-                        glClear(GL_COLOR_BUFFER_BIT);
-                        glFinish();
-                        wglMakeCurrent(nullptr, nullptr);
-                    }
-                    wglDeleteContext(context);
-                }
-            }
-            SelectObject(memoryDC, previous);
-            DeleteObject(bitmap);
-        }
-        if (memoryDC)
-            DeleteDC(memoryDC);
-    }
-    return 0;
-}
-
 void ShowOpenGLError(const char* text)
 {
     ShowTaskModalBox(TranslateText(text), TranslateText("OpenGL Error"), MB_OK);
@@ -133,19 +99,6 @@ void ViewClientSize(int* width, int* height)
 }
 
 } // namespace
-
-HANDLE StartLoadingOpenGL()
-{
-    return CreateThread(nullptr, 0, LoadOpenGLDrivers, nullptr, 0, nullptr);
-}
-
-void FinishLoadingOpenGL(HANDLE loading)
-{
-    if (!loading)
-        return;
-    WaitForSingleObject(loading, INFINITE);
-    CloseHandle(loading);
-}
 
 void MakeContextInSlot(HDC dc, const PIXELFORMATDESCRIPTOR& descriptor, int format)
 {

@@ -15,13 +15,6 @@ struct SceneFace;
 // offscreen target's from the first paint on.
 extern HGLRC CurrentRenderContext;
 
-// Under software rendering, loading the OpenGL drivers takes a good part of
-// the start; a thread that loads them while the windows are made saves the
-// render window's context and the first paint that wait. Finish waits for
-// the thread (before the program ends) and closes it; a null handle is none.
-HANDLE StartLoadingOpenGL();
-void FinishLoadingOpenGL(HANDLE loading);
-
 // The target's pixel format; the render window's differs only in its flags.
 PIXELFORMATDESCRIPTOR OffscreenPixelFormat();
 

@@ -54,17 +54,10 @@ void WarnAboutFewColors()
                     ProgramCaption, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
 }
 
-// The OpenGL drivers load beside the start-up, and are loaded before the program ends.
-struct OpenGLLoading {
-    HANDLE thread = StartLoadingOpenGL();
-    ~OpenGLLoading() { FinishLoadingOpenGL(thread); }
-};
-
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show)
 {
-    const OpenGLLoading loading;
     ProgramInstance = instance;
     LengthFormatSource = DocumentLengthFormatCodes;
     KeepProgramFolder();
