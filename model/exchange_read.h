@@ -82,12 +82,6 @@ void ReadExchangeObjectLink();
 void SetObjectLinkBySerial(uint32_t serial, int32_t value);
 bool SetObjectLinkInTree(DesignObject* object, uint32_t serial, int32_t value);
 
-// RegisterHostMessages (model/host_messages.h) for the session, unless the
-// ids it gave for that session are still in place: a name's id never changes
-// while the program runs, and asking the platform again costs a read of a
-// small file more than the read itself.
-void RegisterSessionMessages(int32_t session);
-
 // Sets ViewTilt, ViewHeading, PerspectiveOn and the settings' view kind from a
 // layer name and sets up the view camera.
 void SetViewCameraByLayerName(const char* name);

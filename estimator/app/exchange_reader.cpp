@@ -13,7 +13,6 @@
 #include "framework/app_globals.h"
 #include "framework/language.h"
 #include "model/bounded_read.h"
-#include "model/exchange_read.h"
 #include "model/byte_stream.h"
 #include "model/file_access.h"
 #include "model/host_messages.h"
