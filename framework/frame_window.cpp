@@ -170,8 +170,11 @@ LRESULT OnSize(HWND frame, LPARAM lParam)
         SetWindowPos(StatusBarWindow, nullptr, 30, r.bottom - kStatusBarHeight,
                      (LOWORD(lParam) + 2) - 32, kStatusBarHeight, SWP_NOZORDER | SWP_NOACTIVATE);
     if (OptionListWindow && SwatchBarWindow) {
+        // The swatch list is rebuilt below, after the scroll resets.
+        SwatchBarRebuildFollows = IsSwatchListId(CurrentListId) ? 1 : 0;
         Move(OptionListWindow, r.right - s - 94, r.top + 61, s + 94, height - 78);
         Move(SwatchBarWindow, r.right - s - 94, r.top + 61, s + 94, height - 61);
+        SwatchBarRebuildFollows = 0;
     }
     Move(PatternPalette, 10000, r.bottom - 84, 435, 45);
     Move(ReadoutPalette, 10000, r.bottom - 39, width - s - 127, 23);

@@ -32,6 +32,7 @@
 
 int32_t CurrentListId = 5332;
 int16_t SwatchListMode = kColorRamp;
+uint8_t SwatchBarRebuildFollows = 0;
 SwatchListStateRecord SwatchListState = {0, 850, 66, 1, 45, {{0, -1}, {0, -1}, {0, -1}, {0, -1}}};
 int32_t SelectedBarEntry = -1;
 BarScrollRecord BarScrollState = {};
@@ -416,6 +417,8 @@ LRESULT CALLBACK SymbarWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         DeleteBitmapPalette();
         return 0;
     case WM_SIZE:
+        if (SwatchBarRebuildFollows)
+            return 0;
         if (SwatchListMode == kCustomMaterials)
             RebuildCustomSwatchList();
         else

@@ -90,4 +90,7 @@ void TrackSwatchMouse(intptr_t value, HWND tile, UINT message, LPARAM position);
 uint32_t GetRampColor(int32_t step);
 // Scrolls the bar's lists back to their start.
 void ResetSwatchBarScroll();
+// Set while the frame lays out its windows and will rebuild the bar itself
+// once they are placed: the bar's own resize does not rebuild it first.
+extern uint8_t SwatchBarRebuildFollows;
 bool IsSwatchListId(int32_t id);

@@ -31,30 +31,30 @@ inline bool FailExchangeRead() { return FailBoundedRead(); }
 template <bool BigEndian>
 class RecordCursor {
 public:
-    explicit RecordCursor(const uint8_t* at) : at_(at) {}
+    FIELD_INLINE explicit RecordCursor(const uint8_t* at) : at_(at) {}
 
-    uint8_t Byte() { return *at_++; }
-    int16_t Short()
+    FIELD_INLINE uint8_t Byte() { return *at_++; }
+    FIELD_INLINE int16_t Short()
     {
         const uint16_t value = BigEndian ? LoadBigEndian16(at_) : LoadLittleEndian16(at_);
         at_ += 2;
         return static_cast<int16_t>(value);
     }
-    int32_t Long()
+    FIELD_INLINE int32_t Long()
     {
         const uint32_t value = BigEndian ? LoadBigEndian32(at_) : LoadLittleEndian32(at_);
         at_ += 4;
         return static_cast<int32_t>(value);
     }
-    float Float() { return FloatFromBits(static_cast<uint32_t>(Long())); }
-    Rgb16 Color()
+    FIELD_INLINE float Float() { return FloatFromBits(static_cast<uint32_t>(Long())); }
+    FIELD_INLINE Rgb16 Color()
     {
         const auto red = static_cast<uint16_t>(Short());
         const auto green = static_cast<uint16_t>(Short());
         const auto blue = static_cast<uint16_t>(Short());
         return {red, green, blue};
     }
-    Vector3 Vector()
+    FIELD_INLINE Vector3 Vector()
     {
         const float x = Float();
         const float y = Float();
@@ -63,13 +63,13 @@ public:
     }
     // Fields a big-endian record keeps in the little-endian order they have
     // in memory.
-    float LittleEndianFloat()
+    FIELD_INLINE float LittleEndianFloat()
     {
         const uint32_t bits = LoadLittleEndian32(at_);
         at_ += 4;
         return FloatFromBits(bits);
     }
-    Rgb16 LittleEndianColor()
+    FIELD_INLINE Rgb16 LittleEndianColor()
     {
         const auto red = LoadLittleEndian16(at_);
         const auto green = LoadLittleEndian16(at_ + 2);
@@ -77,13 +77,12 @@ public:
         at_ += 6;
         return {red, green, blue};
     }
-    template <typename T, size_t N>
-    void Each(T (&values)[N], T (RecordCursor::*take)(), size_t first = 0, size_t count = N)
+    FIELD_INLINE void Bytes(void* destination, size_t count)
     {
-        for (size_t i = first; i < first + count; ++i)
-            values[i] = (this->*take)();
+        std::memcpy(destination, at_, count);
+        at_ += count;
     }
-    void Skip(size_t count) { at_ += count; }
+    FIELD_INLINE void Skip(size_t count) { at_ += count; }
 
 private:
     const uint8_t* at_;
@@ -225,25 +224,19 @@ struct StreamFieldSource {
 };
 
 struct RecordFieldSource {
-    explicit RecordFieldSource(const uint8_t* bytes) : r(bytes) {}
-    bool Byte(uint8_t* v) { *v = r.Byte(); return true; }
-    bool Bytes(void* v, uint32_t n)
-    {
-        auto* out = static_cast<uint8_t*>(v);
-        for (uint32_t i = 0; i < n; ++i)
-            out[i] = r.Byte();
-        return true;
-    }
-    bool Short(int16_t* v) { *v = r.Short(); return true; }
-    bool Long(int32_t* v) { *v = r.Long(); return true; }
-    bool U32(uint32_t* v) { *v = static_cast<uint32_t>(r.Long()); return true; }
-    bool Float(float* v) { *v = r.Float(); return true; }
-    bool Color(Rgb16* v) { *v = r.Color(); return true; }
-    bool Vector(Vector3* v) { *v = r.Vector(); return true; }
-    bool Shorts(int16_t* v, int n) { for (int i = 0; i < n; ++i) v[i] = r.Short(); return true; }
-    bool U16s(uint16_t* v, int n) { for (int i = 0; i < n; ++i) v[i] = static_cast<uint16_t>(r.Short()); return true; }
-    bool Floats(float* v, int n) { for (int i = 0; i < n; ++i) v[i] = r.Float(); return true; }
-    bool Skip(uint32_t n) { r.Skip(n); return true; }
+    FIELD_INLINE explicit RecordFieldSource(const uint8_t* bytes) : r(bytes) {}
+    FIELD_INLINE bool Byte(uint8_t* v) { *v = r.Byte(); return true; }
+    FIELD_INLINE bool Bytes(void* v, uint32_t n) { r.Bytes(v, n); return true; }
+    FIELD_INLINE bool Short(int16_t* v) { *v = r.Short(); return true; }
+    FIELD_INLINE bool Long(int32_t* v) { *v = r.Long(); return true; }
+    FIELD_INLINE bool U32(uint32_t* v) { *v = static_cast<uint32_t>(r.Long()); return true; }
+    FIELD_INLINE bool Float(float* v) { *v = r.Float(); return true; }
+    FIELD_INLINE bool Color(Rgb16* v) { *v = r.Color(); return true; }
+    FIELD_INLINE bool Vector(Vector3* v) { *v = r.Vector(); return true; }
+    FIELD_INLINE bool Shorts(int16_t* v, int n) { for (int i = 0; i < n; ++i) v[i] = r.Short(); return true; }
+    FIELD_INLINE bool U16s(uint16_t* v, int n) { for (int i = 0; i < n; ++i) v[i] = static_cast<uint16_t>(r.Short()); return true; }
+    FIELD_INLINE bool Floats(float* v, int n) { for (int i = 0; i < n; ++i) v[i] = r.Float(); return true; }
+    FIELD_INLINE bool Skip(uint32_t n) { r.Skip(n); return true; }
     LittleEndianRecord r;
 };
 

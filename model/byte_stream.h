@@ -3,6 +3,7 @@
 // It reads and writes either the open file of the current pass or a memory
 // buffer that grows with every write. One pass runs at a time.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "model/byte_order.h"
@@ -55,6 +56,7 @@ struct LoadedStreamFile {
     uint32_t size = 0;
     uint32_t cursor = 0;
     int32_t start = 0;   // the file's position when it was read
+    uint32_t prefetched = 0;   // PrefetchLoadedStream has asked for the bytes up to here
 };
 extern LoadedStreamFile StreamLoadedFile;
 
@@ -89,6 +91,32 @@ FIELD_INLINE const uint8_t* TakeLoadedStreamBytes(uint32_t count)
             StreamLoadedFile.cursor += count;
     }
     return taken;
+}
+
+// Asks the processor for the bytes ahead of a cursor into a block being read
+// from start to end, each cache line once; done up to *asked. A reader calls
+// it at each record: the bytes a large file was read into have left the
+// caches by the time the reader comes to them, and a reader that passes over
+// records would otherwise wait for each one in turn.
+constexpr uint32_t kPrefetchDistance = 8192;
+FIELD_INLINE void PrefetchBytesAhead(const uint8_t* bytes, size_t size, size_t cursor, size_t* asked)
+{
+    const size_t end = size - cursor > kPrefetchDistance ? cursor + kPrefetchDistance : size;
+    size_t at = *asked > cursor ? *asked : cursor;
+    for (; at < end; at += 64)
+        __builtin_prefetch(bytes + at);
+    *asked = at;
+}
+
+// The same ahead of the loaded file's read cursor.
+FIELD_INLINE void PrefetchLoadedStream()
+{
+    LoadedStreamFile& file = StreamLoadedFile;
+    if (StreamMemoryMode || !file.bytes || file.cursor > file.size)
+        return;
+    size_t asked = file.prefetched;
+    PrefetchBytesAhead(file.bytes, file.size, file.cursor, &asked);
+    file.prefetched = static_cast<uint32_t>(asked);
 }
 
 // Frees CopyBuffer and clears the failure left by a write that could not grow it.

@@ -45,6 +45,14 @@ constexpr int kFaceNameSize = sizeof ViewFontRecord::lfFaceName; // 31 character
 // Objects read in this pass; all but ChosenPicture are freed when it ends.
 std::vector<DesignObject*>* PassObjects = nullptr;
 
+// Every object of a pass but a Picture is freed when the pass ends (only the
+// host's chosen picture stays), and the records after an object never reach
+// into it. Such an object is read and checked as any other, every length and
+// count against what the file still holds, but no record is made of it; it
+// stands for the last object read and the open group as this marker, which
+// nothing changes or frees.
+DesignObject PassedOverObject = {};
+
 // A fixed-size record taken whole, its fields then read in order from memory.
 using RecordBytes = LittleEndianRecord;
 
@@ -320,7 +328,7 @@ void NoteChosenPicture(DesignObject* object, bool* chosenInPass)
 
 void CloseGroup(DesignObject** group)
 {
-    if (*group)
+    if (*group && *group != &PassedOverObject)
         RecomputeObjectBoundsWithOptions(*group, 0, 1);
     *group = nullptr;
 }
@@ -481,7 +489,7 @@ int ReadExchangeHeader()
     if (!TakeLong(&session))
         return 0;
     ExchangeSessionNumber = session;
-    RegisterHostMessages(session);
+    RegisterSessionMessages(session);
     if (!TakeLong(&StreamReadVersion))
         return 0;
     ExchangeVersion = StreamReadVersion;
@@ -587,19 +595,24 @@ void ReadExchangePoints(DesignObject* object)
             p->outgoing = r.Vector();
             p->fourth = r.Vector();
             p->texture1 = r.Long();
-            r.Each(p->scales, &RecordBytes::Short, 0, 2);
+            p->scales[0] = r.Short();
+            p->scales[1] = r.Short();
             p->slot1Color = r.Color();
             p->texture2 = r.Long();
-            r.Each(p->scales, &RecordBytes::Short, 2, 2);
+            p->scales[2] = r.Short();
+            p->scales[3] = r.Short();
             p->slot2Color = r.Color();
             p->textureU = r.Float();
             p->textureV = r.Float();
             p->ringDistance = r.Float();
             p->ringLength = r.Float();
             p->segmentHeight = r.Float();
-            r.Each(p->hostShorts, &RecordBytes::Short);
-            r.Each(p->hostFloats, &RecordBytes::Float);
-            r.Each(p->hostWords, &RecordBytes::Long);
+            for (int16_t& v : p->hostShorts)
+                v = r.Short();
+            for (float& v : p->hostFloats)
+                v = r.Float();
+            for (int32_t& v : p->hostWords)
+                v = r.Long();
         }
         p->serial = static_cast<uint32_t>(serial);
         --PointSerialCounter;
@@ -728,6 +741,91 @@ void AttachGroupBlock(DesignObject* group, uint8_t* block)
     }
 }
 
+namespace {
+
+// The kind of the object whose attribute block comes next: -1 when the loaded
+// bytes do not hold the block whole (the object is then read the ordinary
+// way).
+int32_t KindOfNextObject()
+{
+    const uint8_t* bytes = BoundedReadFailed ? nullptr : PeekLoadedStreamBytes(kAttributeBytes);
+    return bytes ? static_cast<int16_t>(LoadLittleEndian16(bytes + 4)) : -1;
+}
+
+// A text as TakeAllocatedText reads it: a length, and for a length above 0
+// that many bytes, which must be there.
+bool PassOverText()
+{
+    int32_t length = 0;
+    if (!TakeLong(&length))
+        return false;
+    return length <= 0 || SkipBytes(length);
+}
+
+// The attribute block and point list of an object, as TakeAttributesAndPoints
+// reads them.
+bool PassOverAttributesAndPoints()
+{
+    int32_t count = 0;
+    if (!SkipBytes(kAttributeBytes) || !TakeLong(&count))
+        return false;
+    if (count < 0 || !StreamHasBytes(int64_t{count} * kPointRecordBytes))
+        return FailExchangeRead();
+    return SkipBytes(int64_t{count} * kPointRecordBytes);
+}
+
+// TakeChildEntries' entries: a tag each, and for childTag a child object and
+// its opening block.
+void PassOverChildEntries(int16_t childTag)
+{
+    int32_t count = 0;
+    if (!TakeLong(&count))
+        return;
+    if (count < 0 || !StreamHasBytes(int64_t{count} * 2)) {
+        FailExchangeRead();
+        return;
+    }
+    for (int32_t i = 0; i < count && !ExchangeReadFailed; ++i) {
+        int16_t tag = 0;
+        if (!TakeShort(&tag))
+            return;
+        if (tag == childTag && PassOverAttributesAndPoints())
+            SkipBytes(kOpeningBlockSize);
+    }
+}
+
+// The bytes ReadExchangeObject and ReadExchangeObjectExtras read for an object
+// of the kind.
+void PassOverObject(int16_t kind)
+{
+    if (!PassOverAttributesAndPoints())
+        return;
+    switch (kind) {
+    case KindWall:
+        PassOverChildEntries(TagOpening);
+        break;
+    case KindDeck:
+        PassOverChildEntries(TagDeckPart);
+        break;
+    case KindText:
+    case KindText2:
+        if (PassOverText())
+            SkipBytes(kExchangeFontBlockSize);
+        break;
+    case KindTextBox: {
+        int32_t skip = 0;
+        int16_t alignment = 0;
+        (void)(PassOverText() && TakeLength(&skip) && SkipBytes(skip) && TakeShort(&alignment) &&
+               SkipBytes(kExchangeFontBlockSize));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
+
 int ReadExchangeRecords()
 {
     DocumentRecord* document = CurrentDocument;
@@ -743,6 +841,7 @@ int ReadExchangeRecords()
     int16_t tag = 0;
     TakeShort(&tag);
     while (!ExchangeReadFailed && tag != TagEnd) {
+        PrefetchLoadedStream();
         switch (tag) {
         case TagLayer:
             passLayer = ReadExchangeLayer();
@@ -754,6 +853,13 @@ int ReadExchangeRecords()
             break;
         case TagObject: {
             DesignObject* const previous = lastObject;
+            const int32_t kind = passLayer ? KindOfNextObject() : -1;
+            if (kind >= 0 && kind != KindPicture) {
+                PassOverObject(static_cast<int16_t>(kind));
+                lastObject = &PassedOverObject;
+                DropPassObject(previous, lastObject, group);
+                break;
+            }
             DesignObject* object = ReadExchangeObject(passLayer);
             if (object)
                 lastObject = object;
@@ -766,8 +872,13 @@ int ReadExchangeRecords()
         case TagAttachedGroupBegin: {
             DesignObject* const previousGroup = group;
             group = lastObject;
-            if (tag == TagAttachedGroupBegin)
-                AttachGroupBlock(group, ReadExchangeAttachment());
+            if (tag == TagAttachedGroupBegin) {
+                uint8_t* block = ReadExchangeAttachment();
+                if (group == &PassedOverObject)
+                    std::free(block);
+                else
+                    AttachGroupBlock(group, block);
+            }
             DropPassObject(previousGroup, lastObject, group);
             break;
         }

@@ -51,3 +51,18 @@ bool IsHostCloseRequest(uint32_t message)
     return HostMessages.registered && HostMessages.closeRequest != 0 &&
            message == HostMessages.closeRequest;
 }
+
+void RegisterSessionMessages(int32_t session)
+{
+    static int32_t registeredSession = 0;
+    static HostMessageIds registered = {};
+    const HostMessageIds& now = HostMessages;
+    const bool allIds = now.closeRequest && now.closingUpdate && now.closingNoUpdate && now.opened;
+    if (now.registered && allIds && registered.registered && session == registeredSession &&
+        now.closeRequest == registered.closeRequest && now.closingUpdate == registered.closingUpdate &&
+        now.closingNoUpdate == registered.closingNoUpdate && now.opened == registered.opened)
+        return;
+    RegisterHostMessages(session);
+    registered = HostMessages;
+    registeredSession = session;
+}

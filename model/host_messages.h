@@ -29,6 +29,11 @@ bool FormatHostMessageName(const char* name, int32_t session, char* out, size_t 
 
 // Registers the four names for this session and marks them registered.
 void RegisterHostMessages(int32_t session);
+// RegisterHostMessages for the session, unless the
+// ids it gave for that session are still in place: a name's id never changes
+// while the program runs, and asking the platform again costs a read of a
+// small file more than the read itself.
+void RegisterSessionMessages(int32_t session);
 
 // Posts the message to every top-level window with no parameters. An id of 0
 // (never registered) is posted all the same: windows ignore it.

@@ -7,6 +7,7 @@
 #include "framework/app_globals.h"
 #include "framework/language.h"
 #include "framework/platform_services.h"
+#include "model/record_pool.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -310,9 +311,20 @@ void ReadPlantDescription(PlantDescription* description, int32_t material)
         ReadPlantKeys(description, path);
 }
 
+namespace {
+
+// Descriptions come from a pool: a read makes one for every plant, and frees
+// them all with the design.
+PlantDescription* NewPlantDescription()
+{
+    return static_cast<PlantDescription*>(PoolOf<PlantDescription>().Allocate());
+}
+
+} // namespace
+
 PlantDescription* ReadPlantDescriptionForMaterial(int32_t material)
 {
-    auto* d = static_cast<PlantDescription*>(std::calloc(1, sizeof(PlantDescription)));
+    auto* d = NewPlantDescription();
     if (d)
         ReadPlantDescription(d, material);
     return d;
@@ -350,7 +362,7 @@ PlantDescription* NewPlantDescriptionFromFile(const char* path)
 {
     if (!path)
         return nullptr;
-    auto* d = static_cast<PlantDescription*>(std::calloc(1, sizeof(PlantDescription)));
+    auto* d = NewPlantDescription();
     if (d)
         ReadPlantDescriptionFile(d, path);
     return d;
@@ -360,13 +372,13 @@ PlantDescription* CopyPlantDescription(const PlantDescription* description)
 {
     if (!description)
         return nullptr;
-    auto* copy = static_cast<PlantDescription*>(std::malloc(sizeof(PlantDescription)));
+    auto* copy = NewPlantDescription();
     if (copy)
         std::memcpy(copy, description, sizeof(PlantDescription));
     return copy;
 }
 
-void FreePlantDescription(PlantDescription* description) { std::free(description); }
+void FreePlantDescription(PlantDescription* description) { PoolOf<PlantDescription>().Free(description); }
 
 void ResetPaintCatalogue() { Catalogue() = PaintCatalogue{}; }
 

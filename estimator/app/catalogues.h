@@ -65,6 +65,8 @@ PaletteEntry* AppendPaletteEntry(PaletteGroup* group, uint32_t number);
 // The entry's defaults: no material, paint reference 100, 100, white, no texts.
 void ResetPaletteEntry(PaletteEntry* entry);
 
+// Descriptions made here (read, new or copied) come from a pool of their own:
+// FreePlantDescription, never std::free, gives one back.
 // The description of the plant named by a material number, or null.
 PlantDescription* ReadPlantDescriptionForMaterial(int32_t material);
 void ReadPlantDescription(PlantDescription* description, int32_t material);

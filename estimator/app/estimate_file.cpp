@@ -61,6 +61,7 @@ struct Input {
     size_t at = 0;
     bool failed = false;
     int32_t version = 0;
+    size_t prefetched = 0;  // PrefetchBytesAhead has asked up to here
 };
 Input in;
 // Every element whose body was read, in file order, for the trailing block;
@@ -612,6 +613,7 @@ bool ReadEstimateRecords(EstimateDocument* document)
     while (!in.failed) {
         if (Left() < 2)
             return false;
+        PrefetchBytesAhead(in.bytes, in.size, in.at, &in.prefetched);
         const int16_t tag = I16();
         switch (tag) {
         case EstimateTagEnd:

@@ -368,7 +368,7 @@ bool ReadEstimatorExchangeHeader()
     if (!TakeLong(&session))
         return false;
     ExchangeSessionNumber = session;
-    RegisterHostMessages(session);
+    RegisterSessionMessages(session);
     if (!TakeLong(&version))
         return false;
     ExchangeFileVersion = version;
@@ -414,6 +414,7 @@ void ReadEstimatorExchangeRecords()
     if (!StreamHasBytes(2) || !TakeShort(&tag))
         return;
     while (tag != kTagEnd && !ExchangeReadFailed) {
+        PrefetchLoadedStream();
         switch (tag) {
         case kTagLayer:
             floor = TakeLayer(document);

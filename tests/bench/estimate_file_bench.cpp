@@ -2,6 +2,7 @@
 // writes of the same bytes in the same run.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -70,6 +71,13 @@ void SizeArguments(benchmark::internal::Benchmark* b)
     b->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
+// Timed around the read alone (a steady clock), so that freeing the floors
+// between reads does not count, nor the timer's own pause and resume.
+void ReadSizeArguments(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+
 struct Estimate {
     Estimate()
     {
@@ -102,12 +110,14 @@ void BM_ReadEstimateFile(benchmark::State& state)
     DeleteEstimateFloors(estimate.document);
     ResetTextureRegistry();
     for (auto _ : state) {
-        if (!ReadEstimateFile(path.c_str()))
+        const auto start = std::chrono::steady_clock::now();
+        const bool read = ReadEstimateFile(path.c_str());
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (!read)
             state.SkipWithError("the document did not read");
-        state.PauseTiming();
         DeleteEstimateFloors(estimate.document);
         ResetTextureRegistry();
-        state.ResumeTiming();
     }
 }
 
@@ -139,7 +149,7 @@ void BM_WriteEstimateFile(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_EstimatePlainRead)->Apply(SizeArguments);
-BENCHMARK(BM_ReadEstimateFile)->Apply(SizeArguments);
+BENCHMARK(BM_ReadEstimateFile)->Apply(ReadSizeArguments);
 BENCHMARK(BM_EstimatePlainWrite)->Apply(SizeArguments);
 BENCHMARK(BM_WriteEstimateFile)->Apply(SizeArguments);
 BENCHMARK_RATIO(BM_ReadEstimateFile, BM_EstimatePlainRead, 3.0);

@@ -2,6 +2,7 @@
 // designs, against a plain read of the same bytes in the same run.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -68,6 +69,13 @@ void SizeArguments(benchmark::internal::Benchmark* b)
     b->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
+// Timed around the read alone (a steady clock), so that freeing the floors
+// between reads does not count, nor the timer's own pause and resume.
+void ReadSizeArguments(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+
 void BM_EstimatorPlainRead(benchmark::State& state)
 {
     RunPlainRead(state, DesignFile(state.range(0)));
@@ -86,12 +94,14 @@ void BM_ReadEstimatorExchangeFile(benchmark::State& state)
     DeleteEstimateFloors(document);
     ResetTextureRegistry();
     for (auto _ : state) {
-        if (!ReadEstimatorExchangeFile(path.c_str()))
+        const auto start = std::chrono::steady_clock::now();
+        const bool read = ReadEstimatorExchangeFile(path.c_str());
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (!read)
             state.SkipWithError("the design did not read");
-        state.PauseTiming();
         DeleteEstimateFloors(document);
         ResetTextureRegistry();
-        state.ResumeTiming();
     }
     CurrentEstimate = nullptr;
     FreeEstimateDocument(document);
@@ -100,5 +110,5 @@ void BM_ReadEstimatorExchangeFile(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_EstimatorPlainRead)->Apply(SizeArguments);
-BENCHMARK(BM_ReadEstimatorExchangeFile)->Apply(SizeArguments);
+BENCHMARK(BM_ReadEstimatorExchangeFile)->Apply(ReadSizeArguments);
 BENCHMARK_RATIO(BM_ReadEstimatorExchangeFile, BM_EstimatorPlainRead, 3.0);

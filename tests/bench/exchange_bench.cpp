@@ -2,6 +2,7 @@
 // against a plain read of the same bytes in the same run.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -42,6 +43,14 @@ void SizeArguments(benchmark::internal::Benchmark* b)
     b->Complexity(benchmark::oN);
 }
 
+// Timed around the read alone (a steady clock), so that nothing done between
+// reads counts.
+void ReadSizeArguments(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseManualTime();
+    b->Complexity(benchmark::oN);
+}
+
 // The bytes into memory and nothing more.
 void BM_PlainRead(benchmark::State& state)
 {
@@ -49,26 +58,49 @@ void BM_PlainRead(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// The document of a design start, read into again and again: each read's
+// floors (and a picture it kept outside them) go again between reads, so
+// every read finds the document as the first one did. The window and the
+// document are made once, as the plain read opens its block once.
 void BM_ReadExchangeFile(benchmark::State& state)
 {
     const std::string& path = DesignFile(state.range(0));
+    BeginStartDesign();
+    LayerRecord* startLast = CurrentDocument->firstLayer;
+    while (startLast && startLast->next)
+        startLast = startLast->next;
+    const auto dropRead = [startLast] {
+        // The picture the reader kept lies in no floor: it is the caller's.
+        bool inLayer = false;
+        for (LayerRecord* l = CurrentDocument->firstLayer; l && ChosenPicture && !inLayer; l = l->next)
+            for (DesignObject* o = l->firstObject; o && !inLayer; o = o->next)
+                inLayer = o == ChosenPicture;
+        if (ChosenPicture && !inLayer)
+            DeleteObject(ChosenPicture);
+        ChosenPicture = nullptr;
+        StartLayer = nullptr;
+        LayerRecord* added = startLast ? startLast->next : CurrentDocument->firstLayer;
+        while (added) {
+            LayerRecord* next = added->next;
+            DeleteLayer(added);
+            added = next;
+        }
+    };
     // One read before the timing, as the plain read touches its block first:
     // the loop measures reads, not the heap growing to a new largest design.
-    BeginStartDesign();
     if (ReadExchangeFile(path.c_str()) != 1)
         state.SkipWithError("the design did not read");
-    EndStartDesign();
+    dropRead();
     for (auto _ : state) {
-        state.PauseTiming();
-        BeginStartDesign();
-        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         const int read = ReadExchangeFile(path.c_str());
-        state.PauseTiming();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         if (read != 1)
             state.SkipWithError("the design did not read");
-        EndStartDesign();
-        state.ResumeTiming();
+        dropRead();
     }
+    EndStartDesign();
     state.SetComplexityN(state.range(0));
 }
 
@@ -122,7 +154,7 @@ void BM_WriteExchangeDesign(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_PlainRead)->Apply(SizeArguments);
-BENCHMARK(BM_ReadExchangeFile)->Apply(SizeArguments);
+BENCHMARK(BM_ReadExchangeFile)->Apply(ReadSizeArguments);
 BENCHMARK(BM_SaveExchangeFile)->Apply(SizeArguments);
 BENCHMARK(BM_WriteExchangeDesign)->Apply(SizeArguments);
 BENCHMARK_RATIO(BM_ReadExchangeFile, BM_PlainRead, 3.0);
