@@ -251,16 +251,22 @@ void TakeChildEntry(DesignObject* parent, DesignObject** lastChild)
     RecomputeObjectBounds(child);
 }
 
+// The count of a list of child entries, each at least its 16-bit tag; false,
+// the read failed, when the file cannot hold them.
+bool TakeChildEntryCount(int32_t* count)
+{
+    if (!TakeLong(count))
+        return false;
+    if (*count < 0 || !StreamHasBytes(int64_t{*count} * 2))
+        return FailExchangeRead();
+    return true;
+}
+
 void TakeChildEntries(DesignObject* parent, int16_t childTag)
 {
     int32_t count = 0;
-    if (!TakeLong(&count))
+    if (!TakeChildEntryCount(&count))
         return;
-    // Every entry holds at least its 16-bit tag.
-    if (count < 0 || !StreamHasBytes(int64_t{count} * 2)) {
-        FailExchangeRead();
-        return;
-    }
     DesignObject* lastChild = parent->firstChild;
     while (lastChild && lastChild->next)
         lastChild = lastChild->next;
@@ -779,12 +785,8 @@ bool PassOverAttributesAndPoints()
 void PassOverChildEntries(int16_t childTag)
 {
     int32_t count = 0;
-    if (!TakeLong(&count))
+    if (!TakeChildEntryCount(&count))
         return;
-    if (count < 0 || !StreamHasBytes(int64_t{count} * 2)) {
-        FailExchangeRead();
-        return;
-    }
     for (int32_t i = 0; i < count && !ExchangeReadFailed; ++i) {
         int16_t tag = 0;
         if (!TakeShort(&tag))
