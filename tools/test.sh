@@ -9,23 +9,16 @@ bash tools/setup.sh
 bash tools/build-deps.sh x86_64 i686
 bash tools/build.sh x86_64 i686
 
-source tools/wine-env.sh
-trap wine_env_cleanup EXIT
-
-jobs=${JOBS:-$(nproc)}
-ctest --test-dir build/x86_64 --output-on-failure -j "$jobs" --timeout 300 -LE desktop_input
-# Tests that type and click through the desktop, one at a time after the rest.
-ctest --test-dir build/x86_64 --output-on-failure --timeout 300 -L desktop_input
-
-# The 32-bit deliverable: every test but those typing and clicking through the
-# desktop, which run on x86_64 alone (README), save the estimator's exports.
-if [ "$WINE_RUNS_32BIT" = 1 ]; then
-  ctest --test-dir build/i686 --output-on-failure -j "$jobs" --timeout 300 -LE desktop_input
-  ctest --test-dir build/i686 --output-on-failure --timeout 300 -L desktop_input \
-    -R '^(EstimatorHouseExcelExports|EstimatorMenuExports)$'
+# wine32 starts natively where the kernel runs 32-bit code; elsewhere under
+# qemu-i386, registered in a user namespace of its own.
+if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  bash tools/wine-tests.sh
+elif why=$(tools/i386-userns.sh --check 2>&1); then
+  echo "test: wine32 runs under qemu-i386 ($(/usr/bin/qemu-i386 --version | head -n 1))"
+  tools/i386-userns.sh bash tools/wine-tests.sh
 else
-  echo "test: this machine runs no 32-bit program (wine32 does not start):" \
-       "the i686 tests are NOT run" >&2
+  I686_NOT_RUN="this kernel runs no 32-bit program, and under qemu-i386: ${why:-it did not start}" \
+    bash tools/wine-tests.sh
 fi
 
 # The portable core natively, with the sanitizers, and each fuzz target briefly.

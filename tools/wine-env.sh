@@ -5,7 +5,8 @@
 #
 # The prefix is a 64-bit one with the 32-bit side beside it (WoW64): one
 # prefix and one server run the x86_64 and the i686 programs. That side is
-# only made where the 32-bit loader runs; WINE_RUNS_32BIT tells the callers.
+# only made where the 32-bit loader runs (natively, or inside
+# tools/i386-userns.sh); WINE_RUNS_32BIT tells the callers.
 top=${top:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 export WINEPREFIX="$top/build/wineprefix"
 export WINEDEBUG=-all
@@ -20,7 +21,10 @@ else
 fi
 
 # A prefix made before the 32-bit loader could run lacks its side: made again.
-if [ "$(cat "$WINEPREFIX/.ready" 2>/dev/null)" != "$prefix_kind" ]; then
+# One with that side serves wine64 alone as well (a run outside the
+# emulator's namespace, tools/i386-userns.sh), and is kept.
+ready_kind=$(cat "$WINEPREFIX/.ready" 2>/dev/null || true)
+if [ -z "$ready_kind" ] || { [ "$prefix_kind" = wow64 ] && [ "$ready_kind" != wow64 ]; }; then
   echo "wine-env: making the Wine prefix ($prefix_kind)"
   /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
   rm -rf "$WINEPREFIX"
@@ -32,7 +36,7 @@ if [ "$(cat "$WINEPREFIX/.ready" 2>/dev/null)" != "$prefix_kind" ]; then
   /usr/lib/wine/wineserver -w
   echo "$prefix_kind" >"$WINEPREFIX/.ready"
 fi
-unset prefix_kind
+unset prefix_kind ready_kind
 
 if [ -z "${DISPLAY:-}" ]; then
   xvfb_fd=$(mktemp)
