@@ -114,9 +114,23 @@ class FrameWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The cases of a run may share one process: each starts as the
+        // program does, with no host messages registered and no close seen.
+        HostMessages = {};
+        HostCloseRequested = false;
+        FrameTornDown = false;
+        QuitPosted = false;
+        Listener::update = Listener::noUpdate = 0;
+        BoxText.clear();
+        BoxCaptions.clear();
+        AnswerWith = IDCANCEL;
         ProgramInstance = GetModuleHandleA(nullptr);
         ResourceInstance = ProgramInstance;
-        ASSERT_TRUE(RegisterEstimatorClasses(ProgramInstance));
+        // Classes stay registered for the process: an earlier test of the
+        // same run may have registered them.
+        WNDCLASSA registered{};
+        ASSERT_TRUE(GetClassInfoA(ProgramInstance, kDocumentClassName, &registered) ||
+                    RegisterEstimatorClasses(ProgramInstance));
         WNDCLASSA listener = {};
         listener.lpfnWndProc = Listener::Proc;
         listener.hInstance = ProgramInstance;
