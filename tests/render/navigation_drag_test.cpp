@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "editor/image_view.h"
 #include "editor/selection.h"
@@ -62,16 +64,41 @@ protected:
     }
 
     // Holds the real button on the pad, then moves the pointer by (dx, dy)
-    // in one jump and holds it there for the given seconds before the release;
-    // the press reaches the render window as the button goes down.
-    void PressRenderWindowAndMove(int dx, int dy, const char* holdSeconds = "0.6")
+    // in one jump; the press reaches the render window as the button goes
+    // down. The drag loop takes a frame a step, as fast as the machine draws:
+    // the button is released once `applied` holds (asked from a second
+    // thread while the loop runs on this one; a minute at most), or, with
+    // nothing to wait for, after a short hold.
+    void PressRenderWindowAndMove(int dx, int dy, const std::function<bool()>& applied = {})
     {
         const POINT start = {75, 60};
-        ASSERT_TRUE(RunPointer(At(start) + " sleep 0.3 mousedown 1 sleep 0.6" +
-                               At(POINT{start.x + dx, start.y + dy}) + " sleep " + holdSeconds + " mouseup 1"));
+        const std::string move = At(start) + " sleep 0.3 mousedown 1 sleep 0.6" + At(POINT{start.x + dx, start.y + dy});
+        ASSERT_TRUE(RunPointer(applied ? move : move + " sleep 0.6 mouseup 1"));
         ASSERT_TRUE(WaitForButtonDown());
+        std::thread release;
+        if (applied) {
+            release = std::thread([&applied] {
+                const DWORD begun = GetTickCount();
+                while (!applied() && GetTickCount() - begun < 60000)
+                    Sleep(10);
+                HANDLE up = nullptr;
+                if (StartPointerProgram(" mouseup 1", &up) && up)
+                    CloseHandle(up);
+            });
+        }
         SendMessageA(RenderWindow, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        if (release.joinable())
+            release.join();
         WaitForPointer(1000);
+    }
+
+    // A value the drag loop is storing on the test's thread, read from the
+    // release thread: an aligned float, stored and read whole.
+    static float DuringDrag(const float& value)
+    {
+        float whole = 0;
+        __atomic_load(&value, &whole, __ATOMIC_RELAXED);
+        return whole;
     }
 
     // What the frames of the drag left in the target, saved when the
@@ -131,7 +158,14 @@ TEST_F(NavigationDragTest, TheOrbitToolTurnsAndTiltsThePreviewKeepingTheTiltIn5T
         settings->cameraX = 7;
         Repaint();
         PreviewFrameInTarget = 0;
-        PressRenderWindowAndMove(c.dx, c.dy);
+        // Held until the smoothing has taken the whole jump in; a jump in y
+        // alone moves nothing, and has nothing to wait for.
+        const auto tookItIn = [&] {
+            return std::fabs(DuringDrag(settings->orbitTilt) - c.wantTilt) < 1e-3f &&
+                   std::fabs(DuringDrag(settings->orbitHeading) - c.wantAngle) < 1e-3f;
+        };
+        const bool moves = c.wantTilt != c.tilt || c.wantAngle != c.angle;
+        PressRenderWindowAndMove(c.dx, c.dy, moves ? std::function<bool()>(tookItIn) : std::function<bool()>());
         EXPECT_NEAR(settings->orbitTilt, c.wantTilt, 1e-3f) << c.dx << "," << c.dy << " preset " << c.preset;
         EXPECT_NEAR(settings->orbitHeading, c.wantAngle, 1e-3f) << c.dx << "," << c.dy << " preset " << c.preset;
         EXPECT_EQ(settings->viewPreset, 5) << "a free side after the drag";
@@ -169,7 +203,11 @@ TEST_F(NavigationDragTest, TheWalkViewTurnsAndWalksAtASteadyRateWhileTheCursorIs
     settings->cameraZ = 0;
     CurrentToolId = kOrbitTool;
     Repaint();
-    PressRenderWindowAndMove(4, 30, "1.0");
+    // Held until four steps have turned the heading (from 0 to 358).
+    PressRenderWindowAndMove(4, 30, [&] {
+        const float heading = DuringDrag(settings->cameraHeading);
+        return heading > 0.0f && heading <= 358.0f;
+    });
     // Each step took half a degree off the heading (from 0: 359.5 first).
     const float turned = 360.0f - settings->cameraHeading;
     const int steps = static_cast<int>(std::lround(turned / 0.5f));
@@ -198,10 +236,13 @@ TEST_F(NavigationDragTest, TheWalkViewTurnsAndWalksAtASteadyRateWhileTheCursorIs
     settings->cameraHeading = 0;
     settings->cameraX = 0;
     settings->cameraZ = 0;
-    PressRenderWindowAndMove(1, 60, "1.0");
-    EXPECT_EQ(settings->cameraHeading, 0.0f);
     float ox = 0, oy = 0;
     ComputePolarOffset(90.0f * 0.017453292f, 1.0f, &ox, &oy);
+    // Held until four steps have walked.
+    PressRenderWindowAndMove(1, 60, [&] {
+        return -(DuringDrag(settings->cameraX) * ox + DuringDrag(settings->cameraZ) * oy) / 3.0f >= 4.0f;
+    });
+    EXPECT_EQ(settings->cameraHeading, 0.0f);
     const float walked = -(settings->cameraX * ox + settings->cameraZ * oy) / 3.0f;
     EXPECT_GE(walked, 4.0f);
     EXPECT_NEAR(walked, std::round(walked), 1e-2f) << "3 units a step";

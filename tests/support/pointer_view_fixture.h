@@ -30,20 +30,26 @@ protected:
 
     static std::string At(POINT p) { return " mousemove " + std::to_string(p.x) + " " + std::to_string(p.y); }
 
-    // Starts xdotool on the display with the given actions.
-    bool RunPointer(const std::string& actions)
+    // Starts xdotool on the display with the given actions; false when it
+    // could not be started. Wine gives a Unix program's start no process
+    // handle: *process is then null.
+    static bool StartPointerProgram(const std::string& actions, HANDLE* process)
     {
         std::string command = "Z:\\usr\\bin\\xdotool" + actions;
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
-        PROCESS_INFORMATION process{};
+        PROCESS_INFORMATION started{};
         if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                            &process))
+                            &started))
             return false;
-        CloseHandle(process.hThread);
-        pointer_ = process.hProcess;
+        if (started.hThread)
+            CloseHandle(started.hThread);
+        *process = started.hProcess;
         return true;
     }
+
+    // Starts xdotool with the given actions; WaitForPointer waits for it.
+    bool RunPointer(const std::string& actions) { return StartPointerProgram(actions, &pointer_); }
 
     // Press at a, move to b in steps, release.
     bool DragPointer(POINT a, POINT b)
