@@ -28,11 +28,6 @@ HDC OffscreenTargetDC() { return OffscreenRenderTarget.memoryDC; }
 
 namespace {
 
-void ShowExportError()
-{
-    ShowTaskModalBox(TranslateText("Error writing bitmap file!"), TranslateText("Warning!"), MB_OK | MB_ICONERROR);
-}
-
 INT_PTR CALLBACK ExportProgressProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
 void ShowTileProgress(HWND progress, int32_t count, int32_t total)
@@ -66,6 +61,11 @@ bool WriteExportBitmap(const char* path, const uint8_t* rows, uint32_t imageSize
 }
 
 }  // namespace
+
+void ShowExportError()
+{
+    ShowTaskModalBox(TranslateText("Error writing bitmap file!"), TranslateText("Warning!"), MB_OK | MB_ICONERROR);
+}
 
 int32_t ExportTileCount(int32_t pictureSide, int32_t viewSide)
 {
@@ -145,8 +145,8 @@ bool PlacePictureOneToOne(Vector3* corner)
 
 } // namespace
 
-bool RenderExportTiles(const char* temporaryPath, int32_t across, int32_t down, int32_t viewWidth,
-                       int32_t viewHeight)
+bool RenderExportTiles(const char* temporaryPath, const char* destination, int32_t across, int32_t down,
+                       int32_t viewWidth, int32_t viewHeight)
 {
     const int32_t total = across * down;
     HDC viewDC = ActiveImageView ? GetDC(ActiveImageView) : nullptr;
@@ -204,12 +204,10 @@ bool RenderExportTiles(const char* temporaryPath, int32_t across, int32_t down, 
         info.bmiHeader.biCompression = BI_RGB;
         const int copied = GetDIBits(viewDC, bitmap, 0, UINT(PictureImageHeight), rows.data(), &info, DIB_RGB_COLORS);
         written = copied == PictureImageHeight && WriteExportBitmap(temporaryPath, rows.data(), imageSize) &&
-                  ConvertImageFile(temporaryPath, ExportedImagePath);
+                  ConvertImageFile(temporaryPath, destination);
     }
-    // Every failure says so; the target and the frame's title stay as they were.
-    if (written)
-        SetFrameTitle(ExportedImagePath);
-    else
+    // Every failure says so; the destination stays as it was.
+    if (!written)
         ShowExportError();
     if (bitmap)
         DeleteObject(bitmap);
@@ -220,12 +218,15 @@ bool RenderExportTiles(const char* temporaryPath, int32_t across, int32_t down, 
     return written;
 }
 
-bool ExportRenderedImage(const char* fileName, const DesignObject* firstObject)
+namespace {
+
+// The export into target; the frame's title is the caller's.
+bool ExportInto(const char* target, const DesignObject* firstObject)
 {
     ExportInProgress = 1;
     bool written = false;
     DesignSettings* settings = CurrentDesignSettings();
-    if (ActiveImageView && settings && fileName && ProgramFolder) {
+    if (ActiveImageView && settings && target && ProgramFolder) {
         settings->zoom = 0.5f;
         UpdateScrollBars(CurrentDocument->horizontalScrollBar, CurrentDocument->verticalScrollBar);
         RECT client{}, window{};
@@ -245,11 +246,26 @@ bool ExportRenderedImage(const char* fileName, const DesignObject* firstObject)
         CentreExportView(firstObject != nullptr);
         char temporary[MAX_PATH];
         std::snprintf(temporary, sizeof temporary, "%s\\PlugIns\\Vistrella\\~tmppicout.bmp", ProgramFolder);
-        written = RenderExportTiles(temporary, ExportTileCount(PictureImageWidth, width), ExportTileCount(PictureImageHeight, height),
-                          width, height);
+        written = RenderExportTiles(temporary, target, ExportTileCount(PictureImageWidth, width),
+                                    ExportTileCount(PictureImageHeight, height), width, height);
         if (growX || growY)
             SetWindowPos(ActiveImageView, nullptr, 0, 0, window.right - window.left, window.bottom - window.top, keep);
     }
     ExportInProgress = 0;
     return written;
+}
+
+} // namespace
+
+bool ExportRenderedImage(const char* fileName, const DesignObject* firstObject)
+{
+    if (!fileName || !ExportInto(ExportedImagePath, firstObject))
+        return false;
+    SetFrameTitle(ExportedImagePath);
+    return true;
+}
+
+bool StageRenderedImage(const char* staged, const DesignObject* firstObject)
+{
+    return ExportInto(staged, firstObject);
 }

@@ -11,9 +11,10 @@
 #include "framework/image_file_requests.h"
 
 // The picture's size (PictureImageWidth, PictureImageHeight) is kept by
-// LoadPictureFile; the file the export writes is the frame's export buffer,
-// ExportedImagePath, its own: the name chosen on save, the original image on
-// close with update (framework/document_window.h).
+// LoadPictureFile; the file ExportRenderedImage writes is the frame's export
+// buffer, ExportedImagePath, its own: the name chosen on save
+// (framework/document_window.h). The close with update stages its picture
+// beside the original image with StageRenderedImage.
 
 // Where the tiles come from: the offscreen renderer's rendering and target
 // context, or what a test puts in their place.
@@ -31,8 +32,10 @@ constexpr int32_t kExportTileOverlap = 6;
 constexpr int32_t kMinExportTileSide = 64;
 
 void CentreExportView(uint8_t measure);
-bool RenderExportTiles(const char* temporaryPath, int32_t across, int32_t down, int32_t viewWidth,
-                       int32_t viewHeight);
+// The tiles assembled, written at temporaryPath as a BMP and converted into
+// destination; false after the warning box when it was not written whole.
+bool RenderExportTiles(const char* temporaryPath, const char* destination, int32_t across, int32_t down,
+                       int32_t viewWidth, int32_t viewHeight);
 
 // Tiles needed to cover a picture side with view-sized tiles that advance by
 // the view less the overlap: ceiling(picture / view) + 1, or more when the

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "framework/app_globals.h"
 #include "framework/image_file_requests.h"
@@ -320,27 +321,110 @@ void ShowCloseError(const char* text)
     ShowTaskModalBox(TranslateText(text), TranslateText("Warning!"), MB_ICONERROR);
 }
 
-// Writes the edited picture and the design back for the host; stops at the
-// first step that fails (each shows its own message), false then.
+// A file's name beside it with "~" before its base name (the extension, and
+// with it the picture format, stays): "C:\\photos\\~house.jpg".
+std::string BesidePath(const char* path, const char* suffix = "")
+{
+    const std::string whole = path ? path : "";
+    const size_t slash = whole.find_last_of("\\/:");
+    const size_t base = slash == std::string::npos ? 0 : slash + 1;
+    return whole.substr(0, base) + "~" + whole.substr(base) + suffix;
+}
+
+bool IsReadOnlyFile(const char* path)
+{
+    const DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+           !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The reply written whole into staged: a copy of the exchange file's bytes
+// with the reply over their start, as the host's file keeps what lies after
+// End. False after the "File Save Error" box.
+bool StageReply(const std::string& staged)
+{
+    DeleteFileA(staged.c_str());
+    const DWORD attributes = GetFileAttributesA(ExchangeFilePath);
+    const bool existing = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    if (existing && !CopyFileA(ExchangeFilePath, staged.c_str(), FALSE)) {
+        ShowExchangeSaveError();
+        return false;
+    }
+    if (existing)
+        SetFileAttributesA(staged.c_str(), FILE_ATTRIBUTE_NORMAL);
+    return SaveExchangeFile(staged.c_str());
+}
+
+// Writes the painted picture over the original image and the reply into the
+// exchange file, both or neither: each is written whole beside its target
+// first, and only then are they moved into place; when the reply cannot be
+// moved, the original image goes back. Every failure shows its one box and
+// leaves both files as they were; false then.
 bool RunUpdateSteps()
 {
     SetCursor(LoadCursorA(nullptr, IDC_WAIT));
     DocumentRecord* document = CurrentDocument;
     DesignSettings* settings = CurrentDesignSettings();
     LayerRecord* layer = document ? document->currentLayer : nullptr;
+    const bool painted = settings && layer && layer->firstObject && layer->firstObject->next;
+    const int32_t modified = settings ? settings->modified : 0;
+    const char* photo = OriginalImagePath;
+    const std::string stagedPhoto = BesidePath(photo);
+    const std::string keptPhoto = BesidePath(photo, ".old");
+    const std::string stagedReply = BesidePath(ExchangeFilePath);
+    // A read-only target is not replaced (the platform keeps it so on Windows).
     bool written = true;
-    if (settings && layer && layer->firstObject && layer->firstObject->next) {
+    if (painted && IsReadOnlyFile(photo)) {
+        ShowExportError();
+        written = false;
+    } else if (IsReadOnlyFile(ExchangeFilePath)) {
+        ShowExchangeSaveError();
+        written = false;
+    }
+    if (written && painted) {
         SelectAllObjects(0);
         settings->zoom = 0.5f;
         CenterViewOnDesign();
         settings->planZoom = 0.5f;
         ViewOrigin.x = SavedViewOrigin[0];
         // The painted picture replaces the image it came from, as the update
-        // question says; the export puts it in place only once written whole.
+        // question says.
         CopyBoundedPath(ExportedImagePath, sizeof ExportedImagePath, OriginalImagePath);
-        written = ExportRenderedImage(ExportedImagePath, layer->firstObject);
+        written = StageRenderedImage(stagedPhoto.c_str(), layer->firstObject);
     }
-    written = written && SaveExchangeFile(ExchangeFilePath);
+    written = written && StageReply(stagedReply);
+    bool photoKept = false;
+    if (written && painted) {
+        // The original image is kept aside until the reply is in place; one
+        // that cannot be kept is not replaced.
+        const bool photoThere = GetFileAttributesA(photo) != INVALID_FILE_ATTRIBUTES;
+        photoKept = photoThere && MoveFileExA(photo, keptPhoto.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+        if ((photoThere && !photoKept) || !MoveFileExA(stagedPhoto.c_str(), photo, MOVEFILE_REPLACE_EXISTING)) {
+            if (photoKept)
+                MoveFileExA(keptPhoto.c_str(), photo, MOVEFILE_REPLACE_EXISTING);
+            photoKept = false;
+            ShowExportError();
+            written = false;
+        }
+    }
+    if (written && !MoveFileExA(stagedReply.c_str(), ExchangeFilePath, MOVEFILE_REPLACE_EXISTING)) {
+        if (painted) {
+            if (photoKept)
+                MoveFileExA(keptPhoto.c_str(), photo, MOVEFILE_REPLACE_EXISTING);
+            else
+                DeleteFileA(photo);
+        }
+        photoKept = false;
+        ShowExchangeSaveError();
+        written = false;
+    }
+    if (photoKept)
+        DeleteFileA(keptPhoto.c_str());
+    if (painted)
+        DeleteFileA(stagedPhoto.c_str());
+    DeleteFileA(stagedReply.c_str());
+    if (!written && settings)
+        settings->modified = modified;
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
     return written;
 }

@@ -21,3 +21,8 @@ void ReleaseImageKit();
 // design's scale and extents put it. True when the target was written whole;
 // every failure has shown its message.
 bool ExportRenderedImage(const char* fileName, const DesignObject* firstObject);
+// The same rendering written whole at staged, in the format staged's name
+// asks for, without retitling the frame; false after the warning box.
+bool StageRenderedImage(const char* staged, const DesignObject* firstObject);
+// The export's warning box: "Error writing bitmap file!".
+void ShowExportError();

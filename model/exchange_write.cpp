@@ -194,15 +194,15 @@ bool WriteGroupChildren(DesignObject* object)
     return true;
 }
 
-void ShowSaveErrorBox()
+} // namespace
+
+void ShowExchangeSaveError()
 {
     ShowTaskModalBox(TranslateText("An error was encountered while attempting to save this "
                                    "design.  Your hard disk may not have available space for "
                                    "this design file."),
                      TranslateText("File Save Error"), kBoxOk | kBoxIconWarning);
 }
-
-} // namespace
 
 bool WriteExchangeAttachment(const uint8_t* block)
 {
@@ -356,7 +356,7 @@ bool SaveExchangeFile(const char* path)
     if (file == kInvalidStreamHandle && path)
         file = CreateFileToWrite(path);
     if (file == kInvalidStreamHandle) {
-        ShowSaveErrorBox();
+        ShowExchangeSaveError();
         return false;
     }
     StreamMemoryMode = 0;
@@ -366,7 +366,7 @@ bool SaveExchangeFile(const char* path)
     const bool closed = CloseStreamFileHandle(file);
     StreamFileHandle = kInvalidStreamHandle;
     if (!written || !closed) {
-        ShowSaveErrorBox();
+        ShowExchangeSaveError();
         return false;
     }
     if (document->settings)

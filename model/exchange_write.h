@@ -17,6 +17,8 @@ extern bool ExchangeWriteFailed;
 // shortened). False without a current document, and, after the "File Save
 // Error" box, when the file cannot be opened or a write fails.
 bool SaveExchangeFile(const char* path);
+// The "File Save Error" box of a reply that could not be written.
+void ShowExchangeSaveError();
 
 // The two parts of the reply; each returns false after a failed write.
 bool WriteReplyHeader();

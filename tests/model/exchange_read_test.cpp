@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "framework/platform_services.h"
 #include "model/host_messages.h"
@@ -149,6 +152,83 @@ void SetGlobalsOfAnEarlierRead(DocumentRecord* document)
     StreamReadVersion = 4321;
     StreamHeaderWord = 7;
     document->settings->zoom = 2.5f;
+}
+
+// Bytes that a read which lost its place takes for tags: End (500) at every
+// third byte, so that from an even or an odd offset it meets End within six
+// bytes; the last two bytes are End as well.
+std::string TagFilled(size_t size)
+{
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) {
+        const size_t fromEnd = (size - 1 - i) % 3;
+        bytes[i] = fromEnd == 0 ? '\x01' : fromEnd == 1 ? '\xF4' : '\0';
+    }
+    return bytes;
+}
+
+// One object of each kind block whose carried bytes hold tags, each kind
+// block laid out after the object's attributes and points.
+struct CarriedBlockCase {
+    const char* what;
+    HandObject object;
+    ExchangeBytes block;
+};
+
+std::vector<CarriedBlockCase> CarriedBlockCases()
+{
+    auto object = [](int16_t kind, int32_t serial) {
+        HandObject o;
+        o.kind = kind;
+        o.serial = serial;
+        HandPoint a, b;
+        a.serial = serial * 10;
+        b.serial = serial * 10 + 1;
+        b.x = 120.0f;
+        o.points = {a, b};
+        return o;
+    };
+    auto child = [](int16_t kind, int32_t serial) {
+        HandObject o;
+        o.kind = kind;
+        o.serial = serial;
+        HandPoint p;
+        p.serial = serial * 10;
+        o.points = {p};
+        return o;
+    };
+    std::vector<CarriedBlockCase> cases;
+    {
+        ExchangeBytes b;
+        b.text(TagFilled(9)).raw(TagFilled(60));
+        cases.push_back({"a text and its font block", object(144, 60), b});
+    }
+    {
+        ExchangeBytes b;
+        b.i32(-6).raw(TagFilled(60));
+        cases.push_back({"a text of negative length", object(145, 61), b});
+    }
+    {
+        ExchangeBytes b;
+        b.text(TagFilled(7)).i32(12).raw(TagFilled(12)).i16(1).raw(TagFilled(60));
+        cases.push_back({"a text box's text, skipped bytes, alignment and font", object(200, 62), b});
+    }
+    {
+        ExchangeBytes b;
+        b.i32(-4).i32(10).raw(TagFilled(10)).i16(-1).raw(TagFilled(60));
+        cases.push_back({"a text box whose text has a negative length", object(200, 63), b});
+    }
+    for (const auto& [kind, tag, what] : {std::tuple<int16_t, int16_t, const char*>{12, 301, "a wall's opening"},
+                                          {51, 304, "a deck's part"}}) {
+        ExchangeBytes b;
+        b.i32(2).i16(tag);
+        const HandObject part = child(kind == 12 ? 17 : 8, 64);
+        AppendAttributes(b, part);
+        AppendPointList(b, part);
+        b.raw(TagFilled(60)).i16(999);
+        cases.push_back({what, object(kind, 65), b});
+    }
+    return cases;
 }
 
 } // namespace
@@ -345,6 +425,51 @@ TEST_F(ExchangeTest, AnObjectBeforeAnyLayerIsNotRead)
     // After the unread 300 the low half of the 32-bit 500 is End.
     ASSERT_EQ(ReadBytes(b.bytes()), 1);
     EXPECT_EQ(LayerCount(), 3);
+}
+
+// The read passes over the objects it drops without making their records;
+// where it passes over is where the full read of the same record ends, even
+// when the bytes it passes over hold tags.
+TEST_F(ExchangeTest, DroppedObjectsEndWhereTheirFullReadEnds)
+{
+    const std::string expected = "read 1; chosen 41 C:\\photos\\house.jpg; floors 4; start First Floor";
+    auto result = [this](int read) {
+        std::string text = "read " + std::to_string(read) + "; chosen ";
+        text += ChosenPicture ? std::to_string(ChosenPicture->serial) + " " +
+                                    (ChosenPicture->text ? ChosenPicture->text : "(no path)")
+                              : "none";
+        text += "; floors " + std::to_string(LayerCount()) + "; start ";
+        text += StartLayer ? StartLayer->name : "none";
+        return text;
+    };
+    for (const CarriedBlockCase& c : CarriedBlockCases()) {
+        SCOPED_TRACE(c.what);
+        ExchangeBytes records;
+        AppendLayer(records, "First Floor", 1, 1, 96.0f);
+        AppendObjectStart(records, c.object);
+        records.append(c.block);
+        AppendObjectStart(records, PictureObject(41, true));
+        records.text("C:\\photos\\house.jpg").i16(500);
+
+        // The whole file read at once passes over the object.
+        ExchangeBytes file;
+        AppendHeader(file, 1);
+        AppendSettings(file);
+        file.append(records);
+        const std::string passedOver = result(ReadBytes(file.bytes()));
+        TearDown();
+        SetUp();
+        // The records read field by field from the file make the object whole.
+        OpenAsStream(records.bytes());
+        const int read = ReadExchangeRecords();
+        CloseStream();
+        const std::string fullRead = result(read);
+        TearDown();
+        SetUp();
+
+        EXPECT_EQ(fullRead, expected);
+        EXPECT_EQ(passedOver, fullRead);
+    }
 }
 
 // Record readers on their own: the design keeps none of these objects.
