@@ -99,7 +99,12 @@ std::vector<GridColumnContent> MeasureColumns(const GridSheet& sheet, const Grid
 GridPagePlan PlanFor(const GridWindowState* s, int32_t width, int32_t height, int32_t dpiX, int32_t dpiY) {
     const int32_t width96 = static_cast<int32_t>(int64_t{width} * 96 / std::max(1, dpiX));
     const int32_t height96 = static_cast<int32_t>(int64_t{height} * 96 / std::max(1, dpiY));
-    return PlanGridPages(s->sheet, s->printOptions, width96, height96, MeasureColumns(s->sheet, s->printOptions));
+    GridPagePlan plan = PlanGridPages(s->sheet, s->printOptions, width96, height96);
+    // Measured only when the columns as shown do not fit across.
+    if (plan.scale < 1.0 || plan.columnBands.size() > 1) {
+        plan = PlanGridPages(s->sheet, s->printOptions, width96, height96, MeasureColumns(s->sheet, s->printOptions));
+    }
+    return plan;
 }
 
 struct PrinterNames {

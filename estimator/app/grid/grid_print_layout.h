@@ -67,10 +67,10 @@ struct GridPagePlan {
 // together, each measured column prints no wider than its content. When they
 // are still wider than the page, the widest text column gives up what the
 // page lacks, down to a third of the page's width; only what still does not
-// fit is shrunk to the page's width,
-// down to kGridSmallestPrintScale, and a sheet wider still is split across
-// pages. Pages run down first, then across. An empty sheet is one page.
-// content is indexed by column; columns past its end print as shown.
+// fit is shrunk to the page's width, down to kGridSmallestPrintScale, and a
+// sheet wider still is split across pages. Pages run down first, then
+// across. An empty sheet is one page. content is indexed by column; columns
+// past its end print as shown.
 GridPagePlan PlanGridPages(const GridSheet& sheet, const GridPrintOptions& options,
                            int32_t pageWidth, int32_t pageHeight,
                            const std::vector<GridColumnContent>& content = {});
