@@ -52,11 +52,13 @@ int32_t MeasureRowNumbers(HWND grid)
     return width;
 }
 
-int32_t FrameClientWidth()
+// The client width of the window the grid sits in: the frame's document
+// window is narrower than the frame by its side bands.
+int32_t HostClientWidth(HWND grid)
 {
     RECT client = {};
-    if (FrameWindow)
-        GetClientRect(FrameWindow, &client);
+    if (HWND host = grid ? GetParent(grid) : nullptr)
+        GetClientRect(host, &client);
     return client.right - client.left;
 }
 
@@ -196,7 +198,7 @@ void SetUpSheetColumns(HWND grid)
     SetColumnHeaders(grid);
     GridSetHeaderColorsOf(grid, RGB(180, 180, 180), RGB(0, 0, 0), RGB(100, 100, 100),
                           RGB(200, 200, 200));
-    const int32_t available = FrameClientWidth() - (rowNumbers + 16);
+    const int32_t available = HostClientWidth(grid) - (rowNumbers + 16);
     SetColumnWidths(grid, 10.0, 10.0, 12.0, available, true);
     FinishSetUp(grid);
 }
@@ -213,7 +215,7 @@ void SetUpTotalsSheetColumns(HWND grid)
     AskParentForTips(grid);
     FormatRows(grid, CountTotalsSheetRows(), money);
     SetColumnHeaders(grid);
-    const int32_t available = FrameClientWidth() - 50;
+    const int32_t available = HostClientWidth(grid) - 50;
     SetColumnWidths(grid, 0.0, 0.0, 15.0, available, false);
     GridShowColumnOf(grid, kQuantityColumn, 0);
     GridShowColumnOf(grid, kUnitCostColumn, 0);

@@ -261,10 +261,12 @@ void GridDrawCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t c
     if (type.kind == GridCellKind::StaticText) {
         const uint32_t bits = type.style & 3;
         align = bits == kGridTextRight ? Align::Right : (bits == kGridTextCentre ? Align::Centre : Align::Left);
-        ellipsis = (type.style & kGridTextEllipsis) != 0;
+        ellipsis = (type.style & kGridTextEllipsis) != 0 || draw.cutText;
         if (type.style & kGridTextBold) font = BoldForm(draw, font);
     } else if (type.kind == GridCellKind::Number || cell->value == GridValueKind::Number) {
         align = Align::Right;
+    } else {
+        ellipsis = draw.cutText;
     }
     OpaqueText(draw, box, back, Ink(draw, GridEffectiveFore(sheet, column, row)), font, text, align, ellipsis);
 }

@@ -19,10 +19,92 @@ int32_t Scaled(int32_t value, double dpi) {
     return static_cast<int32_t>(std::lround(value * dpi / 96.0));
 }
 
+// Each printed column's widest text in the screen's pixels (the sheet's),
+// measured in the fonts the cells print in, with the cell's padding and room
+// for a printer's fonts running a little wider than the screen's.
+std::vector<GridColumnContent> MeasureColumns(const GridSheet& sheet, const GridPrintOptions& options) {
+    int32_t lastColumn;
+    int32_t lastRow;
+    GridPrintedExtent(sheet, options, &lastColumn, &lastRow);
+    std::vector<GridColumnContent> content(static_cast<size_t>(std::max(0, lastColumn)) + 1);
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (!dc) return {};
+    const HGDIOBJ original = GetCurrentObject(dc, OBJ_FONT);
+    std::map<HFONT, HFONT> boldFonts;
+    HFONT selected = nullptr;
+    auto extent = [&](HFONT font, const std::string& text) {
+        if (font != selected) {
+            SelectObject(dc, font);
+            selected = font;
+        }
+        const std::u16string wide = Cp1252ToUtf16(text);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, reinterpret_cast<LPCWSTR>(wide.c_str()), static_cast<int>(wide.size()), &size);
+        return static_cast<int32_t>(std::ceil(size.cx * 1.05)) + 8;
+    };
+    auto bold = [&](HFONT font) {
+        auto it = boldFonts.find(font);
+        if (it != boldFonts.end()) return it->second ? it->second : font;
+        HFONT made = nullptr;
+        LOGFONTW logFont{};
+        if (GetObjectW(font, sizeof logFont, &logFont)) {
+            logFont.lfWeight = FW_BOLD;
+            made = CreateFontIndirectW(&logFont);
+        }
+        boldFonts[font] = made;
+        return made ? made : font;
+    };
+    std::vector<bool> numbers(content.size(), false);
+    std::vector<bool> pictures(content.size(), false);
+    const HFONT headerFont = GridFontOrDefault(sheet.defaultFont);
+    for (int32_t c = 1; c <= lastColumn; ++c) {
+        const std::string header = GridGetText(sheet, c, kGridHeaderRow);
+        const std::string shown = header.empty() ? GridColumnLetters(c) : header;
+        content[c].width = extent(headerFont, options.columnHeaders ? shown : std::string());
+    }
+    const int32_t rows = static_cast<int32_t>(std::min<size_t>(sheet.rows.size(), static_cast<size_t>(lastRow) + 1));
+    for (int32_t r = 1; r < rows; ++r) {
+        const int32_t columns =
+            static_cast<int32_t>(std::min<size_t>(sheet.rows[r].size(), static_cast<size_t>(lastColumn) + 1));
+        for (int32_t c = 1; c < columns; ++c) {
+            const GridCell& cell = sheet.rows[r][c];
+            const GridCellType type = cell.hasType ? cell.type : GridCellType{};
+            if (type.kind == GridCellKind::Picture) {
+                pictures[c] = true;
+                continue;
+            }
+            if (!GridCellHasValue(sheet, c, r)) continue;
+            const std::string text = GridDisplayText(sheet, c, r);
+            if (text.empty()) continue;
+            HFONT font = GridFontOrDefault(GridEffectiveFont(sheet, c, r));
+            if (type.kind == GridCellKind::StaticText && (type.style & kGridTextBold)) font = bold(font);
+            if (type.kind == GridCellKind::Number || cell.value == GridValueKind::Number) {
+                numbers[c] = true;
+            } else {
+                content[c].text = true;
+            }
+            content[c].width = std::max(content[c].width, extent(font, text));
+        }
+    }
+    for (int32_t c = 1; c <= lastColumn; ++c) {
+        if (pictures[c]) content[c] = GridColumnContent{};
+        if (numbers[c]) content[c].text = false;
+    }
+    SelectObject(dc, original);
+    DeleteDC(dc);
+    GridDeleteScaledFonts(boldFonts);
+    return content;
+}
+
 GridPagePlan PlanFor(const GridWindowState* s, int32_t width, int32_t height, int32_t dpiX, int32_t dpiY) {
     const int32_t width96 = static_cast<int32_t>(int64_t{width} * 96 / std::max(1, dpiX));
     const int32_t height96 = static_cast<int32_t>(int64_t{height} * 96 / std::max(1, dpiY));
-    return PlanGridPages(s->sheet, s->printOptions, width96, height96);
+    GridPagePlan plan = PlanGridPages(s->sheet, s->printOptions, width96, height96);
+    // Measured only when the columns as shown do not fit across.
+    if (plan.scale < 1.0 || plan.columnBands.size() > 1) {
+        plan = PlanGridPages(s->sheet, s->printOptions, width96, height96, MeasureColumns(s->sheet, s->printOptions));
+    }
+    return plan;
 }
 
 struct PrinterNames {
@@ -125,14 +207,14 @@ bool GridDrawPageOf(HWND grid, HDC context, const RECT& area, int32_t dpiX, int3
     IntersectClipRect(context, area.left, area.top, area.right, area.bottom);
 
     // Edges come from the sheet's running offsets, so rounding never adds up.
-    const int32_t numbers96 = options.rowHeaders ? GridColumnWidth(sheet, 0) : 0;
+    const int32_t numbers96 = GridPrintedWidth(plan, 0);
     const int32_t header96 = options.columnHeaders ? GridRowHeight(sheet, kGridHeaderRow) : 0;
     std::vector<int32_t> columnEdges{area.left + Scaled(numbers96, dotsX)};
     std::vector<int32_t> shownColumns;
     int32_t x96 = numbers96;
     for (int32_t c = columns.first; c <= columns.last; ++c) {
-        if (GridColumnHidden(sheet, c) || GridColumnWidth(sheet, c) <= 0) continue;
-        x96 += GridColumnWidth(sheet, c);
+        if (GridPrintedWidth(plan, c) <= 0) continue;
+        x96 += GridPrintedWidth(plan, c);
         shownColumns.push_back(c);
         columnEdges.push_back(area.left + Scaled(x96, dotsX));
     }
@@ -149,8 +231,10 @@ bool GridDrawPageOf(HWND grid, HDC context, const RECT& area, int32_t dpiX, int3
         y96 += GridRowHeight(sheet, r);
         const int32_t next = area.top + Scaled(y96, dotsY);
         for (size_t i = 0; i < shownColumns.size(); ++i) {
+            draw.cutText = shownColumns[i] == plan.cutColumn;
             GridDrawCell(draw, sheet, shownColumns[i], r, RECT{columnEdges[i], y, columnEdges[i + 1], next});
         }
+        draw.cutText = false;
         if (numbers96 > 0) {
             GridDrawHeaderCell(draw, sheet, RECT{area.left, y, columnEdges[0], next}, std::to_string(r));
         }

@@ -47,24 +47,72 @@ GridPrintOptions GridDefaultPrintOptions() {
     return options;
 }
 
-GridPagePlan PlanGridPages(const GridSheet& sheet, const GridPrintOptions& options,
-                           int32_t pageWidth, int32_t pageHeight) {
-    int32_t lastColumn = sheet.columnCount;
-    int32_t lastRow = sheet.rowCount;
+void GridPrintedExtent(const GridSheet& sheet, const GridPrintOptions& options, int32_t* lastColumn,
+                       int32_t* lastRow) {
+    *lastColumn = sheet.columnCount;
+    *lastRow = sheet.rowCount;
     if (options.dataCellsOnly) {
         int32_t dataColumn;
         int32_t dataRow;
         GridDataExtent(sheet, &dataColumn, &dataRow);
-        lastColumn = std::min(lastColumn, dataColumn);
-        lastRow = std::min(lastRow, dataRow);
+        *lastColumn = std::min(*lastColumn, dataColumn);
+        *lastRow = std::min(*lastRow, dataRow);
     }
-    auto columnWidth = [&](int32_t c) { return GridColumnHidden(sheet, c) ? 0 : GridColumnWidth(sheet, c); };
-    const int32_t numbers = options.rowHeaders ? GridColumnWidth(sheet, 0) : 0;
+}
+
+int32_t GridPrintedWidth(const GridPagePlan& plan, int32_t column) {
+    if (column < 0 || static_cast<size_t>(column) >= plan.widths.size()) {
+        return 0;
+    }
+    return plan.widths[column];
+}
+
+GridPagePlan PlanGridPages(const GridSheet& sheet, const GridPrintOptions& options,
+                           int32_t pageWidth, int32_t pageHeight,
+                           const std::vector<GridColumnContent>& content) {
+    int32_t lastColumn;
+    int32_t lastRow;
+    GridPrintedExtent(sheet, options, &lastColumn, &lastRow);
+    GridPagePlan plan;
+    plan.widths.assign(static_cast<size_t>(std::max(0, lastColumn)) + 1, 0);
+    plan.widths[0] = options.rowHeaders ? GridColumnWidth(sheet, 0) : 0;
+    const int32_t numbers = plan.widths[0];
     int64_t across = numbers;
     for (int32_t c = 1; c <= lastColumn; ++c) {
-        across += columnWidth(c);
+        plan.widths[c] = GridColumnHidden(sheet, c) ? 0 : GridColumnWidth(sheet, c);
+        across += plan.widths[c];
     }
-    GridPagePlan plan;
+    if (across > pageWidth && pageWidth > 0) {
+        // Too wide as shown: each measured column narrows to its content.
+        across = numbers;
+        for (int32_t c = 1; c <= lastColumn; ++c) {
+            if (static_cast<size_t>(c) < content.size() && content[c].width >= 0) {
+                plan.widths[c] = std::min(plan.widths[c], content[c].width);
+            }
+            across += plan.widths[c];
+        }
+    }
+    if (across > pageWidth && pageWidth > 0) {
+        int32_t widest = 0;
+        for (int32_t c = 1; c <= lastColumn && static_cast<size_t>(c) < content.size(); ++c) {
+            if (content[c].text && content[c].width >= 0 &&
+                (widest == 0 || plan.widths[c] > plan.widths[widest])) {
+                widest = c;
+            }
+        }
+        if (widest > 0) {
+            const int32_t width = plan.widths[widest];
+            const int64_t room = pageWidth - (across - width);
+            const int32_t cut = static_cast<int32_t>(
+                std::min<int64_t>(width, std::max<int64_t>(room, std::min(width, pageWidth / 3))));
+            if (cut < width) {
+                plan.widths[widest] = cut;
+                plan.cutColumn = widest;
+                across -= width - cut;
+            }
+        }
+    }
+    auto columnWidth = [&](int32_t c) { return GridPrintedWidth(plan, c); };
     // The page as the sheet's pixels see it at the scale.
     int32_t width = pageWidth;
     int32_t height = pageHeight;

@@ -87,6 +87,8 @@ struct GridDrawContext {
     HDC pictureSource = nullptr;
     // Text heights of the fonts, measured once per drawing.
     std::map<HFONT, int32_t>* fontHeights = nullptr;
+    // The cell's column was cut on the page: a text too long ends in an ellipsis.
+    bool cutText = false;
     // What the context holds now, so unchanged settings are not set again.
     mutable HFONT currentFont = nullptr;
     mutable COLORREF currentBack = CLR_INVALID;

@@ -283,6 +283,104 @@ TEST_F(PrintDialogsTest, ThePreviewReachesEveryPageInBothOrientations)
     EXPECT_TRUE(Boxes.empty());
 }
 
+// The printed sheet's height in dots: from the top line of its border to
+// the bottom line, the rows of a page a fifth or more of whose dots are black.
+int SheetDots(const Pixels& page, int left, int right)
+{
+    int first = -1, last = -1;
+    for (int y = 0; y < page.height; ++y) {
+        int black = 0;
+        for (int x = left; x < right; ++x)
+            black += page.at(x, y) == 0 ? 1 : 0;
+        if (black * 5 >= right - left) {
+            last = y;
+            if (first < 0)
+                first = y;
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// The size the sheet's font prints at, from the printed height of the sheet
+// (sheetPixels on the screen) in dots at the page's resolution.
+double PrintedPoints(int dots, int32_t sheetPixels, double dotsPerInch)
+{
+    const double scale = dots / (sheetPixels * dotsPerInch / 96.0);
+    return -SheetFont.lfHeight * 72.0 / 96.0 * scale;
+}
+
+TEST_F(PrintDialogsTest, AFullScreenOverviewPrintsReadablyInPortrait)
+{
+    // As a user has it: the frame maximised, descriptions of every length.
+    ShowWindow(FrameWindow, SW_MAXIMIZE);
+    Pump();
+    FreeSchedules();
+    Schedule* footings = AddSchedule(CategoryFoundation, 20100, "Footings Schedule", "cu.yd.(\xB1)", "per cu.yd.");
+    AddRow(footings, "8\" Thick Concrete Footing", 12.6f, 118.5, 7059);
+    AddRow(footings, "Rebar #4", 420.0f, 0.65, 7059);
+    Schedule* walls = AddSchedule(CategoryFloor, 20210, "Wall Finish Schedule", "sq.ft.(\xB1)", "per sq.ft.");
+    AddRow(walls, "Exterior Siding: Cedar Bevel 1/2\" x 8\" Clear Grade, Stained Two Coats, Back-Primed and "
+                  "Nailed With Stainless Ring-Shank Nails",
+           1516.4f, 3.25, 7050);
+    AddRow(walls, "Interior Paint: Eggshell", 2210.0f, 0.45, 7050);
+    Run();
+    SetFocus(CurrentWorksheet);
+    const GridSheet* sheet = GridSheetOf(OverviewGrid());
+    ASSERT_NE(sheet, nullptr);
+    // Every row down to the last with a value, under the header row.
+    int32_t lastColumn = 0, lastRow = 0;
+    GridDataExtent(*sheet, &lastColumn, &lastRow);
+    const int32_t header = GridRowHeight(*sheet, kGridHeaderRow);
+    int32_t tall = header;
+    for (int32_t r = 1; r <= lastRow; ++r)
+        tall += GridRowHeight(*sheet, r);
+
+    // The real preview, portrait: letter paper.
+    double previewPoints = 0;
+    Print({PressIn(kSetupTitle, IDOK), In(kPreviewTitle, [&](HWND d) {
+               HWND preview = GetDlgItem(d, kPreviewWindow);
+               Pump(100);
+               const SIZE paper = PaperSize(preview);
+               const Pixels shown = ReadWindow(preview);
+               const int left = (shown.width - paper.cx) / 2;
+               previewPoints = PrintedPoints(SheetDots(shown, left, left + paper.cx), tall, paper.cy / 11.0);
+               SaveWindowScreenshot(d, "ESTIMATOR_PORTRAIT_PREVIEW_SCREENSHOT");
+               // Zoomed in on the page's top left, for a person to read.
+               const LPARAM corner = MAKELPARAM(left + paper.cx / 8, (shown.height - paper.cy) / 2 + paper.cy / 10);
+               SendMessageA(preview, WM_LBUTTONDOWN, MK_LBUTTON, corner);
+               SendMessageA(preview, WM_LBUTTONUP, 0, corner);
+               SaveWindowScreenshot(d, "ESTIMATOR_PORTRAIT_ZOOMED_SCREENSHOT");
+               Press(d, IDCANCEL);
+           })});
+    EXPECT_GE(previewPoints, 7.8);
+
+    // Printed pages of letter and A4 paper less half-inch margins, at 96
+    // dots an inch: every column on the page, the long description cut.
+    struct Paper {
+        const char* what;
+        int32_t width, height;
+    };
+    for (const Paper& paper : {Paper{"letter", 720, 960}, Paper{"A4", 698, 1026}}) {
+        SCOPED_TRACE(paper.what);
+        DibCanvas page(paper.width, paper.height, 0xFFFFFF);
+        PatBlt(page.dc(), 0, 0, paper.width, paper.height, WHITENESS);
+        ASSERT_TRUE(GridDrawPageOf(OverviewGrid(), page.dc(), RECT{0, 0, paper.width, paper.height}, 96, 96, 0));
+        Pixels dots;
+        dots.width = paper.width;
+        dots.height = paper.height;
+        for (int32_t y = 0; y < paper.height; ++y)
+            for (int32_t x = 0; x < paper.width; ++x)
+                dots.values.push_back(page.At(x, y));
+        EXPECT_GE(PrintedPoints(SheetDots(dots, 0, paper.width), tall, 96.0), 7.8);
+        EXPECT_EQ(GridPageCountOf(OverviewGrid(), paper.width, paper.height, 96, 96), 1);
+        // The border closes the sheet inside the page's right edge.
+        int32_t border = -1;
+        for (int32_t x = paper.width - 1; x >= 0 && border < 0; --x)
+            border = page.At(x, header + 5) == 0 ? x : -1;
+        EXPECT_GT(border, paper.width / 2);
+    }
+}
+
 TEST_F(PrintDialogsTest, PrintingThatCannotStartSaysSoOnTheChosenPrinter)
 {
     // No printer at all: from the set-up dialog.
@@ -301,11 +399,11 @@ TEST_F(PrintDialogsTest, PrintingThatCannotStartSaysSoOnTheChosenPrinter)
 
 TEST_F(PrintDialogsTest, APrintedPageShowsTheDialogsChoices)
 {
-    // Columns of known widths: all fit across a landscape page; in portrait
-    // the sheet shrinks to the page's width, the Total Cost beside the rest.
+    // Columns of known widths that fit across a page as they are shown:
+    // printed at those widths in both orientations.
     HWND overview = OverviewGrid();
     ASSERT_EQ(CurrentWorksheet, overview);
-    const int32_t widths[] = {35, 440, 70, 70, 90};
+    const int32_t widths[] = {35, 400, 70, 70, 90};
     auto setWidths = [&] {
         for (int32_t c = 1; c <= 5; ++c)
             GridSetColumnWidthPixelsOf(overview, c, widths[c - 1]);
@@ -316,9 +414,9 @@ TEST_F(PrintDialogsTest, APrintedPageShowsTheDialogsChoices)
     const int32_t header = GridRowHeight(*sheet, kGridHeaderRow);
     const int32_t firstRow = GridRowHeight(*sheet, 1);
     // Inside the Unit Cost and Total Cost columns, clear of the header text.
-    const int32_t unitCost = 35 + 440 + 3;
-    const int32_t totalCost = 35 + 440 + 70 + 70 + 3;
-    ASSERT_GT(numbers + 705, 720);
+    const int32_t unitCost = 35 + 400 + 3;
+    const int32_t totalCost = 35 + 400 + 70 + 70 + 3;
+    ASSERT_LE(numbers + 665, 720);
 
     // At 96 dots an inch one sheet pixel is one dot: letter paper less
     // half-inch margins.
@@ -349,18 +447,14 @@ TEST_F(PrintDialogsTest, APrintedPageShowsTheDialogsChoices)
         PatBlt(paper.dc(), 0, 0, page.width, page.height, WHITENESS);
         ASSERT_TRUE(GridDrawPageOf(overview, paper.dc(), RECT{0, 0, page.width, page.height}, 96, 96, 0));
         const int32_t left = page.rowNumbers ? numbers : 0;
-        // Sheet pixels to the page's dots.
-        const double fit = std::min(1.0, page.width / static_cast<double>(left + 705));
-        auto dot = [fit](int32_t sheetPixels) { return static_cast<int32_t>(std::lround(sheetPixels * fit)); };
-        EXPECT_EQ(fit < 1.0, page.width == 720);
-        EXPECT_EQ(paper.At(dot(left + totalCost), dot(3)), kHeader);
-        EXPECT_EQ(paper.At(dot(left + unitCost), dot(3)), kHeader);
-        EXPECT_EQ(paper.At(dot(left + unitCost), dot(header + firstRow) - 1) == kGridLine, page.gridLines);
-        EXPECT_EQ(paper.At(dot(2), dot(header + 3)) == kHeader, page.rowNumbers);
+        EXPECT_EQ(paper.At(left + totalCost, 3), kHeader);
+        EXPECT_EQ(paper.At(left + unitCost, 3), kHeader);
+        EXPECT_EQ(paper.At(left + unitCost, header + firstRow - 1) == kGridLine, page.gridLines);
+        EXPECT_EQ(paper.At(2, header + 3) == kHeader, page.rowNumbers);
         // The header text is drawn: dark dots in the Description header.
         int dark = 0;
-        for (int32_t x = dot(left + 35); x < dot(left + 35 + 440); ++x)
-            for (int32_t y = 0; y < dot(header); ++y)
+        for (int32_t x = left + 35; x < left + 35 + 400; ++x)
+            for (int32_t y = 0; y < header; ++y)
                 dark += (paper.At(x, y) & 0xFF) < 0x60 ? 1 : 0;
         EXPECT_GT(dark, 20);
     }

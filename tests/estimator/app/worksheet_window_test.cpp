@@ -109,8 +109,8 @@ protected:
 
 TEST_F(WorksheetWindowTest, SheetsTakeTheirColumnsHeadersAndOptions)
 {
-    RECT frame = {};
-    GetClientRect(FrameWindow, &frame);
+    RECT document = {};
+    GetClientRect(DocumentWindow, &document);
     const char* headers[] = {"Tool", "Description", "Unit Cost", "Quantity(\xB1)", "Total Cost"};
     for (HWND grid : WorksheetGrids) {
         ASSERT_NE(GridSheetOf(grid), nullptr);
@@ -123,7 +123,7 @@ TEST_F(WorksheetWindowTest, SheetsTakeTheirColumnsHeadersAndOptions)
         EXPECT_EQ(Width(grid, 1), 35);
         EXPECT_NEAR(Width(grid, 3), 10 * TextWidth(grid, "0"), 1);
         EXPECT_NEAR(Width(grid, 5), 12 * TextWidth(grid, "0"), 1);
-        EXPECT_EQ(Width(grid, 2), frame.right - (rowNumbers + 16) - Width(grid, 1) - Width(grid, 3) -
+        EXPECT_EQ(Width(grid, 2), document.right - (rowNumbers + 16) - Width(grid, 1) - Width(grid, 3) -
                                       Width(grid, 4) - Width(grid, 5) - 16);
         EXPECT_TRUE(GridGetBoolOptionOf(grid, 0));
         EXPECT_TRUE(GridGetBoolOptionOf(grid, 22));
@@ -158,6 +158,34 @@ TEST_F(WorksheetWindowTest, SheetsTakeTheirColumnsHeadersAndOptions)
     Show(3009);
     SaveWindowScreenshot(FrameWindow, "ESTIMATOR_TOTALS_SCREENSHOT");
     EXPECT_EQ(Text(TotalsGrid, 2, 1), "FOUNDATION TOTALS");
+}
+
+// The frame maximised on the whole screen: each sheet's last column ends
+// left of the grid's vertical scroll bar and nothing scrolls sideways.
+TEST_F(WorksheetWindowTest, AtFullScreenEverySheetFitsItsWindow)
+{
+    ShowWindow(FrameWindow, SW_MAXIMIZE);
+    Pump();
+    Run();
+    for (int view = 3000; view <= 3009; ++view) {
+        SCOPED_TRACE(view);
+        Show(view);
+        const GridSheet* sheet = GridSheetOf(CurrentWorksheet);
+        ASSERT_NE(sheet, nullptr);
+        int32_t across = Width(CurrentWorksheet, 0);
+        for (int32_t c = 1; c <= 5; ++c)
+            across += GridColumnHidden(*sheet, c) ? 0 : Width(CurrentWorksheet, c);
+        RECT client = {};
+        GetClientRect(CurrentWorksheet, &client);
+        EXPECT_GT(client.right, 1800);
+        EXPECT_LE(across, client.right);
+        // The totals sheet's hidden columns count in its scroll range.
+        SCROLLINFO bar = {sizeof bar, SIF_RANGE | SIF_PAGE};
+        GetScrollInfo(CurrentWorksheet, SB_HORZ, &bar);
+        if (view != 3009) {
+            EXPECT_GT(static_cast<int>(bar.nPage), bar.nMax - bar.nMin) << "the columns scroll sideways";
+        }
+    }
 }
 
 TEST_F(WorksheetWindowTest, AUnitCostTypedIntoTheFloorSheetUpdatesItsTotals)

@@ -130,9 +130,16 @@ TEST_F(GridPrint, PagesFollowThePaperAndTheOrientation)
     // 960 sheet pixels a page less the header: 47 rows; landscape 35.
     EXPECT_EQ(GridPageCountOf(grid_, kPortrait.right, kPortrait.bottom, kDpi, kDpi), 5);
     EXPECT_EQ(GridPageCountOf(grid_, kLandscape.right, kLandscape.bottom, kDpi, kDpi), 6);
-    // Wider than the page: the sheet shrinks to the page's width, so a page
-    // holds more rows. 940 pixels across on 720: 1253 down, 61 rows a page.
+    // Wider than the page only as shown: each column narrows to its short
+    // texts and numbers, and the page holds as many rows as before.
     GridSetColumnWidthPixelsOf(grid_, 3, 600);
+    EXPECT_EQ(GridPageCountOf(grid_, kPortrait.right, kPortrait.bottom, kDpi, kDpi), 5);
+    // Columns with a picture keep their widths: the sheet shrinks to the
+    // page's width, so a page holds more rows. 940 pixels across on 720:
+    // 1253 down, 61 rows a page.
+    GridCellType picture{};
+    GridMakePictureType(&picture, 0, nullptr, 0, 0);
+    for (int32_t c = 1; c <= 3; ++c) GridSetCellTypeOf(grid_, c, 200, &picture);
     EXPECT_EQ(GridPageCountOf(grid_, kPortrait.right, kPortrait.bottom, kDpi, kDpi), 4);
     // 1240 across: 1653 down, 81 rows.
     GridSetColumnWidthPixelsOf(grid_, 3, 900);
@@ -154,40 +161,40 @@ TEST_F(GridPrint, PagesFollowThePaperAndTheOrientation)
 }
 
 // A worksheet's wide Description column: each page shows a row's name and
-// its price side by side, in both orientations.
+// its price side by side, in both orientations, at the sheet's own size; a
+// name too long for the page is cut.
 TEST_F(GridPrint, ARowKeepsItsNameBesideItsNumbersOnEveryPage)
 {
     GridSetColumnWidthPixelsOf(grid_, 1, 900);
+    GridSetTextOf(grid_, 1, 7, std::string(200, 'W').c_str());
     for (const RECT& paper : {kPortrait, kLandscape}) {
         const bool wide = paper.right > paper.bottom;
         SCOPED_TRACE(wide ? "landscape" : "portrait");
         SSSetPrintOptions(grid_, &options_, 0, 0);
         const int32_t pages = GridPageCountOf(grid_, paper.right, paper.bottom, kDpi, kDpi);
-        // 1240 sheet pixels across on 720 or 960: no page of columns 2 and 3 alone.
-        const double fit = (wide ? 960.0 : 720.0) / 1240.0;
-        const int32_t rowsPerPage = static_cast<int32_t>(((wide ? 720 : 960) / fit - 20) / 20);
-        EXPECT_EQ(pages, (200 + rowsPerPage - 1) / rowsPerPage);
+        // Nothing shrinks: 47 rows a page in portrait, 35 in landscape.
+        EXPECT_EQ(pages, wide ? 6 : 5);
         PageBitmap page(paper);
         Draw(page, paper, pages - 1);
         if (!wide) WriteBitmapFile("grid_print_fitted.bmp", std::vector<uint32_t>(page.bits, page.bits + size_t(page.width) * page.height), page.width, page.height);
-        auto dot = [&](double sheetPixels) { return static_cast<int32_t>(sheetPixels * fit * kDpi / 96.0); };
         // The border closes the sheet at the page's right edge.
-        const int32_t middle = dot(20 + 10);
+        const int32_t middle = At(20 + 10);
         int32_t border = -1;
         for (int32_t x = paper.right - 1; x >= paper.right - 40 && border < 0; --x) {
             if (page.At(x, middle) == RGB(0, 0, 0)) border = x;
         }
         EXPECT_GE(border, paper.right - 12);
-        // The first row of the last page: its name and its number both drawn.
-        auto inked = [&](double from, double to) {
+        // The first row of the last page: its name and its number both
+        // drawn, the number in the page's last third.
+        auto inked = [&](int32_t from, int32_t to) {
             int dark = 0;
-            for (int32_t y = dot(20 + 4); y < dot(20 + 16); ++y) {
-                for (int32_t x = dot(from); x < dot(to); ++x) dark += (page.At(x, y) & 0xFFFFFF) < 0x404040;
+            for (int32_t y = At(20 + 4); y < At(20 + 16); ++y) {
+                for (int32_t x = from; x < to; ++x) dark += (page.At(x, y) & 0xFFFFFF) < 0x404040;
             }
             return dark;
         };
-        EXPECT_GT(inked(40 + 2, 40 + 60), 20) << "the name";
-        EXPECT_GT(inked(40 + 900 + 100, 40 + 900 + 148), 20) << "the number";
+        EXPECT_GT(inked(At(40 + 2), At(40 + 60)), 20) << "the name";
+        EXPECT_GT(inked(paper.right * 2 / 3, paper.right - 12), 20) << "the number";
     }
 }
 
