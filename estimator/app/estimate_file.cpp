@@ -366,8 +366,9 @@ OpeningBlock* OpeningBlockFromFile(const uint8_t* b)
         TrimSlot& trim = block->trim[slot];
         trim.present = s[0];
         trim.material = RawU32(s + 2);
-        for (int i = 0; i < 5; ++i)
-            trim.words[i] = static_cast<int16_t>(RawU16(s + 6 + 2 * i));
+        trim.scales[0] = static_cast<int16_t>(RawU16(s + 6));
+        trim.scales[1] = static_cast<int16_t>(RawU16(s + 8));
+        trim.color = {RawU16(s + 10), RawU16(s + 12), RawU16(s + 14)};
     }
     return block;
 }
@@ -1010,8 +1011,11 @@ void WriteOpeningBlock(const DesignElement* owner, const DesignElement* child)
             const TrimSlot& trim = block->trim[slot];
             s[0] = trim.present;
             RawPutU32(s + 2, trim.material);
-            for (int i = 0; i < 5; ++i)
-                RawPutU16(s + 6 + 2 * i, static_cast<uint16_t>(trim.words[i]));
+            RawPutU16(s + 6, static_cast<uint16_t>(trim.scales[0]));
+            RawPutU16(s + 8, static_cast<uint16_t>(trim.scales[1]));
+            RawPutU16(s + 10, trim.color.red);
+            RawPutU16(s + 12, trim.color.green);
+            RawPutU16(s + 14, trim.color.blue);
         }
     }
     Put(b, sizeof b);

@@ -9,10 +9,14 @@
 struct DesignElement;
 struct ElementPoint;
 
+// One side's trim: its material with the five 16-bit words stored after it,
+// in their order on file: the texture-scale pair (for a paint, -1 and the
+// paint's category), then the colour.
 struct TrimSlot {
     uint8_t present;
     uint32_t material;
-    int16_t words[5];
+    int16_t scales[2];
+    Rgb16 color;
     DesignElement* element;
 };
 

@@ -104,7 +104,8 @@ void ReplaceTrimElement(TrimSlot* slot, DesignElement* e)
 
 bool TakeTrimSlot(TrimSlot* slot, EstimateFloor* floor)
 {
-    if (!TakeByte(&slot->present) || !TakeTexture(&slot->material) || !TakeShorts(slot->words, 5))
+    if (!TakeByte(&slot->present) || !TakeTexture(&slot->material) || !TakeShorts(slot->scales, 2) ||
+        !TakeColor(&slot->color))
         return false;
     if (slot->present)
         TakeElementList(kTagKitchenPart, floor, false,
@@ -702,11 +703,9 @@ void ReadOldOpeningBlock(OpeningBlock* block, DesignElement* opening)
     if (opening && (opening->kind == KindDoor || opening->kind == KindWindow)) {
         for (TrimSlot& slot : block->trim) {
             slot.material = opening->material;
-            slot.words[0] = opening->textureScales[8];
-            slot.words[1] = opening->textureScales[9];
-            slot.words[2] = static_cast<int16_t>(opening->brush.red);
-            slot.words[3] = static_cast<int16_t>(opening->brush.green);
-            slot.words[4] = static_cast<int16_t>(opening->brush.blue);
+            slot.scales[0] = opening->textureScales[8];
+            slot.scales[1] = opening->textureScales[9];
+            slot.color = opening->brush;
         }
     }
 }

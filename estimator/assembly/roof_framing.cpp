@@ -6,6 +6,7 @@
 #include "estimator/assembly/drawing_units.h"
 #include "estimator/assembly/member_layout.h"
 #include "estimator/assembly/roof_layout.h"
+#include "model/math_wrappers.h"
 #include "model/plane_geometry.h"
 
 RoofMemberSink RoofMemberSinkHook = AddRoofMemberToTotal;
@@ -27,6 +28,20 @@ MemberPoint CornerPoint(const ElementPoint* p)
 }
 
 bool IsParallelAnswer(float x, float y) { return x == NoIntersectionX && y == NoIntersectionY; }
+
+// A plan direction's cosine and sine, worked out once for several moves
+// along it; each move gives the point MoveAlong gives.
+struct PlanStep {
+    float cosine;
+    float sine;
+};
+
+PlanStep StepOf(float direction) { return {Cosine(direction), Sine(direction)}; }
+
+MemberPoint MoveBy(const MemberPoint& a, const PlanStep& step, float d)
+{
+    return {a.x + d * step.cosine, a.height, a.y + -d * step.sine};
+}
 
 } // namespace
 
@@ -75,15 +90,15 @@ void LayOutRafterPair(const MemberPoint& S, const MemberPoint& T, float slope, c
     if (!roof)
         return;
     float d = 0.0f;
-    const float toT = ComputeDirectionAngle(S.x, S.y, T.x, T.y, &d);
-    MemberPoint R = MoveAlong(S, toT, d / 2.0f);
+    const PlanStep toT = StepOf(ComputeDirectionAngle(S.x, S.y, T.x, T.y, &d));
+    MemberPoint R = MoveBy(S, toT, d / 2.0f);
     R.height = S.height - slope * d / 2.0f;
     if (!skip) {
         AddRoofMemberLength(S, R, roof, kind);
         AddRoofMemberLength(T, R, roof, kind);
     }
-    const MemberPoint B1 = MoveAlong(S, toT, d / 3.0f);
-    const MemberPoint B2 = MoveAlong(T, toT, -d / 3.0f);
+    const MemberPoint B1 = MoveBy(S, toT, d / 3.0f);
+    const MemberPoint B2 = MoveBy(T, toT, -d / 3.0f);
     const MemberPoint delta{(R.x - S.x) / 3.0f, (R.height - S.height) / 3.0f, (R.y - S.y) / 3.0f};
     const MemberPoint U1{S.x + delta.x, S.height + delta.height, S.y + delta.y};
     const MemberPoint U2{T.x - delta.x, T.height + delta.height, T.y - delta.y};
@@ -114,10 +129,11 @@ void Chord(const RoofLayout& l, const MemberPoint& S, const MemberPoint& T)
 
 void RafterRun(const RoofLayout& l, const MemberPoint& a, const MemberPoint& b, float u, int32_t n)
 {
+    const PlanStep along = StepOf(u);
     for (int32_t i = 0; i < n; ++i) {
         const float offset = static_cast<float>(i) * l.s;
-        const MemberPoint S = MoveAlong(a, u, offset);
-        const MemberPoint T = MoveAlong(b, u, offset);
+        const MemberPoint S = MoveBy(a, along, offset);
+        const MemberPoint T = MoveBy(b, along, offset);
         Pair(l, S, T, i == 0 ? 1 : 0, false, l.truss);
         if (l.truss)
             Chord(l, S, T);
@@ -127,14 +143,23 @@ void RafterRun(const RoofLayout& l, const MemberPoint& a, const MemberPoint& b, 
 void HipJackRun(const RoofLayout& l, const JackCorner* corners, int count, int32_t m, float margin)
 {
     const float ridge = RoofFramingEnds.first.R.height;
+    constexpr int kMostCorners = 4;
+    if (count > kMostCorners)
+        count = kMostCorners;
+    PlanStep eave[kMostCorners] = {};
+    PlanStep up[kMostCorners] = {};
+    for (int c = 0; c < count; ++c) {
+        eave[c] = StepOf(corners[c].e);
+        up[c] = StepOf(corners[c].v);
+    }
     for (int32_t i = 1; i < m; ++i) {
         const float r = static_cast<float>(i) * l.s;
         for (int c = 0; c < count; ++c) {
             const JackCorner& k = corners[c];
             if (!(r < k.h - margin))
                 continue;
-            const MemberPoint S = MoveAlong(k.C, k.e, r);
-            MemberPoint T = MoveAlong(S, k.v, r);
+            const MemberPoint S = MoveBy(k.C, eave[c], r);
+            MemberPoint T = MoveBy(S, up[c], r);
             float x = 0.0f;
             IntersectLines(r, ridge, r, S.height, k.h, ridge, 0.0f, l.P[0].height, &x, &T.height);
             if (!IsParallelAnswer(x, T.height))

@@ -38,6 +38,7 @@ MaterialSlot PointMaterial(const ElementPoint* point)
 {
     if (!point)
         return {};
-    return {static_cast<int32_t>(point->material), point->materialColor, static_cast<int16_t>(point->auxWordC),
-            point->textureScales[0]};
+    // The first texture-scale pair holds the paint's number and category.
+    return {static_cast<int32_t>(point->material), point->materialColor, point->textureScales[0],
+            point->textureScales[1]};
 }

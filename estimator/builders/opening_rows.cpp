@@ -25,12 +25,11 @@ constexpr int16_t kTrimSchedule = 20211;
 constexpr int16_t kMetric = 4;
 constexpr size_t kTextSize = 128;
 
-// A trim side's five words are its paint: colour, paint number, category.
+// A trim side's paint: its colour with the paint number and category of
+// its texture-scale pair.
 MaterialSlot TrimPaint(const TrimSlot& side)
 {
-    const Rgb16 color = {static_cast<uint16_t>(side.words[0]), static_cast<uint16_t>(side.words[1]),
-                         static_cast<uint16_t>(side.words[2])};
-    return {static_cast<int32_t>(side.material), color, side.words[3], side.words[4]};
+    return {static_cast<int32_t>(side.material), side.color, side.scales[0], side.scales[1]};
 }
 
 } // namespace

@@ -22,17 +22,20 @@ namespace {
 constexpr int16_t kKinds[] = {12, 13, 14, 15, 21, 22, 24, 25, 26, 28, 38, 45, 51,
                               57, 114, 116, 117, 125, 211, 220, 221, 222, 1000, 160};
 
-// A 20 x 30 ft roof of the i-th style (rafters at 16 in or trusses at 24
-// in), or a panel over the same rectangle.
-void ShapeRoof(DesignElement* e, int64_t i)
+// The n-th roof section of the design: 20 x 30 ft, of style 1 + n % 6,
+// framed with trusses at 24 in or rafters at 16 in in turn every six
+// sections (so each style both ways); or a panel over the same rectangle,
+// framed with rafters. Sections are counted apart from the elements, whose
+// kinds repeat every 24 and would give every section one style.
+void ShapeRoof(DesignElement* e, int64_t n)
 {
     const float corners[4][2] = {{0, 0}, {720, 0}, {720, 480}, {0, 480}};
     for (const auto& c : corners)
         AppendElementPoint(NewElementPoint(1, 0, 0, {}, {c[0], 0, c[1]}, {}, {}, e), e);
-    e->material = static_cast<uint32_t>(1 + i % 6);
+    e->material = static_cast<uint32_t>(1 + n % 6);
     e->penWidth = 6.0f;  // the pitch
     // The flags word, then rafter depth, rafter spacing and truss spacing.
-    e->framingValues[2] = i % 2 ? 0x104u : 0x4u;
+    e->framingValues[2] = e->kind == 57 || (n / 6) % 2 ? 0x104u : 0x4u;
     const float words[3] = {8.0f, 16.0f, 24.0f};
     std::memcpy(&e->framingValues[3], words, sizeof words);
 }
@@ -53,6 +56,7 @@ EstimateDocument* Design(int64_t elements)
     EstimateFloor* floors[3] = {FindEstimateFloor(document, kFirstFloor),
                                 FindEstimateFloor(document, kSecondFloor),
                                 FindEstimateFloor(document, kThirdFloor)};
+    int64_t sections = 0;
     for (int64_t i = 0; i < elements; ++i) {
         EstimateFloor* floor = floors[i % 3];
         const int16_t kind = kKinds[i % (sizeof kKinds / sizeof kKinds[0])];
@@ -60,7 +64,7 @@ EstimateDocument* Design(int64_t elements)
                                             nullptr, floor, nullptr);
         AddElementToFloor(e, floor);
         if (kind == 14 || kind == 57)
-            ShapeRoof(e, i);
+            ShapeRoof(e, kind == 14 ? sections++ : 0);
         if (kind == 12) {
             for (int16_t part : {16, 17, 56}) {
                 DesignElement* c = NewDesignElement(part, 0, 1, {}, {}, 1, 0, 0, nullptr, nullptr,

@@ -259,7 +259,9 @@ void AppendEstimatorPoint(ExchangeBytes& b, int32_t version, int16_t ownerKind,
         b.f32(v);
     b.f32(1).f32(2).f32(3);  // the fourth triple
     AppendTexture(b, version, p.material, p.materialName);
-    b.i16(90).i16(80).i16(1).i16(2).i16(3);
+    b.i16(p.scales[0]).i16(p.scales[1]);
+    for (uint16_t c : p.color)
+        b.i16(static_cast<int16_t>(c));
     AppendTexture(b, version, p.material2);
     b.i16(70).i16(60).i16(4).i16(5).i16(6);
     b.f32(0.25f).f32(0.5f).f32(0.75f).f32(12.0f).f32(p.baseElevation);
@@ -360,8 +362,12 @@ namespace {
 
 void AppendOpeningBlockOf(ExchangeBytes& b, int32_t version, int16_t styleA, int16_t styleB,
                           int32_t indexA, int32_t indexB, const int32_t values[5],
-                          const int16_t words[3], int32_t value6, uint8_t trim1, uint8_t trim2)
+                          const int16_t words[3], int32_t value6, uint8_t trim1, uint8_t trim2,
+                          const EstimatorTrim trims[2] = nullptr)
 {
+    const EstimatorTrim plain[2] = {};
+    if (!trims)
+        trims = plain;
     b.i16(styleA).i16(styleB).i32(indexA).i32(indexB);
     for (int i = 0; i < 5; ++i)
         b.i32(values[i]);
@@ -369,10 +375,15 @@ void AppendOpeningBlockOf(ExchangeBytes& b, int32_t version, int16_t styleA, int
     b.u8(1).i32(20).i16(words[0]).i16(words[1]).i16(words[2]).i32(value6);
     if (styleB == 626 || styleB == 512 || version >= 14000)
         b.i16(0).i16(213);
-    for (uint8_t present : {trim1, trim2}) {
+    const uint8_t presence[2] = {trim1, trim2};
+    for (int side = 0; side < 2; ++side) {
+        const uint8_t present = presence[side];
+        const EstimatorTrim& t = trims[side];
         b.u8(present);
-        AppendTexture(b, version, 333);
-        b.i16(1).i16(2).i16(3).i16(4).i16(5);
+        AppendTexture(b, version, t.material);
+        b.i16(t.scales[0]).i16(t.scales[1]);
+        for (uint16_t c : t.color)
+            b.i16(static_cast<int16_t>(c));
         if (present)
             b.i16(0).i16(211);
     }
@@ -397,6 +408,17 @@ void AppendSizedOpeningBlock(ExchangeBytes& b, int32_t version, int16_t styleA, 
     int32_t trimWidth = 0;
     std::memcpy(&trimWidth, &sizes[4], sizeof trimWidth);
     AppendOpeningBlockOf(b, version, styleA, styleB, indexA, indexB, values, words, trimWidth, 0, 0);
+}
+
+void AppendTrimmedOpeningBlock(ExchangeBytes& b, int32_t version, int16_t styleA, int16_t styleB,
+                               int32_t indexA, int32_t indexB, const float sizes[5],
+                               const int16_t words[3], const EstimatorTrim trims[2])
+{
+    int32_t values[5] = {};
+    std::memcpy(values, sizes, 4 * sizeof(float));
+    int32_t trimWidth = 0;
+    std::memcpy(&trimWidth, &sizes[4], sizeof trimWidth);
+    AppendOpeningBlockOf(b, version, styleA, styleB, indexA, indexB, values, words, trimWidth, 0, 0, trims);
 }
 
 void AppendOldOpeningBlock(ExchangeBytes& b, int16_t styleA, int16_t styleB, int32_t indexA,

@@ -40,6 +40,10 @@ struct EstimatorPoint {
     float outTangent[3] = {0, 0, 0};
     int32_t material = 0;
     std::string materialName;  // written as a name when set (8000 on)
+    // After the first material: its texture-scale pair (for a paint, -1 and
+    // the paint's category), then its colour.
+    int16_t scales[2] = {90, 80};
+    uint16_t color[3] = {1, 2, 3};
     int32_t material2 = 0;
     float baseElevation = 0;
     int16_t segmentCodeB = 0;
@@ -116,6 +120,14 @@ void AppendEstimatorPoint(ExchangeBytes& b, int32_t version, int16_t ownerKind,
 void AppendWallSide(ExchangeBytes& b, int32_t version, int32_t markerA,
                     const EstimatorElement* elementA, int32_t markerB,
                     const EstimatorElement* elementB);
+// A trim side of an opening block: the material and the five words after
+// it, the texture-scale pair (for a paint, -1 and its category) first.
+struct EstimatorTrim {
+    int32_t material = 333;
+    int16_t scales[2] = {1, 2};
+    uint16_t color[3] = {3, 4, 5};
+};
+
 // An opening block of 8000 and later with empty lists.
 void AppendOpeningBlock(ExchangeBytes& b, int32_t version, int16_t styleA, int16_t styleB,
                         int32_t indexA, int32_t indexB, uint8_t trim1 = 0, uint8_t trim2 = 0);
@@ -125,6 +137,10 @@ void AppendOpeningBlock(ExchangeBytes& b, int32_t version, int16_t styleA, int16
 void AppendSizedOpeningBlock(ExchangeBytes& b, int32_t version, int16_t styleA, int16_t styleB,
                              int32_t indexA, int32_t indexB, const float sizes[5],
                              const int16_t words[3]);
+// The same with the two trim sides' materials and words.
+void AppendTrimmedOpeningBlock(ExchangeBytes& b, int32_t version, int16_t styleA, int16_t styleB,
+                               int32_t indexA, int32_t indexB, const float sizes[5],
+                               const int16_t words[3], const EstimatorTrim trims[2]);
 // The 60-byte block of files before 8000.
 void AppendOldOpeningBlock(ExchangeBytes& b, int16_t styleA, int16_t styleB, int32_t indexA,
                            int32_t indexB);

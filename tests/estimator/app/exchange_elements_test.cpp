@@ -174,8 +174,8 @@ TEST_F(ExchangeElementTest, OldOpeningBlockGivesDoorsAndWindowsTheirTrims)
     EXPECT_EQ(block->pointA, e->firstPoint->next);
     for (const TrimSlot& slot : block->trim) {
         EXPECT_EQ(slot.material, 777u);
-        EXPECT_EQ(slot.words[0], 33);
-        EXPECT_EQ(slot.words[2], 10);
+        EXPECT_EQ(slot.scales[0], 33);
+        EXPECT_EQ(slot.color.red, 10);
     }
 }
 

@@ -85,11 +85,9 @@ protected:
         for (int side = 0; side < 2; ++side) {
             const MaterialSlot& p = side == 0 ? kRedPaint : kBluePaint;
             TrimSlot& trim = block->trim[side];
-            trim.words[0] = static_cast<int16_t>(p.color.red);
-            trim.words[1] = static_cast<int16_t>(p.color.green);
-            trim.words[2] = static_cast<int16_t>(p.color.blue);
-            trim.words[3] = p.paintNumber;
-            trim.words[4] = p.paintCategory;
+            trim.color = p.color;
+            trim.scales[0] = p.paintNumber;
+            trim.scales[1] = p.paintCategory;
         }
     }
     // A gable roof section of 20 by 10 ft whose slot 1 carries the paint.
