@@ -60,6 +60,23 @@ bool FileExists(const char* path)
     return path && *path && GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
 }
 
+// Set once a failed start-up read has loaded the saved list whole.
+bool SavedListHeldAfterFailedStart = false;
+
+bool IsListFile(const char* path)
+{
+    return path && ((SavedCostListPath[0] && lstrcmpiA(path, SavedCostListPath) == 0) ||
+                    (SavedCostListBackupPath[0] && lstrcmpiA(path, SavedCostListBackupPath) == 0));
+}
+
+// After a failed start-up read CostListGrid is the user's list only when the
+// saved list was read whole; otherwise neither list file is written until a
+// design or document is read.
+bool ListFileWithheld(const char* path)
+{
+    return StartupReadFailed && !SavedListHeldAfterFailedStart && IsListFile(path);
+}
+
 void RebuildList(HWND grid)
 {
     if (!GridSheetOf(grid))
@@ -258,8 +275,18 @@ CostListLoad LoadCostListOrTell(HWND grid, const char* path, HWND owner)
     return CostListLoad::Failed;
 }
 
+bool CostListFileExists(const char* path) { return FileExists(path); }
+
+void LoadSavedCostListAfterFailedStart(HWND owner)
+{
+    SavedListHeldAfterFailedStart =
+        LoadCostListOrTell(CostListGrid, SavedCostListPath, owner) == CostListLoad::Loaded;
+}
+
 bool SaveCostListOrTell(HWND grid, const char* path, HWND owner)
 {
+    if (ListFileWithheld(path))
+        return false;
     if (SaveCostListFile(grid, path))
         return true;
     Tell(owner, kSaveFailed, path);
@@ -268,7 +295,7 @@ bool SaveCostListOrTell(HWND grid, const char* path, HWND owner)
 
 bool SaveCostListBeforeClosing(HWND owner)
 {
-    if (SaveCostListFile(CostListGrid, SavedCostListPath))
+    if (ListFileWithheld(SavedCostListPath) || SaveCostListFile(CostListGrid, SavedCostListPath))
         return true;
     int answer = IDNO;
     Tell(owner,
@@ -329,8 +356,7 @@ INT_PTR CALLBACK CostListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
             ApplyCostListPrices();
             return TRUE;
         case IDCANCEL:
-            if (!LoadCostListFile(CostListGrid, SavedCostListPath))
-                Tell(dialog, kLoadFailed, SavedCostListPath);
+            LoadCostListOrTell(CostListGrid, SavedCostListPath, dialog);
             EndDialog(dialog, 0);
             return TRUE;
         case kFilterBox:

@@ -31,7 +31,14 @@ bool SaveCostListFile(HWND grid, const char* path);
 // file that does not exist yet is no failure of a load and is not told.
 enum class CostListLoad { Loaded, Missing, Failed };
 CostListLoad LoadCostListOrTell(HWND grid, const char* path, HWND owner);
+// While a failed start-up read left CostListGrid without the saved list, a
+// save to either list file writes nothing and returns false, untold.
 bool SaveCostListOrTell(HWND grid, const char* path, HWND owner);
+bool CostListFileExists(const char* path);
+// After a failed start-up read: the saved list into CostListGrid, as a good
+// start loads it. When it cannot be read whole, the list files stay as they
+// are until a design or document is read.
+void LoadSavedCostListAfterFailedStart(HWND owner);
 // Yes on closing: saves CostListGrid to SavedCostListPath. When that fails
 // the user chooses between closing without the prices and staying; false
 // to stay.

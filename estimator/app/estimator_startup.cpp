@@ -108,7 +108,9 @@ void BringCostListUpToDate(bool withSection)
         ApplyCostListPrices();
     } else {
         RebuildCostList();
-        SaveCostListOrTell(CostListGrid, SavedCostListBackupPath, FrameWindow);
+        // Only a list read whole from the saved file replaces a backup.
+        if (!CostListFileExists(SavedCostListBackupPath))
+            SaveCostListOrTell(CostListGrid, SavedCostListBackupPath, FrameWindow);
     }
     // Without a saved list (a design from another machine) the section's
     // prices still hold; the reply would otherwise write the defaults back.
@@ -187,6 +189,8 @@ void RunStartupCommand()
         DocumentTitle[0] = '\0';
         // Nothing was read: a later close must not write over the file.
         StartupReadFailed = true;
+        // The user's saved prices stay the cost list, whatever is pressed next.
+        LoadSavedCostListAfterFailedStart(FrameWindow);
         MessageBeep(0);
         return;
     }

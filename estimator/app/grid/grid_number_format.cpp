@@ -105,35 +105,54 @@ bool GridParseNumber(const std::string& text, const GridCellType& type, double* 
     const char decimalChar = type.kind == GridCellKind::Number && type.decimal ? type.decimal : '.';
     const char thousandsChar = type.kind == GridCellKind::Number ? type.thousands : 0;
     const char currencyChar = type.kind == GridCellKind::Number ? type.currency : 0;
+    const size_t last = text.find_last_not_of(' ');
+    const std::string trimmed = last == std::string::npos ? std::string() : text.substr(0, last + 1);
     std::string digits;
     bool negative = false;
     bool seenDigit = false;
     bool seenPoint = false;
     int32_t integerDigits = 0;
     int32_t fractionDigits = 0;
-    for (const char c : text) {
+    // Digits since the last thousands separator, and whether one was seen:
+    // "1,234" groups, "12,5" and "1,2,3" do not.
+    int32_t groupDigits = 0;
+    bool grouped = false;
+    const auto groupEnds = [&] { return !grouped || groupDigits == 3; };
+    for (const char c : trimmed) {
         if (c >= '0' && c <= '9') {
             digits.push_back(c);
             seenDigit = true;
             if (seenPoint) {
                 ++fractionDigits;
-            } else if (integerDigits > 0 || c != '0') {
-                ++integerDigits;
+            } else {
+                ++groupDigits;
+                if (integerDigits > 0 || c != '0') {
+                    ++integerDigits;
+                }
             }
         } else if (c == decimalChar && !seenPoint &&
                    (type.kind != GridCellKind::Number || type.decimals > 0)) {
+            if (!groupEnds()) {
+                return false;
+            }
             seenPoint = true;
             digits.push_back('.');
         } else if (c == '-' && !negative && !seenDigit && !seenPoint) {
             negative = true;
-        } else if (c == ' ' || (c && c == thousandsChar && !seenPoint) ||
+        } else if (c && c == thousandsChar && seenDigit && !seenPoint) {
+            if (groupDigits == 0 || (grouped ? groupDigits != 3 : groupDigits > 3)) {
+                return false;
+            }
+            grouped = true;
+            groupDigits = 0;
+        } else if ((c == ' ' && (thousandsChar != ' ' || !seenDigit)) ||
                    (c && c == currencyChar && !seenDigit)) {
             continue;
         } else {
             return false;
         }
     }
-    if (!seenDigit) {
+    if (!seenDigit || (!seenPoint && !groupEnds())) {
         return false;
     }
     if (type.kind == GridCellKind::Number) {

@@ -12,8 +12,9 @@ std::string GridFormatNumber(double value, const GridCellType& type);
 // Plain: the type's decimals, "." as the decimal point, no grouping or
 // currency; an edit cell's number in its shortest exact form.
 std::string GridPlainNumber(double value, const GridCellType& type);
-// What the user typed: an optional "-", the currency and thousands
-// characters anywhere in the integer part, one decimal character. False when
+// What the user typed: an optional "-" and currency character before the
+// digits, thousands separators only between groups of three digits ("1,234",
+// "12,345.50"; not "12,5"), one decimal character. False when
 // the text is no number, has more digits or decimals than the type allows, or
 // lies outside its limits. Empty text is false too.
 bool GridParseNumber(const std::string& text, const GridCellType& type, double* value);

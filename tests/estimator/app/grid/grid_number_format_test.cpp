@@ -56,10 +56,51 @@ TEST(GridNumberFormat, TypedMoneyIsCheckedAgainstItsType)
         {"1.2.3", MoneyType(), false, 0},
         {"3-", MoneyType(), false, 0},
         {"1.234,5", MoneyType('\x80', ',', '.'), true, 1234.5},
-        {"1,5", MoneyType(), true, 15.0},  // the comma is this type's thousands separator
-        {"1.5", MoneyType('\x80', ',', '.'), true, 15.0},
         {"12.", WholeNumberType(), false, 0},
         {"0000000000000042", MoneyType(), true, 42.0},  // leading zeros are no digits
+    };
+    for (const ParseCase& c : cases) {
+        double value = -1;
+        EXPECT_EQ(GridParseNumber(c.typed, c.type, &value), c.accepted) << c.typed;
+        EXPECT_EQ(value, c.accepted ? c.value : 0.0) << c.typed;
+    }
+}
+
+// A thousands separator only ever stands between groups of three digits,
+// whichever characters the locale gives.
+TEST(GridNumberFormat, ThousandsSeparatorsOnlyGroupThreeDigits)
+{
+    const GridCellType us = MoneyType();
+    const GridCellType comma = MoneyType('$', ',', '.');
+    const GridCellType spaced = MoneyType('$', ',', ' ');
+    const ParseCase cases[] = {
+        {"1,234.50", us, true, 1234.5},
+        {"12,345", us, true, 12345.0},
+        {"-$1,234,567.89", us, true, -1234567.89},
+        {"0,123", us, true, 123.0},
+        {"12,5", us, false, 0},
+        {"1,2,3", us, false, 0},
+        {"1,5", us, false, 0},
+        {"1234,567", us, false, 0},
+        {"1,2345", us, false, 0},
+        {"1,23", us, false, 0},
+        {"1,234,56", us, false, 0},
+        {",123", us, false, 0},
+        {"123,", us, false, 0},
+        {"1,,234", us, false, 0},
+        {"1,.50", us, false, 0},
+        {"1.234,5", us, false, 0},  // the separator after the decimal point
+        {"12,345", WholeNumberType(), true, 12345.0},
+        {"12,34", WholeNumberType(), false, 0},
+        {"1.234,50", comma, true, 1234.5},
+        {"12.345", comma, true, 12345.0},
+        {"12.5", comma, false, 0},
+        {"1.2.3", comma, false, 0},
+        {"12,5", comma, true, 12.5},
+        {"1 234,50", spaced, true, 1234.5},
+        {"  12 345 ", spaced, true, 12345.0},
+        {"12 5", spaced, false, 0},
+        {"1 2 3", spaced, false, 0},
     };
     for (const ParseCase& c : cases) {
         double value = -1;

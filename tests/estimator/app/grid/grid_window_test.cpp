@@ -302,6 +302,40 @@ TEST_F(GridWindow, ATypedPriceIsTakenWholeOrRefusedWhole)
     }
 }
 
+// A separator typed anywhere but between groups of three digits is refused
+// like a letter: a beep on Enter and the cell as it was. The cell types are
+// the two ways locales write money.
+TEST_F(GridWindow, ATypedPriceGroupsItsThousandsOrIsRefused)
+{
+    SetUpWorksheet();
+    GridCellType us, comma;
+    GridMakeNumberType(&us, 12290, 12, 2, -999999999999.99, 999999999999.99, '$', '.', ',');
+    GridMakeNumberType(&comma, 12290, 12, 2, -999999999999.99, 999999999999.99, '$', ',', '.');
+    struct Case {
+        const GridCellType* type;
+        const char* typed;
+        double stored;
+    };
+    const Case cases[] = {
+        {&us, "12,5", 20},           {&us, "1,2,3", 20},          {&us, "1234,5", 20},
+        {&us, "1,23.50", 20},        {&us, "1,234.50", 1234.5},   {&us, "12,345", 12345},
+        {&us, "$1,234,567", 1234567}, {&comma, "12.5", 20},       {&comma, "1.2.3", 20},
+        {&comma, "1.234,50", 1234.5}, {&comma, "12,5", 12.5},     {&comma, "12.345", 12345},
+    };
+    for (const Case& c : cases) {
+        GridSetCellTypeOf(grid_, 3, 2, c.type);
+        GridSetNumberOf(grid_, 3, 2, 20);
+        GridSetActiveCellOf(grid_, 3, 2);
+        notices_.clear();
+        Type(c.typed);
+        ASSERT_TRUE(State()->editing) << c.typed;
+        Press(VK_RETURN);
+        EXPECT_FALSE(State()->editing) << c.typed;
+        EXPECT_EQ(Number(3, 2), c.stored) << c.typed;
+        EXPECT_EQ(notices_.size(), c.stored == 20 ? 0u : 1u) << c.typed;
+    }
+}
+
 // The edit's pixels after each key: the text starts at the cell's left
 // edge, the caret stands right after what was typed, and once the text is
 // longer than the cell its end and the caret stay in view.
