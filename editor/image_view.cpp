@@ -324,6 +324,9 @@ void HandleImageViewMouseDown(HDC dc, HWND view, UINT message, LPARAM lParam)
         DragZoomView(view);
         HoldPictureAcrossOriginMove(view, -(client.right / 2), -(client.bottom / 2));
         EndViewMouseCapture();
+        // The scroll to the clicked point moved the shown pixels; a click
+        // without a drag paints nothing of its own.
+        InvalidateImageView();
     } else if (CurrentToolId == kPanTool) {
         CaptureViewMouse(view);
         DragPanView(view);

@@ -41,7 +41,9 @@ COLORREF FillBackground(const DesignSettings* s) { return ToColorRef(s->color336
 
 bool Drawable(float v) { return v > -kLineLimit && v < kLineLimit; }
 
-int32_t Nearest(float v) { return static_cast<int32_t>(std::lround(v)); }
+// Half up on every side of zero: a whole-pixel scroll moves every vertex by
+// exactly that many pixels, as it moves the photo under the paint.
+int32_t Nearest(float v) { return static_cast<int32_t>(std::floor(v + 0.5f)); }
 
 bool IsShapedPaintRegion(const DesignObject* o)
 {

@@ -703,6 +703,14 @@ void MaterialHandleDrag(int32_t, int32_t, float, float, float, int16_t phase)
         ShowMaterialChange(o, handle);
     else if (phase == kToolPress)
         ShowMaterialChange(o, handle);
+    if (phase != kToolRelease)
+        return;
+    // The drag drew the dragged handle alone: the paint brings back the frame
+    // with all its handles.
+    ImageViewMouseCaptured = 0;
+    ReleaseCapture();
+    InvalidateImageView();
+    ShowAngleReadout(32000.0f);
 }
 
 void LockToLargerAxis(float* du, float* dv)

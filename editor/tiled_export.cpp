@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -134,12 +135,16 @@ bool PlacePictureOneToOne(Vector3* corner)
     if (!settings || !ProbePicture(&left, &top, &width))
         return false;
     settings->zoom = settings->zoom * float(PictureImageWidth) / width;
+    // Whole-pixel origins, as the view's own: the paint's edges round as
+    // they do there, and the picture lands on whole pixels.
+    ViewOrigin.x = std::round(ViewOrigin.x);
+    ViewOrigin.z = std::round(ViewOrigin.z);
     if (!ProbePicture(&left, &top, &width))
         return false;
     // Moving the scroll origin by d moves the picture by -d, both ways.
     *corner = ViewOrigin;
-    corner->x += left;
-    corner->z += top;
+    corner->x += std::round(left);
+    corner->z += std::round(top);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -33,6 +34,13 @@ constexpr int16_t kSolidDrawingFill = 2;
 constexpr int32_t kColorMask = 2;
 constexpr Rgb16 kWhite16 = {65535, 65535, 65535};
 constexpr Rgb16 kBlack16 = {0, 0, 0};
+// The picture's edge texels stay its own: a wrapping texture would blend the
+// first column with the last (GL 1.2, beyond the headers' 1.1).
+constexpr GLint kClampToEdge = 0x812F;
+
+// Half up on every side of zero, so that a whole-pixel scroll moves every
+// edge by exactly that many pixels.
+int32_t NearestPixel(float v) { return static_cast<int32_t>(std::floor(v + 0.5f)); }
 
 // Whether the current context takes a texture of the picture's own size: one
 // texel a picture pixel keeps every row and column of the photo (an exported
@@ -82,8 +90,8 @@ bool LoadPictureTexture(const char* path, GLuint name)
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, kClampToEdge);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, kClampToEdge);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
@@ -114,8 +122,7 @@ PixelBox ProjectedBox(const DesignObject* object)
     float x1 = object->modelBox.minX, y1 = 0.0f, z1 = object->modelBox.minZ;
     float x2 = object->modelBox.maxX, y2 = 0.0f, z2 = object->modelBox.maxZ;
     ProjectSegmentToView(&x1, &y1, &z1, &x2, &y2, &z2, 0);
-    return PixelBox{static_cast<int32_t>(x1 + 0.5f), static_cast<int32_t>(y1 + 0.5f),
-                    static_cast<int32_t>(x2 + 0.5f) + 1, static_cast<int32_t>(y2 + 0.5f) + 1};
+    return PixelBox{NearestPixel(x1), NearestPixel(y1), NearestPixel(x2) + 1, NearestPixel(y2) + 1};
 }
 
 // Pixel access to the target's bitmap, a bottom-up DIB section.
@@ -300,9 +307,9 @@ void DrawPictureQuad(SceneFace* face)
     const int32_t id = face->textures[0].materialId;
     PictureTextureName = id;
     // u runs from 1 to 0 along the base line; a picture carries the flip
-    // byte set as every new object does, and reads as its file with -u.
-    const float horizontal = owner->horizontalFlip ? -1.0f : 1.0f;
-    const float vertical = -1.0f;
+    // byte set as every new object does, and reads as its file with 1 - u.
+    // v runs 0 at the top to 1 at the bottom, the texture's rows bottom up.
+    const bool asFile = owner->horizontalFlip != 0;
     const GLuint name = PictureGlName(id);
     if (name && !glIsTexture(name) && ProgramFolder) {
         if (!LoadPictureTexture(owner->text, name))
@@ -311,6 +318,8 @@ void DrawPictureQuad(SceneFace* face)
     if (name) {
         glEnable(GL_TEXTURE_2D);
         glBindTexture(GL_TEXTURE_2D, name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, kClampToEdge);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, kClampToEdge);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
@@ -328,14 +337,9 @@ void DrawPictureQuad(SceneFace* face)
     float* box = PictureScreenBox;   // min y, min x, max y, max x
     box[0] = box[1] = 100000.0f;
     box[2] = box[3] = -100000.0f;
-    for (const MeshNode* node = face->firstNode; node; node = node->next) {
-        glBegin(GL_POLYGON);
-        glColor4ub(255, 255, 255, 255);
+    for (const MeshNode* node = face->firstNode; node; node = node->next)
         for (int32_t i = 0; i < node->vertexCount; ++i) {
             const OutlineVertex& v = node->vertices[i];
-            if (name)
-                glTexCoord2f(horizontal * v.u, vertical * v.v);
-            glVertex3f(v.x, -v.y, v.z);
             GLdouble wx = 0, wy = 0, wz = 0;
             gluProject(v.x, -v.y, v.z, modelView, projection, viewport, &wx, &wy, &wz);
             const auto sx = static_cast<float>(wx);
@@ -345,8 +349,30 @@ void DrawPictureQuad(SceneFace* face)
             box[2] = std::max(box[2], sy);
             box[3] = std::max(box[3], sx);
         }
+    // The picture's corner goes to a pixel corner, so that at one texel a
+    // pixel each pixel's centre samples one texel's centre. The frame's
+    // volume is the view in pixels: a shift in eye space is one on screen.
+    const float dx = box[1] < box[3] ? static_cast<float>(std::floor(box[1] + 0.5f)) - box[1] : 0.0f;
+    const float dy = box[0] < box[2] ? static_cast<float>(std::floor(box[0] + 0.5f)) - box[0] : 0.0f;
+    box[0] += dy, box[2] += dy;
+    box[1] += dx, box[3] += dx;
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(dx, -dy, 0.0f);
+    glMultMatrixd(modelView);
+    for (const MeshNode* node = face->firstNode; node; node = node->next) {
+        glBegin(GL_POLYGON);
+        glColor4ub(255, 255, 255, 255);
+        for (int32_t i = 0; i < node->vertexCount; ++i) {
+            const OutlineVertex& v = node->vertices[i];
+            if (name)
+                glTexCoord2f(asFile ? 1.0f - v.u : v.u, 1.0f - v.v);
+            glVertex3f(v.x, -v.y, v.z);
+        }
         glEnd();
     }
+    glPopMatrix();
     if (name)
         glDisable(GL_TEXTURE_2D);
 }

@@ -76,8 +76,9 @@ void DrawReplicateFace(SceneFace* face)
                                                   : left + (right - left) * v.u;
             const float t = owner->orientation ? bottom - (bottom - top) * v.v
                                                : top + (bottom - top) * v.v;
+            // The photo's texture stops at its edges: its rows run bottom up.
             if (textured)
-                glTexCoord2f(s, -t);
+                glTexCoord2f(s, 1.0f - t);
             glVertex3f(v.x, -v.z, 0.0f);
         }
         glEnd();

@@ -51,13 +51,17 @@ TEST_F(ImageViewTest, ASelectedPaintRegionInThePicturePlaneShowsFourRedHandlesAn
         EXPECT_NE(PixelAt(corner.x, corner.y - 4), kRed);
         EXPECT_NE(PixelAt(corner.x, corner.y + 4), kRed);
     }
-    // No dotted box along the edges between the handles.
+    // No dotted box along the edges between the handles: the top row is
+    // the region's own, recoloured as inside it (an inverted box would not be).
+    const COLORREF inside = PixelAt(0, -50);
+    EXPECT_NE(inside, background);
     for (int x = -90; x <= 90; x += 7)
-        EXPECT_EQ(PixelAt(x, -60), background) << x;
+        EXPECT_EQ(PixelAt(x, -60), inside) << x;
     // Deselected, the next paint shows no handles.
     SetSelectionOnLayer(layer, kSelectOff, 0);
     Repaint();
-    EXPECT_EQ(PixelAt(-100, -60), background);
+    EXPECT_EQ(PixelAt(-100, -60), inside);
+    EXPECT_EQ(PixelAt(-101, -61), background);
     (void)region;
 }
 

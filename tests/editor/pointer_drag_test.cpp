@@ -488,6 +488,63 @@ TEST_F(PointerDragTest, TheWheelAndTheZoomToolKeepThePointUnderThePointerForAnyE
     }
 }
 
+TEST_F(PointerDragTest, AZoomToolClickWithoutADragShowsThePictureOnceAboutTheMiddle)
+{
+    DesignSettings* s = document->settings;
+    const COLORREF mark = RGB(0x12, 0x34, 0x56);
+    RECT client{};
+    GetClientRect(view, &client);
+    const POINT middle = {client.right / 2, client.bottom / 2};
+    const struct {
+        const char* label;
+        float left, top, right, bottom;
+        bool scrolls;   // the bars reach the clicked point
+    } designs[] = {
+        {"a design larger than the view", -2400, -2400, 2400, 2400, true},
+        {"a design smaller than the view", -300, -250, 300, 250, false},
+    };
+    for (const auto& d : designs) {
+        SCOPED_TRACE(d.label);
+        while (layer->firstObject)
+            DeleteObject(layer->firstObject);
+        s->extentLeft = d.left;
+        s->extentTop = d.top;
+        s->extentRight = d.right;
+        s->extentBottom = d.bottom;
+        s->zoom = 1.0f;
+        CenterViewOnDesign();
+        // A mark where the view shows 200 left of the middle and 120 below it.
+        POINT at = {middle.x - 200, middle.y + 120};
+        HDC dc = GetDC(view);
+        DPtoLP(dc, &at, 1);
+        ReleaseDC(view, dc);
+        const float mx = static_cast<float>(at.x) + ViewOrigin.x, mz = static_cast<float>(at.y) + ViewOrigin.z;
+        AddPaintRectangle(layer, PaintFill, mx - 10, mz - 10, mx + 10, mz + 10, Rgb16{0x1212, 0x3434, 0x5656}, 0);
+        RebuildScene();
+        Repaint();
+        const int area = CountOf(ReadWindow(view), Rgb(mark));
+        ASSERT_GT(area, 300);
+        POINT onScreen = ColourCentre(view, mark);
+        ClientToScreen(view, &onScreen);
+
+        CurrentToolId = 201;
+        ASSERT_TRUE(RunPointer(At(onScreen) + " sleep 0.3 click 1 sleep 0.3"));
+        CurrentToolId = 200;
+        UpdateWindow(view);
+        GdiFlush();
+        const Pixels shown = ReadWindow(view);
+        SaveWindowScreenshot(frame, "ZOOM_CLICK_SCREENSHOT", false);
+        EXPECT_EQ(CountOf(shown, Rgb(mark)), area) << "one mark, no copy left where it was";
+        if (d.scrolls) {
+            const POINT now = ColourCentre(view, mark);
+            EXPECT_NEAR(now.x, middle.x, 2);
+            EXPECT_NEAR(now.y, middle.y, 2);
+        }
+        Repaint();
+        EXPECT_TRUE(ReadWindow(view).values == shown.values) << "the view is what a full paint shows";
+    }
+}
+
 // Where the frame of the selected material rectangle over x -100..100 and
 // z -60..60 (view units at zoom 1, centred) puts a point given along its
 // rotated across and down axes.
@@ -528,12 +585,21 @@ TEST_F(PointerDragTest, TheFiveMaterialHandlesOfASelectedMaterialObjectFollowThe
         EXPECT_EQ(PixelAt(lowerMiddle.x, lowerMiddle.y), RGB(255, 255, 0)) << "the frame's edge handle";
         if (angle != 0.0f)
             SaveWindowScreenshot(frame, "MATERIAL_FRAME_SCREENSHOT", false);
+        // After every drag the paint brings back all the handles: the corner
+        // ones (green), the edge ones (yellow) and the rotation arrow (blue).
         const auto drag = [this](POINT from, POINT to) {
             ASSERT_TRUE(DragPointer(ScreenPointOf(from.x, from.y), ScreenPointOf(to.x, to.y)));
+            UpdateWindow(view);
+            GdiFlush();
+            const Pixels shown = ReadWindow(view);
+            for (const COLORREF handle : {RGB(0, 255, 0), RGB(255, 255, 0), RGB(0, 0, 255)})
+                EXPECT_GT(CountOf(shown, Rgb(handle)), 0) << "handle colour " << std::hex << handle;
         };
         // The edge handles set the offset across the frame: 30 to the right
         // of the lower one, then 50 to the right of the upper one.
         drag(lowerMiddle, AlongFrame(30, -60, angle));
+        if (angle != 0.0f)
+            SaveWindowScreenshot(frame, "MATERIAL_DRAG_SCREENSHOT", false);
         EXPECT_NEAR(values[0], -30.0f, 1.0f);
         drag(AlongFrame(30, 60, angle), AlongFrame(50, 60, angle));
         EXPECT_NEAR(values[0], -50.0f, 1.0f);
