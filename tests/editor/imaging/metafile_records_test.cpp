@@ -78,10 +78,10 @@ Bytes EnhancedMetafile()
 
 // An enhanced metafile of 40 x 30 with a record of each common kind, four
 // object slots: red squares by a polygon and a 16-bit poly-polygon, a green
-// region fill, a blue 2 x 2 bitmap stretched to 8 x 8 at (30, 20), text, a
+// region fill, a blue 2 x 2 bitmap stretched to 8 x 8 at (30, 20), text at (2, 17), a
 // comment. Each case below changes one record; `at` names it.
 namespace emf {
-enum At { Clip, Brush, Select, NoPen, Square, Squares, Green, Fill, Bitmap, Text, Note, Delete, Count };
+enum class At { Clip, Brush, Select, NoPen, Square, Squares, Green, Fill, Bitmap, Text, Note, Delete, Count };
 
 MetafileBytes Brush(uint32_t slot, uint32_t colour, uint32_t style = 0, uint32_t hatch = 0)
 {
@@ -118,7 +118,7 @@ MetafileBytes Bitmap() { return Bitmap(80, 40, 120, 16); }
 MetafileBytes Text(uint32_t chars, uint32_t textAt, uint32_t spacingAt)
 {
     Fields f;
-    f.longs({0, 0, 39, 29, 1, 0, 0, 20, 20, chars, textAt, 0, 0, 0, 0, 0, spacingAt});
+    f.longs({0, 0, 39, 29, 1, 0, 0, 2, 17, chars, textAt, 0, 0, 0, 0, 0, spacingAt});
     f.words({'H', 'i'}).longs({6, 6});
     return EnhancedRecord(84, f);
 }
@@ -146,14 +146,14 @@ Bytes File(std::vector<MetafileBytes> records) { return EnhancedFile(records, 4,
 Bytes With(At at, MetafileBytes record)
 {
     std::vector<MetafileBytes> records = Records();
-    records[at] = std::move(record);
+    records[size_t(at)] = std::move(record);
     return File(records);
 }
 }  // namespace emf
 
 // The same picture as a plain metafile of 40 x 30 with four object slots.
 namespace wmf {
-enum At { Brush, Select, Pen, SelectPen, Square, Squares, Region, Green, Fill, Bitmap, Text, ExtText, Delete, Again, Count };
+enum class At { Brush, Select, Pen, SelectPen, Square, Squares, Region, Green, Fill, Bitmap, Text, ExtText, Delete, Again, Count };
 
 MetafileBytes Brush(uint32_t colour, uint32_t style = 0, uint32_t hatch = 0)
 {
@@ -183,10 +183,10 @@ MetafileBytes Bitmap(MetafileBytes dib = SolidDib(2, 2, 0x0000FF))
 {
     return PlainRecord(0x0F43, Fields().u32(0x00CC0020).words({0, 2, 2, 0, 0, 8, 8, 20, 30}).raw(dib));
 }
-MetafileBytes Text(uint32_t chars) { return PlainRecord(0x0521, Fields().words({chars, 'H' | 'i' << 8, 20, 20})); }
+MetafileBytes Text(uint32_t chars) { return PlainRecord(0x0521, Fields().words({chars, 'H' | 'i' << 8, 17, 2})); }
 MetafileBytes ExtText(uint32_t chars)
 {
-    return PlainRecord(0x0A32, Fields().words({22, 20, chars, 0, 'H' | 'i' << 8, 6, 6}));
+    return PlainRecord(0x0A32, Fields().words({17, 2, chars, 0, 'H' | 'i' << 8, 6, 6}));
 }
 
 std::vector<MetafileBytes> Records()
@@ -200,7 +200,7 @@ std::vector<MetafileBytes> Records()
         Squares(4),
         Region(1, 2),                                                       // slot 2
         Brush(0x00FF00),                                                    // slot 3
-        PlainRecord(0x0228, Fields().words({2, 3})),
+        PlainRecord(0x0228, Fields().words({3, 2})),                        // brush, region
         Bitmap(),
         Text(2),
         ExtText(2),
@@ -216,7 +216,7 @@ Bytes File(const std::vector<MetafileBytes>& records, uint32_t objects = 4)
 Bytes With(At at, MetafileBytes record)
 {
     std::vector<MetafileBytes> records = Records();
-    records[at] = std::move(record);
+    records[size_t(at)] = std::move(record);
     return File(records);
 }
 }  // namespace wmf
@@ -290,7 +290,7 @@ TEST_F(MetafileRecordsTest, RecordsOfEachKindAreDrawn)
         EXPECT_EQ(pixel(15, 13), 0xFF0000u) << "poly-polygon, second";
         EXPECT_EQ(pixel(25, 5), 0x00FF00u) << "region";
         EXPECT_EQ(pixel(33, 23), 0x0000FFu) << "bitmap";
-        EXPECT_EQ(pixel(5, 25), 0xFFFFFFu) << "nothing drawn";
+        EXPECT_EQ(pixel(25, 25), 0xFFFFFFu) << "nothing drawn";
         GlobalFree(block);
     }
 }
@@ -304,79 +304,79 @@ TEST_F(MetafileRecordsTest, RecordsWhoseFieldsReachPastThemAreRefused)
         Bytes bytes;
     } cases[] = {
         // Object indexes against the header's four slots.
-        {"brush made in slot 0x7FFF", "a.emf", emf::With(emf::Brush, emf::Brush(0x7FFF, 0xFF))},
-        {"brush made in slot 4", "a.emf", emf::With(emf::Brush, emf::Brush(4, 0xFF))},
-        {"brush made in the metafile's own slot 0", "a.emf", emf::With(emf::Brush, emf::Brush(0, 0xFF))},
-        {"pen made in slot 0x7FFF", "a.emf", emf::With(emf::Brush, EnhancedRecord(38, Fields().longs({0x7FFF, 0, 1, 0, 0})))},
-        {"font made in slot 9", "a.emf", emf::With(emf::Brush, EnhancedRecord(82, Fields().u32(9).raw(Bytes(92, 0))))},
-        {"palette made in slot 9", "a.emf", emf::With(emf::Brush, EnhancedRecord(49, Fields().u32(9).words({0x300, 1}).u32(0)))},
+        {"brush made in slot 0x7FFF", "a.emf", emf::With(emf::At::Brush, emf::Brush(0x7FFF, 0xFF))},
+        {"brush made in slot 4", "a.emf", emf::With(emf::At::Brush, emf::Brush(4, 0xFF))},
+        {"brush made in the metafile's own slot 0", "a.emf", emf::With(emf::At::Brush, emf::Brush(0, 0xFF))},
+        {"pen made in slot 0x7FFF", "a.emf", emf::With(emf::At::Brush, EnhancedRecord(38, Fields().longs({0x7FFF, 0, 1, 0, 0})))},
+        {"font made in slot 9", "a.emf", emf::With(emf::At::Brush, EnhancedRecord(82, Fields().u32(9).raw(Bytes(92, 0))))},
+        {"palette made in slot 9", "a.emf", emf::With(emf::At::Brush, EnhancedRecord(49, Fields().u32(9).words({0x300, 1}).u32(0)))},
         {"pattern brush made in slot 9", "a.emf",
-         emf::With(emf::Brush, EnhancedRecord(94, Fields().longs({9, 0, 32, 40, 72, 16}).raw(SolidDib(2, 2, 0xFF))))},
-        {"object selected from slot 0x7FFF", "a.emf", emf::With(emf::Select, EnhancedRecord(37, Fields().u32(0x7FFF)))},
-        {"object deleted from slot 4", "a.emf", emf::With(emf::Delete, EnhancedRecord(40, Fields().u32(4)))},
-        {"stock object deleted", "a.emf", emf::With(emf::Delete, EnhancedRecord(40, Fields().u32(stock | 5)))},
-        {"region filled with a brush of slot 7", "a.emf", emf::With(emf::Fill, emf::Fill(7, 1))},
-        {"brush of a pattern held at an address", "a.emf", emf::With(emf::Brush, emf::Brush(1, 0x12345678, 6))},
-        {"brush of hatch style 99", "a.emf", emf::With(emf::Brush, emf::Brush(1, 0xFF, 2, 99))},
+         emf::With(emf::At::Brush, EnhancedRecord(94, Fields().longs({9, 0, 32, 40, 72, 16}).raw(SolidDib(2, 2, 0xFF))))},
+        {"object selected from slot 0x7FFF", "a.emf", emf::With(emf::At::Select, EnhancedRecord(37, Fields().u32(0x7FFF)))},
+        {"object deleted from slot 4", "a.emf", emf::With(emf::At::Delete, EnhancedRecord(40, Fields().u32(4)))},
+        {"stock object deleted", "a.emf", emf::With(emf::At::Delete, EnhancedRecord(40, Fields().u32(stock | 5)))},
+        {"region filled with a brush of slot 7", "a.emf", emf::With(emf::At::Fill, emf::Fill(7, 1))},
+        {"brush of a pattern held at an address", "a.emf", emf::With(emf::At::Brush, emf::Brush(1, 0x12345678, 6))},
+        {"brush of hatch style 99", "a.emf", emf::With(emf::At::Brush, emf::Brush(1, 0xFF, 2, 99))},
         // Points.
-        {"polygon of 0x40000000 points holding 4", "a.emf", emf::With(emf::Square, emf::Polygon(0x40000000))},
-        {"polygon of 5 points holding 4", "a.emf", emf::With(emf::Square, emf::Polygon(5))},
-        {"poly-polygon of 0x40000000 polygons", "a.emf", emf::With(emf::Squares, emf::Squares(0x40000000, 8, 4))},
-        {"poly-polygon of 9 points holding 8", "a.emf", emf::With(emf::Squares, emf::Squares(2, 9, 4))},
-        {"poly-polygon whose counts add up past its points", "a.emf", emf::With(emf::Squares, emf::Squares(2, 8, 5))},
-        {"poly-polygon whose first count is 0x7FFFFFFF", "a.emf", emf::With(emf::Squares, emf::Squares(2, 8, 0x7FFFFFFF))},
+        {"polygon of 0x40000000 points holding 4", "a.emf", emf::With(emf::At::Square, emf::Polygon(0x40000000))},
+        {"polygon of 5 points holding 4", "a.emf", emf::With(emf::At::Square, emf::Polygon(5))},
+        {"poly-polygon of 0x40000000 polygons", "a.emf", emf::With(emf::At::Squares, emf::Squares(0x40000000, 8, 4))},
+        {"poly-polygon of 9 points holding 8", "a.emf", emf::With(emf::At::Squares, emf::Squares(2, 9, 4))},
+        {"poly-polygon whose counts add up past its points", "a.emf", emf::With(emf::At::Squares, emf::Squares(2, 8, 5))},
+        {"poly-polygon whose first count is 0x7FFFFFFF", "a.emf", emf::With(emf::At::Squares, emf::Squares(2, 8, 0x7FFFFFFF))},
         // Text.
-        {"text of 0x7FFFFFFF characters outside the record", "a.emf", emf::With(emf::Text, emf::Text(0x7FFFFFFF, 0x10000, 80))},
-        {"text of 3 characters holding 2", "a.emf", emf::With(emf::Text, emf::Text(3, 76, 80))},
-        {"text offset past the record", "a.emf", emf::With(emf::Text, emf::Text(2, 0x7FFFFFF0, 80))},
-        {"spacing offset past the record", "a.emf", emf::With(emf::Text, emf::Text(2, 76, 88))},
+        {"text of 0x7FFFFFFF characters outside the record", "a.emf", emf::With(emf::At::Text, emf::Text(0x7FFFFFFF, 0x10000, 80))},
+        {"text of 3 characters holding 2", "a.emf", emf::With(emf::At::Text, emf::Text(3, 76, 80))},
+        {"text offset past the record", "a.emf", emf::With(emf::At::Text, emf::Text(2, 0x7FFFFFF0, 80))},
+        {"spacing offset past the record", "a.emf", emf::With(emf::At::Text, emf::Text(2, 76, 88))},
         // Bitmaps.
-        {"bitmap header past the record", "a.emf", emf::With(emf::Bitmap, emf::Bitmap(0x100000, 40, 120, 16))},
-        {"bitmap rows past the record", "a.emf", emf::With(emf::Bitmap, emf::Bitmap(80, 40, 0x7FFFFFFF, 16))},
-        {"bitmap rows shorter than the picture", "a.emf", emf::With(emf::Bitmap, emf::Bitmap(80, 40, 120, 8))},
+        {"bitmap header past the record", "a.emf", emf::With(emf::At::Bitmap, emf::Bitmap(0x100000, 40, 120, 16))},
+        {"bitmap rows past the record", "a.emf", emf::With(emf::At::Bitmap, emf::Bitmap(80, 40, 0x7FFFFFFF, 16))},
+        {"bitmap rows shorter than the picture", "a.emf", emf::With(emf::At::Bitmap, emf::Bitmap(80, 40, 120, 8))},
         {"bitmap of 2 x 1000 rows holding 2", "a.emf",
-         [] { MetafileBytes dib = SolidDib(2, 2, 0xFF); dib[8] = 0xE8, dib[9] = 0x03; return emf::With(emf::Bitmap, emf::Bitmap(80, 40, 120, 16, dib)); }()},
-        {"bitmap header of 0 bytes", "a.emf", emf::With(emf::Bitmap, emf::Bitmap(80, 0, 120, 16))},
+         [] { MetafileBytes dib = SolidDib(2, 2, 0xFF); dib[8] = 0xE8, dib[9] = 0x03; return emf::With(emf::At::Bitmap, emf::Bitmap(80, 40, 120, 16, dib)); }()},
+        {"bitmap header of 0 bytes", "a.emf", emf::With(emf::At::Bitmap, emf::Bitmap(80, 0, 120, 16))},
         {"bitmap header saying 0x7FFF bytes", "a.emf",
-         [] { MetafileBytes dib = SolidDib(2, 2, 0xFF); dib[0] = 0xFF, dib[1] = 0x7F; return emf::With(emf::Bitmap, emf::Bitmap(80, 40, 120, 16, dib)); }()},
+         [] { MetafileBytes dib = SolidDib(2, 2, 0xFF); dib[0] = 0xFF, dib[1] = 0x7F; return emf::With(emf::At::Bitmap, emf::Bitmap(80, 40, 120, 16, dib)); }()},
         {"bitmap of a 256-colour table in 40 bytes", "a.emf",
-         [] { MetafileBytes dib = SolidDib(2, 2, 0xFF); dib[14] = 8; return emf::With(emf::Bitmap, emf::Bitmap(80, 40, 120, 16, dib)); }()},
+         [] { MetafileBytes dib = SolidDib(2, 2, 0xFF); dib[14] = 8; return emf::With(emf::At::Bitmap, emf::Bitmap(80, 40, 120, 16, dib)); }()},
         // Regions, comments, escapes, unknown records.
-        {"region of 5 rectangles holding 1", "a.emf", emf::With(emf::Fill, emf::Fill(2, 5))},
-        {"region header of 0x7FFF bytes", "a.emf", emf::With(emf::Fill, emf::Fill(2, 1, 0x7FFF))},
-        {"clip region longer than its record", "a.emf", emf::With(emf::Clip, EnhancedRecord(75, Fields().longs({48, 5})))},
-        {"comment longer than its record", "a.emf", emf::With(emf::Note, emf::Note(5))},
-        {"comment of 0xFFFFFFFF bytes", "a.emf", emf::With(emf::Note, emf::Note(0xFFFFFFFF))},
-        {"escape longer than its record", "a.emf", emf::With(emf::Note, EnhancedRecord(106, Fields().longs({0x1000, 100})))},
-        {"record of an unknown type", "a.emf", emf::With(emf::Note, EnhancedRecord(200, Fields().u32(0)))},
-        {"second header", "a.emf", emf::With(emf::Note, EnhancedRecord(1, Bytes(80, 0)))},
+        {"region of 5 rectangles holding 1", "a.emf", emf::With(emf::At::Fill, emf::Fill(2, 5))},
+        {"region header of 0x7FFF bytes", "a.emf", emf::With(emf::At::Fill, emf::Fill(2, 1, 0x7FFF))},
+        {"clip region longer than its record", "a.emf", emf::With(emf::At::Clip, EnhancedRecord(75, Fields().longs({48, 5})))},
+        {"comment longer than its record", "a.emf", emf::With(emf::At::Note, emf::Note(5))},
+        {"comment of 0xFFFFFFFF bytes", "a.emf", emf::With(emf::At::Note, emf::Note(0xFFFFFFFF))},
+        {"escape longer than its record", "a.emf", emf::With(emf::At::Note, EnhancedRecord(106, Fields().longs({0x1000, 100})))},
+        {"record of an unknown type", "a.emf", emf::With(emf::At::Note, EnhancedRecord(200, Fields().u32(0)))},
+        {"second header", "a.emf", emf::With(emf::At::Note, EnhancedRecord(1, Bytes(80, 0)))},
 
         // Plain: slots against the header's four; a fifth object has no slot.
-        {"object selected from slot 4", "a.wmf", wmf::With(wmf::Select, wmf::Select(4))},
-        {"object selected from slot 0x7FFF", "a.wmf", wmf::With(wmf::Select, wmf::Select(0x7FFF))},
-        {"object deleted from slot 0x7FFF", "a.wmf", wmf::With(wmf::Delete, PlainRecord(0x01F0, Fields().u16(0x7FFF)))},
-        {"region filled from slot 9", "a.wmf", wmf::With(wmf::Fill, PlainRecord(0x0228, Fields().words({9, 3})))},
-        {"fifth object of four slots", "a.wmf", wmf::With(wmf::Delete, wmf::Brush(0xFF))},
-        {"brush of a pattern held at a handle", "a.wmf", wmf::With(wmf::Brush, wmf::Brush(0xFF, 5, 0x1234))},
+        {"object selected from slot 4", "a.wmf", wmf::With(wmf::At::Select, wmf::Select(4))},
+        {"object selected from slot 0x7FFF", "a.wmf", wmf::With(wmf::At::Select, wmf::Select(0x7FFF))},
+        {"object deleted from slot 0x7FFF", "a.wmf", wmf::With(wmf::At::Delete, PlainRecord(0x01F0, Fields().u16(0x7FFF)))},
+        {"region filled from slot 9", "a.wmf", wmf::With(wmf::At::Fill, PlainRecord(0x0228, Fields().words({9, 3})))},
+        {"fifth object of four slots", "a.wmf", wmf::With(wmf::At::Delete, wmf::Brush(0xFF))},
+        {"brush of a pattern held at a handle", "a.wmf", wmf::With(wmf::At::Brush, wmf::Brush(0xFF, 5, 0x1234))},
         // Points.
-        {"polygon of 32767 points holding 4", "a.wmf", wmf::With(wmf::Square, wmf::Polygon(0x0324, 32767))},
-        {"polyline of 5 points holding 4", "a.wmf", wmf::With(wmf::Square, wmf::Polygon(0x0325, 5))},
-        {"poly-polygon whose counts add up past its points", "a.wmf", wmf::With(wmf::Squares, wmf::Squares(5))},
-        {"poly-polygon whose first count is 65535", "a.wmf", wmf::With(wmf::Squares, wmf::Squares(65535))},
+        {"polygon of 32767 points holding 4", "a.wmf", wmf::With(wmf::At::Square, wmf::Polygon(0x0324, 32767))},
+        {"polyline of 5 points holding 4", "a.wmf", wmf::With(wmf::At::Square, wmf::Polygon(0x0325, 5))},
+        {"poly-polygon whose counts add up past its points", "a.wmf", wmf::With(wmf::At::Squares, wmf::Squares(5))},
+        {"poly-polygon whose first count is 65535", "a.wmf", wmf::With(wmf::At::Squares, wmf::Squares(65535))},
         // Text, bitmaps, regions, escapes, unknown records.
-        {"text of 40 characters holding 2", "a.wmf", wmf::With(wmf::Text, wmf::Text(40))},
-        {"text of 3 characters holding 2", "a.wmf", wmf::With(wmf::ExtText, wmf::ExtText(3))},
-        {"text of 32767 characters holding 2", "a.wmf", wmf::With(wmf::ExtText, wmf::ExtText(32767))},
+        {"text of 40 characters holding 2", "a.wmf", wmf::With(wmf::At::Text, wmf::Text(40))},
+        {"text of 3 characters holding 2", "a.wmf", wmf::With(wmf::At::ExtText, wmf::ExtText(3))},
+        {"text of 32767 characters holding 2", "a.wmf", wmf::With(wmf::At::ExtText, wmf::ExtText(32767))},
         {"bitmap of 2 x 1000 rows holding 2", "a.wmf",
-         [] { MetafileBytes dib = SolidDib(2, 2, 0xFF); dib[8] = 0xE8, dib[9] = 0x03; return wmf::With(wmf::Bitmap, wmf::Bitmap(dib)); }()},
+         [] { MetafileBytes dib = SolidDib(2, 2, 0xFF); dib[8] = 0xE8, dib[9] = 0x03; return wmf::With(wmf::At::Bitmap, wmf::Bitmap(dib)); }()},
         {"bitmap header saying 0x7FFF bytes", "a.wmf",
-         [] { MetafileBytes dib = SolidDib(2, 2, 0xFF); dib[0] = 0xFF, dib[1] = 0x7F; return wmf::With(wmf::Bitmap, wmf::Bitmap(dib)); }()},
+         [] { MetafileBytes dib = SolidDib(2, 2, 0xFF); dib[0] = 0xFF, dib[1] = 0x7F; return wmf::With(wmf::At::Bitmap, wmf::Bitmap(dib)); }()},
         {"bitmap of 8 bits without its colour table", "a.wmf",
-         [] { MetafileBytes dib = SolidDib(2, 2, 0xFF); dib[14] = 8; return wmf::With(wmf::Bitmap, wmf::Bitmap(dib)); }()},
-        {"region of 2 scans holding 1", "a.wmf", wmf::With(wmf::Region, wmf::Region(2, 2))},
-        {"region scan of 40 values holding 2", "a.wmf", wmf::With(wmf::Region, wmf::Region(1, 40))},
-        {"escape longer than its record", "a.wmf", wmf::With(wmf::Text, PlainRecord(0x0626, Fields().words({0x1000, 100, 0})))},
-        {"record of an unknown function", "a.wmf", wmf::With(wmf::Text, PlainRecord(0x0999, Fields().words({0, 0})))},
+         [] { MetafileBytes dib = SolidDib(2, 2, 0xFF); dib[14] = 8; return wmf::With(wmf::At::Bitmap, wmf::Bitmap(dib)); }()},
+        {"region of 2 scans holding 1", "a.wmf", wmf::With(wmf::At::Region, wmf::Region(2, 2))},
+        {"region scan of 40 values holding 2", "a.wmf", wmf::With(wmf::At::Region, wmf::Region(1, 40))},
+        {"escape longer than its record", "a.wmf", wmf::With(wmf::At::Text, PlainRecord(0x0626, Fields().words({0x1000, 100, 0})))},
+        {"record of an unknown function", "a.wmf", wmf::With(wmf::At::Text, PlainRecord(0x0999, Fields().words({0, 0})))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
