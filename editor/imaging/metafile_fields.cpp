@@ -273,14 +273,11 @@ bool EnhancedCheck::Fits(uint32_t type) const
         return AtLeast(608) && Slot(8) && r_.Holds(608, r_.U32(604));
     case 93: case 94:  // mono and pattern brushes: colour use 12, bitmap fields 16
         return AtLeast(32) && Slot(8) && DibFieldsFit(r_, 16, r_.U32(12), false);
-    case 95: {  // extended pen: bitmap fields 12, brush style 36, hatch 44, style entries 48
-        if (!AtLeast(52) || !Slot(8) || !r_.Holds(52, uint64_t{r_.U32(48)} * 4))
-            return false;
-        const bool bitmap = r_.U32(12) != 0 || r_.U32(16) != 0;
-        if (bitmap)
-            return DibFieldsFit(r_, 12, kRgbColours, false);
-        return SolidOrHatched(r_.U32(36), r_.U32(44));
-    }
+    case 95:  // extended pen: bitmap fields 12, brush style 36, hatch 44, style entries 48
+        // The player makes a pattern pen's brush from the hatch field as an
+        // address, whatever bitmap the record holds: only plain brush styles.
+        return AtLeast(52) && Slot(8) && r_.Holds(52, uint64_t{r_.U32(48)} * 4) &&
+               SolidOrHatched(r_.U32(36), r_.U32(44)) && (r_.U32(16) == 0 || DibFieldsFit(r_, 12, kRgbColours, false));
     case 70:  // comment: data length 8
         return AtLeast(12) && r_.Holds(12, r_.U32(8));
     case 71:  // fill region: data length 24, brush 28, region 32
@@ -497,18 +494,21 @@ bool EnhancedRecordFits(const uint8_t* record, size_t bytes, uint32_t handles)
     return bytes >= 8 && EnhancedCheck(r, handles).Fits(r.U32(0));
 }
 
-PlainObjectTable::PlainObjectTable(uint32_t slots) : used_(slots, 0)
-{
-    for (uint32_t slot = 0; slot < slots; ++slot)
-        free_.insert(free_.end(), slot);
-}
+PlainObjectTable::PlainObjectTable(uint32_t slots) : used_(slots, 0) {}
 
+// Slots past `fresh_` were never taken; every freed slot lies below it.
 bool PlainObjectTable::Take()
 {
-    if (free_.empty())
+    uint32_t slot = fresh_;
+    if (!freed_.empty()) {
+        slot = *freed_.begin();
+        freed_.erase(freed_.begin());
+    } else if (fresh_ < used_.size()) {
+        ++fresh_;
+    } else {
         return false;
-    used_[*free_.begin()] = 1;
-    free_.erase(free_.begin());
+    }
+    used_[slot] = 1;
     return true;
 }
 
@@ -517,7 +517,7 @@ bool PlainObjectTable::Free(uint32_t slot)
     if (!Has(slot))
         return false;
     if (used_[slot])
-        used_[slot] = 0, free_.insert(slot);
+        used_[slot] = 0, freed_.insert(slot);
     return true;
 }
 

@@ -23,7 +23,8 @@ public:
 
 private:
     std::vector<uint8_t> used_;
-    std::set<uint32_t> free_;
+    std::set<uint32_t> freed_;
+    uint32_t fresh_ = 0;
 };
 
 // A plain record of `bytes` bytes (length in words, function, parameters),

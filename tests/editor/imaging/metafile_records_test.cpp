@@ -81,7 +81,7 @@ Bytes EnhancedMetafile()
 // region fill, a blue 2 x 2 bitmap stretched to 8 x 8 at (30, 20), text at (2, 17), a
 // comment. Each case below changes one record; `at` names it.
 namespace emf {
-enum class At { Clip, Brush, Select, NoPen, Square, Squares, Green, Fill, Bitmap, Text, Note, Delete, Count };
+enum class At { Clip, Brush, Select, NoPen, Square, Squares, Green, Fill, Bitmap, Text, Note, Delete, Pen, Count };
 
 MetafileBytes Brush(uint32_t slot, uint32_t colour, uint32_t style = 0, uint32_t hatch = 0)
 {
@@ -122,6 +122,11 @@ MetafileBytes Text(uint32_t chars, uint32_t textAt, uint32_t spacingAt)
     f.words({'H', 'i'}).longs({6, 6});
     return EnhancedRecord(84, f);
 }
+// An extended pen in `slot`: no bitmap, width 1, the brush style given, no style entries.
+MetafileBytes Pen(uint32_t slot, uint32_t brushStyle)
+{
+    return EnhancedRecord(95, Fields().longs({slot, 0, 0, 0, 0, 0, 1, brushStyle, 0, 0x12345678, 0}));
+}
 MetafileBytes Note(uint32_t bytes) { return EnhancedRecord(70, Fields().u32(bytes).longs({0x74736574})); }
 
 std::vector<MetafileBytes> Records()
@@ -139,6 +144,7 @@ std::vector<MetafileBytes> Records()
         Text(2, 76, 80),
         Note(4),
         EnhancedRecord(40, Fields().u32(2)),
+        Pen(2, 0),                                             // a solid pen, not selected
     };
 }
 
@@ -318,6 +324,8 @@ TEST_F(MetafileRecordsTest, RecordsWhoseFieldsReachPastThemAreRefused)
         {"region filled with a brush of slot 7", "a.emf", emf::With(emf::At::Fill, emf::Fill(7, 1))},
         {"brush of a pattern held at an address", "a.emf", emf::With(emf::At::Brush, emf::Brush(1, 0x12345678, 6))},
         {"brush of hatch style 99", "a.emf", emf::With(emf::At::Brush, emf::Brush(1, 0xFF, 2, 99))},
+        {"pen of a pattern held at an address", "a.emf", emf::With(emf::At::Pen, emf::Pen(2, 6))},
+        {"pen made in slot 4", "a.emf", emf::With(emf::At::Pen, emf::Pen(4, 0))},
         // Points.
         {"polygon of 0x40000000 points holding 4", "a.emf", emf::With(emf::At::Square, emf::Polygon(0x40000000))},
         {"polygon of 5 points holding 4", "a.emf", emf::With(emf::At::Square, emf::Polygon(5))},
