@@ -12,6 +12,7 @@ portable_files(
   imaging/bmp_codec.cpp
   imaging/coder_choice.cpp
   imaging/jpeg_codec.cpp
+  imaging/metafile_fields.cpp
   imaging/metafile_records.cpp
   imaging/pcx_codec.cpp
   imaging/pixel_image.cpp

@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+#include "editor/imaging/metafile_fields.h"
+
 namespace {
 
 constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
@@ -28,6 +30,16 @@ bool IsPlainHeader(const uint8_t* data, size_t size)
     return size >= kPlainHeaderBytes && (LoadU16LE(data) == 1 || LoadU16LE(data) == 2) && LoadU16LE(data + 2) == 9;
 }
 
+// The header's description (characters 60, offset 64) and, in a longer
+// header, its pixel format (bytes 88, offset 92) lie inside it.
+bool HeaderFits(const uint8_t* data, uint64_t bytes)
+{
+    const auto inside = [bytes](uint64_t at, uint64_t length) { return length == 0 || (at <= bytes && length <= bytes - at); };
+    if (!inside(LoadU32LE(data + 64), uint64_t{LoadU32LE(data + 60)} * 2))
+        return false;
+    return bytes < 100 || inside(LoadU32LE(data + 92), LoadU32LE(data + 88));
+}
+
 ImageError WalkEnhanced(const uint8_t* data, size_t size, MetafileLayout* layout)
 {
     const int32_t l = int32_t(LoadU32LE(data + 8)), t = int32_t(LoadU32LE(data + 12));
@@ -38,12 +50,16 @@ ImageError WalkEnhanced(const uint8_t* data, size_t size, MetafileLayout* layout
     }
     if (LoadU32LE(data + 48) != size || LoadU32LE(data + 4) < kEnhancedHeaderBytes)
         return ImageError::Damaged;
+    const uint32_t handles = LoadU16LE(data + 56);
     bool ended = false;
     for (size_t at = 0; at < size;) {
         if (size - at < 8)
             return ImageError::Damaged;
         const uint32_t bytes = LoadU32LE(data + at + 4);
         if (bytes < 8 || bytes % 4 != 0 || bytes > size - at)
+            return ImageError::Damaged;
+        const bool fits = at == 0 ? HeaderFits(data, bytes) : EnhancedRecordFits(data + at, bytes, handles);
+        if (!fits)
             return ImageError::Damaged;
         ended = ended || LoadU32LE(data + at) == kEnhancedEnd;
         at += bytes;
@@ -59,12 +75,13 @@ ImageError WalkPlain(const uint8_t* data, size_t size, MetafileLayout* layout)
     if (uint64_t{LoadU32LE(data + 6)} * 2 != size)
         return ImageError::Damaged;
     bool ended = false, extent = false;
+    PlainObjectTable objects(LoadU16LE(data + 10));
     for (size_t at = kPlainHeaderBytes; at < size;) {
         if (size - at < 6)
             return ImageError::Damaged;
         const uint64_t words = LoadU32LE(data + at);
         const uint32_t function = LoadU16LE(data + at + 4);
-        if (words < 3 || words * 2 > size - at)
+        if (words < 3 || words * 2 > size - at || !PlainRecordFits(data + at, size_t(words) * 2, &objects))
             return ImageError::Damaged;
         if (function == kSetWindowExt && words >= 5 && !extent && !ended) {
             extent = true;

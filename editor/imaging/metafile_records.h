@@ -1,6 +1,7 @@
 // The record walk a metafile passes before GDI plays it, and the size it is
-// drawn at. The player trusts each record's length, so a record that cannot
-// move the walk on, or one that runs past the bytes, never reaches it.
+// drawn at. The player trusts each record's length and every field inside it,
+// so a record that cannot move the walk on, one that runs past the bytes, or
+// one whose fields reach past it (metafile_fields.h) never reaches it.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +23,7 @@ struct MetafileLayout {
 };
 
 // None when every record of the enhanced, placeable or plain metafile lies
-// whole inside the file and moves the walk on, the header's total size is the
-// file's, and an end record is there; NotFormat (Truncated under 18 bytes)
+// whole inside the file, moves the walk on and holds what its fields give,
+// the header's total size is the file's, and an end record is there; NotFormat (Truncated under 18 bytes)
 // when the file is no metafile, Damaged otherwise.
 ImageError WalkMetafile(const uint8_t* data, size_t size, MetafileLayout* layout);
