@@ -49,6 +49,8 @@ void DrawStretchedResource(HDC dc, const char* name, int x, int y, int width, in
 
 void OnCreate(HWND frame)
 {
+    // A frame tells the host of its close once.
+    ClosingNoticePosted = false;
     DocumentWindow = CreateWindowExA(0, kDocumentClassName, nullptr,
                                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, 0,
                                      0, frame, reinterpret_cast<HMENU>(1), ProgramInstance, nullptr);
