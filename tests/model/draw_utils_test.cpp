@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <limits>
+#include <thread>
 #include <vector>
 
 #include "model/draw_utils.h"
@@ -299,7 +300,9 @@ TEST(DrawInput, ButtonsUpUnderTheTestDisplay)
     EXPECT_FALSE(IsRightButtonDown());
 }
 
-TEST(DrawInput, MessageTestsOfTheDragLoops)
+// On a thread of its own: its queue holds only what the case posts, whatever
+// timers or input the program's earlier cases left on the main thread's.
+void MessageTestsOfTheDragLoops()
 {
     HWND window = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
@@ -336,6 +339,12 @@ TEST(DrawInput, MessageTestsOfTheDragLoops)
         EXPECT_EQ(left, c.keeps) << std::hex << c.message;
     }
     DestroyWindow(window);
+}
+
+TEST(DrawInput, MessageTestsOfTheDragLoops)
+{
+    std::thread own(MessageTestsOfTheDragLoops);
+    own.join();
 }
 
 TEST(DrawInput, MenuChecksAndGreying)

@@ -152,12 +152,16 @@ std::string ExchangeFilePathFor(const std::string& programFolder, const std::str
 HostRunResult RunStandinHost(const HostRunOptions& options)
 {
     HostRunResult result;
-    if (!LayOutProgramFolder(options.programFolder, options.toolName))
+    if (!LayOutProgramFolder(options.programFolder, options.toolName)) {
+        result.notStarted = "the program folder could not be laid out";
         return result;
+    }
     const std::string exchangePath = ExchangeFilePathFor(options.programFolder, options.toolName);
     if (options.writeExchangeFile) {
-        if (!WriteWholeFile(exchangePath, options.exchangeFile))
+        if (!WriteWholeFile(exchangePath, options.exchangeFile)) {
+            result.notStarted = "the exchange file could not be written";
             return result;
+        }
     } else {
         DeleteFileA(exchangePath.c_str());
     }
@@ -167,8 +171,10 @@ HostRunResult RunStandinHost(const HostRunOptions& options)
     Ids.closingNoUpdate = RegisterForSession("PLUGIN NOTIFY CLOSING NO UPDATE #", options.session);
     Ids.opened = RegisterForSession("PLUGIN NOTIFY OPEN #", options.session);
     HWND window = CreateHostWindow();
-    if (!window)
+    if (!window) {
+        result.notStarted = "no host window, error " + std::to_string(GetLastError());
         return result;
+    }
     Noting = &result;
 
     std::string commandLine = "\"" + options.toolExe + "\"";
@@ -182,6 +188,8 @@ HostRunResult RunStandinHost(const HostRunOptions& options)
     result.started = CreateProcessA(options.toolExe.c_str(), &commandLine[0], nullptr, nullptr,
                                     FALSE, 0, nullptr, options.programFolder.c_str(), &startup,
                                     &process) != 0;
+    if (!result.started)
+        result.notStarted = "CreateProcess failed, error " + std::to_string(GetLastError());
     if (result.started) {
         const DWORD startTick = GetTickCount();
         DWORD pressTick = startTick - 10000;

@@ -42,6 +42,7 @@ struct HostRunOptions {
 
 struct HostRunResult {
     bool started = false;
+    std::string notStarted;         // why not: the step that failed
     bool opened = false;            // "PLUGIN NOTIFY OPEN #"
     bool closingUpdate = false;     // "PLUGIN NOTIFY CLOSING UPDATE #"
     bool closingNoUpdate = false;   // "PLUGIN NOTIFY CLOSING NO UPDATE #"
