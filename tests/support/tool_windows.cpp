@@ -193,3 +193,49 @@ void ClickWindowAt(HWND window, int x, int y, bool twice)
     for (int i = 0; i < (twice ? 2 : 1); ++i)
         SendInput(2, press, sizeof(INPUT));
 }
+
+namespace {
+
+std::string DescribeWindow(HWND window)
+{
+    if (!window)
+        return "(none)";
+    char className[128] = {}, title[128] = {};
+    GetClassNameA(window, className, sizeof className);
+    GetWindowTextA(window, title, sizeof title);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    RECT box = {};
+    GetWindowRect(window, &box);
+    return std::string(className) + " \"" + title + "\" pid " + std::to_string(processId) + " at " +
+           std::to_string(box.left) + "," + std::to_string(box.top) + " " + std::to_string(box.right - box.left) +
+           "x" + std::to_string(box.bottom - box.top) + (IsWindowEnabled(window) ? "" : " disabled");
+}
+
+BOOL CALLBACK DescribeTopLevel(HWND window, LPARAM text)
+{
+    if (IsWindowVisible(window))
+        *reinterpret_cast<std::string*>(text) += "\n  " + DescribeWindow(window);
+    return TRUE;
+}
+
+} // namespace
+
+std::string DescribeDesktop()
+{
+    POINT pointer = {};
+    GetCursorPos(&pointer);
+    std::string text = "pointer at " + std::to_string(pointer.x) + "," + std::to_string(pointer.y) + " over " +
+                       DescribeWindow(WindowFromPoint(pointer));
+    GUITHREADINFO gui = {};
+    gui.cbSize = sizeof gui;
+    const bool known = GetGUIThreadInfo(0, &gui) != 0;
+    text += "\nforeground " + DescribeWindow(GetForegroundWindow());
+    if (known)
+        text += "\n  its capture " + DescribeWindow(gui.hwndCapture) +
+                (gui.flags & GUI_INMENUMODE ? ", in a menu" : "") +
+                (gui.flags & GUI_INMOVESIZE ? ", moving or sizing" : "");
+    text += "\ntop-level windows, top first:";
+    EnumWindows(DescribeTopLevel, reinterpret_cast<LPARAM>(&text));
+    return text;
+}

@@ -35,3 +35,7 @@ COLORREF ScreenPixelAt(HWND window, int x, int y);
 // Moves the pointer to a point of the window's client area and clicks the
 // left button there (twice for a double-click), as the user's mouse would.
 void ClickWindowAt(HWND window, int x, int y, bool twice = false);
+// What the screen holds, for a failure message: the pointer and the window
+// under it, the foreground window and its thread's capture, and every
+// visible top-level window from the top down.
+std::string DescribeDesktop();
