@@ -153,6 +153,10 @@ void AppendOldOpeningBlock(ExchangeBytes& b, int16_t styleA, int16_t styleB, int
 std::string EstimatorSampleDesign(int32_t session, int32_t version,
                                   const std::string& dataFolder = "");
 
+// The same at 14100 with a door and a window of real sizes: the design the
+// sample run shows.
+std::string EstimatorSampleRunDesign(int32_t session);
+
 // The estimator's section as the host hands it back after a design's
 // records: a cost row "Concrete" at 105.75, options 1 0 1 0 1 0 1, area
 // 1116, font Tahoma of height -13, colour shorts 0, 10, ... 170 and lengths
