@@ -598,6 +598,29 @@ std::string EstimatorSampleRunDesign(int32_t session)
     return SampleDesign(session, 14100, "", true);
 }
 
+std::vector<CostListBlock> EstimatorSampleRunCostList()
+{
+    // Names as the run makes them.
+    return {
+        {"Window Schedule", "", {{"36\" x 48\" Half Round (Painted)", 389.0}}},
+        {"Door Schedule", "", {{"36\" x 80\" (Painted)", 245.0}}},
+        {"Framing Schedule",
+         "per board",
+         {{"Floor Joists 2 X 10 - Length:96.00\" (Wood)", 14.6},
+          {"Floor Rim Joists 2 X 10 - Length:96.00\" (Wood)", 14.6}}},
+        {"Floor/Ceiling Material Schedule",
+         "per sq.ft.",
+         {{"10\" Thick Floor (Top Painted)", 3.4}, {"10\" Thick Floor (Bottom: Painted)", 1.25}}},
+        {"Window/Door Trim Schedule",
+         "per ft.",
+         {{"3 1/2\" Door Trim (Painted)", 2.15}, {"3 1/2\" Window Trim (Painted)", 2.15}}},
+        {"Dry Wall Schedule", "per sq.ft.", {{"Dry Wall", 1.85}}},
+        {"Roofing Materials Schedule", "per square", {{"Hip Roof Section, Square Count (Painted)", 118.0}}},
+        {"Roof Rafter Schedule", "per board", {{"Roof Rafters 2 X 10 - Length:96.00\" (Wood)", 14.6}}},
+        {"Deck Schedule", "per sq.ft.", {{"Deck Surface Area (Painted)", 12.75}}},
+    };
+}
+
 std::string EstimatorHandSection()
 {
     ExchangeBytes s;
