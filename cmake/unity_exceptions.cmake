@@ -30,6 +30,7 @@ set(unity_exceptions
   estimator/assembly/floor_plan_lookups_test.cpp
   estimator/assembly/floor_plan_test.cpp
   estimator/assembly/roof_framing_test.cpp
+  estimator/assembly/sample_run_test.cpp
   estimator/builders/cabinets_test.cpp
   estimator/builders/opening_rows_test.cpp
   estimator/builders/roof_estimate_test.cpp

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the estimator as the host would on a bundled sample design (version
-# 14100: three floors, walls with openings, a hip roof of rafters, a deck and
-# a floor on joists, a plant, a group):
-# the stand-in host lays out a program folder, starts Estimator with the
-# exchange file's path, presses OK in the start-up dialog, saves a screenshot,
-# asks the estimator to close and prints what it saw.
+# 14100: three floors, walls with a door and a window, a hip roof of rafters,
+# a deck and a floor on joists, a plant, a group):
+# the stand-in host lays out a program folder with a saved priced cost list,
+# starts Estimator with the exchange file's path, presses OK in the start-up
+# dialog, saves a screenshot once the estimate's rows show, asks the
+# estimator to close and prints what it saw.
 #   bash tools/run-estimator.sh [output folder]   (default build/estimator-run)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "estimator/app/dialog_placement.h"
 #include "estimator/app/estimate_document.h"
@@ -43,6 +44,35 @@ const LengthField kLengthFields[] = {
     {12, BoardRoofRafters}, {13, BoardJoists}, {14, BoardScrap}, {15, BoardGableStuds}, {16, BoardDeckFlooring},
 };
 
+// The text each converted field was shown with. A field still showing it
+// keeps the value it was shown from: the shown text is rounded, and reading
+// it back would change the value without the user changing anything.
+struct ShownText {
+    int item;
+    char text[64];
+};
+ShownText ShownTexts[1 + sizeof kLengthFields / sizeof kLengthFields[0]];
+
+void NoteShownTexts(HWND dialog)
+{
+    ShownTexts[0].item = kSquareArea;
+    for (size_t i = 0; i < sizeof kLengthFields / sizeof kLengthFields[0]; ++i)
+        ShownTexts[i + 1].item = kLengthFields[i].item;
+    for (ShownText& shown : ShownTexts)
+        GetDlgItemTextA(dialog, shown.item, shown.text, sizeof shown.text);
+}
+
+bool Unchanged(HWND dialog, int item)
+{
+    char text[64] = "";
+    GetDlgItemTextA(dialog, item, text, sizeof text);
+    for (const ShownText& shown : ShownTexts) {
+        if (shown.item == item)
+            return std::strcmp(shown.text, text) == 0;
+    }
+    return false;
+}
+
 bool Metric(const EstimateSettings* settings) { return SettingsShort(settings, kUnitSystemAt) == kUnitMetric; }
 
 // The stored size is square feet a square times 12 in both unit systems; a
@@ -79,6 +109,7 @@ void OnInitDialog(HWND dialog, const EstimateSettings* settings)
     for (const LengthField& field : kLengthFields)
         SetDialogItemLength(dialog, static_cast<uint16_t>(field.item), BoardPurchasingLengths[field.kind], nullptr,
                             false);
+    NoteShownTexts(dialog);
 }
 
 // False, with the stored size written back selected, when the typed size is
@@ -88,7 +119,8 @@ bool StoreOptions(HWND dialog, const EstimateSettings* settings)
     const bool squares = IsDlgButtonChecked(dialog, kSquaresOn) == BST_CHECKED;
     float area = AreaPerRoofingSquare;
     if (squares) {
-        area = StoredSquareArea(GetDialogItemFloat(dialog, kSquareArea), settings);
+        if (!Unchanged(dialog, kSquareArea))
+            area = StoredSquareArea(GetDialogItemFloat(dialog, kSquareArea), settings);
         if (!(area > 0.0f) || !std::isfinite(area)) {
             SetDialogItemDecimal(dialog, kSquareArea, ShownSquareArea(settings), settings, true);
             return false;
@@ -99,7 +131,9 @@ bool StoreOptions(HWND dialog, const EstimateSettings* settings)
     CalculateRoofingSquares = squares ? 1 : 0;
     AreaPerRoofingSquare = area;
     for (const LengthField& field : kLengthFields) {
-        const float length = GetDialogItemLength(dialog, static_cast<uint16_t>(field.item));
+        const float length = Unchanged(dialog, field.item)
+                                 ? BoardPurchasingLengths[field.kind]
+                                 : GetDialogItemLength(dialog, static_cast<uint16_t>(field.item));
         // No board is bought 0 long.
         BoardPurchasingLengths[field.kind] = length > 0.0f && std::isfinite(length) ? length : kDefaultBoardLength;
     }

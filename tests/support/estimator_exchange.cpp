@@ -444,7 +444,12 @@ EstimatorPoint At(float x, float z, int32_t serial)
     return p;
 }
 
-void AppendWall(ExchangeBytes& b, int32_t version)
+// The sample's door and window, 1.5 du an inch: a 36 x 80 in door 4 ft
+// along the first run, a 36 x 48 in window 36 in up and 2 ft along the
+// second, both with 3 1/2 in trim.
+const float kSampleOpeningSizes[2][5] = {{72, 54, 120, 0, 3.5f}, {36, 54, 72, 54, 3.5f}};
+
+void AppendWall(ExchangeBytes& b, int32_t version, bool sizedOpenings)
 {
     EstimatorElement wall;
     wall.kind = 12;
@@ -463,7 +468,10 @@ void AppendWall(ExchangeBytes& b, int32_t version)
         opening.points = {At(30.0f + 60 * i, 0, 10 + i), At(60.0f + 60 * i, 0, 12 + i)};
         b.i16(301);
         AppendElementStart(b, version, opening);
-        if (version >= 8000)
+        const int16_t words[3] = {0, 0, 0};
+        if (sizedOpenings && version >= 8000)
+            AppendSizedOpeningBlock(b, version, 600, 601, i, i + 1, kSampleOpeningSizes[i], words);
+        else if (version >= 8000)
             AppendOpeningBlock(b, version, 600, 601, i, i + 1);
         else
             AppendOldOpeningBlock(b, 600, 601, i, i + 1);
@@ -471,16 +479,14 @@ void AppendWall(ExchangeBytes& b, int32_t version)
     b.i16(999);
 }
 
-} // namespace
-
-std::string EstimatorSampleDesign(int32_t session, int32_t version, const std::string& dataFolder)
+std::string SampleDesign(int32_t session, int32_t version, const std::string& dataFolder, bool sizedOpenings)
 {
     ExchangeBytes b;
     AppendEstimatorHeader(b, session, version, dataFolder);
     AppendEstimatorSettings(b, version);
     AppendEmptyNewerBlocks(b, version);
     AppendLayer(b, "First Floor", 1, 1, 108.0f);
-    AppendWall(b, version);
+    AppendWall(b, version, sizedOpenings);
 
     EstimatorElement deck;
     deck.kind = 51;
@@ -578,6 +584,41 @@ std::string EstimatorSampleDesign(int32_t session, int32_t version, const std::s
     AppendLayer(b, "Third Floor", 1, 0, 96.0f);
     b.i16(500);
     return b.bytes();
+}
+
+} // namespace
+
+std::string EstimatorSampleDesign(int32_t session, int32_t version, const std::string& dataFolder)
+{
+    return SampleDesign(session, version, dataFolder, false);
+}
+
+std::string EstimatorSampleRunDesign(int32_t session)
+{
+    return SampleDesign(session, 14100, "", true);
+}
+
+std::vector<CostListBlock> EstimatorSampleRunCostList()
+{
+    // Names as the run makes them.
+    return {
+        {"Window Schedule", "", {{"36\" x 48\" Half Round (Painted)", 389.0}}},
+        {"Door Schedule", "", {{"36\" x 80\" (Painted)", 245.0}}},
+        {"Framing Schedule",
+         "per board",
+         {{"Floor Joists 2 X 10 - Length:96.00\" (Wood)", 14.6},
+          {"Floor Rim Joists 2 X 10 - Length:96.00\" (Wood)", 14.6}}},
+        {"Floor/Ceiling Material Schedule",
+         "per sq.ft.",
+         {{"10\" Thick Floor (Top Painted)", 3.4}, {"10\" Thick Floor (Bottom: Painted)", 1.25}}},
+        {"Window/Door Trim Schedule",
+         "per ft.",
+         {{"3 1/2\" Door Trim (Painted)", 2.15}, {"3 1/2\" Window Trim (Painted)", 2.15}}},
+        {"Dry Wall Schedule", "per sq.ft.", {{"Dry Wall", 1.85}}},
+        {"Roofing Materials Schedule", "per square", {{"Hip Roof Section, Square Count (Painted)", 118.0}}},
+        {"Roof Rafter Schedule", "per board", {{"Roof Rafters 2 X 10 - Length:96.00\" (Wood)", 14.6}}},
+        {"Deck Schedule", "per sq.ft.", {{"Deck Surface Area (Painted)", 12.75}}},
+    };
 }
 
 std::string EstimatorHandSection()

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cost_list_bytes.h"
 #include "support/exchange_bytes.h"
 
 // One value the settings record puts into the estimate settings block.
@@ -152,6 +153,13 @@ void AppendOldOpeningBlock(ExchangeBytes& b, int16_t styleA, int16_t styleB, int
 // a hip roof of rafters.
 std::string EstimatorSampleDesign(int32_t session, int32_t version,
                                   const std::string& dataFolder = "");
+
+// The same at 14100 with a door and a window of real sizes: the design the
+// sample run shows.
+std::string EstimatorSampleRunDesign(int32_t session);
+// The saved cost list of the sample run's program folder: prices for most
+// of the sample's rows.
+std::vector<CostListBlock> EstimatorSampleRunCostList();
 
 // The estimator's section as the host hands it back after a design's
 // records: a cost row "Concrete" at 105.75, options 1 0 1 0 1 0 1, area

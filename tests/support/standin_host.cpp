@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -92,6 +93,33 @@ void NoteToolFrame(DWORD process, HostRunResult* result)
 }
 
 } // namespace
+
+namespace {
+
+BOOL CALLBACK NoteShownGrid(HWND window, LPARAM found)
+{
+    char type[32] = "";
+    GetClassNameA(window, type, sizeof type);
+    if (std::strcmp(type, "fpSpread35") || !IsWindowVisible(window))
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+} // namespace
+
+bool EstimateRowsShown(uint32_t processId)
+{
+    HWND frame = FindProcessWindow(processId, "FrameClass");
+    if (!frame || !IsWindowVisible(frame))
+        return false;
+    HWND grid = nullptr;
+    EnumChildWindows(frame, NoteShownGrid, reinterpret_cast<LPARAM>(&grid));
+    if (!grid)
+        return false;
+    const RECT cells = ScreenColourBox(grid, RGB(224, 255, 224));
+    return cells.right > cells.left;
+}
 
 bool SaveScreenshot(const std::string& path)
 {
@@ -209,8 +237,9 @@ HostRunResult RunStandinHost(const HostRunOptions& options)
                 pressTick = GetTickCount();
             }
             // Give the tool a moment after the press to finish its start-up and draw.
-            const bool settled = (!options.startupButton || result.startupButtonPressed) &&
-                                 GetTickCount() - pressTick > 1500;
+            const bool pressed = !options.startupButton || result.startupButtonPressed;
+            const bool settled = pressed && (options.shows ? options.shows(process.dwProcessId)
+                                                           : GetTickCount() - pressTick > 1500);
             if (settled && result.opened && !result.frameFound)
                 NoteToolFrame(process.dwProcessId, &result);
             if (!options.screenshotPath.empty() && settled && !result.screenshotSaved)

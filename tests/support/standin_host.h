@@ -36,6 +36,10 @@ struct HostRunOptions {
     // Saved (as a BMP of the whole screen) once the start-up dialog is gone
     // and the tool has drawn its window, before the close request.
     std::string screenshotPath;
+    // What the tool must show, after the start-up button's press, before the
+    // screenshot and the close request; asked between waits. Unset: a moment
+    // after the press.
+    std::function<bool(uint32_t processId)> shows;
     // Passes the exchange file's path on the tool's command line, in quotes.
     bool exchangePathArgument = false;
 };
@@ -61,6 +65,10 @@ struct HostRunResult {
 };
 
 HostRunResult RunStandinHost(const HostRunOptions& options);
+
+// The estimator's shown worksheet is on the screen with its rows: the unit
+// cost cells' colour shows in it.
+bool EstimateRowsShown(uint32_t processId);
 
 // The whole screen into a 24-bit BMP file.
 bool SaveScreenshot(const std::string& path);

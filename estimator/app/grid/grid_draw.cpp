@@ -148,17 +148,35 @@ HFONT BoldForm(const GridDrawContext& draw, HFONT font) {
 
 enum class Align { Left, Centre, Right };
 
+// What a cell shows when its text does not fit in width.
+enum class Overflow { Clip, Ellipsis, Hashes };
+
 // Fills box with back and writes one line of text in it, vertically
 // centred: one output call, the cost of every cell.
 void OpaqueText(const GridDrawContext& draw, const RECT& box, COLORREF back, COLORREF ink, HFONT font,
-                const std::string& text, Align align, bool ellipsis) {
-    const std::u16string wide = Cp1252ToUtf16(text);
-    const auto* chars = reinterpret_cast<LPCWSTR>(wide.c_str());
-    const int count = static_cast<int>(wide.size());
+                const std::string& text, Align align, Overflow overflow) {
     if (draw.currentFont != font) {
         SelectObject(draw.dc, font);
         draw.currentFont = font;
     }
+    const int32_t pad = std::max(1, static_cast<int32_t>(std::lround(2 * draw.scale)));
+    std::u16string wide = Cp1252ToUtf16(text);
+    if (overflow == Overflow::Hashes) {
+        // A number is never shown cut: one that does not fit shows as a row of
+        // marks across the cell.
+        SIZE size{};
+        GetTextExtentPoint32W(draw.dc, reinterpret_cast<LPCWSTR>(wide.c_str()), static_cast<int>(wide.size()),
+                              &size);
+        const int32_t room = box.right - box.left - 2 * pad;
+        if (size.cx > room) {
+            SIZE mark{};
+            GetTextExtentPoint32W(draw.dc, L"#", 1, &mark);
+            wide.assign(mark.cx > 0 && room > 0 ? static_cast<size_t>(room / mark.cx) : 0, u'#');
+        }
+    }
+    const auto* chars = reinterpret_cast<LPCWSTR>(wide.c_str());
+    const int count = static_cast<int>(wide.size());
+    const bool ellipsis = overflow == Overflow::Ellipsis;
     if (draw.currentBack != back) {
         SetBkColor(draw.dc, back);
         draw.currentBack = back;
@@ -167,7 +185,6 @@ void OpaqueText(const GridDrawContext& draw, const RECT& box, COLORREF back, COL
         SetTextColor(draw.dc, ink);
         draw.currentInk = ink;
     }
-    const int32_t pad = std::max(1, static_cast<int32_t>(std::lround(2 * draw.scale)));
     if (ellipsis) {
         SIZE size{};
         GetTextExtentPoint32W(draw.dc, chars, count, &size);
@@ -256,19 +273,20 @@ void GridDrawCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t c
         return;
     }
     Align align = Align::Left;
-    bool ellipsis = false;
+    Overflow overflow = Overflow::Clip;
     HFONT font = GridDrawFont(draw, GridEffectiveFont(sheet, column, row));
     if (type.kind == GridCellKind::StaticText) {
         const uint32_t bits = type.style & 3;
         align = bits == kGridTextRight ? Align::Right : (bits == kGridTextCentre ? Align::Centre : Align::Left);
-        ellipsis = (type.style & kGridTextEllipsis) != 0 || draw.cutText;
+        if ((type.style & kGridTextEllipsis) != 0 || draw.cutText) overflow = Overflow::Ellipsis;
         if (type.style & kGridTextBold) font = BoldForm(draw, font);
     } else if (type.kind == GridCellKind::Number || cell->value == GridValueKind::Number) {
         align = Align::Right;
-    } else {
-        ellipsis = draw.cutText;
+        overflow = Overflow::Hashes;
+    } else if (draw.cutText) {
+        overflow = Overflow::Ellipsis;
     }
-    OpaqueText(draw, box, back, Ink(draw, GridEffectiveFore(sheet, column, row)), font, text, align, ellipsis);
+    OpaqueText(draw, box, back, Ink(draw, GridEffectiveFore(sheet, column, row)), font, text, align, overflow);
 }
 
 void GridDrawHeaderCell(const GridDrawContext& draw, const GridSheet& sheet, const RECT& rect,
@@ -285,7 +303,8 @@ void GridDrawHeaderCell(const GridDrawContext& draw, const GridSheet& sheet, con
         box.top += line;
     }
     // Row numbers always fit: only longer headers are measured for an ellipsis.
-    OpaqueText(draw, box, back, ink, GridDrawFont(draw, sheet.defaultFont), text, Align::Centre, text.size() > 6);
+    OpaqueText(draw, box, back, ink, GridDrawFont(draw, sheet.defaultFont), text, Align::Centre,
+               text.size() > 6 ? Overflow::Ellipsis : Overflow::Clip);
 }
 
 void GridDrawEditCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t column, int32_t row,

@@ -17,6 +17,7 @@
 #include "framework/measure_format.h"
 #include "framework/program_handles.h"
 #include "resource.h"
+#include "support/estimator_exchange.h"
 #include "support/house_design.h"
 #include "support/screenshot.h"
 #include "support/tool_windows.h"
@@ -234,20 +235,11 @@ TEST_F(SetupOptionsDialogTest, ShownOptionsByUnitSystem)
 
 TEST_F(SetupOptionsDialogTest, OkStoresWhatTheDialogShows)
 {
-    // OK without a change: imperial gives the values back exactly; metric
-    // gives them back to the shown precision.
-    const float metricArea = 12.0f * SquareMetresToSquareFeet(9.29f);
-    const auto all = [](float length) {
-        StoredOptions s = kStartValues;
-        for (float& l : s.lengths)
-            l = length;
-        return s;
-    };
-    // Read back at 0.03937 in a millimetre, 39.37 a metre.
-    StoredOptions millimetres = all(2438.4f * 0.03937f);
-    millimetres.area = metricArea;
-    StoredOptions metres = all(2.4384f * 39.37f);
-    metres.area = metricArea;
+    // OK without a change gives every value back exactly, in either unit
+    // system.
+    // Fields left as shown keep the values they were shown from, though
+    // 9.29 sq.m., 2438.4 mm and 2.4384 m read back would not give them.
+    const StoredOptions oddLengths = {{0, 0, 0, 0, 0, 0}, 1, 1111.1f, {95.99f, 12.3456f, 33.3f, 96, 96}};
     const StoredOptions mixed = {{1, 1, 0, 0, 1, 1}, 0, 999.0f, {12.0f, 24.5f, 36.0f, 48.0f, 60.0f}};
     struct Case {
         bool metric;
@@ -259,8 +251,9 @@ TEST_F(SetupOptionsDialogTest, OkStoresWhatTheDialogShows)
         {false, 0, kStartValues, "96\"", kStartValues},
         {false, kImperialShowFeet, kStartValues, "8'-0\"", kStartValues},
         {false, kImperialShowFeet, mixed, "2'-0.5\"", mixed},
-        {true, 0, kStartValues, "2438.4 mm", millimetres},
-        {true, 1, kStartValues, "2.4384 m", metres},
+        {true, 0, kStartValues, "2438.4 mm", kStartValues},
+        {true, 1, kStartValues, "2.4384 m", kStartValues},
+        {true, 1, oddLengths, "0.3136 m", oddLengths},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shownRafters);
@@ -273,8 +266,10 @@ TEST_F(SetupOptionsDialogTest, OkStoresWhatTheDialogShows)
                   }),
                   1);
         ExpectStored(c.stored, "OK");
+        EXPECT_EQ(AreaPerRoofingSquare, c.stored.area) << "exactly";
+        for (int k = 0; k < BoardKindCount; ++k)
+            EXPECT_EQ(BoardPurchasingLengths[k], c.stored.lengths[k]) << "exactly, board kind " << k;
     }
-    EXPECT_NEAR(metricArea, 1199.95f, 0.01f);
 }
 
 TEST_F(SetupOptionsDialogTest, PairClicksCheckOneButtonOfThePair)
@@ -491,6 +486,87 @@ TEST_F(SetupOptionsDialogTest, TheHouseEstimateFollowsTheDialog)
             EXPECT_LT(rafters[0]->quantity, rafters96) << "longer boards, fewer of them";
         else
             EXPECT_EQ(rafters[0]->quantity, rafters96);
+    }
+}
+
+// A 30 x 24 ft hip roof at 9:12 alone on the first floor (the file's
+// scale: 1.5 drawing units an inch): 2 x sqrt(12^2 + 9^2) x 30 = 900 sq.ft.,
+// 9 squares of 100 sq.ft.
+std::string HipRoofDesign()
+{
+    ExchangeBytes b;
+    AppendEstimatorHeader(b, 3, 14100);
+    AppendEstimatorSettings(b, 14100);
+    AppendEmptyNewerBlocks(b, 14100);
+    AppendLayer(b, "First Floor", 1, 1, 108.0f);
+    EstimatorElement roof;
+    roof.kind = 14;
+    roof.material = 1;  // hip
+    roof.penWidth = 9.0f;
+    roof.flags = 0x4;   // wood trusses
+    roof.framing[FramingOnFile::kRafterDepth] = 10.0f;
+    roof.framing[FramingOnFile::kRafterSpacing] = 16.0f;
+    roof.framing[FramingOnFile::kTrussSpacing] = 24.0f;
+    const float corners[4][2] = {{0, 0}, {540, 0}, {540, 432}, {0, 432}};
+    for (const auto& c : corners) {
+        EstimatorPoint p;
+        p.position[0] = c[0];
+        p.position[2] = c[1];
+        roof.points.push_back(p);
+    }
+    b.i16(300);
+    AppendElementStart(b, 14100, roof);
+    b.i32(0);  // no roof pieces
+    AppendLayer(b, "Second Floor", 1, 0, 108.0f);
+    AppendLayer(b, "Third Floor", 1, 0, 108.0f);
+    b.i16(500);
+    return b.bytes();
+}
+
+// Every row of the estimate: schedule, name, quantity, unit cost.
+std::vector<std::string> EstimateRows()
+{
+    FreeSchedules();
+    BuildScheduleList();
+    BuildEstimate();
+    std::vector<std::string> rows;
+    for (const Schedule* s = ScheduleList; s; s = s->next) {
+        for (const EstimateRow* r = s->firstRow; r; r = r->next) {
+            char line[kRowNameSize + 96];
+            std::snprintf(line, sizeof line, "%d %s | %g | %.2f", s->code, r->name, static_cast<double>(r->quantity),
+                          r->unitCost);
+            rows.push_back(line);
+        }
+    }
+    return rows;
+}
+
+// OK without a change gives the rows of a run that never showed the dialog;
+// a changed field still counts.
+TEST_F(SetupOptionsDialogTest, OkWithoutAChangeKeepsTheRoofingSquares)
+{
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "imperial");
+        ASSERT_TRUE(Read(HipRoofDesign()));
+        Metric(metric);
+        Store(kStartValues);
+        const std::vector<std::string> unseen = EstimateRows();
+        const auto covering = RowsNamed(20500, "Hip Roof Section, Square Count");
+        ASSERT_EQ(covering.size(), 1u);
+        EXPECT_EQ(covering[0]->quantity, 9.0f);
+        EXPECT_EQ(Run([](HWND dialog) { Click(dialog, IDOK); }), 1);
+        EXPECT_EQ(EstimateRows(), unseen);
+        // 8 sq.m. (86.1 sq.ft.) a square: 900 / 86.1 = 10.5, 11 squares;
+        // 90 sq.ft.: 10.
+        EXPECT_EQ(Run([&](HWND dialog) {
+                      Type(dialog, IDC_SQUARE_AREA, metric ? "8" : "90");
+                      Click(dialog, IDOK);
+                  }),
+                  1);
+        EstimateRows();
+        const auto changed = RowsNamed(20500, "Hip Roof Section, Square Count");
+        ASSERT_EQ(changed.size(), 1u);
+        EXPECT_EQ(changed[0]->quantity, metric ? 11.0f : 10.0f);
     }
 }
 

@@ -15,6 +15,7 @@ portable_test_files(
   material_path_test.cpp
   member_layout_test.cpp
   roof_framing_test.cpp
+  sample_run_test.cpp
   schedules_test.cpp
   support_members_test.cpp
 )

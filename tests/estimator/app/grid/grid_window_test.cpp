@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -513,6 +514,110 @@ TEST_F(GridWindow, TipsOfTheCellsOwnTextShowOnlyWhatDoesNotFit)
         }
     }
     EXPECT_TRUE(tips_.empty());  // the parent is not asked
+}
+
+// Dark pixels in each pixel column of an area, from its first dark column to
+// its last: the shape of a line of text wherever it stands.
+std::vector<int32_t> InkColumns(const std::vector<uint32_t>& pixels, int32_t stride, const RECT& area) {
+    std::vector<int32_t> ink;
+    for (int32_t x = area.left; x < area.right; ++x) {
+        int32_t dark = 0;
+        for (int32_t y = area.top; y < area.bottom; ++y) {
+            const uint32_t p = pixels[size_t(y) * stride + x];
+            if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 128) ++dark;
+        }
+        ink.push_back(dark);
+    }
+    while (!ink.empty() && ink.back() == 0) ink.pop_back();
+    const auto first = std::find_if(ink.begin(), ink.end(), [](int32_t d) { return d != 0; });
+    ink.erase(ink.begin(), first);
+    return ink;
+}
+
+// The same shape of a text drawn alone in the font, black on white.
+std::vector<int32_t> TextInk(HFONT font, const std::string& text) {
+    constexpr int32_t kWidth = 600, kHeight = 60;
+    const BITMAPINFO info = GridTopDownBitmapInfo(kWidth, kHeight);
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldBitmap = SelectObject(dc, dib);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    const RECT all{0, 0, kWidth, kHeight};
+    SetBkColor(dc, RGB(255, 255, 255));
+    SetTextColor(dc, RGB(0, 0, 0));
+    ExtTextOutA(dc, 10, 10, ETO_OPAQUE, &all, text.c_str(), static_cast<UINT>(text.size()), nullptr);
+    GdiFlush();
+    const std::vector<uint32_t> pixels(static_cast<const uint32_t*>(bits),
+                                       static_cast<const uint32_t*>(bits) + size_t(kWidth) * kHeight);
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteDC(dc);
+    DeleteObject(dib);
+    return InkColumns(pixels, kWidth, all);
+}
+
+// A number wider than its column shows as a row of # marks, never cut; with
+// room it shows whole.
+TEST_F(GridWindow, NumbersThatDoNotFitShowMarksNeverCutDigits)
+{
+    SetUpWorksheet();
+    GridSetColumnWidthPixelsOf(grid_, 3, 60);
+    GridSetColumnWidthPixelsOf(grid_, 5, 70);
+    GridSetColumnWidthPixelsOf(grid_, 4, 45);
+    HFONT plain = CreateFontA(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    HFONT large = CreateFontA(-21, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    GridSetRangeFontOf(grid_, kGridEvery, kGridEvery, kGridEvery, kGridEvery, plain, 1);
+    GridSetRangeFontOf(grid_, 4, 8, 4, 8, large, 1);
+    GridSetRowHeightOf(grid_, 8, 30);
+    struct Case {
+        int32_t column;
+        int32_t row;
+        double value;
+        const char* whole;
+    } cases[] = {
+        {3, 6, 123456789.12, "$123,456,789.12"},
+        {5, 7, 143456808.85, "$143,456,808.85"},
+        // A money cell narrower than its text in a 16-point font.
+        {4, 8, 0.0, "$0.00"},
+    };
+    GridCellType money;
+    GridMakeNumberType(&money, 12290, 12, 2, -999999999999.99, 999999999999.99, '$', '.', ',');
+    GridSetRangeTypeOf(grid_, 4, 8, 4, 8, &money);
+    for (const Case& c : cases) GridSetNumberOf(grid_, c.column, c.row, c.value);
+    Pump();
+    SaveScreenshot("grid_number_marks.bmp");
+    for (const bool widened : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.whole) + (widened ? " widened" : ""));
+            const HFONT font = GridGetCellFontOf(grid_, c.column, c.row);
+            ASSERT_NE(font, nullptr);
+            int32_t w, h;
+            const std::vector<uint32_t> pixels = Capture(&w, &h);
+            const POINT centre = CellCentre(c.column, c.row);
+            int32_t width = 0;
+            GridGetColumnWidthPixelsOf(grid_, c.column, &width);
+            const int32_t height = GridRowHeight(State()->sheet, c.row);
+            // Inside the grid lines.
+            const RECT cell{centre.x - width / 2, centre.y - height / 2 + 1, centre.x + (width + 1) / 2 - 1,
+                            centre.y + (height + 1) / 2 - 1};
+            const std::vector<int32_t> shown = InkColumns(pixels, w, cell);
+            if (widened) {
+                EXPECT_EQ(shown, TextInk(font, c.whole));
+                continue;
+            }
+            int32_t marks = 0;
+            for (int32_t n = 1; n < 40 && !marks; ++n) {
+                if (shown == TextInk(font, std::string(size_t(n), '#'))) marks = n;
+            }
+            EXPECT_GT(marks, 0) << "neither marks nor the whole number";
+        }
+        // Room for every number.
+        GridSetColumnWidthPixelsOf(grid_, 2, 40);
+        for (int32_t column = 3; column <= 5; ++column) GridSetColumnWidthPixelsOf(grid_, column, 140);
+        Pump();
+    }
+    SaveScreenshot("grid_number_marks_widened.bmp");
 }
 
 TEST_F(GridWindow, WidthsSetInUnitsAndPixelsReadBack)
