@@ -167,7 +167,7 @@ ImageError ExpandBmpRle(const uint8_t* src, size_t size, bool four, uint32_t w, 
         } else {
             const uint32_t n = value;
             const size_t bytes = four ? (n + 1) / 2 : n;
-            const size_t padded = (bytes + 1) & ~size_t{1};
+            const size_t stored = (bytes + 1) & ~size_t{1};  // kept to a word boundary
             if (n > padded - x)
                 return ImageError::Damaged;
             if (size - at < bytes)
@@ -178,7 +178,7 @@ ImageError ExpandBmpRle(const uint8_t* src, size_t size, bool four, uint32_t w, 
                 row[x + i] = uint8_t(four ? ((i & 1) ? b & 15 : b >> 4) : b);
             }
             x += n;
-            at += padded <= size - at ? padded : bytes;
+            at += stored <= size - at ? stored : bytes;
         }
     }
     return ImageError::None;
