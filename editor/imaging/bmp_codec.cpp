@@ -216,6 +216,12 @@ ImageError DecodeBmp(const uint8_t* data, size_t size, const PixelAllocator& all
     const bool rle = h.compression == BmpRle8 || h.compression == BmpRle4;
     if (!rle && h.rowBytes * height > available)
         return ImageError::Truncated;
+    // Runs never leave their row: only an end of line (2 bytes, one row down)
+    // or a delta (4 bytes, at most 255 rows down) moves on. Bits that could not
+    // reach the last row even so damage the file, though an early end of
+    // bitmap would leave the rows above it blank.
+    if (rle && height - 1 > uint64_t{255} * (available / 4) + (available % 4) / 2)
+        return ImageError::Damaged;
 
     error = AllocateImage(allocator, w, height, image);
     if (error != ImageError::None)

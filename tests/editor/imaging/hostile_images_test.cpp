@@ -143,6 +143,12 @@ TEST(HostileImages, EachIsRefusedWithItsReason)
         {"RLE8 run past the row", DecodeBmp, Bmp(13, 2, 8, 1, 2, {200, 1, 0, 0, 0, 1}), ImageError::Damaged},
         {"RLE8 move past the picture", DecodeBmp, Bmp(13, 2, 8, 1, 2, {0, 2, 1, 9, 0, 1}), ImageError::Damaged},
         {"RLE8 top-down", DecodeBmp, Bmp(13, -2, 8, 1, 2, {0, 1}), ImageError::Damaged},
+        {"RLE8 of 8192 x 8192 whose bitmap ends at once", DecodeBmp, Bmp(8192, 8192, 8, 1, 2, {0, 1}),
+         ImageError::Damaged},
+        {"RLE4 of 8192 x 8192 whose bitmap ends at once", DecodeBmp, Bmp(8192, 8192, 4, 2, 2, {0, 1}),
+         ImageError::Damaged},
+        {"RLE8 of 64 x 4000 whose few deltas cannot reach its top", DecodeBmp,
+         Bmp(64, 4000, 8, 1, 2, {0, 2, 0, 255, 0, 2, 0, 255, 0, 1}), ImageError::Damaged},
         {"Targa of 65535 x 65535", DecodeTga, Tga(2, 65535, 65535, 24, {}), ImageError::TooLarge},
         {"Targa packet past the last pixel", DecodeTga, Tga(10, 2, 2, 24, {0x85, 1, 2, 3}), ImageError::Damaged},
         {"Targa index past its colour map", DecodeTga, Tga(1, 2, 1, 8, {0, 7}, 4), ImageError::Damaged},
@@ -160,6 +166,7 @@ TEST(HostileImages, EachIsRefusedWithItsReason)
         {"PNG of 100000 x 100000", DecodePng, PngHeader(100000, 100000), ImageError::TooLarge},
         {"PNG of 0 x 4", DecodePng, PngHeader(0, 4), ImageError::Damaged},
         {"JPEG of 65000 x 65000", DecodeJpeg, JpegClaiming(65000, 65000), ImageError::TooLarge},
+        {"JPEG of 8192 x 8192 over an 8 x 8 scan", DecodeJpeg, JpegClaiming(8192, 8192), ImageError::Damaged},
         {"JPEG of garbage after its start", DecodeJpeg, {0xFF, 0xD8, 0xFF, 0x12, 0x00, 0x02, 0x55, 0x55},
          ImageError::Damaged},
         {"TIFF of 70000 x 70000", DecodeTiff, TiffClaiming(70000, 70000), ImageError::TooLarge},
@@ -173,6 +180,39 @@ TEST(HostileImages, EachIsRefusedWithItsReason)
         EXPECT_EQ(c.decode(c.file.data(), c.file.size(), CountingAllocator, &image), c.expected);
         EXPECT_EQ(image.pixels, nullptr);
         EXPECT_EQ(LiveBlocks, 0);
+    }
+}
+
+// Rows skipped by deltas, then an early end of bitmap: a tall picture from a
+// few bytes, blank (colour 0) wherever no run painted it.
+TEST(HostileImages, ATallRunLengthPictureReachedByDeltasStillReads)
+{
+    for (const bool four : {false, true}) {
+        SCOPED_TRACE(four ? "RLE4" : "RLE8");
+        const uint8_t one = four ? 0x11 : 1, three = four ? 0x33 : 3;
+        Bytes bits = {4, three, 0, 0};
+        for (int i = 0; i < 32; ++i)
+            bits.insert(bits.end(), {0, 2, 0, 255});
+        bits.insert(bits.end(), {2, one, 0, 2, 5, 0, 2, three, 0, 1});
+        const uint32_t height = 2 + 32 * 255;
+        const Bytes file = Bmp(16, int32_t(height), four ? 4 : 8, four ? 2 : 1, 4, bits);
+        DecodedImage image{};
+        ASSERT_EQ(DecodeBmp(file.data(), file.size(), CountingAllocator, &image), ImageError::None);
+        ASSERT_EQ(image.width, 16u);
+        ASSERT_EQ(image.height, height);
+        const auto grey = [&](uint32_t x, uint32_t y) { return image.pixels[(size_t(y) * 16 + x) * 3]; };
+        const uint32_t bottom = height - 1;
+        EXPECT_EQ(grey(3, bottom), 3);
+        EXPECT_EQ(grey(4, bottom), 0);
+        // The last row: colour 1 at its start, colour 3 after the delta of 5 and the run of 2.
+        EXPECT_EQ(grey(0, 0), 1);
+        EXPECT_EQ(grey(1, 0), 1);
+        EXPECT_EQ(grey(2, 0), 0);
+        EXPECT_EQ(grey(7, 0), 3);
+        EXPECT_EQ(grey(8, 0), 3);
+        EXPECT_EQ(grey(9, 0), 0);
+        EXPECT_EQ(grey(5, 4000), 0);
+        ReleaseImage(CountingAllocator, &image);
     }
 }
 
