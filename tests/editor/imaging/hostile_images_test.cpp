@@ -84,6 +84,28 @@ Bytes PngHeader(uint32_t width, uint32_t height)
     return b;
 }
 
+// The header chunk, image data of `rows` grey rows packed by zlib, the end chunk.
+Bytes PngWithRows(uint32_t width, uint32_t height, uint32_t rows)
+{
+    Bytes b = PngHeader(width, height);
+    Bytes raw;
+    for (uint32_t y = 0; y < rows; ++y) {
+        raw.push_back(0);
+        raw.insert(raw.end(), size_t(width) * 3, 0x80);
+    }
+    uLongf packedSize = compressBound(uLong(raw.size()));
+    Bytes chunk = {'I', 'D', 'A', 'T'};
+    chunk.resize(4 + packedSize);
+    EXPECT_EQ(compress2(chunk.data() + 4, &packedSize, raw.data(), uLong(raw.size()), 9), Z_OK);
+    chunk.resize(4 + packedSize);
+    for (const Bytes& c : {chunk, Bytes{'I', 'E', 'N', 'D'}}) {
+        Put32BE(b, uint32_t(c.size() - 4));
+        b.insert(b.end(), c.begin(), c.end());
+        Put32BE(b, uint32_t(crc32(0, c.data(), uInt(c.size()))));
+    }
+    return b;
+}
+
 // A real 8 x 8 JPEG whose frame header claims other sides.
 Bytes JpegClaiming(uint32_t width, uint32_t height)
 {
@@ -143,12 +165,6 @@ TEST(HostileImages, EachIsRefusedWithItsReason)
         {"RLE8 run past the row", DecodeBmp, Bmp(13, 2, 8, 1, 2, {200, 1, 0, 0, 0, 1}), ImageError::Damaged},
         {"RLE8 move past the picture", DecodeBmp, Bmp(13, 2, 8, 1, 2, {0, 2, 1, 9, 0, 1}), ImageError::Damaged},
         {"RLE8 top-down", DecodeBmp, Bmp(13, -2, 8, 1, 2, {0, 1}), ImageError::Damaged},
-        {"RLE8 of 8192 x 8192 whose bitmap ends at once", DecodeBmp, Bmp(8192, 8192, 8, 1, 2, {0, 1}),
-         ImageError::Damaged},
-        {"RLE4 of 8192 x 8192 whose bitmap ends at once", DecodeBmp, Bmp(8192, 8192, 4, 2, 2, {0, 1}),
-         ImageError::Damaged},
-        {"RLE8 of 64 x 4000 whose few deltas cannot reach its top", DecodeBmp,
-         Bmp(64, 4000, 8, 1, 2, {0, 2, 0, 255, 0, 2, 0, 255, 0, 1}), ImageError::Damaged},
         {"Targa of 65535 x 65535", DecodeTga, Tga(2, 65535, 65535, 24, {}), ImageError::TooLarge},
         {"Targa packet past the last pixel", DecodeTga, Tga(10, 2, 2, 24, {0x85, 1, 2, 3}), ImageError::Damaged},
         {"Targa index past its colour map", DecodeTga, Tga(1, 2, 1, 8, {0, 7}, 4), ImageError::Damaged},
@@ -181,6 +197,39 @@ TEST(HostileImages, EachIsRefusedWithItsReason)
         EXPECT_EQ(image.pixels, nullptr);
         EXPECT_EQ(LiveBlocks, 0);
     }
+}
+
+void* NoBlock(size_t) { return nullptr; }
+void ReleaseNothing(void*) {}
+
+// Files whose bytes cannot reach the picture they declare are damaged, and
+// found so before the picture's block is asked for.
+TEST(HostileImages, APictureItsBytesCannotReachIsRefusedBeforeItsBlock)
+{
+    const PixelAllocator noBlocks = {NoBlock, ReleaseNothing};
+    const HostileCase cases[] = {
+        {"RLE8 of 8192 x 8192 whose bitmap ends at once", DecodeBmp, Bmp(8192, 8192, 8, 1, 2, {0, 1}),
+         ImageError::Damaged},
+        {"RLE4 of 8192 x 8192 whose bitmap ends at once", DecodeBmp, Bmp(8192, 8192, 4, 2, 2, {0, 1}),
+         ImageError::Damaged},
+        {"RLE8 of 64 x 4000 whose two deltas cannot reach its top", DecodeBmp,
+         Bmp(64, 4000, 8, 1, 2, {0, 2, 0, 255, 0, 2, 0, 255, 0, 1}), ImageError::Damaged},
+        {"PNG of 8192 x 8192 over four rows of data", DecodePng, PngWithRows(8192, 8192, 4), ImageError::Damaged},
+        {"PNG of 8192 x 8192 whose data chunk runs past the file", DecodePng,
+         [] { Bytes b = PngWithRows(8192, 8192, 4); b.resize(b.size() - 14); return b; }(), ImageError::Truncated},
+    };
+    for (const HostileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        DecodedImage image{};
+        EXPECT_EQ(c.decode(c.file.data(), c.file.size(), noBlocks, &image), c.expected);
+        EXPECT_EQ(image.pixels, nullptr);
+    }
+    // A flat picture packs as tightly as deflate can, and still reads.
+    const Bytes flat = PngWithRows(1024, 1024, 1024);
+    DecodedImage image{};
+    ASSERT_EQ(DecodePng(flat.data(), flat.size(), CountingAllocator, &image), ImageError::None);
+    EXPECT_EQ(image.pixels[(size_t(1023) * 1024 + 1023) * 3], 0x80);
+    ReleaseImage(CountingAllocator, &image);
 }
 
 // Rows skipped by deltas, then an early end of bitmap: a tall picture from a
