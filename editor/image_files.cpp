@@ -175,6 +175,11 @@ void OnPreviewSelectionChange(HWND dialog)
         HCURSOR old = SetCursor(LoadCursor(nullptr, IDC_WAIT));
         ImagePreviewValid = ConvertImageToBitmap(path, ImagePreviewPath) ? 1 : 0;
         SetCursor(old);
+        // A picture that was not read has no size: the last one's is not kept.
+        if (!ImagePreviewValid) {
+            SetDlgItemTextA(dialog, IDC_OPENIMAGE_WIDTH, "");
+            SetDlgItemTextA(dialog, IDC_OPENIMAGE_HEIGHT, "");
+        }
     }
     DrawPreviewPicture(dialog, dc);
     ReleaseDC(dialog, dc);

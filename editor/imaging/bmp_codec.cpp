@@ -167,7 +167,7 @@ ImageError ExpandBmpRle(const uint8_t* src, size_t size, bool four, uint32_t w, 
         } else {
             const uint32_t n = value;
             const size_t bytes = four ? (n + 1) / 2 : n;
-            const size_t padded = (bytes + 1) & ~size_t{1};
+            const size_t stored = (bytes + 1) & ~size_t{1};  // kept to a word boundary
             if (n > padded - x)
                 return ImageError::Damaged;
             if (size - at < bytes)
@@ -178,7 +178,7 @@ ImageError ExpandBmpRle(const uint8_t* src, size_t size, bool four, uint32_t w, 
                 row[x + i] = uint8_t(four ? ((i & 1) ? b & 15 : b >> 4) : b);
             }
             x += n;
-            at += padded <= size - at ? padded : bytes;
+            at += stored <= size - at ? stored : bytes;
         }
     }
     return ImageError::None;
@@ -216,6 +216,12 @@ ImageError DecodeBmp(const uint8_t* data, size_t size, const PixelAllocator& all
     const bool rle = h.compression == BmpRle8 || h.compression == BmpRle4;
     if (!rle && h.rowBytes * height > available)
         return ImageError::Truncated;
+    // Runs never leave their row: only an end of line (2 bytes, one row down)
+    // or a delta (4 bytes, at most 255 rows down) moves on. Bits that could not
+    // reach the last row even so damage the file, though an early end of
+    // bitmap would leave the rows above it blank.
+    if (rle && height - 1 > uint64_t{255} * (available / 4) + (available % 4) / 2)
+        return ImageError::Damaged;
 
     error = AllocateImage(allocator, w, height, image);
     if (error != ImageError::None)

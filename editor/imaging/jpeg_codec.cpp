@@ -23,12 +23,15 @@ struct JpegErrors {
     std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
 }
 
-// A file that ends early is only a warning to the library (it pads the
-// picture with grey); here it fails the read. Other warnings are ignored.
+// A file that ends early, or a scan that stops at a marker before its data
+// is complete, is only a warning to the library (it pads the picture with
+// grey); here it fails the read. Other warnings are ignored.
 void CheckWarning(j_common_ptr info, int level)
 {
     if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
         std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 2);
+    if (level < 0 && info->err->msg_code == JWRN_HIT_MARKER)
+        std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
 }
 
 void SetUpErrors(JpegErrors* errors)

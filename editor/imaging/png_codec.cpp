@@ -93,6 +93,31 @@ bool EncodePngInto(png_structp png, png_infop info, const uint8_t* rgb, uint32_t
     return true;
 }
 
+// Deflate gives at most 1,032 bytes for every byte it reads (a 258-byte copy
+// in two bits): image data whose bytes cannot unpack to the picture's pixels
+// damages the file, and one whose chunks run past its end truncates it.
+ImageError CheckImageDataReach(const uint8_t* data, size_t size, uint32_t width, uint32_t height)
+{
+    static const uint32_t channels[7] = {1, 1, 3, 1, 2, 1, 4};
+    const uint32_t depth = data[24], type = data[25];
+    const uint64_t bits = uint64_t{depth} * (type < 7 ? channels[type] : 1);
+    const uint64_t pixelBytes = (uint64_t{width} * bits + 7) / 8 * height;
+    uint64_t imageData = 0;
+    bool ended = false;
+    for (size_t at = 8; size - at >= 8 && !ended;) {
+        const uint64_t length = LoadU32BE(data + at);
+        if (std::memcmp(data + at + 4, "IDAT", 4) == 0)
+            imageData += length < size - at - 8 ? length : size - at - 8;
+        ended = std::memcmp(data + at + 4, "IEND", 4) == 0;
+        if (length + 12 > size - at)
+            break;
+        at += size_t(length) + 12;
+    }
+    if (imageData * 1032 >= pixelBytes)
+        return ImageError::None;
+    return ended ? ImageError::Damaged : ImageError::Truncated;
+}
+
 }  // namespace
 
 ImageError DecodePng(const uint8_t* data, size_t size, const PixelAllocator& allocator, DecodedImage* image)
@@ -110,6 +135,11 @@ ImageError DecodePng(const uint8_t* data, size_t size, const PixelAllocator& all
     const ImageError sized = CheckImageSize(LoadU32BE(data + 16), LoadU32BE(data + 20));
     if (sized != ImageError::None)
         return sized;
+    if (size < 26)
+        return ImageError::Truncated;
+    const ImageError reached = CheckImageDataReach(data, size, LoadU32BE(data + 16), LoadU32BE(data + 20));
+    if (reached != ImageError::None)
+        return reached;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOnError, IgnoreWarning);
     if (!png)
         return ImageError::OutOfMemory;

@@ -47,6 +47,15 @@ toff_t MemorySize(thandle_t handle) { return static_cast<TiffMemory*>(handle)->s
 // Not mapped: every read goes through ReadMemory, which sees a file cut short.
 int MapNothing(thandle_t, void**, toff_t*) { return 0; }
 
+// The buffer itself as the file's map; the library only reads a map.
+int MapMemory(thandle_t handle, void** base, toff_t* size)
+{
+    auto* m = static_cast<TiffMemory*>(handle);
+    *base = const_cast<uint8_t*>(m->data);
+    *size = m->size;
+    return 1;
+}
+
 void UnmapNothing(thandle_t, void*, toff_t) {}
 
 // Messages are not printed; an error is only noted.
@@ -59,10 +68,11 @@ int NoteMessage(TIFF*, void* seen, const char*, const char*, va_list)
 
 struct TiffFile {
     TiffMemory memory;
+    bool mapped;
     bool errorSeen = false;
     TIFF* tiff = nullptr;
 
-    TiffFile(const uint8_t* data, size_t size) : memory{data, size, 0}
+    TiffFile(const uint8_t* data, size_t size, bool mapped = false) : memory{data, size, 0}, mapped(mapped)
     {
         TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
         if (!options)
@@ -71,8 +81,8 @@ struct TiffFile {
         TIFFOpenOptionsSetWarningHandlerExtR(options, NoteMessage, nullptr);
         // No single allocation inside the library beyond the largest block the kit allows.
         TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t(kMaxImagePixels * 4));
-        tiff = TIFFClientOpenExt("memory", "rm", &memory, ReadMemory, WriteNothing, SeekMemory, CloseNothing,
-                                 MemorySize, MapNothing, UnmapNothing, options);
+        tiff = TIFFClientOpenExt("memory", mapped ? "r" : "rm", &memory, ReadMemory, WriteNothing, SeekMemory,
+                                 CloseNothing, MemorySize, mapped ? MapMemory : MapNothing, UnmapNothing, options);
         TIFFOpenOptionsFree(options);
     }
     ~TiffFile()
@@ -90,24 +100,20 @@ bool HasTiffSignature(const uint8_t* data, size_t size)
                          (data[0] == 'M' && data[1] == 'M' && data[2] == 0 && (data[3] == 42 || data[3] == 43)));
 }
 
-}  // namespace
-
-int32_t CountTiffPages(const uint8_t* data, size_t size)
+// Whether a strip or tile of the current page reaches past the file's end.
+bool StrilePastEnd(TIFF* tiff, size_t size)
 {
-    if (!HasTiffSignature(data, size))
-        return 0;
-    TiffFile file(data, size);
-    return file.tiff ? int32_t(TIFFNumberOfDirectories(file.tiff)) : 0;
+    const uint32_t count = TIFFIsTiled(tiff) ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint64_t offset = TIFFGetStrileOffset(tiff, i), bytes = TIFFGetStrileByteCount(tiff, i);
+        if (offset > size || bytes > size - offset)
+            return true;
+    }
+    return false;
 }
 
-ImageError DecodeTiff(const uint8_t* data, size_t size, const PixelAllocator& allocator, DecodedImage* image)
+ImageError DecodeFirstPage(TiffFile& file, const PixelAllocator& allocator, DecodedImage* image)
 {
-    *image = DecodedImage{};
-    if (size < 8)
-        return ImageError::Truncated;
-    if (!HasTiffSignature(data, size))
-        return ImageError::NotFormat;
-    TiffFile file(data, size);
     if (!file.tiff)
         return ImageError::Damaged;
     uint32_t width = 0, height = 0;
@@ -132,8 +138,11 @@ ImageError DecodeTiff(const uint8_t* data, size_t size, const PixelAllocator& al
     std::vector<uint32_t> raster;
     raster.resize(size_t(width) * height);
     if (!TIFFReadRGBAImageOriented(file.tiff, width, height, raster.data(), ORIENTATION_TOPLEFT, 1) ||
-        file.errorSeen)
-        return file.memory.at >= size ? ImageError::Truncated : ImageError::Damaged;
+        file.errorSeen) {
+        const size_t size = file.memory.size;
+        const bool cut = file.mapped ? StrilePastEnd(file.tiff, size) : file.memory.at >= size;
+        return cut ? ImageError::Truncated : ImageError::Damaged;
+    }
     if ((error = AllocateImage(allocator, width, height, image)) != ImageError::None)
         return error;
     uint8_t* out = image->pixels;
@@ -143,4 +152,36 @@ ImageError DecodeTiff(const uint8_t* data, size_t size, const PixelAllocator& al
         *out++ = uint8_t(TIFFGetB(px));
     }
     return ImageError::None;
+}
+
+}  // namespace
+
+int32_t CountTiffPages(const uint8_t* data, size_t size)
+{
+    if (!HasTiffSignature(data, size))
+        return 0;
+    TiffFile file(data, size);
+    return file.tiff ? int32_t(TIFFNumberOfDirectories(file.tiff)) : 0;
+}
+
+ImageError DecodeTiff(const uint8_t* data, size_t size, const PixelAllocator& allocator, DecodedImage* image)
+{
+    *image = DecodedImage{};
+    if (size < 8)
+        return ImageError::Truncated;
+    if (!HasTiffSignature(data, size))
+        return ImageError::NotFormat;
+    TiffFile file(data, size);
+    if (!file.tiff)
+        return ImageError::Damaged;
+    // Read through a client procedure, the library refuses an uncompressed
+    // tile whose size is not a whole number of kilobytes; such tiles are read
+    // from a map of the buffer instead.
+    uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(file.tiff, TIFFTAG_COMPRESSION, &compression);
+    if (TIFFIsTiled(file.tiff) && compression == COMPRESSION_NONE) {
+        TiffFile mapped(data, size, true);
+        return DecodeFirstPage(mapped, allocator, image);
+    }
+    return DecodeFirstPage(file, allocator, image);
 }

@@ -197,6 +197,27 @@ std::string Tiff()
     return b.bytes() + std::string("0123456789abcdef");
 }
 
+// A little-endian TIFF of 20 x 4 grey in two uncompressed 16 x 16 tiles of 256 bytes.
+std::string TiledTiff()
+{
+    ExchangeBytes b;
+    b.raw("II").i16(42).i32(8).i16(10);
+    const int16_t tags[][3] = {{256, 3, 20}, {257, 3, 4},   {258, 3, 8},   {259, 3, 1},   {262, 3, 1},
+                               {277, 3, 1},  {322, 3, 16},  {323, 3, 16},  {324, 4, 134}, {325, 4, 142}};
+    for (const auto& t : tags) {
+        b.i16(t[0]).i16(t[1]).i32(t[1] == 4 ? 2 : 1);
+        if (t[1] == 3)
+            b.i16(t[2]).i16(0);
+        else
+            b.i32(t[2]);
+    }
+    b.i32(0).i32(150).i32(406).i32(256).i32(256);
+    std::string tiles;
+    for (int i = 0; i < 512; ++i)
+        tiles += static_cast<char>(i * 7);
+    return b.bytes() + tiles;
+}
+
 // The clean document with the writer's block after End: framing words and
 // names on its roof, and a plan graph with a custom profile on its first floor.
 std::string DocumentWithExtras()
@@ -343,6 +364,8 @@ std::vector<Seed> Seeds()
         {"bmp_image", "rle8.bmp", Bmp(8, 1, {4, 1, 0, 0, 0, 4, 1, 2, 3, 4, 0, 1}, 8)},
         {"bmp_image", "rle4.bmp", Bmp(4, 2, {4, 0x12, 0, 0, 0, 4, 0x34, 0x56, 0, 1}, 16)},
         {"bmp_image", "565.bmp", Bmp(16, 3, std::vector<uint8_t>(16, 0x5A), 0)},
+        {"bmp_image", "rle8_absolute.bmp", Bmp(8, 1, {1, 3, 0, 3, 1, 2, 3, 0, 0, 0, 0, 3, 4, 5, 6, 0, 1, 7, 0, 1}, 8)},
+        {"bmp_image", "rle4_absolute.bmp", Bmp(4, 2, {1, 0x30, 0, 3, 0x12, 0x30, 0, 0, 1, 0x40, 0, 3, 0x56, 0x70, 0, 1}, 16)},
         {"bitmap_block", "pal8.bmp", Bmp(8, 0, {0, 1, 2, 3, 0, 0, 0, 0, 4, 5, 6, 7, 0, 0, 0, 0}, 8)},
         {"bitmap_block", "rle8.bmp", Bmp(8, 1, {4, 1, 0, 0, 0, 4, 1, 2, 3, 4, 0, 1}, 8)},
         {"bitmap_block", "565.bmp", Bmp(16, 3, std::vector<uint8_t>(16, 0x5A), 0)},
@@ -356,6 +379,7 @@ std::vector<Seed> Seeds()
         {"jpeg_image", "colour.jpg", Written(WriteJpeg)},
         {"png_image", "rgb.png", Written(EncodePng)},
         {"tiff_image", "grey.tif", Tiff()},
+        {"tiff_image", "tiled.tif", TiledTiff()},
         {"metafile_records", "picture.wmf", Written(EncodeWmf)},
         {"metafile_records", "plain.wmf", PlainMetafile()},
         {"metafile_records", "lines.emf", EnhancedMetafile()},

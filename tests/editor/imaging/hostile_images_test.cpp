@@ -84,6 +84,28 @@ Bytes PngHeader(uint32_t width, uint32_t height)
     return b;
 }
 
+// The header chunk, image data of `rows` grey rows packed by zlib, the end chunk.
+Bytes PngWithRows(uint32_t width, uint32_t height, uint32_t rows)
+{
+    Bytes b = PngHeader(width, height);
+    Bytes raw;
+    for (uint32_t y = 0; y < rows; ++y) {
+        raw.push_back(0);
+        raw.insert(raw.end(), size_t(width) * 3, 0x80);
+    }
+    uLongf packedSize = compressBound(uLong(raw.size()));
+    Bytes chunk = {'I', 'D', 'A', 'T'};
+    chunk.resize(4 + packedSize);
+    EXPECT_EQ(compress2(chunk.data() + 4, &packedSize, raw.data(), uLong(raw.size()), 9), Z_OK);
+    chunk.resize(4 + packedSize);
+    for (const Bytes& c : {chunk, Bytes{'I', 'E', 'N', 'D'}}) {
+        Put32BE(b, uint32_t(c.size() - 4));
+        b.insert(b.end(), c.begin(), c.end());
+        Put32BE(b, uint32_t(crc32(0, c.data(), uInt(c.size()))));
+    }
+    return b;
+}
+
 // A real 8 x 8 JPEG whose frame header claims other sides.
 Bytes JpegClaiming(uint32_t width, uint32_t height)
 {
@@ -160,6 +182,7 @@ TEST(HostileImages, EachIsRefusedWithItsReason)
         {"PNG of 100000 x 100000", DecodePng, PngHeader(100000, 100000), ImageError::TooLarge},
         {"PNG of 0 x 4", DecodePng, PngHeader(0, 4), ImageError::Damaged},
         {"JPEG of 65000 x 65000", DecodeJpeg, JpegClaiming(65000, 65000), ImageError::TooLarge},
+        {"JPEG of 8192 x 8192 over an 8 x 8 scan", DecodeJpeg, JpegClaiming(8192, 8192), ImageError::Damaged},
         {"JPEG of garbage after its start", DecodeJpeg, {0xFF, 0xD8, 0xFF, 0x12, 0x00, 0x02, 0x55, 0x55},
          ImageError::Damaged},
         {"TIFF of 70000 x 70000", DecodeTiff, TiffClaiming(70000, 70000), ImageError::TooLarge},
@@ -173,6 +196,72 @@ TEST(HostileImages, EachIsRefusedWithItsReason)
         EXPECT_EQ(c.decode(c.file.data(), c.file.size(), CountingAllocator, &image), c.expected);
         EXPECT_EQ(image.pixels, nullptr);
         EXPECT_EQ(LiveBlocks, 0);
+    }
+}
+
+void* NoBlock(size_t) { return nullptr; }
+void ReleaseNothing(void*) {}
+
+// Files whose bytes cannot reach the picture they declare are damaged, and
+// found so before the picture's block is asked for.
+TEST(HostileImages, APictureItsBytesCannotReachIsRefusedBeforeItsBlock)
+{
+    const PixelAllocator noBlocks = {NoBlock, ReleaseNothing};
+    const HostileCase cases[] = {
+        {"RLE8 of 8192 x 8192 whose bitmap ends at once", DecodeBmp, Bmp(8192, 8192, 8, 1, 2, {0, 1}),
+         ImageError::Damaged},
+        {"RLE4 of 8192 x 8192 whose bitmap ends at once", DecodeBmp, Bmp(8192, 8192, 4, 2, 2, {0, 1}),
+         ImageError::Damaged},
+        {"RLE8 of 64 x 4000 whose two deltas cannot reach its top", DecodeBmp,
+         Bmp(64, 4000, 8, 1, 2, {0, 2, 0, 255, 0, 2, 0, 255, 0, 1}), ImageError::Damaged},
+        {"PNG of 8192 x 8192 over four rows of data", DecodePng, PngWithRows(8192, 8192, 4), ImageError::Damaged},
+        {"PNG of 8192 x 8192 whose data chunk runs past the file", DecodePng,
+         [] { Bytes b = PngWithRows(8192, 8192, 4); b.resize(b.size() - 14); return b; }(), ImageError::Truncated},
+    };
+    for (const HostileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        DecodedImage image{};
+        EXPECT_EQ(c.decode(c.file.data(), c.file.size(), noBlocks, &image), c.expected);
+        EXPECT_EQ(image.pixels, nullptr);
+    }
+    // A flat picture packs as tightly as deflate can, and still reads.
+    const Bytes flat = PngWithRows(1024, 1024, 1024);
+    DecodedImage image{};
+    ASSERT_EQ(DecodePng(flat.data(), flat.size(), CountingAllocator, &image), ImageError::None);
+    EXPECT_EQ(image.pixels[(size_t(1023) * 1024 + 1023) * 3], 0x80);
+    ReleaseImage(CountingAllocator, &image);
+}
+
+// Rows skipped by deltas, then an early end of bitmap: a tall picture from a
+// few bytes, blank (colour 0) wherever no run painted it.
+TEST(HostileImages, ATallRunLengthPictureReachedByDeltasStillReads)
+{
+    for (const bool four : {false, true}) {
+        SCOPED_TRACE(four ? "RLE4" : "RLE8");
+        const uint8_t one = four ? 0x11 : 1, three = four ? 0x33 : 3;
+        Bytes bits = {4, three, 0, 0};
+        for (int i = 0; i < 32; ++i)
+            bits.insert(bits.end(), {0, 2, 0, 255});
+        bits.insert(bits.end(), {2, one, 0, 2, 5, 0, 2, three, 0, 1});
+        const uint32_t height = 2 + 32 * 255;
+        const Bytes file = Bmp(16, int32_t(height), four ? 4 : 8, four ? 2 : 1, 4, bits);
+        DecodedImage image{};
+        ASSERT_EQ(DecodeBmp(file.data(), file.size(), CountingAllocator, &image), ImageError::None);
+        ASSERT_EQ(image.width, 16u);
+        ASSERT_EQ(image.height, height);
+        const auto grey = [&](uint32_t x, uint32_t y) { return image.pixels[(size_t(y) * 16 + x) * 3]; };
+        const uint32_t bottom = height - 1;
+        EXPECT_EQ(grey(3, bottom), 3);
+        EXPECT_EQ(grey(4, bottom), 0);
+        // The last row: colour 1 at its start, colour 3 after the delta of 5 and the run of 2.
+        EXPECT_EQ(grey(0, 0), 1);
+        EXPECT_EQ(grey(1, 0), 1);
+        EXPECT_EQ(grey(2, 0), 0);
+        EXPECT_EQ(grey(7, 0), 3);
+        EXPECT_EQ(grey(8, 0), 3);
+        EXPECT_EQ(grey(9, 0), 0);
+        EXPECT_EQ(grey(5, 4000), 0);
+        ReleaseImage(CountingAllocator, &image);
     }
 }
 
