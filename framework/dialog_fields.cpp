@@ -44,7 +44,7 @@ float GetDialogItemFloat(HWND dialog, uint16_t item)
 {
     char text[kDialogTextLength + 1];
     ReadItem(dialog, item, text);
-    return static_cast<float>(std::atof(text));
+    return ParseDecimalText(text);
 }
 
 int32_t GetDialogItemInteger(HWND dialog, uint16_t item)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "framework/design_settings.h"
 #include "framework/measure_format.h"
@@ -45,7 +46,10 @@ int SplitWords(char* text, const char* separators, char* words[kMaxWords])
 
 bool Has(const char* text, char c) { return text && std::strchr(text, c); }
 
-float Decimal(const char* text) { return static_cast<float>(std::atof(text)); }
+float Decimal(const char* text) { return ParseDecimalText(text); }
+
+// A value past a float's range reads as 0, as text that is no number does.
+float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
 
 // Numerator and denominator around the "/" of a word.
 float FractionOfWord(const char* word)
@@ -202,6 +206,14 @@ void ClampSheetOrigin(DesignSettings* s)
 
 } // namespace
 
+float ParseDecimalText(const char* text)
+{
+    const double value = text ? std::atof(text) : 0.0;
+    if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max())))
+        return 0.0f;
+    return static_cast<float>(value);
+}
+
 float ParseFraction(const char* text, const char* second)
 {
     if (!text)
@@ -233,8 +245,8 @@ float ParseLengthText(const char* typed)
             *c = ' ';
     }
     if (codes.unitSystem == kUnitImperial)
-        return ImperialLength(text);
-    return MetricLength(text, codes.metricCode);
+        return Finite(ImperialLength(text));
+    return Finite(MetricLength(text, codes.metricCode));
 }
 
 float ParseAngleText(const char* typed, bool degreesOnly)
@@ -259,7 +271,7 @@ float ParseAngleText(const char* typed, bool degreesOnly)
         if (seconds >= 0 && seconds <= 59)
             degrees += static_cast<float>(seconds) / 3600.0f;
     }
-    return degrees;
+    return Finite(degrees);
 }
 
 float ParsePitchText(const char* typed)
@@ -270,12 +282,12 @@ float ParsePitchText(const char* typed)
     char text[kTextSize];
     CopyTyped(typed, text);
     if (codes.unitSystem != kUnitImperial)
-        return Decimal(text) * 0.3937f * (12.0f / 3.937f);
+        return Finite(Decimal(text) * 0.3937f * (12.0f / 3.937f));
     char* w[kMaxWords] = {};
     const int count = SplitWords(text, " \t", w);
     float pitch = count ? ParseFraction(w[0], count > 1 ? w[1] : nullptr) : 0.0f;
     SnapToFractionGrid(&pitch);
-    return pitch;
+    return Finite(pitch);
 }
 
 void FormatDialogNumber(float length, char* text, const DesignSettings* settings, bool feetInches)

@@ -11,6 +11,9 @@ struct DesignSettings;
 // At most this many characters of an item's text are read.
 constexpr int kDialogTextLength = 255;
 
+// A typed decimal number; 0 for text that holds none, and for a number that
+// is not finite or beyond a float's range ("1e999", "inf", "nan").
+float ParseDecimalText(const char* text);
 // Inches of a typed length: feet, inches and fractions in imperial designs
 // (snapped to the fraction grid), metres, centimetres or millimetres in others.
 float ParseLengthText(const char* text);

@@ -577,13 +577,18 @@ INT_PTR CALLBACK UpdateDesignDialogProc(HWND dialog, UINT message, WPARAM wParam
     }
 }
 
+void ShowPictureFileError()
+{
+    ShowTaskModalBox(TranslateText("Error opening file.  Make sure file exists and try again."),
+                     TranslateText("Warning!"), MB_ICONERROR);
+}
+
 namespace {
 
 // The picture file cannot be shown: tell the user and close without update.
 void FailPictureFile()
 {
-    ShowTaskModalBox(TranslateText("Error opening file.  Make sure file exists and try again."),
-                     TranslateText("Warning!"), MB_ICONERROR);
+    ShowPictureFileError();
     CloseWithoutAsking = 1;
     SendMessageA(FrameWindow, WM_CLOSE, 0, 0);
 }

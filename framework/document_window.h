@@ -25,6 +25,8 @@ extern float SavedViewOrigin[2];   // ViewOrigin x and z after a picture is load
 LRESULT CALLBACK DocumentWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK UpdateDesignDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void LoadPictureFile(DesignObject* picture, DesignSettings* settings);
+// The warning box for a picture file the editor cannot read.
+void ShowPictureFileError();
 
 // Results of the update question.
 constexpr INT_PTR kUpdateCancel = 0;

@@ -211,8 +211,10 @@ void OpenChosenPicture(DocumentRecord* document)
     if (!WorkingBitmapPath(working, sizeof working))
         return;
     SetWaitCursor();
-    if (!ConvertImageToBitmap(DialogFileName, working))
+    if (!ConvertImageToBitmap(DialogFileName, working)) {
+        ShowPictureFileError();
         return;
+    }
     DesignObject* picture = CreatePictureObject();
     if (picture) {
         // Room for any working path the program folder gives.
@@ -250,6 +252,7 @@ void ChoosePicture(DocumentRecord* document)
     char working[kProgramPathSize];
     if (!WorkingBitmapPath(working, sizeof working) || !ConvertImageToBitmap(DialogFileName, working)) {
         SetArrowCursor();
+        ShowPictureFileError();
         return;
     }
     if (document->settings) {

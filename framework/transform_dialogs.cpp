@@ -106,6 +106,9 @@ void MoveDialogOk(HWND dialog)
         const float distance = ConvertLengthToDrawingUnits(GetDialogItemLength(dialog, kSecondField), s, 0);
         ComputePolarOffset(angle, distance, &record.offset.x, &record.offset.z);
     }
+    // A length too long for drawing units moves nothing, as text without a number does.
+    if (!std::isfinite(record.offset.x) || !std::isfinite(record.offset.z))
+        record.offset = {};
     ApplyCommandToLayers(CurrentDocument->firstLayer, 1, CommandMove, PointerArgument(&record));
     EndDialog(dialog, 1);
 }
@@ -179,7 +182,8 @@ INT_PTR CALLBACK MoveDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         CentreOnScreen(dialog);
         CheckDialogRadioButton(dialog, kCartesian, kCartesian, kPolar);
         ShowMoveForm(dialog, true);
-        return 1;
+        // The focus stays where it was set: in the selected first field.
+        return FALSE;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case kCartesian:
@@ -203,7 +207,7 @@ INT_PTR CALLBACK RotateDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         RotateAngleUnit = kDegrees;
         CheckDialogRadioButton(dialog, kDegrees, kDegrees, kRadians);
         ShowRotateAngle(dialog, true);
-        return 1;
+        return FALSE;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case kDegrees:

@@ -215,20 +215,6 @@ DesignObject* NewReadObject(LayerRecord* layer)
                            nullptr, layer, nullptr);
 }
 
-// Attribute block and point list; the point count becomes the number of
-// points the list actually brought.
-void TakeAttributesAndPoints(DesignObject* object)
-{
-    ReadExchangeObjectAttributes(object);
-    if (ExchangeReadFailed)
-        return;
-    const int16_t rings = object->ringCount;
-    object->ringCount = 0;
-    object->pointCount = 0;
-    ReadExchangePoints(object);
-    object->ringCount = rings;
-}
-
 // An entry of a Wall's or Deck's kind block that carries a child.
 void TakeChildEntry(DesignObject* parent, DesignObject** lastChild)
 {
@@ -686,6 +672,18 @@ void ReadExchangeObjectExtras(DesignObject* object, LayerRecord* layer)
     default:
         break;
     }
+}
+
+void TakeAttributesAndPoints(DesignObject* object)
+{
+    ReadExchangeObjectAttributes(object);
+    if (ExchangeReadFailed)
+        return;
+    const int16_t rings = object->ringCount;
+    object->ringCount = 0;
+    object->pointCount = 0;
+    ReadExchangePoints(object);
+    object->ringCount = rings;
 }
 
 DesignObject* ReadExchangeObject(LayerRecord* layer)

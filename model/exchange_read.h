@@ -67,6 +67,9 @@ LayerRecord* ReadExchangeLayer();
 DesignObject* ReadExchangeObject(LayerRecord* layer);
 void ReadExchangeObjectAttributes(DesignObject* object);
 void ReadExchangePoints(DesignObject* object);
+// Attribute block and point list; the point count becomes the number of
+// points the list actually brought, whatever the attribute block said.
+void TakeAttributesAndPoints(DesignObject* object);
 void ReadExchangeObjectExtras(DesignObject* object, LayerRecord* layer);
 void ReadExchangeTextBlock(DesignObject* object);
 void ReadExchangeTextWindowBlock(DesignObject* object);

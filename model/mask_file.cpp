@@ -54,9 +54,8 @@ DesignObject* ReadMaskObject(LayerRecord* layer)
         return nullptr;
     // Mask objects keep the serials of the file and take none of the counter's.
     const uint32_t serials = ObjectSerialCounter;
-    ReadExchangeObjectAttributes(o);
+    TakeAttributesAndPoints(o);
     ObjectSerialCounter = serials;
-    ReadExchangePoints(o);
     for (int i = 0; i < 10; ++i)
         TakeFloat(BoundsValue(o, i));
     if (o->paintKind == PaintReplicate) {

@@ -79,23 +79,25 @@ if [ "$headless" = 0 ]; then
   exit "${PIPESTATUS[0]}"
 fi
 
-opened="$run_dir/opened"
+painted="$run_dir/painted"
 go="$run_dir/close"
 screenshot="$run_dir/vistrella.png"
 echo "run: starting the photo editor on the virtual display $DISPLAY"
+# The host notes when the editor's view shows the photo and the editor has
+# nothing left to paint; the screenshot waits for that, however slow the
+# machine, for as long as the host lets the editor run.
 "$wine" "$host_exe" "${host_args[@]}" close \
-  "opened-file=$(winpath "$opened")" "close-when=$(winpath "$go")" wait=120 \
+  "painted-file=$(winpath "$painted")" "close-when=$(winpath "$go")" wait=120 \
   >"$run_dir/host.out" 2>&1 &
 host_pid=$!
-for _ in $(seq 1 240); do
-  [ -f "$opened" ] && break
-  kill -0 "$host_pid" 2>/dev/null || break
+while [ ! -f "$painted" ] && kill -0 "$host_pid" 2>/dev/null; do
   sleep 0.25
 done
-if [ -f "$opened" ]; then
-  sleep 2   # let the frame and the picture paint
+if [ -f "$painted" ]; then
   import -window root "$screenshot"
   echo "run: screenshot of the editor saved as $screenshot"
+else
+  echo "run: the editor never showed its photo; no screenshot" >&2
 fi
 touch "$go"
 status=0

@@ -126,6 +126,36 @@ TEST_F(DialogNumbersTest, PitchesAndFractions)
     EXPECT_FLOAT_EQ(ParseFraction("2", nullptr), 2.0f);
 }
 
+// A number that is not finite, or leaves a float's range once in inches,
+// reads as 0 in every reader, as text without digits does.
+TEST_F(DialogNumbersTest, NumbersPastAFloatsRangeReadAsNone)
+{
+    const char* notNumbers[] = {"1e999", "-1e999", "inf", "-inf", "nan", "1e39", "1E+400", "-1e39"};
+    const auto expectNone = [](const char* typed) {
+        EXPECT_EQ(ParseDecimalText(typed), 0.0f) << typed;
+        EXPECT_EQ(ParseAngleText(typed, false), 0.0f) << typed;
+        EXPECT_EQ(ParseAngleText(typed, true), 0.0f) << typed;
+        EXPECT_EQ(ParseLengthText(typed), 0.0f) << typed;
+        EXPECT_EQ(ParsePitchText(typed), 0.0f) << typed;
+    };
+    for (const char* typed : notNumbers) {
+        Imperial(0x44);
+        expectNone(typed);
+        Metric(0);
+        expectNone(typed);
+    }
+    // Within a float, but not once turned into inches.
+    Imperial(0x44);
+    EXPECT_EQ(ParseLengthText("3e38'"), 0.0f);
+    EXPECT_EQ(ParseLengthText("3e38 3e38"), 0.0f);
+    Metric(2);
+    EXPECT_EQ(ParseLengthText("1e37 m"), 0.0f);
+    EXPECT_EQ(ParsePitchText("3e38"), 0.0f);
+    // The largest values that stay in range are still read.
+    EXPECT_NEAR(ParseLengthText("1e30 m") / 3.937e31f, 1.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(ParseDecimalText("3e38"), 3e38f);
+}
+
 TEST_F(DialogNumbersTest, NumberFieldTextsByMeasureFormat)
 {
     DesignSettings settings = {};

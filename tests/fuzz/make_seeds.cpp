@@ -33,8 +33,9 @@ std::string LanguageTable(const std::vector<std::pair<std::string, std::string>>
     return b.bytes();
 }
 
-// An overlay mask of a colour and a replicate object.
-std::string OverlayMask()
+// An overlay mask of a colour and a replicate object; attributeCount, when
+// not -1, is the attribute blocks' point count.
+std::string OverlayMask(int64_t attributeCount = -1)
 {
     const std::string text = "Quarl! Pictrel 7.0 Overlay Mask File (QOM)";
     ExchangeBytes b;
@@ -50,6 +51,7 @@ std::string OverlayMask()
             p.x = 10.0f * i;
             o.points.push_back(p);
         }
+        o.attributePointCount = attributeCount;
         AppendAttributes(b, o);
         AppendPointList(b, o);
         for (int i = 0; i < 10; ++i)
@@ -344,6 +346,8 @@ std::vector<Seed> Seeds()
         {"color_list", "full.qcc", ColorList(72)},
         {"color_list", "short.qcc", ColorList(3) + "\x07"},
         {"mask_file", "two.qom", OverlayMask()},
+        {"mask_file", "doubled.qom", OverlayMask(6)},
+        {"mask_file", "largest-count.qom", OverlayMask(0x7FFFFFFF)},
         {"exchange_file", "picture.qxf", picture},
         {"exchange_file", "sample.qxf", sample},
         {"exchange_file", "walls.qxf", WallWithWindow()},
@@ -353,6 +357,7 @@ std::vector<Seed> Seeds()
              return std::string(bytes.begin(), bytes.end());
          }()},
         {"grid_formula", "worksheet", "\n\n\n\nproduct(C#:D#)\n\n\n\n\nproduct(C#:D#)\nsum(E1:E2) * 2 - (1 + C1) / 4"},
+        {"grid_formula", "overflow", "1e308 * 10\n1 / (1e308 * 10)\n1e999 - 1e999\nproduct(C1:C2) / 1e-308"},
         {"grid_formula", "nested", "-(C1 + sum(C2:C3, 2.5, product(C4:C5)))\nA1 * -A1\n((C1))/0"},
         {"language_table", "two.lsf", LanguageTable({{"File", "Datei"}, {"Untitled.BMP", "Unbenannt.BMP"}})},
         {"language_table", "long.lsf", LanguageTable({{std::string(140, 'k'), "lang"}, {"", ""}, {"x", ""}})},

@@ -13,6 +13,7 @@
 #include "model/mask_file.h"
 #include "model/mask_file_dialogs.h"
 #include "support/edit_fixture.h"
+#include "support/exchange_bytes.h"
 
 namespace {
 
@@ -56,7 +57,126 @@ protected:
         bytes.append(reinterpret_cast<const char*>(&count), 4);
         return bytes;
     }
+
+    // An object of the kinds with points at x = base, base + 1, ...
+    static HandObject Hand(int16_t kind, int32_t paintKind, int points, float base)
+    {
+        HandObject o;
+        o.serial = 700 + paintKind % 10;
+        o.kind = kind;
+        o.paintKind = paintKind;
+        for (int i = 0; i < points; ++i) {
+            HandPoint p;
+            p.serial = 9000 + i;
+            p.x = base + static_cast<float>(i);
+            o.points.push_back(p);
+        }
+        return o;
+    }
+
+    // A mask file laid out by hand: the header, then per object its attribute
+    // block, point list, the ten bounds floats (i + 0.5 each) and, for a
+    // replicate object, the attachment word.
+    static std::string Mask(const std::vector<HandObject>& objects)
+    {
+        ExchangeBytes b;
+        b.raw(Header(static_cast<int32_t>(std::strlen(kMaskHeaderText)), kMaskHeaderText,
+                     static_cast<int32_t>(objects.size())));
+        for (const HandObject& o : objects) {
+            AppendAttributes(b, o);
+            AppendPointList(b, o);
+            for (int i = 0; i < 10; ++i)
+                b.f32(static_cast<float>(i) + 0.5f);
+            if (o.paintKind == PaintReplicate)
+                b.i32(0x5A5A5A5A);
+        }
+        return b.bytes();
+    }
+
+    static std::vector<float> Run(float base, int points)
+    {
+        std::vector<float> xs;
+        for (int i = 0; i < points; ++i)
+            xs.push_back(base + static_cast<float>(i));
+        return xs;
+    }
 };
+
+TEST_F(MaskFileTest, HandLaidMasksOfEveryKindReadTheirPoints)
+{
+    const struct {
+        int16_t kind;
+        int32_t paintKind;
+        int points;
+    } objects[] = {
+        {KindPolygon, PaintMaterial, 4}, {KindRectangle, PaintColor, 4}, {KindPolygon, PaintReplicate, 5},
+        {KindPolyline, PaintFill, 2},    {KindOval, PaintColor, 1},      {KindMultigon, PaintFill, 6},
+    };
+    std::vector<HandObject> hand;
+    for (const auto& o : objects)
+        hand.push_back(Hand(o.kind, o.paintKind, o.points, 100.0f * static_cast<float>(hand.size())));
+    const std::string path = folder.file("hand.qom");
+    ASSERT_TRUE(WriteWholeFile(path, Mask(hand)));
+
+    // Read, saved again and read back: the points stay as many as the chain holds.
+    for (const char* pass : {"as laid out", "saved after a load"}) {
+        SCOPED_TRACE(pass);
+        DeleteLayerObjects(first);
+        ASSERT_EQ(Open(path), static_cast<int32_t>(hand.size()));
+        const std::vector<DesignObject*> read = Objects(first);
+        ASSERT_EQ(read.size(), hand.size());
+        for (size_t i = 0; i < hand.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(read[i]->kind, hand[i].kind);
+            EXPECT_EQ(read[i]->paintKind, hand[i].paintKind);
+            EXPECT_EQ(read[i]->pointCount, objects[i].points);
+            EXPECT_EQ(Xs(read[i]), Run(100.0f * static_cast<float>(i), objects[i].points));
+            EXPECT_EQ(read[i]->viewBounds.top, 0.5f);
+            EXPECT_EQ(read[i]->modelBox.maxZ, 9.5f);
+        }
+        ASSERT_TRUE(Save(path));
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MaskFileTest, AttributeCountsThatDisagreeWithTheList)
+{
+    // The attribute block's count is not the number of points: the list is.
+    const struct {
+        const char* name;
+        int64_t attributeCount;
+        int64_t listCount;
+        bool kept;
+    } cases[] = {
+        {"doubled by an older save", 6, 3, true},
+        {"largest count", 0x7FFFFFFF, 3, true},
+        {"negative", 0xFFFFFFFE, 3, true},
+        {"zero", 0, 3, true},
+        {"list longer than the file", 3, 1000000, false},
+        {"negative list", 3, 0xFFFFFFFE, false},  // -2 as 32 bits
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeleteLayerObjects(first);
+        HandObject damaged = Hand(KindPolygon, PaintColor, 3, 0);
+        damaged.attributePointCount = c.attributeCount;
+        damaged.pointCountOnFile = c.listCount;
+        const HandObject after = Hand(KindPolygon, PaintFill, 2, 50);
+        const std::string path = folder.file("count.qom");
+        ASSERT_TRUE(WriteWholeFile(path, Mask({damaged, after})));
+        EXPECT_EQ(Open(path), 2);
+        const std::vector<DesignObject*> read = Objects(first);
+        if (!c.kept) {
+            EXPECT_TRUE(read.empty()) << "the reading stops at the damaged object";
+            continue;
+        }
+        ASSERT_EQ(read.size(), 2u);
+        EXPECT_EQ(read[0]->pointCount, 3);
+        EXPECT_EQ(Xs(read[0]), Run(0, 3));
+        EXPECT_EQ(read[1]->pointCount, 2);
+        EXPECT_EQ(Xs(read[1]), Run(50, 2));
+    }
+}
 
 TEST_F(MaskFileTest, SavedPaintObjectsComeBackOnTheCurrentFloor)
 {

@@ -146,7 +146,8 @@ void AppendAttributes(ExchangeBytes& b, const HandObject& o)
     b.f32(o.penWidth);
     b.i16(6).i16(0);                          // pen style, fill mode
     b.i16(o.ringCount);
-    b.i32(static_cast<int32_t>(o.pointCountOnFile < 0 ? o.points.size() : o.pointCountOnFile));
+    const int64_t count = o.attributePointCount >= 0 ? o.attributePointCount : o.pointCountOnFile;
+    b.i32(static_cast<int32_t>(count < 0 ? o.points.size() : count));
     b.u8(0).i16(1).i32(o.paintKind);
     b.i16(90).i16(110);                       // the last two scales
     b.f32(1).f32(2).f32(3).f32(4);            // material frame

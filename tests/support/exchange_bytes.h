@@ -90,6 +90,8 @@ struct HandObject {
     std::vector<HandPoint> points;
     // The point count written; -1 writes points.size().
     int64_t pointCountOnFile = -1;
+    // The attribute block's point count; -1 writes pointCountOnFile's.
+    int64_t attributePointCount = -1;
 };
 
 // The attribute block (185 bytes) with its point count.

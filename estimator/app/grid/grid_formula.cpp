@@ -76,10 +76,12 @@ private:
                 double rhs;
                 if (!Term(&rhs)) return false;
                 *value += rhs;
+                if (!std::isfinite(*value)) return false;
             } else if (Take('-')) {
                 double rhs;
                 if (!Term(&rhs)) return false;
                 *value -= rhs;
+                if (!std::isfinite(*value)) return false;
             } else {
                 return true;
             }
@@ -95,10 +97,12 @@ private:
                 double rhs;
                 if (!Factor(&rhs)) return false;
                 *value *= rhs;
+                if (!std::isfinite(*value)) return false;
             } else if (Take('/')) {
                 double rhs;
                 if (!Factor(&rhs) || rhs == 0.0) return false;
                 *value /= rhs;
+                if (!std::isfinite(*value)) return false;
             } else {
                 return true;
             }
@@ -151,7 +155,7 @@ private:
         }
         if (cell->value == GridValueKind::Number) {
             *value = cell->number;
-            return true;
+            return std::isfinite(*value);
         }
         *missing = true;
         return true;
@@ -179,6 +183,7 @@ private:
                         double v;
                         if (!CellValue({c, r}, &v, &missing)) return false;
                         result = product ? result * v : result + v;
+                        if (!std::isfinite(result)) return false;
                         any = true;
                     }
                 }
@@ -187,6 +192,7 @@ private:
                 double v;
                 if (!Expression(&v)) return false;
                 result = product ? result * v : result + v;
+                if (!std::isfinite(result)) return false;
                 any = true;
             }
         } while (Take(','));
@@ -227,7 +233,8 @@ private:
             char* end = nullptr;
             *value = std::strtod(text_.c_str() + position_, &end);
             position_ = static_cast<size_t>(end - text_.c_str());
-            return true;
+            // "1e999" is no number; nor is any step past a double's range.
+            return std::isfinite(*value);
         }
         if (std::isalpha(static_cast<unsigned char>(c))) {
             size_t p = position_;

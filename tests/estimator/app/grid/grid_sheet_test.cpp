@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "estimator/app/grid/grid_sheet.h"
 #include "grid_test_types.h"
@@ -64,6 +65,31 @@ TEST(GridSheet, FormulasThatCannotBeComputedReadAsNone)
     GridSetNumber(sheet, 1, 2, 1.5);
     GridSetNumber(sheet, 1, 3, 2);
     EXPECT_EQ(Number(sheet, 1, 1), 6.0);
+}
+
+// A step past a double's range fails the formula, even where later steps
+// would bring the result back to a finite number.
+TEST(GridSheet, FormulasPastADoublesRangeReadAsNone)
+{
+    const char* overflowing[] = {
+        "1e999",          "1/1e999",           "1e999*0",           "1/(1e308*10)",
+        "0*(1e308+1e308)", "1e308*10-1e308*10", "1/product(A2:A3)",  "1/sum(A2:A3, 1e308, 1e308)",
+        "A4*0",           "1/sum(A4:A4)",      "-1e999 + 1",
+    };
+    for (const char* formula : overflowing) {
+        GridSheet sheet;
+        GridSetNumber(sheet, 1, 2, 1e300);
+        GridSetNumber(sheet, 1, 3, 1e300);
+        GridSetNumber(sheet, 1, 4, HUGE_VAL);
+        GridSetFormula(sheet, 5, 1, formula);
+        double value = -1;
+        EXPECT_FALSE(GridGetNumber(sheet, 5, 1, &value)) << formula;
+        EXPECT_EQ(value, 0.0) << formula;
+    }
+    GridSheet sheet;
+    GridSetNumber(sheet, 1, 2, 1e300);
+    GridSetFormula(sheet, 5, 1, "A2 * 1e8 / 1e300");
+    EXPECT_DOUBLE_EQ(Number(sheet, 5, 1), 1e8) << "large steps within the range are kept";
 }
 
 TEST(GridSheet, TextAndEmptyCellsReadAsNoNumber)

@@ -285,6 +285,11 @@ TEST_F(GridWindow, ATypedPriceIsTakenWholeOrRefusedWhole)
         {"7-", 20, 0},
         {"12.5", 12.5, 1},
         {"$1,234.50", 1234.5, 1},
+        {"1e999", 20, 0},
+        {"inf", 20, 0},
+        {"-inf", 20, 0},
+        {"nan", 20, 0},
+        {"9999999999999999999999", 20, 0},
     };
     for (const Case& c : cases) {
         GridSetNumberOf(grid_, 3, 2, 20);
