@@ -255,8 +255,36 @@ inline std::string ExtrasBlock(const std::vector<Extra>& elements, const std::ve
 }
 
 // The element kinds of SampleDocument(10450, true) in file order, labels
-// and wall or deck children where they stand.
+// and wall or deck children where they stand, and their points.
 inline std::vector<int16_t> SampleDocumentKinds() { return {12, 16, 51, 60, 14, 100, 201, 130, 144, 1000, 1000, 1, 2}; }
+inline std::vector<uint32_t> SampleDocumentPointCounts() { return {3, 2, 1, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0}; }
+
+// One element's entry of the second block after End: its serial, each
+// point's framing word, then its parts (each a tag and its data) as bytes;
+// the closing 0 is added.
+struct ElementData {
+    int16_t kind;
+    uint32_t serial = 0;
+    std::vector<uint32_t> framing;
+    std::string parts;
+};
+
+// "QEXD", layout 1, the length of the rest, the element count and entries.
+inline std::string ElementDataBlock(const std::vector<ElementData>& elements, uint32_t layout = 1)
+{
+    Doc rest{"", 10450};
+    rest.u32(static_cast<uint32_t>(elements.size()));
+    for (const ElementData& e : elements) {
+        rest.u16(static_cast<uint16_t>(e.kind)).u32(e.serial).u32(static_cast<uint32_t>(e.framing.size()));
+        for (uint32_t v : e.framing)
+            rest.u32(v);
+        rest.s += e.parts;
+        rest.u8(0);
+    }
+    Doc block{"QEXD", 10450};
+    block.u32(layout).u32(static_cast<uint32_t>(rest.s.size()));
+    return block.s + rest.s;
+}
 // Its floors: First, Second and Third Floor and two views.
 constexpr size_t kSampleDocumentFloors = 5;
 
