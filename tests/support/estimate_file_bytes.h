@@ -288,4 +288,28 @@ inline std::string ElementDataBlock(const std::vector<ElementData>& elements, ui
 // Its floors: First, Second and Third Floor and two views.
 constexpr size_t kSampleDocumentFloors = 5;
 
+// The entries for SampleDocument(10450, true): serials from 70, framing
+// words 0x14, 0x8, 0x4 on the wall's points, on the door a first trim side
+// of kind 61 named "Oak Casing", and on the last group member a roof piece
+// of style 160/803, 24 by 48 du, whose second material is 601.
+inline std::vector<ElementData> SampleElementData()
+{
+    const std::vector<int16_t> kinds = SampleDocumentKinds();
+    const std::vector<uint32_t> points = SampleDocumentPointCounts();
+    std::vector<ElementData> elements;
+    for (size_t i = 0; i < kinds.size(); ++i)
+        elements.push_back({kinds[i], static_cast<uint32_t>(70 + i), std::vector<uint32_t>(points[i], 0)});
+    elements[0].framing = {0x14, 0x8, 0x4};
+    Doc trim{"", 10450};
+    trim.u8(5).u8(1).u16(61).u32(10).s += "Oak Casing";
+    trim.u8(0);
+    elements[1].parts = trim.s;
+    Doc piece{"", 10450};
+    piece.u8(1).u16(160).u16(803).f32(24).f32(48).u32(0).u32(0).u32(0).u8(0).u8(0);
+    for (int m = 0; m < 2; ++m)
+        piece.u32(600 + m).u16(1).u16(2).u16(3).u16(4).u16(5);
+    elements[12].parts = piece.s;
+    return elements;
+}
+
 }  // namespace estimate_bytes

@@ -334,23 +334,8 @@ TEST_F(EstimateFileTest, TheBlockAfterEndCarriesWhatTheRecordsDoNot)
 TEST_F(EstimateFileTest, TheSecondBlockIsTakenWholeOrNotAtAll)
 {
     const std::vector<int16_t> kinds = SampleDocumentKinds();
-    const std::vector<uint32_t> points = SampleDocumentPointCounts();
-    std::vector<ElementData> elements;
-    for (size_t i = 0; i < kinds.size(); ++i)
-        elements.push_back({kinds[i], static_cast<uint32_t>(70 + i), std::vector<uint32_t>(points[i], 0)});
-    elements[0].framing = {0x14, 0x8, 0x4};  // the wall's segments: wood, steel
-    // The door: its first trim side an element "Oak Casing" of kind 61.
-    Doc trim{"", 10450};
-    trim.u8(5).u8(1).u16(61).u32(10).s += "Oak Casing";
-    trim.u8(0);
-    elements[1].parts = trim.s;
-    // The last group member: a roof piece of style 160/803, 24 by 48 du.
-    Doc piece{"", 10450};
-    piece.u8(1).u16(160).u16(803).f32(24).f32(48).u32(0).u32(0).u32(0).u8(0).u8(0);
-    for (int m = 0; m < 2; ++m)
-        piece.u32(600 + m).u16(1).u16(2).u16(3).u16(4).u16(5);
-    elements[12].parts = piece.s;
-
+    const std::vector<ElementData> elements = SampleElementData();
+    const std::string trim = elements[1].parts;
     const std::string records = SampleDocument(10450, true);
     std::vector<Extra> firstEntries;
     for (int16_t kind : kinds)
@@ -411,7 +396,7 @@ TEST_F(EstimateFileTest, TheSecondBlockIsTakenWholeOrNotAtAll)
         {"a point more", first + changed([](auto& c) { c[0].framing.push_back(0); })},
         {"an unknown part", first + changed([](auto& c) { c[2].parts = std::string(1, '\x09'); })},
         {"a plant's file on a wall", first + changed([&](auto& c) { c[0].parts = ownFile.s; })},
-        {"trim elements on a roof", first + changed([&](auto& c) { c[4].parts = trim.s; })},
+        {"trim elements on a roof", first + changed([&](auto& c) { c[4].parts = trim; })},
         {"the block cut short", first + whole.substr(0, whole.size() - 1)},
         {"another layout", first + ElementDataBlock(elements, 2)},
     };
