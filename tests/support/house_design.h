@@ -19,5 +19,13 @@ constexpr int32_t kHouseTreeMaterial = 3415;
 // plan graph with rooms; the first also a wall with a door and a window,
 // that roof, a deck with steps and a railing, and plants.
 std::string EstimatorHouseDesign(int32_t session, int32_t version);
+// That house with, on its third floor and in version 14100, walls of every
+// framing (wood with a double top plate and insulation, steel, poured,
+// block, foam, and a 6 in wood wall) whose door and window have custom trim
+// elements, a roof of each of the six styles with a 2 by 4 ft skylight of
+// another shape on each, a user plant whose own description is the file
+// ownPlantImage names (its ".qti" beside it), a library plant, a library base
+// cabinet with an oven and an outdoor kitchen cabinet with a grill.
+std::string EstimatorHouseOfEveryKind(int32_t session, const std::string& ownPlantImage);
 // The house's saved cost list: unit costs of its rows by name.
 std::vector<CostListBlock> HouseCostList();
