@@ -12,6 +12,7 @@
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/schedules.h"
 #include "framework/measure_format.h"
+#include "support/estimator_exchange.h"
 #include "support/house_design.h"
 #include "support/temp_dir.h"
 
@@ -128,6 +129,25 @@ TEST_F(EstimateReopenTest, EveryKindReopensToTheSameRowsInBothUnitSystems)
         SaveAndReopen();
         EXPECT_EQ(Estimate(prices), before);
         EndReopened();
+    }
+}
+
+// The sample design of walls, a deck and a floor on joists, a roof, a plant,
+// a text and a group, as each version of the exchange file lays it out.
+TEST_F(EstimateReopenTest, TheSampleDesignOfEveryExchangeVersionReopensToTheSameRows)
+{
+    for (const int32_t version : kAcceptedExchangeVersions) {
+        for (const bool metric : {false, true}) {
+            SCOPED_TRACE(std::to_string(version) + (metric ? " metric" : " imperial"));
+            ASSERT_TRUE(Read(EstimatorSampleDesign(1, version)));
+            if (metric)
+                SetSettingsShort(document->settings, kUnitSystemAt, 4);
+            const std::vector<SeenRow> before = Estimate({});
+            EXPECT_FALSE(before.empty());
+            SaveAndReopen();
+            EXPECT_EQ(Estimate({}), before);
+            EndReopened();
+        }
     }
 }
 
