@@ -790,15 +790,16 @@ char* TextOfRun(const TextRun& run)
     return text;
 }
 
-// The trailing block, when one follows End and fits the records just read:
-// all of it is taken, or none. True when taken; the position is then at its
-// end.
-bool ReadDocumentExtras(EstimateDocument* document)
+// A trailing block at the position: its signature, layout and u32 length,
+// then what take reads, with the input ending at the block's end. True when
+// take read the whole block; the position is then after it.
+template <typename Take>
+bool TakeTrailingBlock(uint32_t signature, uint32_t layout, Take take)
 {
-    if (bodiesLost || Left() < 12)
+    if (Left() < 12)
         return false;
     const size_t start = in.at;
-    if (U32() != kExtrasSignature || U32() != kExtrasLayout) {
+    if (U32() != signature || U32() != layout) {
         in.at = start;
         return false;
     }
@@ -808,17 +809,29 @@ bool ReadDocumentExtras(EstimateDocument* document)
     const size_t end = in.at + length;
     const size_t size = in.size;
     in.size = end;
-    std::vector<ElementExtras> elements;
-    std::vector<FloorExtras> floors;
     bool taken = false;
     try {
-        taken = TakeExtras(&elements, &floors) && !in.failed && in.at == end;
+        taken = take() && !in.failed && in.at == end;
     } catch (const std::bad_alloc&) {
         taken = false;
     }
     in.size = size;
     in.failed = false;
     in.at = end;
+    return taken;
+}
+
+// The trailing block, when one follows End and fits the records just read:
+// all of it is taken, or none. True when taken; the position is then at its
+// end.
+bool ReadDocumentExtras(EstimateDocument* document)
+{
+    if (bodiesLost)
+        return false;
+    std::vector<ElementExtras> elements;
+    std::vector<FloorExtras> floors;
+    const bool taken = TakeTrailingBlock(kExtrasSignature, kExtrasLayout,
+                                         [&] { return TakeExtras(&elements, &floors); });
     if (!taken || elements.size() != bodiesRead.size())
         return false;
     for (size_t i = 0; i < elements.size(); ++i) {
@@ -1023,26 +1036,8 @@ void ApplyElementData(DesignElement* e, const ElementData& x)
 // all of it is taken, or none.
 void ReadElementData()
 {
-    if (Left() < 12)
-        return;
-    if (U32() != kElementDataSignature || U32() != kElementDataLayout)
-        return;
-    const uint32_t length = U32();
-    if (in.failed || length > Left())
-        return;
-    const size_t end = in.at + length;
-    const size_t size = in.size;
-    in.size = end;
     std::vector<ElementData> entries;
-    bool taken = false;
-    try {
-        taken = TakeElementData(&entries) && !in.failed && in.at == end;
-    } catch (const std::bad_alloc&) {
-        taken = false;
-    }
-    in.size = size;
-    in.failed = false;
-    if (!taken)
+    if (!TakeTrailingBlock(kElementDataSignature, kElementDataLayout, [&] { return TakeElementData(&entries); }))
         return;
     for (size_t i = 0; i < entries.size(); ++i)
         ApplyElementData(bodiesRead[i], entries[i]);
@@ -1170,9 +1165,7 @@ void WriteElementFields(const DesignElement* e)
 
 void WriteElementPoints(const DesignElement* e)
 {
-    uint32_t count = 0;
-    for (const ElementPoint* p = e->firstPoint; p; p = p->next)
-        ++count;
+    const uint32_t count = PointCountOf(e);
     PutU32(count);
     const size_t size = PointFieldBytes(kEstimateFileVersion);
     uint8_t* record = count > 0 ? Room(size * count) : nullptr;
@@ -1362,12 +1355,20 @@ void PatchLength(size_t lengthAt)
         at[i] = static_cast<uint8_t>(length >> (24 - 8 * i));
 }
 
-void WriteDocumentExtras(const EstimateDocument* document)
+// A trailing block's signature, layout and a length that PatchLength fills
+// in; the length's position.
+size_t BeginTrailingBlock(uint32_t signature, uint32_t layout)
 {
-    PutU32(kExtrasSignature);
-    PutU32(kExtrasLayout);
+    PutU32(signature);
+    PutU32(layout);
     const size_t lengthAt = out.size;
     PutU32(0);
+    return lengthAt;
+}
+
+void WriteDocumentExtras(const EstimateDocument* document)
+{
+    const size_t lengthAt = BeginTrailingBlock(kExtrasSignature, kExtrasLayout);
     PutU32(static_cast<uint32_t>(bodiesWritten.size()));
     for (const DesignElement* e : bodiesWritten) {
         PutI16(e->kind);
@@ -1448,10 +1449,7 @@ void WriteElementParts(const DesignElement* e)
 
 void WriteElementData()
 {
-    PutU32(kElementDataSignature);
-    PutU32(kElementDataLayout);
-    const size_t lengthAt = out.size;
-    PutU32(0);
+    const size_t lengthAt = BeginTrailingBlock(kElementDataSignature, kElementDataLayout);
     PutU32(static_cast<uint32_t>(bodiesWritten.size()));
     for (const DesignElement* e : bodiesWritten) {
         PutI16(e->kind);
