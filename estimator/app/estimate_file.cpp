@@ -351,8 +351,8 @@ DesignElement* NewFileElement(EstimateFloor* floor)
                             nullptr, nullptr, floor, nullptr);
 }
 
-// Fields and points of one element; the point count is what was read and a
-// ring count below 1 is 1.
+// Fields and points of one element; the point count is what was read, the
+// ring count as stored (the builders leave out an element without rings).
 bool ReadFileElementBody(DesignElement* e)
 {
     ReadEstimateElementFields(e);
@@ -363,7 +363,7 @@ bool ReadFileElementBody(DesignElement* e)
     e->ringCount = 0;
     e->pointCount = 0;
     ReadEstimateElementPoints(e);
-    e->ringCount = rings < 1 ? 1 : rings;
+    e->ringCount = rings;
     if (in.failed)
         return false;
     try {

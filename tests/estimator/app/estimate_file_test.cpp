@@ -63,7 +63,7 @@ TEST_F(EstimateFileTest, EveryVersionReadsWithItsDefaults)
         DesignElement* wall = Floor("First Floor")->firstElement;
         ASSERT_EQ(wall->kind, 12);
         EXPECT_EQ(wall->pointCount, 3u);
-        EXPECT_EQ(wall->ringCount, 1);
+        EXPECT_EQ(wall->ringCount, 0);  // as stored
         EXPECT_FLOAT_EQ(wall->height, 96.0f);
         EXPECT_EQ(wall->material, old ? 1700u : 5u);
         EXPECT_FLOAT_EQ(wall->spacing, old ? 16.0f : 24.0f);
@@ -435,7 +435,7 @@ void ExpectSameElement(const DesignElement* a, const DesignElement* b)
     EXPECT_EQ(std::memcmp(a->styleWords, b->styleWords, sizeof a->styleWords), 0);
     EXPECT_EQ(a->penWidth, b->penWidth);
     EXPECT_EQ(a->styleCode, b->styleCode);
-    EXPECT_EQ(std::max<int16_t>(a->ringCount, 1), b->ringCount);
+    EXPECT_EQ(a->ringCount, b->ringCount);
     EXPECT_EQ(a->material, b->material);
     EXPECT_EQ(std::memcmp(a->materialFrame, b->materialFrame, sizeof a->materialFrame), 0);
     EXPECT_EQ(std::memcmp(a->textureExtent, b->textureExtent, sizeof a->textureExtent), 0);

@@ -151,4 +151,35 @@ TEST_F(EstimateReopenTest, TheSampleDesignOfEveryExchangeVersionReopensToTheSame
     }
 }
 
+// An element the host wrote without rings is left out of the estimate (a
+// staircase is walked only with one ring), and stays so once reopened.
+TEST_F(EstimateReopenTest, AStaircaseWithoutRingsStaysOutOnceReopened)
+{
+    std::string design = EstimatorHouseDesign(1, 14100);
+    design.resize(design.size() - 2);  // the End tag
+    ExchangeBytes b;
+    b.raw(design);
+    EstimatorElement stair;
+    stair.kind = 38;
+    stair.subType = 800;
+    stair.closed = 0;
+    stair.ringCount = 0;
+    stair.sizeDefault = 1.0f;
+    stair.height = 40;
+    stair.spacing = 7.5f;
+    stair.measures[0] = 10;
+    stair.measures[2] = 60;
+    EstimatorPoint from, to;
+    to.position[0] = 200;
+    stair.points = {from, to};
+    AppendElementStart(b.i16(300), 14100, stair);
+    b.i16(500);
+    ASSERT_TRUE(Read(b.bytes()));
+    const std::vector<SeenRow> before = Estimate({});
+    EXPECT_FALSE(Holds(before, "Stairs Schedule", "width:40\""));
+    SaveAndReopen();
+    EXPECT_EQ(Estimate({}), before);
+    EndReopened();
+}
+
 }  // namespace
