@@ -17,21 +17,6 @@ EstimatorPoint HouseAt(float x, float z)
     return p;
 }
 
-// A straight staircase of 7.5 in risers and 10 in treads, open at the ends.
-EstimatorElement StraightStair(float width, float rise)
-{
-    EstimatorElement stair;
-    stair.kind = 38;
-    stair.subType = 800;
-    stair.closed = 0;
-    stair.sizeDefault = 1.0f;
-    stair.height = width;
-    stair.spacing = 7.5f;
-    stair.measures[0] = 10;
-    stair.measures[2] = rise;
-    return stair;
-}
-
 // One element of each of the stair, railing, landscape, structure and object
 // kinds, as the host writes them.
 std::vector<EstimatorElement> LastKinds()
@@ -98,6 +83,20 @@ std::vector<EstimatorElement> LastKinds()
 }
 
 } // namespace
+
+EstimatorElement StraightStair(float width, float rise)
+{
+    EstimatorElement stair;
+    stair.kind = 38;
+    stair.subType = 800;
+    stair.closed = 0;
+    stair.sizeDefault = 1.0f;
+    stair.height = width;
+    stair.spacing = 7.5f;
+    stair.measures[0] = 10;
+    stair.measures[2] = rise;
+    return stair;
+}
 
 void AppendLastKinds(ExchangeBytes& b, int32_t version)
 {

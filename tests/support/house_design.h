@@ -7,6 +7,9 @@
 #include "support/cost_list_bytes.h"
 #include "support/estimator_exchange.h"
 
+// A straight staircase of 7.5 in risers and 10 in treads, open at the ends;
+// no points.
+EstimatorElement StraightStair(float width, float rise);
 // One element of each kind, record tag included, onto the floor read last.
 void AppendLastKinds(ExchangeBytes& b, int32_t version);
 // A gable roof of 20 by 10 ft at the file's drawing scale 48, pitch 6, with wood

@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "estimate_fixture.h"
 #include "estimator/app/estimate_file.h"
 #include "estimator/app/estimator_units.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/schedules.h"
-#include "framework/measure_format.h"
+#include "estimator/builders/builder_fixture.h"
 #include "support/estimator_exchange.h"
 #include "support/house_design.h"
 #include "support/temp_dir.h"
@@ -36,19 +35,9 @@ std::ostream& operator<<(std::ostream& s, const SeenRow& r)
     return s << r.schedule << " | " << r.name << " | " << r.quantity << " " << r.unit << " | " << r.price;
 }
 
-class EstimateReopenTest : public EstimateTest {
+// The design's own settings replace the fixture's when it is read.
+class EstimateReopenTest : public BuilderTest {
 protected:
-    void SetUp() override
-    {
-        EstimateTest::SetUp();
-        LengthFormatSource = EstimateLengthFormatCodes;
-    }
-    void TearDown() override
-    {
-        FreeSchedules();
-        LengthFormatSource = nullptr;
-        EstimateTest::TearDown();
-    }
     // Every row of a fresh run, priced by the user's list where it names it.
     std::vector<SeenRow> Estimate(const std::map<std::string, double>& prices)
     {
@@ -159,16 +148,8 @@ TEST_F(EstimateReopenTest, AStaircaseWithoutRingsStaysOutOnceReopened)
     design.resize(design.size() - 2);  // the End tag
     ExchangeBytes b;
     b.raw(design);
-    EstimatorElement stair;
-    stair.kind = 38;
-    stair.subType = 800;
-    stair.closed = 0;
+    EstimatorElement stair = StraightStair(40, 60);
     stair.ringCount = 0;
-    stair.sizeDefault = 1.0f;
-    stair.height = 40;
-    stair.spacing = 7.5f;
-    stair.measures[0] = 10;
-    stair.measures[2] = 60;
     EstimatorPoint from, to;
     to.position[0] = 200;
     stair.points = {from, to};
