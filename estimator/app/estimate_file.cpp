@@ -52,6 +52,35 @@ constexpr uint32_t kExtrasSignature = 0x51455842;
 constexpr uint32_t kExtrasLayout = 1;
 constexpr size_t kElementExtrasBytes = 2 + 1 + 3 * 4 + 11 * 4 + 4 + 4;
 constexpr size_t kFloorExtrasBytes = 4 + 4;
+// A second block follows it with the element data the first one lacks,
+// read only after the first was taken:
+//   u32 signature "QEXD", u32 layout 1, u32 length of the rest;
+//   u32 element count, then for every element record body in file order:
+//   i16 kind, u32 serial, u32 point count and each point's u32 framing
+//   value, then parts, each a u8 part tag and its data, up to the tag 0
+//   (ElementPart). A part the element cannot take, or an unknown tag, makes
+//   the whole block unread.
+constexpr uint32_t kElementDataSignature = 0x51455844;
+constexpr uint32_t kElementDataLayout = 1;
+constexpr size_t kElementDataBytes = 2 + 4 + 4 + 1;
+// The sub-type the exchange reader gives a group that brings its block.
+constexpr uint32_t kGroupBlockSubType = 136;
+
+enum ElementPart : uint8_t {
+    PartEnd = 0,
+    // Roof pieces: i16 styleA, i16 styleB, five i32 values, two bytes, then
+    // two materials, each a u32 and five i16 words.
+    PartRoofPiece = 1,
+    // A plant's own description file: u32 length and the path's bytes.
+    PartOwnDescription = 2,
+    // A library group's block: u32 length (158) and its bytes as read.
+    PartGroupBlock = 3,
+    // A kitchen block: its 54 i32 values, then eight materials as above.
+    PartKitchen = 4,
+    // An opening's trim elements: for each of the two sides u8 1 with the
+    // element's i16 kind and its name (u32 length and bytes), or u8 0.
+    PartTrimElements = 5,
+};
 
 // ---- reading -------------------------------------------------------------
 
@@ -322,8 +351,8 @@ DesignElement* NewFileElement(EstimateFloor* floor)
                             nullptr, nullptr, floor, nullptr);
 }
 
-// Fields and points of one element; the point count is what was read and a
-// ring count below 1 is 1.
+// Fields and points of one element; the point count is what was read, the
+// ring count as stored (the builders leave out an element without rings).
 bool ReadFileElementBody(DesignElement* e)
 {
     ReadEstimateElementFields(e);
@@ -334,7 +363,7 @@ bool ReadFileElementBody(DesignElement* e)
     e->ringCount = 0;
     e->pointCount = 0;
     ReadEstimateElementPoints(e);
-    e->ringCount = rings < 1 ? 1 : rings;
+    e->ringCount = rings;
     if (in.failed)
         return false;
     try {
@@ -453,6 +482,17 @@ void ReadLabelLink(DesignElement* e)
     link->offsetB = F32();
 }
 
+// An element that brings its own picture file: its materials take the next
+// texture number, which no registry entry names.
+void GiveFreshTextureId(DesignElement* e)
+{
+    const uint32_t id = static_cast<uint32_t>(NextTextureId);
+    e->material2 = e->material3 = e->material4 = id;
+    for (ElementPoint* p = e->firstPoint; p; p = p->next)
+        p->material = p->material2 = id;
+    ++NextTextureId;
+}
+
 void ReadPicturePath(DesignElement* e)
 {
     const uint32_t length = U32();
@@ -469,11 +509,7 @@ void ReadPicturePath(DesignElement* e)
     std::memcpy(path, text, length);
     std::free(e->picturePath);
     e->picturePath = path;
-    const uint32_t id = static_cast<uint32_t>(NextTextureId);
-    e->material2 = e->material3 = e->material4 = id;
-    for (ElementPoint* p = e->firstPoint; p; p = p->next)
-        p->material = p->material2 = id;
-    ++NextTextureId;
+    GiveFreshTextureId(e);
 }
 
 void ReadEstimateElementKindData(DesignElement* e)
@@ -754,44 +790,59 @@ char* TextOfRun(const TextRun& run)
     return text;
 }
 
-// The trailing block, when one follows End and fits the records just read:
-// all of it is taken, or none.
-void ReadDocumentExtras(EstimateDocument* document)
+// A trailing block at the position: its signature, layout and u32 length,
+// then what take reads, with the input ending at the block's end. True when
+// take read the whole block; the position is then after it.
+template <typename Take>
+bool TakeTrailingBlock(uint32_t signature, uint32_t layout, Take take)
 {
-    if (bodiesLost || Left() < 12)
-        return;
+    if (Left() < 12)
+        return false;
     const size_t start = in.at;
-    if (U32() != kExtrasSignature || U32() != kExtrasLayout) {
+    if (U32() != signature || U32() != layout) {
         in.at = start;
-        return;
+        return false;
     }
     const uint32_t length = U32();
     if (length > Left())
-        return;
+        return false;
     const size_t end = in.at + length;
     const size_t size = in.size;
     in.size = end;
-    std::vector<ElementExtras> elements;
-    std::vector<FloorExtras> floors;
     bool taken = false;
     try {
-        taken = TakeExtras(&elements, &floors) && !in.failed && in.at == end;
+        taken = take() && !in.failed && in.at == end;
     } catch (const std::bad_alloc&) {
         taken = false;
     }
     in.size = size;
     in.failed = false;
+    in.at = end;
+    return taken;
+}
+
+// The trailing block, when one follows End and fits the records just read:
+// all of it is taken, or none. True when taken; the position is then at its
+// end.
+bool ReadDocumentExtras(EstimateDocument* document)
+{
+    if (bodiesLost)
+        return false;
+    std::vector<ElementExtras> elements;
+    std::vector<FloorExtras> floors;
+    const bool taken = TakeTrailingBlock(kExtrasSignature, kExtrasLayout,
+                                         [&] { return TakeExtras(&elements, &floors); });
     if (!taken || elements.size() != bodiesRead.size())
-        return;
+        return false;
     for (size_t i = 0; i < elements.size(); ++i) {
         if (elements[i].kind != bodiesRead[i]->kind)
-            return;
+            return false;
     }
     std::vector<EstimateFloor*> floorsRead;
     for (EstimateFloor* f = document->firstFloor; f; f = f->next)
         floorsRead.push_back(f);
     if (floors.size() != floorsRead.size())
-        return;
+        return false;
     for (size_t i = 0; i < floors.size(); ++i) {
         const FloorExtras& x = floors[i];
         if (x.body.length == 0)
@@ -801,7 +852,7 @@ void ReadDocumentExtras(EstimateDocument* document)
                 FreeFloorPlanGraph(f->floorPlan);
                 f->floorPlan = nullptr;
             }
-            return;
+            return false;
         }
     }
     for (size_t i = 0; i < elements.size(); ++i) {
@@ -815,6 +866,181 @@ void ReadDocumentExtras(EstimateDocument* document)
         std::free(e->nameText2);
         e->nameText2 = TextOfRun(x.names[1]);
     }
+    return true;
+}
+
+// One element's entry of the second block, taken before anything is changed.
+struct ElementData {
+    uint32_t serial = 0;
+    std::vector<uint32_t> framing;
+    bool roofPiece = false;
+    RoofPieceBlock piece = {};
+    TextRun ownDescription = {nullptr, 0};
+    TextRun groupBlock = {nullptr, 0};
+    bool kitchen = false;
+    OutdoorKitchenBlock kitchenBlock = {};
+    bool trimElements = false;
+    bool trimPresent[2] = {};
+    int16_t trimKind[2] = {};
+    TextRun trimName[2] = {};
+};
+
+uint32_t PointCountOf(const DesignElement* e)
+{
+    uint32_t count = 0;
+    for (const ElementPoint* p = e->firstPoint; p; p = p->next)
+        ++count;
+    return count;
+}
+
+void TakeMaterialWords(MaterialWords* m)
+{
+    m->material = U32();
+    for (int16_t& w : m->words)
+        w = I16();
+}
+
+// One part into x; false for a part the element cannot take.
+bool TakeElementPart(uint8_t tag, const DesignElement* e, ElementData* x)
+{
+    switch (tag) {
+    case PartRoofPiece:
+        x->roofPiece = true;
+        x->piece.styleA = I16();
+        x->piece.styleB = I16();
+        for (int32_t& v : x->piece.values)
+            v = static_cast<int32_t>(U32());
+        x->piece.bytes[0] = U8();
+        x->piece.bytes[1] = U8();
+        for (MaterialWords& m : x->piece.materials)
+            TakeMaterialWords(&m);
+        return e->attachmentType == AttachmentNone;
+    case PartOwnDescription:
+        x->ownDescription = TakeRun();
+        return e->kind == KindPlant && e->attachmentType == AttachmentNone;
+    case PartGroupBlock:
+        x->groupBlock = TakeRun();
+        return e->attachmentType == AttachmentNone &&
+               (in.failed || x->groupBlock.length == kGroupBlockSize);
+    case PartKitchen:
+        x->kitchen = true;
+        for (int32_t& v : x->kitchenBlock.values)
+            v = static_cast<int32_t>(U32());
+        for (MaterialWords& m : x->kitchenBlock.materials)
+            TakeMaterialWords(&m);
+        return true;
+    case PartTrimElements:
+        x->trimElements = true;
+        for (int side = 0; side < 2; ++side) {
+            x->trimPresent[side] = U8() != 0;
+            if (x->trimPresent[side]) {
+                x->trimKind[side] = I16();
+                x->trimName[side] = TakeRun();
+            }
+        }
+        return e->attachmentType == AttachmentOpening;
+    default:
+        return false;
+    }
+}
+
+bool TakeElementData(std::vector<ElementData>* entries)
+{
+    const uint32_t count = U32();
+    if (in.failed || count != bodiesRead.size() || count > Left() / kElementDataBytes)
+        return false;
+    entries->resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const DesignElement* e = bodiesRead[i];
+        ElementData& x = (*entries)[i];
+        if (I16() != e->kind)
+            return false;
+        x.serial = U32();
+        const uint32_t points = U32();
+        if (in.failed || points != PointCountOf(e) || points > Left() / 4)
+            return false;
+        x.framing.resize(points);
+        for (uint32_t& v : x.framing)
+            v = U32();
+        for (uint8_t tag = U8(); tag != PartEnd && !in.failed; tag = U8()) {
+            if (!TakeElementPart(tag, e, &x))
+                return false;
+        }
+        if (in.failed)
+            return false;
+    }
+    return true;
+}
+
+template <typename T>
+T* CopyToNewBlock(const T& source)
+{
+    auto* block = static_cast<T*>(std::calloc(1, sizeof(T)));
+    if (block)
+        *block = source;
+    return block;
+}
+
+// Trim elements carry no floor, as the exchange reader keeps them.
+DesignElement* NewTrimElement(int16_t kind, const TextRun& name)
+{
+    DesignElement* e = NewFileElement(nullptr);
+    if (e) {
+        e->kind = kind;
+        e->nameText = TextOfRun(name);
+    }
+    return e;
+}
+
+void ApplyElementData(DesignElement* e, const ElementData& x)
+{
+    e->serial = x.serial;
+    size_t i = 0;
+    for (ElementPoint* p = e->firstPoint; p; p = p->next)
+        p->framingValue = x.framing[i++];
+    if (x.roofPiece) {
+        if (RoofPieceBlock* block = CopyToNewBlock(x.piece)) {
+            block->piece = e;
+            SetElementAttachment(e, block, AttachmentRoofPiece);
+        }
+    }
+    if (x.ownDescription.length > 0) {
+        if (char* path = TextOfRun(x.ownDescription)) {
+            SetElementAttachment(e, path, AttachmentBlock);
+            FreePlantDescription(e->plantInfo);
+            e->plantInfo = NewPlantDescriptionFromFile(path);
+            GiveFreshTextureId(e);
+        }
+    }
+    if (x.groupBlock.length > 0) {
+        if (auto* block = static_cast<uint8_t*>(std::calloc(kGroupBlockSize, 1))) {
+            std::memcpy(block, x.groupBlock.bytes, kGroupBlockSize);
+            SetElementAttachment(e, block, AttachmentBlock);
+        }
+    }
+    if (x.kitchen) {
+        FreeOutdoorKitchenBlock(e->kitchenBlock);
+        e->kitchenBlock = CopyToNewBlock(x.kitchenBlock);
+    }
+    if (x.trimElements) {
+        auto* opening = static_cast<OpeningBlock*>(e->attachment);
+        for (int side = 0; side < 2; ++side) {
+            TrimSlot& slot = opening->trim[side];
+            FreeDesignElement(slot.element);
+            slot.element = x.trimPresent[side] ? NewTrimElement(x.trimKind[side], x.trimName[side]) : nullptr;
+        }
+    }
+}
+
+// The second trailing block, when it follows the first and fits the records:
+// all of it is taken, or none.
+void ReadElementData()
+{
+    std::vector<ElementData> entries;
+    if (!TakeTrailingBlock(kElementDataSignature, kElementDataLayout, [&] { return TakeElementData(&entries); }))
+        return;
+    for (size_t i = 0; i < entries.size(); ++i)
+        ApplyElementData(bodiesRead[i], entries[i]);
 }
 
 void ShowDamagedDocumentBox()
@@ -939,9 +1165,7 @@ void WriteElementFields(const DesignElement* e)
 
 void WriteElementPoints(const DesignElement* e)
 {
-    uint32_t count = 0;
-    for (const ElementPoint* p = e->firstPoint; p; p = p->next)
-        ++count;
+    const uint32_t count = PointCountOf(e);
     PutU32(count);
     const size_t size = PointFieldBytes(kEstimateFileVersion);
     uint8_t* record = count > 0 ? Room(size * count) : nullptr;
@@ -1122,12 +1346,29 @@ void PutRun(const void* bytes, size_t length)
 
 void PutText(const char* text) { PutRun(text, text ? std::strlen(text) : 0); }
 
-void WriteDocumentExtras(const EstimateDocument* document)
+// The u32 at lengthAt becomes the count of the bytes written after it.
+void PatchLength(size_t lengthAt)
 {
-    PutU32(kExtrasSignature);
-    PutU32(kExtrasLayout);
+    const auto length = static_cast<uint32_t>(out.size - lengthAt - 4);
+    uint8_t* at = out.bytes->data() + lengthAt;
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<uint8_t>(length >> (24 - 8 * i));
+}
+
+// A trailing block's signature, layout and a length that PatchLength fills
+// in; the length's position.
+size_t BeginTrailingBlock(uint32_t signature, uint32_t layout)
+{
+    PutU32(signature);
+    PutU32(layout);
     const size_t lengthAt = out.size;
     PutU32(0);
+    return lengthAt;
+}
+
+void WriteDocumentExtras(const EstimateDocument* document)
+{
+    const size_t lengthAt = BeginTrailingBlock(kExtrasSignature, kExtrasLayout);
     PutU32(static_cast<uint32_t>(bodiesWritten.size()));
     for (const DesignElement* e : bodiesWritten) {
         PutI16(e->kind);
@@ -1149,10 +1390,76 @@ void WriteDocumentExtras(const EstimateDocument* document)
         PutU32(kept ? static_cast<uint32_t>(g->bodyVersion) : 0);
         PutRun(kept ? g->body : nullptr, kept ? g->bodySize : 0);
     }
-    const auto length = static_cast<uint32_t>(out.size - lengthAt - 4);
-    uint8_t* at = out.bytes->data() + lengthAt;
-    for (int i = 0; i < 4; ++i)
-        at[i] = static_cast<uint8_t>(length >> (24 - 8 * i));
+    PatchLength(lengthAt);
+}
+
+void PutMaterialWords(const MaterialWords& m)
+{
+    PutU32(m.material);
+    for (int16_t w : m.words)
+        PutI16(w);
+}
+
+void WriteElementParts(const DesignElement* e)
+{
+    const void* attachment = e->attachment;
+    if (attachment && e->attachmentType == AttachmentRoofPiece) {
+        const auto* piece = static_cast<const RoofPieceBlock*>(attachment);
+        PutU8(PartRoofPiece);
+        PutI16(piece->styleA);
+        PutI16(piece->styleB);
+        for (int32_t v : piece->values)
+            PutU32(static_cast<uint32_t>(v));
+        PutU8(piece->bytes[0]);
+        PutU8(piece->bytes[1]);
+        for (const MaterialWords& m : piece->materials)
+            PutMaterialWords(m);
+    }
+    if (attachment && e->attachmentType == AttachmentBlock && e->kind == KindPlant) {
+        PutU8(PartOwnDescription);
+        PutText(static_cast<const char*>(attachment));
+    }
+    if (attachment && e->attachmentType == AttachmentBlock && e->kind == KindLibraryObject &&
+        e->subType == kGroupBlockSubType) {
+        PutU8(PartGroupBlock);
+        PutRun(attachment, kGroupBlockSize);
+    }
+    if (const OutdoorKitchenBlock* kitchen = e->kitchenBlock) {
+        PutU8(PartKitchen);
+        for (int32_t v : kitchen->values)
+            PutU32(static_cast<uint32_t>(v));
+        for (const MaterialWords& m : kitchen->materials)
+            PutMaterialWords(m);
+    }
+    if (attachment && e->attachmentType == AttachmentOpening) {
+        const auto* opening = static_cast<const OpeningBlock*>(attachment);
+        if (opening->trim[0].element || opening->trim[1].element) {
+            PutU8(PartTrimElements);
+            for (const TrimSlot& slot : opening->trim) {
+                PutU8(slot.element ? 1 : 0);
+                if (slot.element) {
+                    PutI16(slot.element->kind);
+                    PutText(slot.element->nameText);
+                }
+            }
+        }
+    }
+    PutU8(PartEnd);
+}
+
+void WriteElementData()
+{
+    const size_t lengthAt = BeginTrailingBlock(kElementDataSignature, kElementDataLayout);
+    PutU32(static_cast<uint32_t>(bodiesWritten.size()));
+    for (const DesignElement* e : bodiesWritten) {
+        PutI16(e->kind);
+        PutU32(e->serial);
+        PutU32(PointCountOf(e));
+        for (const ElementPoint* p = e->firstPoint; p; p = p->next)
+            PutU32(p->framingValue);
+        WriteElementParts(e);
+    }
+    PatchLength(lengthAt);
 }
 
 void ShowSaveErrorBox()
@@ -1224,8 +1531,8 @@ bool ReadEstimateBytes(const uint8_t* data, size_t size)
     bodiesRead.clear();
     bodiesLost = false;
     const bool whole = ReadEstimateRecords(&staging);
-    if (whole)
-        ReadDocumentExtras(&staging);
+    if (whole && ReadDocumentExtras(&staging))
+        ReadElementData();
     bodiesRead.clear();
     CurrentEstimate = document;
     EstimateFloor* named[3] = {FindEstimateFloor(&staging, kFirstFloor),
@@ -1282,6 +1589,7 @@ bool WriteEstimateBytes(std::vector<uint8_t>* bytes)
         bodiesWritten.clear();
         WriteEstimateRecords(document);
         WriteDocumentExtras(document);
+        WriteElementData();
         bodiesWritten.clear();
         bytes->resize(out.size);
     } catch (const std::bad_alloc&) {

@@ -241,6 +241,23 @@ std::string DocumentWithExtras()
     return estimate_bytes::SampleDocument(10450, true) + estimate_bytes::ExtrasBlock(elements, floors);
 }
 
+// That document with the second block after the first: framing words, a
+// trim element and a roof piece, and beside them a library group's block and
+// a kitchen block.
+std::string DocumentWithElementData()
+{
+    std::vector<estimate_bytes::ElementData> elements = estimate_bytes::SampleElementData();
+    estimate_bytes::Doc group{"", 10450};
+    group.u8(3).u32(158).le32(4000).zeros(154);
+    elements[9].parts = group.s;
+    estimate_bytes::Doc kitchen{"", 10450};
+    kitchen.u8(4).u32(4000).u32(4032).zeros(52 * 4);
+    for (int m = 0; m < 8; ++m)
+        kitchen.u32(0).zeros(10);
+    elements[11].parts = kitchen.s;
+    return DocumentWithExtras() + estimate_bytes::ElementDataBlock(elements);
+}
+
 // The floor plan bodies of the tests, after the version byte (odd: 14100).
 std::vector<Seed> FloorPlanSeeds()
 {
@@ -406,6 +423,7 @@ std::vector<Seed> Seeds()
                          estimate_bytes::SampleDocument(version, false)});
     seeds.push_back({"estimate_file", "clean10450.qef", estimate_bytes::SampleDocument(10450, true)});
     seeds.push_back({"estimate_file", "extras10450.qef", DocumentWithExtras()});
+    seeds.push_back({"estimate_file", "element_data10450.qef", DocumentWithElementData()});
     seeds.push_back({"estimator_exchange", "lists_section14200.qxf", DesignWithListsAndSection()});
     for (Seed& seed : FloorPlanSeeds())
         seeds.push_back(seed);

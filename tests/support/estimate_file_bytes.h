@@ -255,9 +255,61 @@ inline std::string ExtrasBlock(const std::vector<Extra>& elements, const std::ve
 }
 
 // The element kinds of SampleDocument(10450, true) in file order, labels
-// and wall or deck children where they stand.
+// and wall or deck children where they stand, and their points.
 inline std::vector<int16_t> SampleDocumentKinds() { return {12, 16, 51, 60, 14, 100, 201, 130, 144, 1000, 1000, 1, 2}; }
+inline std::vector<uint32_t> SampleDocumentPointCounts() { return {3, 2, 1, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0}; }
+
+// One element's entry of the second block after End: its serial, each
+// point's framing word, then its parts (each a tag and its data) as bytes;
+// the closing 0 is added.
+struct ElementData {
+    int16_t kind;
+    uint32_t serial = 0;
+    std::vector<uint32_t> framing;
+    std::string parts;
+};
+
+// "QEXD", layout 1, the length of the rest, the element count and entries.
+inline std::string ElementDataBlock(const std::vector<ElementData>& elements, uint32_t layout = 1)
+{
+    Doc rest{"", 10450};
+    rest.u32(static_cast<uint32_t>(elements.size()));
+    for (const ElementData& e : elements) {
+        rest.u16(static_cast<uint16_t>(e.kind)).u32(e.serial).u32(static_cast<uint32_t>(e.framing.size()));
+        for (uint32_t v : e.framing)
+            rest.u32(v);
+        rest.s += e.parts;
+        rest.u8(0);
+    }
+    Doc block{"QEXD", 10450};
+    block.u32(layout).u32(static_cast<uint32_t>(rest.s.size()));
+    return block.s + rest.s;
+}
 // Its floors: First, Second and Third Floor and two views.
 constexpr size_t kSampleDocumentFloors = 5;
+
+// The entries for SampleDocument(10450, true): serials from 70, framing
+// words 0x14, 0x8, 0x4 on the wall's points, on the door a first trim side
+// of kind 61 named "Oak Casing", and on the last group member a roof piece
+// of style 160/803, 24 by 48 du, whose second material is 601.
+inline std::vector<ElementData> SampleElementData()
+{
+    const std::vector<int16_t> kinds = SampleDocumentKinds();
+    const std::vector<uint32_t> points = SampleDocumentPointCounts();
+    std::vector<ElementData> elements;
+    for (size_t i = 0; i < kinds.size(); ++i)
+        elements.push_back({kinds[i], static_cast<uint32_t>(70 + i), std::vector<uint32_t>(points[i], 0)});
+    elements[0].framing = {0x14, 0x8, 0x4};
+    Doc trim{"", 10450};
+    trim.u8(5).u8(1).u16(61).u32(10).s += "Oak Casing";
+    trim.u8(0);
+    elements[1].parts = trim.s;
+    Doc piece{"", 10450};
+    piece.u8(1).u16(160).u16(803).f32(24).f32(48).u32(0).u32(0).u32(0).u8(0).u8(0);
+    for (int m = 0; m < 2; ++m)
+        piece.u32(600 + m).u16(1).u16(2).u16(3).u16(4).u16(5);
+    elements[12].parts = piece.s;
+    return elements;
+}
 
 }  // namespace estimate_bytes

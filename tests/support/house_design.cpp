@@ -1,6 +1,7 @@
 #include "support/house_design.h"
 
 #include <array>
+#include <cstring>
 
 #include "support/floor_plan_bytes.h"
 
@@ -14,21 +15,6 @@ EstimatorPoint HouseAt(float x, float z)
     p.position[2] = z;
     p.segmentKind = 0x20;
     return p;
-}
-
-// A straight staircase of 7.5 in risers and 10 in treads, open at the ends.
-EstimatorElement StraightStair(float width, float rise)
-{
-    EstimatorElement stair;
-    stair.kind = 38;
-    stair.subType = 800;
-    stair.closed = 0;
-    stair.sizeDefault = 1.0f;
-    stair.height = width;
-    stair.spacing = 7.5f;
-    stair.measures[0] = 10;
-    stair.measures[2] = rise;
-    return stair;
 }
 
 // One element of each of the stair, railing, landscape, structure and object
@@ -97,6 +83,20 @@ std::vector<EstimatorElement> LastKinds()
 }
 
 } // namespace
+
+EstimatorElement StraightStair(float width, float rise)
+{
+    EstimatorElement stair;
+    stair.kind = 38;
+    stair.subType = 800;
+    stair.closed = 0;
+    stair.sizeDefault = 1.0f;
+    stair.height = width;
+    stair.spacing = 7.5f;
+    stair.measures[0] = 10;
+    stair.measures[2] = rise;
+    return stair;
+}
 
 void AppendLastKinds(ExchangeBytes& b, int32_t version)
 {
@@ -239,6 +239,214 @@ std::string EstimatorHouseDesign(int32_t session, int32_t version)
     AppendRooms(b, version, 1);
     AppendLastKinds(b, version);
     AppendLayer(b, "Third Floor", 1, 0, 108.0f);
+    b.i16(500);
+    return b.bytes();
+}
+
+namespace {
+
+constexpr int32_t kReopenVersion = 14100;
+
+// Wall point framing bits of the exchange file.
+constexpr uint32_t kDoubleTop = 0x1, kInsulated = 0x2, kWood = 0x4, kSteel = 0x8, kPoured = 0x10,
+                   kBlock = 0x20, kFoam = 0x40;
+
+EstimatorPoint DesignPoint(float x, float z, uint32_t framing = 0)
+{
+    EstimatorPoint p = HouseAt(x, z);
+    p.framingValue = static_cast<int32_t>(framing);
+    return p;
+}
+
+void AppendTextureAndWords(ExchangeBytes& b, int32_t material)
+{
+    AppendTexture(b, kReopenVersion, material);
+    b.i16(100).i16(100).i16(1).i16(2).i16(3);
+}
+
+// An opening block (14000 on) of a door or window at the segment from the
+// wall's point index: position, width, height, elevation (drawing units) and
+// trim width (in); each trim side present with its element named as given
+// ("" for a side without trim).
+void AppendOpening(ExchangeBytes& b, int16_t kind, int32_t index, const float sizes[5],
+                   const char* trimNames[2])
+{
+    EstimatorElement opening;
+    opening.kind = kind;
+    opening.material = 1200;
+    opening.points = {DesignPoint(0, 0), DesignPoint(0, 0)};
+    b.i16(301);
+    AppendElementStart(b, kReopenVersion, opening);
+    b.i16(600).i16(601).i32(index).i32(index + 1);
+    for (int i = 0; i < 4; ++i) {
+        int32_t bits = 0;
+        std::memcpy(&bits, &sizes[i], 4);
+        b.i32(bits);
+    }
+    b.i32(0);                    // the fifth value
+    b.i32(-1).i32(-1).i32(-1);   // dropped
+    int32_t trimWidth = 0;
+    std::memcpy(&trimWidth, &sizes[4], 4);
+    b.u8(1).i32(20).i16(0).i16(0).i16(0).i32(trimWidth);
+    b.i16(0).i16(213);           // no listed elements
+    for (int side = 0; side < 2; ++side) {
+        const bool present = trimNames[side][0] != '\0';
+        b.u8(present ? 1 : 0);
+        AppendTexture(b, kReopenVersion, 333);
+        b.i16(-1).i16(0).i16(3).i16(4).i16(5);
+        if (present) {
+            EstimatorElement trim;
+            trim.kind = 61;
+            trim.nameText = trimNames[side];
+            b.i16(0).i16(300);
+            AppendElementStart(b, kReopenVersion, trim);
+            b.i16(211);
+        }
+    }
+}
+
+// Open walls of 20 ft (18 du a foot at scale 48) along z, one for each kind of
+// framing, each segment with its framing word; the wood wall holds a door and
+// a window, each with a custom trim side.
+void AppendFramedWalls(ExchangeBytes& b)
+{
+    const uint32_t kinds[] = {kWood | kDoubleTop | kInsulated, kSteel, kPoured, kBlock, kFoam,
+                              kWood | kInsulated};
+    float z = 0;
+    for (uint32_t framing : kinds) {
+        EstimatorElement wall;
+        wall.kind = 12;
+        wall.closed = 0;
+        wall.penWidth = framing == (kWood | kInsulated) ? 6.0f : 4.0f;
+        wall.height = 108;
+        wall.spacing = 16;
+        wall.points = {DesignPoint(0, z, framing), DesignPoint(360, z, framing), DesignPoint(360, z + 180, framing)};
+        AppendElementStart(b.i16(300), kReopenVersion, wall);
+        const bool withOpenings = framing == kinds[0];
+        b.i32(withOpenings ? 2 : 0);
+        if (withOpenings) {
+            const float door[5] = {72, 54, 120, 0, 3.5f};
+            const float window[5] = {36, 54, 72, 54, 3.5f};
+            const char* doorTrim[2] = {"Oak Casing", ""};
+            const char* windowTrim[2] = {"Colonial", "Colonial"};
+            AppendOpening(b, 16, 0, door, doorTrim);
+            AppendOpening(b, 17, 1, window, windowTrim);
+        }
+        z += 400;
+    }
+}
+
+// A roof of each of the six styles, 20 by 10 ft, pitch 6, with rafters, and
+// on each a skylight (rectangular, octagon, ...) of 2 by 4 ft.
+void AppendSkylitRoofs(ExchangeBytes& b)
+{
+    for (int style = 1; style <= 6; ++style) {
+        EstimatorElement roof;
+        roof.kind = 14;
+        roof.material = style;
+        roof.penWidth = 6.0f;
+        roof.flags = 0x104;
+        roof.framing[FramingOnFile::kRafterSpacing] = 16.0f;
+        const float x = 500.0f * style;
+        roof.points = {DesignPoint(x, 3000), DesignPoint(x + 360, 3000), DesignPoint(x + 360, 3180), DesignPoint(x, 3180)};
+        AppendElementStart(b.i16(300), kReopenVersion, roof);
+        b.i32(1).i16(214);
+        EstimatorElement skylight;
+        skylight.kind = 160;
+        skylight.points = {DesignPoint(x + 90, 3060), DesignPoint(x + 126, 3060)};
+        AppendElementStart(b, kReopenVersion, skylight);
+        const float size[2] = {36, 72};  // 2 by 4 ft in drawing units
+        b.i16(160).i16(static_cast<int16_t>(799 + style));
+        for (int i = 0; i < 5; ++i) {
+            int32_t bits = 0;
+            if (i < 2)
+                std::memcpy(&bits, &size[i], 4);
+            b.i32(bits);
+        }
+        b.u8(0).u8(0).i32(0).i32(0);
+        AppendTextureAndWords(b, 0);
+        AppendTextureAndWords(b, 0);
+    }
+}
+
+// A user plant that names its own description file, and a library plant.
+void AppendOwnAndLibraryPlants(ExchangeBytes& b, const std::string& ownImage)
+{
+    EstimatorElement own;
+    own.kind = 28;
+    own.subType = 153;
+    own.points = {DesignPoint(100, 3400)};
+    AppendElementStart(b.i16(300), kReopenVersion, own);
+    b.text(ownImage);
+    EstimatorElement library;
+    library.kind = 28;
+    library.points = {DesignPoint(140, 3400)};
+    library.points[0].material = kHouseTreeMaterial;
+    AppendElementStart(b.i16(300), kReopenVersion, library);
+}
+
+// A library base cabinet (its group block) and an outdoor kitchen cabinet
+// with a grill (its kitchen block).
+void AppendCabinets(ExchangeBytes& b)
+{
+    EstimatorElement cabinet;
+    cabinet.kind = 1000;
+    cabinet.points = {DesignPoint(0, 3600), DesignPoint(36, 3600)};
+    AppendElementStart(b.i16(300), kReopenVersion, cabinet);
+    b.i16(306).i32(0);
+    ExchangeBytes block;
+    const float sizes[] = {36, 34.5f, 24, 0, 0, 1.5f};  // width, base height, depth, top, top depth, added
+    block.i32(4000);
+    for (float f : sizes)
+        block.f32(f);
+    block.i16(4010);
+    block.zeros(158 - 30);
+    b.append(block);
+    EstimatorElement member;
+    member.kind = 15;
+    AppendElementStart(b.i16(300), kReopenVersion, member);
+    b.i16(307);
+
+    EstimatorElement kitchen;
+    kitchen.kind = 211;
+    kitchen.codeA = 227;
+    kitchen.points = {DesignPoint(100, 3600), DesignPoint(130, 3600)};
+    AppendElementStart(b.i16(300), kReopenVersion, kitchen);
+    b.i16(0);
+    // The block's values: L a long, S a short.
+    const char layout[] = "LSLLLLLLLLLLLLLLLLLLSLLLSSSSLLLLLLLLLLLLLLLLLLLLLLSLLL";
+    const float kitchenSizes[] = {30, 34, 28, 2, 0, 0};  // width, base height, depth, added, top, top depth
+    for (size_t i = 0; i + 1 < sizeof layout; ++i) {
+        if (layout[i] == 'S') {
+            b.i16(i == 1 ? 4032 : 0);
+        } else if (i >= 2 && i < 8) {
+            b.f32(kitchenSizes[i - 2]);
+        } else {
+            b.i32(i == 0 ? 4000 : 0);
+        }
+    }
+    for (int i = 0; i < 8; ++i)
+        AppendTextureAndWords(b, 0);
+    b.i16(0).i16(222);  // no parts
+    b.i16(0);
+}
+
+} // namespace
+
+std::string EstimatorHouseOfEveryKind(int32_t session, const std::string& ownPlantImage)
+{
+    std::string house = EstimatorHouseDesign(session, kReopenVersion);
+    house.resize(house.size() - 2);  // the End tag: the third floor is read last
+    ExchangeBytes b;
+    b.raw(house);
+    HandGraph graph;
+    graph.rooms.push_back(SquareArea(graph, 0, 0, 180));
+    b.i16(700);
+    AppendFloorPlan(b, kReopenVersion, graph);
+    AppendFramedWalls(b);
+    AppendSkylitRoofs(b);
+    AppendOwnAndLibraryPlants(b, ownPlantImage);
+    AppendCabinets(b);
     b.i16(500);
     return b.bytes();
 }

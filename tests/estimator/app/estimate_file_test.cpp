@@ -63,7 +63,7 @@ TEST_F(EstimateFileTest, EveryVersionReadsWithItsDefaults)
         DesignElement* wall = Floor("First Floor")->firstElement;
         ASSERT_EQ(wall->kind, 12);
         EXPECT_EQ(wall->pointCount, 3u);
-        EXPECT_EQ(wall->ringCount, 1);
+        EXPECT_EQ(wall->ringCount, 0);  // as stored
         EXPECT_FLOAT_EQ(wall->height, 96.0f);
         EXPECT_EQ(wall->material, old ? 1700u : 5u);
         EXPECT_FLOAT_EQ(wall->spacing, old ? 16.0f : 24.0f);
@@ -329,6 +329,88 @@ TEST_F(EstimateFileTest, TheBlockAfterEndCarriesWhatTheRecordsDoNot)
     }
 }
 
+// The second block after the first: point framing words, serials and the
+// parts of an element that the records do not hold, all of them or none.
+TEST_F(EstimateFileTest, TheSecondBlockIsTakenWholeOrNotAtAll)
+{
+    const std::vector<int16_t> kinds = SampleDocumentKinds();
+    const std::vector<ElementData> elements = SampleElementData();
+    const std::string trim = elements[1].parts;
+    const std::string records = SampleDocument(10450, true);
+    std::vector<Extra> firstEntries;
+    for (int16_t kind : kinds)
+        firstEntries.push_back({kind});
+    const std::string first = ExtrasBlock(firstEntries, std::vector<FloorExtra>(kSampleDocumentFloors));
+    auto wall = [&] { return Floor("First Floor")->firstElement; };
+    auto lastMember = [&] {
+        DesignElement* group = wall();
+        while (group && group->kind != 1000)
+            group = group->next;
+        return group ? group->firstChild->next : nullptr;
+    };
+    auto expectCarried = [&] {
+        const DesignElement* w = wall();
+        ASSERT_EQ(w->kind, 12);
+        EXPECT_EQ(w->serial, 70u);
+        EXPECT_EQ(w->firstPoint->framingValue, 0x14u);
+        EXPECT_EQ(w->firstPoint->next->framingValue, 0x8u);
+        const DesignElement* door = w->firstChild;
+        ASSERT_EQ(door->attachmentType, AttachmentOpening);
+        const auto* opening = static_cast<const struct OpeningBlock*>(door->attachment);
+        ASSERT_NE(opening->trim[0].element, nullptr);
+        EXPECT_EQ(opening->trim[0].element->kind, 61);
+        EXPECT_STREQ(opening->trim[0].element->nameText, "Oak Casing");
+        EXPECT_EQ(opening->trim[1].element, nullptr);
+        const DesignElement* member = lastMember();
+        ASSERT_NE(member, nullptr);
+        ASSERT_EQ(member->attachmentType, AttachmentRoofPiece);
+        const auto* block = static_cast<const RoofPieceBlock*>(member->attachment);
+        EXPECT_EQ(block->styleB, 803);
+        float width = 0;
+        std::memcpy(&width, &block->values[0], 4);
+        EXPECT_EQ(width, 24.0f);
+        EXPECT_EQ(block->materials[1].material, 601u);
+        EXPECT_EQ(block->piece, member);
+    };
+    ASSERT_TRUE(ReadDoc(records + first + ElementDataBlock(elements)));
+    expectCarried();
+    ASSERT_TRUE(ReadDoc(Written()));
+    expectCarried();
+
+    auto changed = [&](auto change) {
+        std::vector<ElementData> copy = elements;
+        change(copy);
+        return ElementDataBlock(copy);
+    };
+    const std::string whole = ElementDataBlock(elements);
+    Doc ownFile{"", 10450};
+    ownFile.u8(2).u32(4).s += "a.qt";
+    struct Case {
+        const char* what;
+        std::string after;
+    } cases[] = {
+        {"a document of the first block alone", first},
+        {"the second block without the first", ElementDataBlock(elements)},
+        {"an element short", first + changed([](auto& c) { c.pop_back(); })},
+        {"another kind", first + changed([](auto& c) { c[0].kind = 13; })},
+        {"a point more", first + changed([](auto& c) { c[0].framing.push_back(0); })},
+        {"an unknown part", first + changed([](auto& c) { c[2].parts = std::string(1, '\x09'); })},
+        {"a plant's file on a wall", first + changed([&](auto& c) { c[0].parts = ownFile.s; })},
+        {"trim elements on a roof", first + changed([&](auto& c) { c[4].parts = trim; })},
+        {"the block cut short", first + whole.substr(0, whole.size() - 1)},
+        {"another layout", first + ElementDataBlock(elements, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(ReadDoc(records + c.after));
+        EXPECT_EQ(wall()->firstPoint->framingValue, 0u);
+        const auto* opening = static_cast<const struct OpeningBlock*>(wall()->firstChild->attachment);
+        EXPECT_EQ(opening->trim[0].element, nullptr);
+        ASSERT_NE(lastMember(), nullptr);
+        EXPECT_EQ(lastMember()->attachmentType, AttachmentNone);
+    }
+}
+
 // Compares everything the file carries; not carried: serials, bounds and
 // boxes, owned blocks other than openings and labels (roof pieces, side
 // blocks, kitchens, fonts, plant descriptions), further child lists, and a
@@ -353,7 +435,7 @@ void ExpectSameElement(const DesignElement* a, const DesignElement* b)
     EXPECT_EQ(std::memcmp(a->styleWords, b->styleWords, sizeof a->styleWords), 0);
     EXPECT_EQ(a->penWidth, b->penWidth);
     EXPECT_EQ(a->styleCode, b->styleCode);
-    EXPECT_EQ(std::max<int16_t>(a->ringCount, 1), b->ringCount);
+    EXPECT_EQ(a->ringCount, b->ringCount);
     EXPECT_EQ(a->material, b->material);
     EXPECT_EQ(std::memcmp(a->materialFrame, b->materialFrame, sizeof a->materialFrame), 0);
     EXPECT_EQ(std::memcmp(a->textureExtent, b->textureExtent, sizeof a->textureExtent), 0);
