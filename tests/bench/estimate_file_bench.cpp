@@ -9,10 +9,12 @@
 #include <string>
 
 #include "bench_ratio.h"
+#include "cold_run.h"
 #include "plain_read.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_file.h"
 #include "estimator/app/estimate_settings.h"
+#include "estimator/app/estimator_startup.h"
 #include "estimator/app/texture_registry.h"
 #include "model/file_access.h"
 #include "support/estimate_file_bytes.h"
@@ -121,6 +123,33 @@ void BM_ReadEstimateFile(benchmark::State& state)
     }
 }
 
+// An estimate document opened as the program's first read, in a fresh
+// process.
+bool ColdEstimateRead(const std::string& path, int64_t, ColdResult* result)
+{
+    bool noFloor = false;
+    CurrentEstimate = NewEstimateDocument(&noFloor);
+    SetEstimateSource(EstimateSourceKind::Document, path.c_str());
+    const size_t before = ResidentBytes();
+    const auto start = std::chrono::steady_clock::now();
+    const bool read = RereadEstimateSource();
+    const auto end = std::chrono::steady_clock::now();
+    result->seconds = std::chrono::duration<double>(end - start).count();
+    result->bytesKept = double(ResidentBytes()) - double(before);
+    return read;
+}
+COLD_ROUTINE("estimate_file", ColdEstimateRead);
+
+void BM_ColdEstimatePlainRead(benchmark::State& state)
+{
+    RunCold(state, "plain_read", DocumentFile(state.range(0)));
+}
+
+void BM_ColdReadEstimateFile(benchmark::State& state)
+{
+    RunCold(state, "estimate_file", DocumentFile(state.range(0)));
+}
+
 void BM_EstimatePlainWrite(benchmark::State& state)
 {
     const std::string bytes = ReadWholeFile(DocumentFile(state.range(0)));
@@ -152,5 +181,8 @@ BENCHMARK(BM_EstimatePlainRead)->Apply(SizeArguments);
 BENCHMARK(BM_ReadEstimateFile)->Apply(ReadSizeArguments);
 BENCHMARK(BM_EstimatePlainWrite)->Apply(SizeArguments);
 BENCHMARK(BM_WriteEstimateFile)->Apply(SizeArguments);
+BENCHMARK(BM_ColdEstimatePlainRead)->Apply(ColdArguments);
+BENCHMARK(BM_ColdReadEstimateFile)->Apply(ColdArguments);
 BENCHMARK_RATIO(BM_ReadEstimateFile, BM_EstimatePlainRead, 3.0);
+BENCHMARK_FIGURE(BM_ColdReadEstimateFile, BM_ColdEstimatePlainRead);
 BENCHMARK_RATIO(BM_WriteEstimateFile, BM_EstimatePlainWrite, 3.0);

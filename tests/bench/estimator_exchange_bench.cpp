@@ -9,9 +9,11 @@
 #include <string>
 
 #include "bench_ratio.h"
+#include "cold_run.h"
 #include "plain_read.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
+#include "estimator/app/estimator_startup.h"
 #include "estimator/app/exchange_reader.h"
 #include "estimator/app/texture_registry.h"
 #include "model/file_access.h"
@@ -107,8 +109,36 @@ void BM_ReadEstimatorExchangeFile(benchmark::State& state)
     FreeEstimateDocument(document);
 }
 
+// The estimator's start-up read of the host's file, in a fresh process.
+bool ColdEstimatorRead(const std::string& path, int64_t, ColdResult* result)
+{
+    bool noFloor = false;
+    CurrentEstimate = NewEstimateDocument(&noFloor);
+    const size_t before = ResidentBytes();
+    const auto start = std::chrono::steady_clock::now();
+    const bool read = ReadHostExchangeFile(path.c_str());
+    const auto end = std::chrono::steady_clock::now();
+    result->seconds = std::chrono::duration<double>(end - start).count();
+    result->bytesKept = double(ResidentBytes()) - double(before);
+    return read;
+}
+COLD_ROUTINE("estimator_exchange", ColdEstimatorRead);
+
+void BM_ColdEstimatorPlainRead(benchmark::State& state)
+{
+    RunCold(state, "plain_read", DesignFile(state.range(0)));
+}
+
+void BM_ColdReadEstimatorExchangeFile(benchmark::State& state)
+{
+    RunCold(state, "estimator_exchange", DesignFile(state.range(0)));
+}
+
 } // namespace
 
 BENCHMARK(BM_EstimatorPlainRead)->Apply(SizeArguments);
 BENCHMARK(BM_ReadEstimatorExchangeFile)->Apply(ReadSizeArguments);
+BENCHMARK(BM_ColdEstimatorPlainRead)->Apply(ColdArguments);
+BENCHMARK(BM_ColdReadEstimatorExchangeFile)->Apply(ColdArguments);
 BENCHMARK_RATIO(BM_ReadEstimatorExchangeFile, BM_EstimatorPlainRead, 3.0);
+BENCHMARK_FIGURE(BM_ColdReadEstimatorExchangeFile, BM_ColdEstimatorPlainRead);
