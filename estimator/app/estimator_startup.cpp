@@ -18,6 +18,7 @@
 #include "framework/measure_format.h"
 #include "framework/program_handles.h"
 #include "model/host_messages.h"
+#include "model/file_block.h"
 #include "model/layers.h"
 #include "render/area_mask.h"
 
@@ -42,7 +43,8 @@ bool StartupReadFailed = false;
 
 namespace {
 
-// The host's exchange file as read at start-up.
+// The host's exchange file as it was before the tool wrote its section over
+// the file's start; null until then.
 uint8_t* HostExchangeBytes = nullptr;
 uint32_t HostExchangeSize = 0;
 
@@ -282,32 +284,45 @@ void SetEstimateSource(EstimateSourceKind kind, const char* path)
 
 bool ReadHostExchangeFile(const char* path)
 {
+    const bool read = ReadEstimatorExchangeFile(path);
+    // One read a session: its block is not kept for a next one.
+    ReleaseFileBlocks();
+    std::free(HostExchangeBytes);
+    HostExchangeBytes = nullptr;
+    HostExchangeSize = 0;
+    if (read)
+        SetEstimateSource(EstimateSourceKind::HostFile, path);
+    return read;
+}
+
+void KeepHostFileBeforeReply()
+{
+    if (EstimateSource != EstimateSourceKind::HostFile || !EstimateSourcePath || HostExchangeBytes)
+        return;
     uint8_t* bytes = nullptr;
     uint32_t size = 0;
-    if (!LoadExchangeFileBytes(path, &bytes, &size))
-        return false;
-    if (!ReadEstimatorExchangeBytes(bytes, size)) {
-        std::free(bytes);
-        return false;
-    }
-    std::free(HostExchangeBytes);
+    if (!LoadExchangeFileBytes(EstimateSourcePath, &bytes, &size))
+        return;
     HostExchangeBytes = bytes;
     HostExchangeSize = size;
-    SetEstimateSource(EstimateSourceKind::HostFile, path);
-    return true;
 }
 
 bool RereadEstimateSource()
 {
+    bool read = false;
     switch (EstimateSource) {
     case EstimateSourceKind::HostFile:
-        return HostExchangeBytes && ReadEstimatorExchangeBytes(HostExchangeBytes, HostExchangeSize);
+        read = HostExchangeBytes ? ReadEstimatorExchangeBytes(HostExchangeBytes, HostExchangeSize)
+                                 : EstimateSourcePath && ReadEstimatorExchangeFile(EstimateSourcePath);
+        break;
     case EstimateSourceKind::Document:
-        return EstimateSourcePath && ReadEstimateFile(EstimateSourcePath);
+        read = EstimateSourcePath && ReadEstimateFile(EstimateSourcePath);
+        break;
     case EstimateSourceKind::None:
         break;
     }
-    return false;
+    ReleaseFileBlocks();
+    return read;
 }
 
 void BuildEstimatorHelpPath()
