@@ -140,6 +140,26 @@ bool ColdEstimateRead(const std::string& path, int64_t, ColdResult* result)
 }
 COLD_ROUTINE("estimate_file", ColdEstimateRead);
 
+// The first save of an opened document, in a fresh process: what it keeps
+// is what the save holds on to after it.
+bool ColdEstimateSave(const std::string& path, int64_t, ColdResult* result)
+{
+    bool noFloor = false;
+    CurrentEstimate = NewEstimateDocument(&noFloor);
+    SetEstimateSource(EstimateSourceKind::Document, path.c_str());
+    if (!RereadEstimateSource())
+        return false;
+    const std::string saved = path + ".saved";
+    const size_t before = ResidentBytes();
+    const auto start = std::chrono::steady_clock::now();
+    const bool written = WriteEstimateFile(saved.c_str());
+    const auto end = std::chrono::steady_clock::now();
+    result->seconds = std::chrono::duration<double>(end - start).count();
+    result->bytesKept = double(ResidentBytes()) - double(before);
+    return written;
+}
+COLD_ROUTINE("estimate_save", ColdEstimateSave);
+
 void BM_ColdEstimatePlainRead(benchmark::State& state)
 {
     RunCold(state, "plain_read", DocumentFile(state.range(0)));
@@ -148,6 +168,11 @@ void BM_ColdEstimatePlainRead(benchmark::State& state)
 void BM_ColdReadEstimateFile(benchmark::State& state)
 {
     RunCold(state, "estimate_file", DocumentFile(state.range(0)));
+}
+
+void BM_ColdWriteEstimateFile(benchmark::State& state)
+{
+    RunCold(state, "estimate_save", DocumentFile(state.range(0)));
 }
 
 void BM_EstimatePlainWrite(benchmark::State& state)
@@ -183,6 +208,7 @@ BENCHMARK(BM_EstimatePlainWrite)->Apply(SizeArguments);
 BENCHMARK(BM_WriteEstimateFile)->Apply(SizeArguments);
 BENCHMARK(BM_ColdEstimatePlainRead)->Apply(ColdArguments);
 BENCHMARK(BM_ColdReadEstimateFile)->Apply(ColdArguments);
+BENCHMARK(BM_ColdWriteEstimateFile)->Apply(ColdArguments);
 BENCHMARK_RATIO(BM_ReadEstimateFile, BM_EstimatePlainRead, 3.0);
 BENCHMARK_FIGURE(BM_ColdReadEstimateFile, BM_ColdEstimatePlainRead);
 BENCHMARK_RATIO(BM_WriteEstimateFile, BM_EstimatePlainWrite, 3.0);
