@@ -1,7 +1,9 @@
 // The main of every benchmark program: runs the benchmarks as Google
 // Benchmark does, then prints the ratios of bench_ratio.h.
 #include "bench_ratio.h"
+#ifdef _WIN32
 #include "cold_run.h"
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -82,9 +84,11 @@ bool RegisterCpuFigure(const char* measured, const char* baseline)
 
 int main(int argc, char** argv)
 {
+#ifdef _WIN32
     int code = 0;
     if (RunColdRoutineIfAsked(argc, argv, &code))
         return code;
+#endif
     bool require = false;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {

@@ -9,16 +9,18 @@
 #include <string>
 
 #include "bench_ratio.h"
-#include "cold_run.h"
 #include "plain_read.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_file.h"
 #include "estimator/app/estimate_settings.h"
-#include "estimator/app/estimator_startup.h"
 #include "estimator/app/texture_registry.h"
 #include "model/file_access.h"
 #include "support/estimate_file_bytes.h"
 #include "support/temp_dir.h"
+#ifdef _WIN32
+#include "cold_run.h"
+#include "estimator/app/estimator_startup.h"
+#endif
 
 namespace {
 
@@ -123,6 +125,9 @@ void BM_ReadEstimateFile(benchmark::State& state)
     }
 }
 
+#ifdef _WIN32
+// First reads in a fresh process (cold_run.h), under Wine only.
+
 // An estimate document opened as the program's first read, in a fresh
 // process.
 bool ColdEstimateRead(const std::string& path, int64_t, ColdResult* result)
@@ -175,6 +180,8 @@ void BM_ColdWriteEstimateFile(benchmark::State& state)
     RunCold(state, "estimate_save", DocumentFile(state.range(0)));
 }
 
+#endif
+
 void BM_EstimatePlainWrite(benchmark::State& state)
 {
     const std::string bytes = ReadWholeFile(DocumentFile(state.range(0)));
@@ -206,9 +213,11 @@ BENCHMARK(BM_EstimatePlainRead)->Apply(SizeArguments);
 BENCHMARK(BM_ReadEstimateFile)->Apply(ReadSizeArguments);
 BENCHMARK(BM_EstimatePlainWrite)->Apply(SizeArguments);
 BENCHMARK(BM_WriteEstimateFile)->Apply(SizeArguments);
+BENCHMARK_RATIO(BM_ReadEstimateFile, BM_EstimatePlainRead, 3.0);
+BENCHMARK_RATIO(BM_WriteEstimateFile, BM_EstimatePlainWrite, 3.0);
+#ifdef _WIN32
 BENCHMARK(BM_ColdEstimatePlainRead)->Apply(ColdArguments);
 BENCHMARK(BM_ColdReadEstimateFile)->Apply(ColdArguments);
 BENCHMARK(BM_ColdWriteEstimateFile)->Apply(ColdArguments);
-BENCHMARK_RATIO(BM_ReadEstimateFile, BM_EstimatePlainRead, 3.0);
 BENCHMARK_FIGURE(BM_ColdReadEstimateFile, BM_ColdEstimatePlainRead);
-BENCHMARK_RATIO(BM_WriteEstimateFile, BM_EstimatePlainWrite, 3.0);
+#endif

@@ -9,16 +9,18 @@
 #include <string>
 
 #include "bench_ratio.h"
-#include "cold_run.h"
 #include "plain_read.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
-#include "estimator/app/estimator_startup.h"
 #include "estimator/app/exchange_reader.h"
 #include "estimator/app/texture_registry.h"
 #include "model/file_access.h"
 #include "support/estimator_exchange.h"
 #include "support/temp_dir.h"
+#ifdef _WIN32
+#include "cold_run.h"
+#include "estimator/app/estimator_startup.h"
+#endif
 
 namespace {
 
@@ -109,6 +111,9 @@ void BM_ReadEstimatorExchangeFile(benchmark::State& state)
     FreeEstimateDocument(document);
 }
 
+#ifdef _WIN32
+// First reads in a fresh process (cold_run.h), under Wine only.
+
 // The estimator's start-up read of the host's file, in a fresh process.
 bool ColdEstimatorRead(const std::string& path, int64_t, ColdResult* result)
 {
@@ -134,11 +139,15 @@ void BM_ColdReadEstimatorExchangeFile(benchmark::State& state)
     RunCold(state, "estimator_exchange", DesignFile(state.range(0)));
 }
 
+#endif
+
 } // namespace
 
 BENCHMARK(BM_EstimatorPlainRead)->Apply(SizeArguments);
 BENCHMARK(BM_ReadEstimatorExchangeFile)->Apply(ReadSizeArguments);
+BENCHMARK_RATIO(BM_ReadEstimatorExchangeFile, BM_EstimatorPlainRead, 3.0);
+#ifdef _WIN32
 BENCHMARK(BM_ColdEstimatorPlainRead)->Apply(ColdArguments);
 BENCHMARK(BM_ColdReadEstimatorExchangeFile)->Apply(ColdArguments);
-BENCHMARK_RATIO(BM_ReadEstimatorExchangeFile, BM_EstimatorPlainRead, 3.0);
 BENCHMARK_FIGURE(BM_ColdReadEstimatorExchangeFile, BM_ColdEstimatorPlainRead);
+#endif
