@@ -140,13 +140,11 @@ bool ColdPlainRead(const std::string& path, int64_t, ColdResult* result)
     if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &about))
         return false;
     const size_t size = about.nFileSizeLow;
-    const size_t before = ResidentBytes();
-    const auto start = std::chrono::steady_clock::now();
-    uint8_t* block = plain_read::KeepBlock(size);
-    const bool read = block && plain_read::ReadInto(path, block, size) == int64_t(size);
-    const auto end = std::chrono::steady_clock::now();
-    result->seconds = std::chrono::duration<double>(end - start).count();
-    result->bytesKept = double(ResidentBytes()) - double(before);
+    uint8_t* block = nullptr;
+    const bool read = MeasureCold(result, [&] {
+        block = plain_read::KeepBlock(size);
+        return block && plain_read::ReadInto(path, block, size) == int64_t(size);
+    });
     benchmark::DoNotOptimize(block);
     if (block)
         plain_read::DropBlock(block, size);

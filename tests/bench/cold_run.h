@@ -6,6 +6,7 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -38,6 +39,20 @@ void RunCold(benchmark::State& state, const char* name, const std::string& path)
 
 // The bytes of memory the process holds now (its working set).
 size_t ResidentBytes();
+
+// Runs step (true when it did its work) once, timed, and notes in result the
+// memory it left behind.
+template <typename Step>
+bool MeasureCold(ColdResult* result, Step step)
+{
+    const size_t before = ResidentBytes();
+    const auto start = std::chrono::steady_clock::now();
+    const bool done = step();
+    const auto end = std::chrono::steady_clock::now();
+    result->seconds = std::chrono::duration<double>(end - start).count();
+    result->bytesKept = double(ResidentBytes()) - double(before);
+    return done;
+}
 
 // Cold routine "plain_read": a plain read of the file into a fresh block.
 

@@ -128,20 +128,20 @@ void BM_ReadEstimateFile(benchmark::State& state)
 #ifdef _WIN32
 // First reads in a fresh process (cold_run.h), under Wine only.
 
-// An estimate document opened as the program's first read, in a fresh
-// process.
-bool ColdEstimateRead(const std::string& path, int64_t, ColdResult* result)
+// A fresh estimate whose source is the document at path, not yet read.
+void EstimateOfDocument(const std::string& path)
 {
     bool noFloor = false;
     CurrentEstimate = NewEstimateDocument(&noFloor);
     SetEstimateSource(EstimateSourceKind::Document, path.c_str());
-    const size_t before = ResidentBytes();
-    const auto start = std::chrono::steady_clock::now();
-    const bool read = RereadEstimateSource();
-    const auto end = std::chrono::steady_clock::now();
-    result->seconds = std::chrono::duration<double>(end - start).count();
-    result->bytesKept = double(ResidentBytes()) - double(before);
-    return read;
+}
+
+// An estimate document opened as the program's first read, in a fresh
+// process.
+bool ColdEstimateRead(const std::string& path, int64_t, ColdResult* result)
+{
+    EstimateOfDocument(path);
+    return MeasureCold(result, [&] { return RereadEstimateSource(); });
 }
 COLD_ROUTINE("estimate_file", ColdEstimateRead);
 
@@ -149,19 +149,11 @@ COLD_ROUTINE("estimate_file", ColdEstimateRead);
 // is what the save holds on to after it.
 bool ColdEstimateSave(const std::string& path, int64_t, ColdResult* result)
 {
-    bool noFloor = false;
-    CurrentEstimate = NewEstimateDocument(&noFloor);
-    SetEstimateSource(EstimateSourceKind::Document, path.c_str());
+    EstimateOfDocument(path);
     if (!RereadEstimateSource())
         return false;
     const std::string saved = path + ".saved";
-    const size_t before = ResidentBytes();
-    const auto start = std::chrono::steady_clock::now();
-    const bool written = WriteEstimateFile(saved.c_str());
-    const auto end = std::chrono::steady_clock::now();
-    result->seconds = std::chrono::duration<double>(end - start).count();
-    result->bytesKept = double(ResidentBytes()) - double(before);
-    return written;
+    return MeasureCold(result, [&] { return WriteEstimateFile(saved.c_str()); });
 }
 COLD_ROUTINE("estimate_save", ColdEstimateSave);
 

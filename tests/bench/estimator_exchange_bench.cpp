@@ -119,13 +119,7 @@ bool ColdEstimatorRead(const std::string& path, int64_t, ColdResult* result)
 {
     bool noFloor = false;
     CurrentEstimate = NewEstimateDocument(&noFloor);
-    const size_t before = ResidentBytes();
-    const auto start = std::chrono::steady_clock::now();
-    const bool read = ReadHostExchangeFile(path.c_str());
-    const auto end = std::chrono::steady_clock::now();
-    result->seconds = std::chrono::duration<double>(end - start).count();
-    result->bytesKept = double(ResidentBytes()) - double(before);
-    return read;
+    return MeasureCold(result, [&] { return ReadHostExchangeFile(path.c_str()); });
 }
 COLD_ROUTINE("estimator_exchange", ColdEstimatorRead);
 

@@ -109,13 +109,7 @@ void BM_ReadExchangeFile(benchmark::State& state)
 bool ColdExchangeRead(const std::string& path, int64_t, ColdResult* result)
 {
     BeginStartDesign();
-    const size_t before = ResidentBytes();
-    const auto start = std::chrono::steady_clock::now();
-    const int read = ReadExchangeFile(path.c_str());
-    const auto end = std::chrono::steady_clock::now();
-    result->seconds = std::chrono::duration<double>(end - start).count();
-    result->bytesKept = double(ResidentBytes()) - double(before);
-    return read == 1;
+    return MeasureCold(result, [&] { return ReadExchangeFile(path.c_str()) == 1; });
 }
 COLD_ROUTINE("exchange", ColdExchangeRead);
 
