@@ -17,8 +17,8 @@
 #include "framework/language.h"
 #include "framework/measure_format.h"
 #include "framework/program_handles.h"
-#include "model/host_messages.h"
 #include "model/file_block.h"
+#include "model/host_messages.h"
 #include "model/layers.h"
 #include "render/area_mask.h"
 
@@ -287,12 +287,13 @@ bool ReadHostExchangeFile(const char* path)
     const bool read = ReadEstimatorExchangeFile(path);
     // One read a session: its block is not kept for a next one.
     ReleaseFileBlocks();
+    if (!read)
+        return false;
     std::free(HostExchangeBytes);
     HostExchangeBytes = nullptr;
     HostExchangeSize = 0;
-    if (read)
-        SetEstimateSource(EstimateSourceKind::HostFile, path);
-    return read;
+    SetEstimateSource(EstimateSourceKind::HostFile, path);
+    return true;
 }
 
 void KeepHostFileBeforeReply()
