@@ -136,7 +136,19 @@ bool TakeBoundedText(char* field, size_t fieldSize)
     return SkipBytes(static_cast<int64_t>(length) - kept);
 }
 
+namespace {
+
+char* AllocateText(size_t size) { return static_cast<char*>(std::malloc(size)); }
+void ReleaseText(char* text) { std::free(text); }
+
+}  // namespace
+
 char* TakeAllocatedText(int32_t* lengthOut)
+{
+    return TakeAllocatedText(TextBlocks{AllocateText, ReleaseText}, lengthOut);
+}
+
+char* TakeAllocatedText(const TextBlocks& blocks, int32_t* lengthOut)
 {
     // The length and the text taken at once when the loaded bytes hold both.
     if (const uint8_t* head = BoundedReadFailed ? nullptr : PeekLoadedStreamBytes(4)) {
@@ -148,7 +160,7 @@ char* TakeAllocatedText(int32_t* lengthOut)
             if (lengthOut)
                 *lengthOut = length;
             const size_t n = static_cast<size_t>(length);
-            auto* text = static_cast<char*>(std::malloc(n + 5));
+            char* text = blocks.allocate(n + 5);
             if (text) {
                 std::memcpy(text, whole + 4, n);
                 std::memset(text + n, 0, 5);
@@ -166,15 +178,17 @@ char* TakeAllocatedText(int32_t* lengthOut)
         FailExchangeRead();
         return nullptr;
     }
-    char* text = static_cast<char*>(std::calloc(static_cast<size_t>(length) + 5, 1));
+    const size_t n = static_cast<size_t>(length);
+    char* text = blocks.allocate(n + 5);
     if (!text) {
         SkipBytes(length);
         return nullptr;
     }
     if (!TakeBytes(text, static_cast<uint32_t>(length))) {
-        std::free(text);
+        blocks.release(text);
         return nullptr;
     }
+    std::memset(text + n, 0, 5);
     return text;
 }
 

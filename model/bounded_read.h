@@ -182,6 +182,14 @@ bool TakeBoundedText(char* field, size_t fieldSize);
 // (nothing more is read) or when the block cannot be had (the bytes are
 // passed over). When length is given it receives the length read.
 char* TakeAllocatedText(int32_t* length = nullptr);
+// The same in a block of the caller's kind: allocate(size) gives room for size
+// bytes (not necessarily zero-filled), release takes it back when the text
+// cannot be read.
+struct TextBlocks {
+    char* (*allocate)(size_t size);
+    void (*release)(char* block);
+};
+char* TakeAllocatedText(const TextBlocks& blocks, int32_t* length = nullptr);
 
 // value plus 0.5 with its fraction dropped, clamped to 16 bits so that a wild
 // value cannot overflow the conversion; not-a-number gives 0.

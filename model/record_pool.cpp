@@ -82,7 +82,10 @@ void RecordPool::Trim()
 
 bool RecordPool::AddChunk()
 {
-    auto* chunk = static_cast<Chunk*>(std::malloc(kChunkHeader + recordSize_ * perChunk_));
+    // Zero-filled by the heap: a chunk of a megabyte or more comes as fresh
+    // pages, filled by nobody, so a record not handed out before needs no
+    // filling of its own.
+    auto* chunk = static_cast<Chunk*>(std::calloc(1, kChunkHeader + recordSize_ * perChunk_));
     if (!chunk)
         return false;
     chunk->next = chunks_;
@@ -128,6 +131,7 @@ void* RecordPool::Allocate()
         std::memcpy(&free_, record, sizeof free_);
         if (!free_)
             freeTail_ = nullptr;
+        std::memset(record, 0, recordSize_);
     } else {
         if (freshLeft_ == 0 && !AddChunk())
             return nullptr;
@@ -136,7 +140,6 @@ void* RecordPool::Allocate()
         fresh_ += recordSize_;
         --freshLeft_;
     }
-    std::memset(record, 0, recordSize_);
     ++live_;
     return record;
 }

@@ -3,7 +3,8 @@
 // design makes tens of thousands of them and frees most of them again at
 // once; the platform's heap spends more time on that than the parsing does.
 //
-// A pool hands out zero-filled records carved from large chunks and takes
+// A pool hands out zero-filled records carved from large zero-filled chunks
+// (a record is filled again only when it is handed out a second time) and takes
 // each one back on its own: a freed record joins the end of the pool's free
 // list and is handed out again in turn, so the next design read reuses the
 // memory of the last one in the same order. Chunks go back to the heap when the pool ends or is trimmed while
@@ -71,10 +72,12 @@ private:
 // AddressSanitizer).
 bool RecordPoolsPooled();
 
-// The one pool of a record type, made on first use, in chunks of about 64 KB.
+// The one pool of a record type, made on first use, in chunks of about a
+// megabyte: large enough that the heap hands them out as fresh pages, which
+// are zero already and touched only as records are used.
 template <typename Record>
 RecordPool& PoolOf()
 {
-    static RecordPool pool(sizeof(Record), 65536 / sizeof(Record), RecordPoolsPooled());
+    static RecordPool pool(sizeof(Record), (1u << 20) / sizeof(Record), RecordPoolsPooled());
     return pool;
 }

@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
-# Runs every benchmark of the x86_64 build under Wine in full and prints its
-# figures and the ratios of its speed targets; fails when a ratio is over its
-# target. Arguments go to each program (for example --benchmark_filter=Read).
-# CI only runs them very briefly, through CTest (label benchmark).
+# Builds the benchmarks as the deliverable is built (no undefined-behaviour
+# traps, no bounds checks of the standard library) in build/x86_64-bench,
+# runs every one under Wine in full and prints its figures and the ratios of
+# its speed targets; fails when a ratio is over its target. Arguments go to
+# each program (for example --benchmark_filter=Read). CI only runs them very
+# briefly, through CTest in the test build (label benchmark).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-dir="$top/build/x86_64/tests/bench"
-if ! ls "$dir"/*_bench.exe >/dev/null 2>&1; then
-  echo "bench: build x86_64 first (tools/build-deps.sh x86_64, then tools/build.sh x86_64)" >&2
+if [ ! -d "$top/build/benchmark/x86_64" ]; then
+  echo "bench: build Google Benchmark first (tools/build-deps.sh x86_64)" >&2
   exit 1
 fi
+targets=$(sed -n 's/^add_benchmark(\([a-z_0-9]*\).*/\1_bench/p' "$top/tests/bench/CMakeLists.txt" | tr '\n' ' ')
+BUILD_DIR_SUFFIX=-bench CMAKE_OPTIONS="-DCHECKED_BUILD=OFF" BUILD_TARGETS="$targets" \
+  bash "$top/tools/build.sh" x86_64
+dir="$top/build/x86_64-bench/tests/bench"
 source "$top/tools/wine-env.sh"
 trap wine_env_cleanup EXIT
+# llvmpipe's threads are part of the paint's time: the same count on every
+# machine, so its CPU time compares between runs.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-4}
 status=0
 for program in "$dir"/*_bench.exe; do
   echo "bench: $(basename "$program")"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds the given architectures (x86_64, i686) into build/<arch>.
-# BUILD_DIR_SUFFIX keeps separate trees side by side (build/<arch><suffix>).
+# BUILD_DIR_SUFFIX keeps separate trees side by side (build/<arch><suffix>);
+# CMAKE_OPTIONS (space-separated -D options) go to a tree's first configure.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
@@ -9,7 +10,7 @@ for arch in "$@"; do
   # Both architectures run their tests under Wine (tools/wine-run.sh picks
   # the loader by the program's machine).
   emulator="$top/tools/wine-run.sh"
-  extra=(-DCMAKE_CROSSCOMPILING_EMULATOR="$emulator")
+  extra=(-DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" ${CMAKE_OPTIONS:-})
   # A developer's compiler cache, shared between work trees (USE_CCACHE=1).
   if [ -n "${USE_CCACHE:-}" ] && command -v ccache >/dev/null; then
     extra+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

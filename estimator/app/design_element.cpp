@@ -4,6 +4,7 @@
 #include "estimator/app/estimate_settings.h"
 #include "estimator/app/exchange_blocks.h"
 #include "estimator/app/catalogues.h"
+#include "estimator/app/element_names.h"
 #include "framework/message_box.h"
 #include "framework/language.h"
 #include "model/curve_math.h"
@@ -225,8 +226,8 @@ void FreeDesignElement(DesignElement* e)
     FreeElementAttachment(e);
     FreeElementPoints(e);
     FreePlantDescription(e->plantInfo);
-    std::free(e->nameText);
-    std::free(e->nameText2);
+    FreeElementName(e->nameText);
+    FreeElementName(e->nameText2);
     std::free(e->picturePath);
     std::free(e->fontBlock);
     FreeOutdoorKitchenBlock(e->kitchenBlock);

@@ -3,7 +3,8 @@
 // zero-filled from record pools (model/record_pool.h): make them with
 // NewDesignElement and NewElementPoint, release them with FreeDesignElement
 // and FreeElementPoints, never with std::free. Every block they own is
-// allocated zero-filled with std::calloc and released with std::free.
+// allocated zero-filled with std::calloc and released with std::free, but
+// for the names (estimator/app/element_names.h).
 // Coordinates are inches, with
 // y the vertical axis: the plan lies in x and z.
 #pragma once
@@ -127,8 +128,8 @@ struct DesignElement {
     uint32_t codeA;
     uint32_t codeB;
     uint8_t* fontBlock;                  // kinds 144 and 145: the text's font, owned
-    char* nameText;
-    char* nameText2;
+    char* nameText;                      // owned, element_names.h
+    char* nameText2;                     // owned, element_names.h
     void* scratchBlock;
     uint32_t serial;
     uint8_t extFlag;

@@ -21,6 +21,7 @@
 #include "framework/html_help.h"
 #include "framework/language.h"
 #include "framework/program_handles.h"
+#include "model/file_block.h"
 #include "model/file_dialog.h"
 #include "model/layers.h"
 #include "render/area_mask.h"
@@ -141,6 +142,7 @@ void WriteEstimateSource()
     }
     CopyBoundedText(DocumentPath, kPathBufferSize, EstimateSourcePath);
     WaitCursor();
+    KeepHostFileBeforeReply();
     const bool written = EstimateSource == EstimateSourceKind::Document ? WriteEstimateFile(DocumentPath)
                                                                         : WriteExchangeFile(DocumentPath);
     if (!written)
@@ -184,7 +186,9 @@ bool OpenEstimateDocument()
         return true;
     }
     WaitCursor();
-    if (!ReadEstimateFile(DocumentPath)) {
+    const bool opened = ReadEstimateFile(DocumentPath);
+    ReleaseFileBlocks();
+    if (!opened) {
         ForgetDocumentPath();
         MessageBeep(0);
         ShowSheetsAfterRun();

@@ -9,6 +9,7 @@
 
 #include "estimator/app/catalogues.h"
 #include "estimator/app/design_element.h"
+#include "estimator/app/element_names.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
 #include "estimator/app/exchange_blocks.h"
@@ -784,9 +785,11 @@ char* TextOfRun(const TextRun& run)
 {
     if (run.length == 0)
         return nullptr;
-    auto* text = static_cast<char*>(std::calloc(size_t{run.length} + 1, 1));
-    if (text)
+    char* text = AllocateElementName(size_t{run.length} + 1);
+    if (text) {
         std::memcpy(text, run.bytes, run.length);
+        text[run.length] = '\0';
+    }
     return text;
 }
 
@@ -861,9 +864,9 @@ bool ReadDocumentExtras(EstimateDocument* document)
         e->extFlag = x.extFlag;
         std::memcpy(e->extValues, x.extValues, sizeof e->extValues);
         std::memcpy(e->framingValues, x.framingValues, sizeof e->framingValues);
-        std::free(e->nameText);
+        FreeElementName(e->nameText);
         e->nameText = TextOfRun(x.names[0]);
-        std::free(e->nameText2);
+        FreeElementName(e->nameText2);
         e->nameText2 = TextOfRun(x.names[1]);
     }
     return true;
@@ -1052,23 +1055,35 @@ void ShowDamagedDocumentBox()
 
 // ---- writing -------------------------------------------------------------
 
-// The bytes grow ahead of the write position in large steps; the vector is
-// cut to what was written at the end.
+// The bytes grow ahead of the write position in large steps, their room not
+// filled first: every byte up to size is written before it is read.
 struct Output {
-    std::vector<uint8_t>* bytes;
+    uint8_t* data;
     size_t size;
+    size_t room;
 };
 Output out;
 // Every element whose body was written, in file order, for the trailing block.
 std::vector<const DesignElement*> bodiesWritten;
 
+void FreeOutput()
+{
+    std::free(out.data);
+    out = {};
+}
+
 // Room for count more bytes at the write position, taken.
 uint8_t* Room(size_t count)
 {
-    std::vector<uint8_t>& bytes = *out.bytes;
-    if (bytes.size() - out.size < count)
-        bytes.resize(std::max(bytes.size() * 2, out.size + count));
-    uint8_t* at = bytes.data() + out.size;
+    if (out.room - out.size < count) {
+        const size_t room = std::max(out.room * 2, out.size + count);
+        auto* grown = static_cast<uint8_t*>(std::realloc(out.data, room));
+        if (!grown)
+            throw std::bad_alloc();
+        out.data = grown;
+        out.room = room;
+    }
+    uint8_t* at = out.data + out.size;
     out.size += count;
     return at;
 }
@@ -1350,7 +1365,7 @@ void PutText(const char* text) { PutRun(text, text ? std::strlen(text) : 0); }
 void PatchLength(size_t lengthAt)
 {
     const auto length = static_cast<uint32_t>(out.size - lengthAt - 4);
-    uint8_t* at = out.bytes->data() + lengthAt;
+    uint8_t* at = out.data + lengthAt;
     for (int i = 0; i < 4; ++i)
         at[i] = static_cast<uint8_t>(length >> (24 - 8 * i));
 }
@@ -1472,19 +1487,53 @@ void ShowSaveErrorBox()
         TranslateText("File Save Error"), kBoxOk | kBoxIconWarning);
 }
 
-bool WriteWholeFile(const char* path, const std::vector<uint8_t>& bytes)
+bool WriteWholeFile(const char* path, const uint8_t* bytes, size_t size)
 {
     const StreamHandle file = CreateFileToWrite(path);
     if (file == kInvalidStreamHandle)
         return false;
     size_t done = 0;
     bool written = true;
-    while (written && done < bytes.size()) {
-        const uint32_t piece = static_cast<uint32_t>(std::min<size_t>(bytes.size() - done, 1u << 30));
-        written = WriteFileBytes(file, bytes.data() + done, piece) == static_cast<int32_t>(piece);
+    while (written && done < size) {
+        const uint32_t piece = static_cast<uint32_t>(std::min<size_t>(size - done, 1u << 30));
+        written = WriteFileBytes(file, bytes + done, piece) == static_cast<int32_t>(piece);
         done += piece;
     }
     return CloseStreamFileHandle(file) && written;
+}
+
+// The document's bytes into out, which the caller frees (FreeOutput) also
+// when it fails.
+bool WriteEstimateOutput()
+{
+    const EstimateDocument* document = CurrentEstimate;
+    FreeOutput();
+    if (!document)
+        return false;
+    try {
+        size_t estimate = 64 + kEstimateSettingsSize;
+        for (const EstimateFloor* f = document->firstFloor; f; f = f->next)
+            estimate += kFloorNameSize + 16 + EstimatedTreeSize(f->firstElement);
+        out.data = static_cast<uint8_t*>(std::malloc(estimate));
+        if (!out.data)
+            return false;
+        out.room = estimate;
+        PutU32(static_cast<uint32_t>(kEstimateFileVersion));
+        PutU16(2);
+        if (document->settings) {
+            PutU32(kEstimateSettingsSize);
+            Put(document->settings->bytes, kEstimateSettingsSize);
+        }
+        bodiesWritten.clear();
+        WriteEstimateRecords(document);
+        WriteDocumentExtras(document);
+        WriteElementData();
+        bodiesWritten.clear();
+    } catch (const std::bad_alloc&) {
+        bodiesWritten.clear();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -1569,36 +1618,18 @@ bool ReadEstimateFile(const char* path)
 
 bool WriteEstimateBytes(std::vector<uint8_t>* bytes)
 {
-    const EstimateDocument* document = CurrentEstimate;
-    if (!document || !bytes)
+    if (!CurrentEstimate || !bytes)
         return false;
     bytes->clear();
-    out.bytes = bytes;
-    out.size = 0;
+    bool written = WriteEstimateOutput();
     try {
-        size_t estimate = 64 + kEstimateSettingsSize;
-        for (const EstimateFloor* f = document->firstFloor; f; f = f->next)
-            estimate += kFloorNameSize + 16 + EstimatedTreeSize(f->firstElement);
-        bytes->resize(estimate);
-        PutU32(static_cast<uint32_t>(kEstimateFileVersion));
-        PutU16(2);
-        if (document->settings) {
-            PutU32(kEstimateSettingsSize);
-            Put(document->settings->bytes, kEstimateSettingsSize);
-        }
-        bodiesWritten.clear();
-        WriteEstimateRecords(document);
-        WriteDocumentExtras(document);
-        WriteElementData();
-        bodiesWritten.clear();
-        bytes->resize(out.size);
+        if (written)
+            bytes->assign(out.data, out.data + out.size);
     } catch (const std::bad_alloc&) {
-        bodiesWritten.clear();
-        out.bytes = nullptr;
-        return false;
+        written = false;
     }
-    out.bytes = nullptr;
-    return true;
+    FreeOutput();
+    return written;
 }
 
 bool WriteEstimateFile(const char* path)
@@ -1606,11 +1637,10 @@ bool WriteEstimateFile(const char* path)
     SaveFailed = true;
     if (!CurrentEstimate)
         return false;
-    // Kept from one save to the next: on a large estimate, faulting in a
-    // fresh block of the document's size costs more than filling it.
-    static std::vector<uint8_t> bytes;
     const std::string beside = std::string(path ? path : "") + ".tmp";
-    bool saved = path && WriteEstimateBytes(&bytes) && WriteWholeFile(beside.c_str(), bytes);
+    bool saved = path && WriteEstimateOutput() && WriteWholeFile(beside.c_str(), out.data, out.size);
+    // The bytes go once they are in the file: the session does not keep them.
+    FreeOutput();
     if (saved)
         saved = ReplaceFileWith(beside.c_str(), path);
     if (!saved) {

@@ -17,6 +17,7 @@
 #include "framework/language.h"
 #include "framework/measure_format.h"
 #include "framework/program_handles.h"
+#include "model/file_block.h"
 #include "model/host_messages.h"
 #include "model/layers.h"
 #include "render/area_mask.h"
@@ -42,7 +43,8 @@ bool StartupReadFailed = false;
 
 namespace {
 
-// The host's exchange file as read at start-up.
+// The host's exchange file as it was before the tool wrote its section over
+// the file's start; null until then.
 uint8_t* HostExchangeBytes = nullptr;
 uint32_t HostExchangeSize = 0;
 
@@ -282,32 +284,46 @@ void SetEstimateSource(EstimateSourceKind kind, const char* path)
 
 bool ReadHostExchangeFile(const char* path)
 {
-    uint8_t* bytes = nullptr;
-    uint32_t size = 0;
-    if (!LoadExchangeFileBytes(path, &bytes, &size))
+    const bool read = ReadEstimatorExchangeFile(path);
+    // One read a session: its block is not kept for a next one.
+    ReleaseFileBlocks();
+    if (!read)
         return false;
-    if (!ReadEstimatorExchangeBytes(bytes, size)) {
-        std::free(bytes);
-        return false;
-    }
     std::free(HostExchangeBytes);
-    HostExchangeBytes = bytes;
-    HostExchangeSize = size;
+    HostExchangeBytes = nullptr;
+    HostExchangeSize = 0;
     SetEstimateSource(EstimateSourceKind::HostFile, path);
     return true;
 }
 
+void KeepHostFileBeforeReply()
+{
+    if (EstimateSource != EstimateSourceKind::HostFile || !EstimateSourcePath || HostExchangeBytes)
+        return;
+    uint8_t* bytes = nullptr;
+    uint32_t size = 0;
+    if (!LoadExchangeFileBytes(EstimateSourcePath, &bytes, &size))
+        return;
+    HostExchangeBytes = bytes;
+    HostExchangeSize = size;
+}
+
 bool RereadEstimateSource()
 {
+    bool read = false;
     switch (EstimateSource) {
     case EstimateSourceKind::HostFile:
-        return HostExchangeBytes && ReadEstimatorExchangeBytes(HostExchangeBytes, HostExchangeSize);
+        read = HostExchangeBytes ? ReadEstimatorExchangeBytes(HostExchangeBytes, HostExchangeSize)
+                                 : EstimateSourcePath && ReadEstimatorExchangeFile(EstimateSourcePath);
+        break;
     case EstimateSourceKind::Document:
-        return EstimateSourcePath && ReadEstimateFile(EstimateSourcePath);
+        read = EstimateSourcePath && ReadEstimateFile(EstimateSourcePath);
+        break;
     case EstimateSourceKind::None:
         break;
     }
-    return false;
+    ReleaseFileBlocks();
+    return read;
 }
 
 void BuildEstimatorHelpPath()

@@ -46,12 +46,15 @@ void RunStartupCommand();
 void BringCostListUpToDate(bool withSection);
 // Replaces an owned text with a copy of text; false when memory runs out.
 bool ReplaceOwnedText(char** target, const char* text);
-// Reads the host's exchange file and keeps its bytes: a recalculation reads
-// them again, since writing the reply overwrites the file's start. True when
-// the design was read; it is then the estimate's source.
+// Reads the host's exchange file; nothing of the file is kept. True when the
+// design was read; it is then the estimate's source.
 bool ReadHostExchangeFile(const char* path);
-// Reads the estimate's source again by its kind; false when there is none
-// or it could not be read (the estimate is then as it was).
+// Before the section is written into the host's file, which overwrites the
+// file's start: keeps the file's bytes, which a recalculation reads then.
+void KeepHostFileBeforeReply();
+// Reads the estimate's source again by its kind (the host's file from its
+// kept bytes, else from the file); false when there is none or it could not
+// be read (the estimate is then as it was).
 bool RereadEstimateSource();
 void SetEstimateSource(EstimateSourceKind kind, const char* path);
 // HelpFilePath under the folder the tool was started in.

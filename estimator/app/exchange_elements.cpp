@@ -2,6 +2,7 @@
 
 #include "estimator/app/catalogues.h"
 #include "estimator/app/design_element.h"
+#include "estimator/app/element_names.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/exchange_blocks.h"
 #include "estimator/app/exchange_reader.h"
@@ -471,13 +472,14 @@ void ReadElementBody(DesignElement* e)
              TakeTexture(&e->material5) && TakeFieldRun(47, last);
     }
     e->pointCount = static_cast<uint32_t>(pointCount);
+    const TextBlocks names = {AllocateElementName, FreeElementName};
     if (ok && Since(8000)) {
-        std::free(e->nameText);
-        e->nameText = TakeAllocatedText();
+        FreeElementName(e->nameText);
+        e->nameText = TakeAllocatedText(names);
     }
     if (ok && Since(14000) && !ExchangeReadFailed) {
-        std::free(e->nameText2);
-        e->nameText2 = TakeAllocatedText();
+        FreeElementName(e->nameText2);
+        e->nameText2 = TakeAllocatedText(names);
     }
     if (!ok || ExchangeReadFailed)
         return;

@@ -6,6 +6,7 @@ portable_files(
   command_line.cpp
   cost_list_rows.cpp
   design_element.cpp
+  element_names.cpp
   estimate_document.cpp
   estimate_file.cpp
   estimate_settings.cpp

@@ -1,6 +1,9 @@
 // The main of every benchmark program: runs the benchmarks as Google
 // Benchmark does, then prints the ratios of bench_ratio.h.
 #include "bench_ratio.h"
+#ifdef _WIN32
+#include "cold_run.h"
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +19,7 @@ struct Ratio {
     std::string measured;
     std::string baseline;
     double most;   // 0 for a figure without a target
+    bool cpu;      // a figure of CPU time, not real time
 };
 
 std::vector<Ratio>& Ratios()
@@ -32,14 +36,17 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred)
                 failed.push_back(run.benchmark_name() + ": " + run.error_message);
-            else if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds[run.run_name.function_name + "/" + run.run_name.args] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
+            else if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                const std::string name = run.run_name.function_name + "/" + run.run_name.args;
+                seconds[name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+                cpuSeconds[name] = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     std::map<std::string, double> seconds;
+    std::map<std::string, double> cpuSeconds;
     // The runs that reported an error (SkipWithError), with it.
     std::vector<std::string> failed;
 };
@@ -59,18 +66,29 @@ bool SplitName(const std::string& full, std::string* name, std::string* args)
 
 bool RegisterRatio(const char* measured, const char* baseline, double most)
 {
-    Ratios().push_back({measured, baseline, most});
+    Ratios().push_back({measured, baseline, most, false});
     return true;
 }
 
 bool RegisterFigure(const char* measured, const char* baseline)
 {
-    Ratios().push_back({measured, baseline, 0});
+    Ratios().push_back({measured, baseline, 0, false});
+    return true;
+}
+
+bool RegisterCpuFigure(const char* measured, const char* baseline)
+{
+    Ratios().push_back({measured, baseline, 0, true});
     return true;
 }
 
 int main(int argc, char** argv)
 {
+#ifdef _WIN32
+    int code = 0;
+    if (RunColdRoutineIfAsked(argc, argv, &code))
+        return code;
+#endif
     bool require = false;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
@@ -89,17 +107,18 @@ int main(int argc, char** argv)
 
     bool held = true;
     for (const Ratio& ratio : Ratios()) {
-        for (const auto& [full, seconds] : reporter.seconds) {
+        const std::map<std::string, double>& times = ratio.cpu ? reporter.cpuSeconds : reporter.seconds;
+        for (const auto& [full, seconds] : times) {
             std::string name, args;
             if (!SplitName(full, &name, &args) || name != ratio.measured)
                 continue;
-            const auto base = reporter.seconds.find(ratio.baseline + "/" + args);
-            if (base == reporter.seconds.end() || base->second <= 0)
+            const auto base = times.find(ratio.baseline + "/" + args);
+            if (base == times.end() || base->second <= 0)
                 continue;
             const double value = seconds / base->second;
             if (ratio.most <= 0) {
-                std::printf("ratio %s/%s to %s/%s: %.2f (a figure, no target here)\n", name.c_str(), args.c_str(),
-                            ratio.baseline.c_str(), args.c_str(), value);
+                std::printf("ratio %s/%s to %s/%s%s: %.2f (a figure, no target here)\n", name.c_str(), args.c_str(),
+                            ratio.baseline.c_str(), args.c_str(), ratio.cpu ? " in CPU time" : "", value);
                 continue;
             }
             const bool ok = value <= ratio.most;

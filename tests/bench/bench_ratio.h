@@ -12,6 +12,9 @@ bool RegisterRatio(const char* measured, const char* baseline, double most);
 
 // The same ratio printed as a figure, with no target in this run.
 bool RegisterFigure(const char* measured, const char* baseline);
+// A figure of the two benchmarks' CPU time (the process's, for benchmarks
+// that measure it) in place of their real time.
+bool RegisterCpuFigure(const char* measured, const char* baseline);
 
 #define BENCHMARK_RATIO_CONCAT2(a, b) a##b
 #define BENCHMARK_RATIO_CONCAT(a, b) BENCHMARK_RATIO_CONCAT2(a, b)
@@ -21,3 +24,6 @@ bool RegisterFigure(const char* measured, const char* baseline);
 #define BENCHMARK_FIGURE(measured, baseline)                                            \
     static const bool BENCHMARK_RATIO_CONCAT(benchmark_figure_, __LINE__) [[maybe_unused]] = \
         RegisterFigure(#measured, #baseline)
+#define BENCHMARK_CPU_FIGURE(measured, baseline)                                           \
+    static const bool BENCHMARK_RATIO_CONCAT(benchmark_cpu_figure_, __LINE__) [[maybe_unused]] = \
+        RegisterCpuFigure(#measured, #baseline)

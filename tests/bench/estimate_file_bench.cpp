@@ -17,6 +17,10 @@
 #include "model/file_access.h"
 #include "support/estimate_file_bytes.h"
 #include "support/temp_dir.h"
+#ifdef _WIN32
+#include "cold_run.h"
+#include "estimator/app/estimator_startup.h"
+#endif
 
 namespace {
 
@@ -121,6 +125,55 @@ void BM_ReadEstimateFile(benchmark::State& state)
     }
 }
 
+#ifdef _WIN32
+// First reads in a fresh process (cold_run.h), under Wine only.
+
+// A fresh estimate whose source is the document at path, not yet read.
+void EstimateOfDocument(const std::string& path)
+{
+    bool noFloor = false;
+    CurrentEstimate = NewEstimateDocument(&noFloor);
+    SetEstimateSource(EstimateSourceKind::Document, path.c_str());
+}
+
+// An estimate document opened as the program's first read, in a fresh
+// process.
+bool ColdEstimateRead(const std::string& path, int64_t, ColdResult* result)
+{
+    EstimateOfDocument(path);
+    return MeasureCold(result, [&] { return RereadEstimateSource(); });
+}
+COLD_ROUTINE("estimate_file", ColdEstimateRead);
+
+// The first save of an opened document, in a fresh process: what it keeps
+// is what the save holds on to after it.
+bool ColdEstimateSave(const std::string& path, int64_t, ColdResult* result)
+{
+    EstimateOfDocument(path);
+    if (!RereadEstimateSource())
+        return false;
+    const std::string saved = path + ".saved";
+    return MeasureCold(result, [&] { return WriteEstimateFile(saved.c_str()); });
+}
+COLD_ROUTINE("estimate_save", ColdEstimateSave);
+
+void BM_ColdEstimatePlainRead(benchmark::State& state)
+{
+    RunCold(state, "plain_read", DocumentFile(state.range(0)));
+}
+
+void BM_ColdReadEstimateFile(benchmark::State& state)
+{
+    RunCold(state, "estimate_file", DocumentFile(state.range(0)));
+}
+
+void BM_ColdWriteEstimateFile(benchmark::State& state)
+{
+    RunCold(state, "estimate_save", DocumentFile(state.range(0)));
+}
+
+#endif
+
 void BM_EstimatePlainWrite(benchmark::State& state)
 {
     const std::string bytes = ReadWholeFile(DocumentFile(state.range(0)));
@@ -154,3 +207,9 @@ BENCHMARK(BM_EstimatePlainWrite)->Apply(SizeArguments);
 BENCHMARK(BM_WriteEstimateFile)->Apply(SizeArguments);
 BENCHMARK_RATIO(BM_ReadEstimateFile, BM_EstimatePlainRead, 3.0);
 BENCHMARK_RATIO(BM_WriteEstimateFile, BM_EstimatePlainWrite, 3.0);
+#ifdef _WIN32
+BENCHMARK(BM_ColdEstimatePlainRead)->Apply(ColdArguments);
+BENCHMARK(BM_ColdReadEstimateFile)->Apply(ColdArguments);
+BENCHMARK(BM_ColdWriteEstimateFile)->Apply(ColdArguments);
+BENCHMARK_FIGURE(BM_ColdReadEstimateFile, BM_ColdEstimatePlainRead);
+#endif

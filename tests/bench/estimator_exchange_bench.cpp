@@ -17,6 +17,10 @@
 #include "model/file_access.h"
 #include "support/estimator_exchange.h"
 #include "support/temp_dir.h"
+#ifdef _WIN32
+#include "cold_run.h"
+#include "estimator/app/estimator_startup.h"
+#endif
 
 namespace {
 
@@ -107,8 +111,37 @@ void BM_ReadEstimatorExchangeFile(benchmark::State& state)
     FreeEstimateDocument(document);
 }
 
+#ifdef _WIN32
+// First reads in a fresh process (cold_run.h), under Wine only.
+
+// The estimator's start-up read of the host's file, in a fresh process.
+bool ColdEstimatorRead(const std::string& path, int64_t, ColdResult* result)
+{
+    bool noFloor = false;
+    CurrentEstimate = NewEstimateDocument(&noFloor);
+    return MeasureCold(result, [&] { return ReadHostExchangeFile(path.c_str()); });
+}
+COLD_ROUTINE("estimator_exchange", ColdEstimatorRead);
+
+void BM_ColdEstimatorPlainRead(benchmark::State& state)
+{
+    RunCold(state, "plain_read", DesignFile(state.range(0)));
+}
+
+void BM_ColdReadEstimatorExchangeFile(benchmark::State& state)
+{
+    RunCold(state, "estimator_exchange", DesignFile(state.range(0)));
+}
+
+#endif
+
 } // namespace
 
 BENCHMARK(BM_EstimatorPlainRead)->Apply(SizeArguments);
 BENCHMARK(BM_ReadEstimatorExchangeFile)->Apply(ReadSizeArguments);
 BENCHMARK_RATIO(BM_ReadEstimatorExchangeFile, BM_EstimatorPlainRead, 3.0);
+#ifdef _WIN32
+BENCHMARK(BM_ColdEstimatorPlainRead)->Apply(ColdArguments);
+BENCHMARK(BM_ColdReadEstimatorExchangeFile)->Apply(ColdArguments);
+BENCHMARK_FIGURE(BM_ColdReadEstimatorExchangeFile, BM_ColdEstimatorPlainRead);
+#endif

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench_ratio.h"
+#include "cold_run.h"
 #include "plain_read.h"
 #include "framework/document.h"
 #include "model/byte_stream.h"
@@ -104,6 +105,24 @@ void BM_ReadExchangeFile(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// The editor's one read at start, in a fresh process.
+bool ColdExchangeRead(const std::string& path, int64_t, ColdResult* result)
+{
+    BeginStartDesign();
+    return MeasureCold(result, [&] { return ReadExchangeFile(path.c_str()) == 1; });
+}
+COLD_ROUTINE("exchange", ColdExchangeRead);
+
+void BM_ColdPlainRead(benchmark::State& state)
+{
+    RunCold(state, "plain_read", DesignFile(state.range(0)));
+}
+
+void BM_ColdReadExchangeFile(benchmark::State& state)
+{
+    RunCold(state, "exchange", DesignFile(state.range(0)));
+}
+
 void BM_SaveExchangeFile(benchmark::State& state)
 {
     const std::string& path = DesignFile(state.range(0));
@@ -157,4 +176,7 @@ BENCHMARK(BM_PlainRead)->Apply(SizeArguments);
 BENCHMARK(BM_ReadExchangeFile)->Apply(ReadSizeArguments);
 BENCHMARK(BM_SaveExchangeFile)->Apply(SizeArguments);
 BENCHMARK(BM_WriteExchangeDesign)->Apply(SizeArguments);
+BENCHMARK(BM_ColdPlainRead)->Apply(ColdArguments);
+BENCHMARK(BM_ColdReadExchangeFile)->Apply(ColdArguments);
 BENCHMARK_RATIO(BM_ReadExchangeFile, BM_PlainRead, 3.0);
+BENCHMARK_FIGURE(BM_ColdReadExchangeFile, BM_ColdPlainRead);

@@ -16,6 +16,7 @@
 
 #include "bench_ratio.h"
 #include "estimator/app/design_element.h"
+#include "estimator/app/element_names.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
 #include "estimator/app/exchange_blocks.h"
@@ -141,7 +142,7 @@ void House(EstimateFloor* floor, float x, float y, int i)
     light->material = 80;
     Add(floor, light, 5);
     DesignElement* object = Add(floor, nullptr, 15);
-    object->nameText = strdup(i % 2 ? "Gazebo" : "Arbor");
+    SetElementName(&object->nameText, i % 2 ? "Gazebo" : "Arbor");
     DesignElement* pool = Add(floor, nullptr, 1000, 170);
     pool->material = 171;
     DesignElement* shell = Add(floor, pool, 170, 171);

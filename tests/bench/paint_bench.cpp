@@ -213,14 +213,23 @@ void BM_CopyPhase(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_FramePhase)->Arg(1600)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CompositePhase)->Arg(1600)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CopyPhase)->Arg(1600)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The CPU time is the whole process's: llvmpipe renders on threads of its
+// own (LP_NUM_THREADS, which tools/bench.sh fixes), and a paint's real time
+// waits on them.
+void PaintArguments(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1600)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
 
-BENCHMARK(BM_BlitPhoto)->Arg(1600)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PhotoQuadPaint)->Arg(1600)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RenderPaint)->Arg(1600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FramePhase)->Apply(PaintArguments);
+BENCHMARK(BM_CompositePhase)->Apply(PaintArguments);
+BENCHMARK(BM_CopyPhase)->Apply(PaintArguments);
+
+BENCHMARK(BM_BlitPhoto)->Apply(PaintArguments);
+BENCHMARK(BM_PhotoQuadPaint)->Apply(PaintArguments);
+BENCHMARK(BM_RenderPaint)->Apply(PaintArguments);
 BENCHMARK_RATIO(BM_RenderPaint, BM_PhotoQuadPaint, 2.5);
+BENCHMARK_CPU_FIGURE(BM_RenderPaint, BM_PhotoQuadPaint);
 // On a hardware OpenGL driver the paint's target is 10 blits; software
 // rendering spends about eight on the photo's quad alone.
 BENCHMARK_FIGURE(BM_RenderPaint, BM_BlitPhoto);

@@ -299,8 +299,19 @@ TEST_F(EstimateCommandsTest, RecalculationKeepsTheEditedOptionsButTakesFontAndRo
     BoardPurchasingLengths[BoardJoists] = 96.0f;
 }
 
+// Nothing of the host's file is kept after the start-up: until the section
+// is written over it, a recalculation reads the file itself.
+TEST_F(EstimateCommandsTest, TheHostsFileIsReadAgainFromTheFileItself)
+{
+    Start();
+    ASSERT_TRUE(DeleteFileA(exchange.c_str()));
+    std::string text;
+    EXPECT_EQ(Command(4300, {Click(kOptions, IDOK), Click(kTitle, IDOK, &text)}), 2u);
+    EXPECT_EQ(text, kUnableText);
+}
+
 // The section written into the host's file overwrites its start; the
-// recalculation reads the bytes of the start-up, under the same session.
+// recalculation reads the file's bytes from before, under the same session.
 TEST_F(EstimateCommandsTest, TheHostsFileIsReadAgainFromItsBytesAfterTheSectionWasWritten)
 {
     Start();

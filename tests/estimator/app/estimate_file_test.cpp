@@ -6,6 +6,7 @@
 #include <map>
 
 #include "estimate_fixture.h"
+#include "estimator/app/element_names.h"
 #include "estimator/app/exchange_blocks.h"
 #include "estimator/app/exchange_section.h"
 #include "estimator/assembly/estimate_run.h"
@@ -537,6 +538,58 @@ TEST_F(EstimateFileTest, ExchangeDesignSavedAndReopenedIsTheSame)
     for (int at = kElementCounterAt; at < kPointCounterAt + 4; ++at)
         expected.bytes[at] = reopened->settings->bytes[at];
     EXPECT_EQ(FirstDifference(expected.bytes, reopened->settings->bytes, kEstimateSettingsSize), -1);
+    FreeEstimateDocument(reopened);
+}
+
+// Every name of the elements in tree order, "-" for none.
+void CollectNames(const DesignElement* e, std::vector<std::string>* names)
+{
+    for (; e; e = e->next) {
+        names->push_back(e->nameText ? e->nameText : "-");
+        names->push_back(e->nameText2 ? e->nameText2 : "-");
+        CollectNames(e->firstChild, names);
+    }
+}
+
+std::vector<std::string> DocumentNames(const EstimateDocument* d)
+{
+    std::vector<std::string> names;
+    for (const EstimateFloor* f = d->firstFloor; f; f = f->next)
+        CollectNames(f->firstElement, &names);
+    return names;
+}
+
+// Names given in the program (a rename, a name too long to share a chunk, an
+// empty one) survive a save and a reopen.
+TEST_F(EstimateFileTest, EditedNamesSurviveSaveAndReopen)
+{
+    ASSERT_TRUE(Read(EstimatorSampleDesign(3, std::end(kAcceptedExchangeVersions)[-1])));
+    std::vector<DesignElement*> elements;
+    for (const EstimateFloor* f = document->firstFloor; f; f = f->next)
+        for (DesignElement* e = f->firstElement; e; e = e->next)
+            elements.push_back(e);
+    ASSERT_GE(elements.size(), 4u);
+    const std::string longName(70000, 'L');
+    ASSERT_TRUE(SetElementName(&elements[0]->nameText, "Renamed Porch"));
+    ASSERT_TRUE(SetElementName(&elements[1]->nameText, longName.c_str()));
+    ASSERT_TRUE(SetElementName(&elements[1]->nameText2, std::string(900, 'm').c_str()));
+    ASSERT_TRUE(SetElementName(&elements[2]->nameText, ""));
+    ASSERT_TRUE(SetElementName(&elements[3]->nameText2, nullptr));
+    std::vector<std::string> expected = DocumentNames(document);
+    for (std::string& name : expected)
+        if (name.empty())
+            name = "-";  // an empty name reads back as none
+
+    TempDir dir;
+    const std::string path = dir.file("names.QEF");
+    ASSERT_TRUE(WriteEstimateFile(path.c_str()));
+    bool noFloor = false;
+    EstimateDocument* reopened = NewEstimateDocument(&noFloor);
+    CurrentEstimate = reopened;
+    ASSERT_TRUE(ReadEstimateFile(path.c_str()));
+    EXPECT_EQ(DocumentNames(reopened), expected);
+    EXPECT_STREQ(reopened->firstFloor->firstElement->nameText, "Renamed Porch");
+    CurrentEstimate = document;
     FreeEstimateDocument(reopened);
 }
 

@@ -1,6 +1,7 @@
 # The tests of estimator/app/ that run in the native build as well as under Wine.
 portable_test_files(
   design_element_test.cpp
+  element_names_test.cpp
   estimator_units_test.cpp
   exchange_elements_test.cpp
   estimate_file_test.cpp

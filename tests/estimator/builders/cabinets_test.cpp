@@ -1,5 +1,6 @@
 #include "builder_fixture.h"
 
+#include "estimator/app/element_names.h"
 #include "estimator/app/exchange_blocks.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
@@ -73,13 +74,13 @@ protected:
                                             nullptr, nullptr);
         c->subType = subType;
         if (name)
-            c->nameText = strdup(name);
+            SetElementName(&c->nameText, name);
         AppendChildElement(parent, c);
         return c;
     }
     DesignElement* Named(DesignElement* e, const char* name)
     {
-        e->nameText = strdup(name);
+        SetElementName(&e->nameText, name);
         return e;
     }
     void Library(DesignElement* e) { EstimateLibraryObjects(e, document->settings); }

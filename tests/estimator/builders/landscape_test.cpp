@@ -1,5 +1,6 @@
 #include "builder_fixture.h"
 
+#include "estimator/app/element_names.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
 #include "framework/app_globals.h"
@@ -123,7 +124,7 @@ TEST_F(LandscapeTest, PathwaysEdgingAndFillRegionsRoundEachElement)
         DesignElement* e = Path(24, inches);
         e->subType = subType;
         if (name)
-            e->nameText = strdup(name);
+            SetElementName(&e->nameText, name);
         EstimateEdging(e, document->settings);
     };
     const std::vector<BuildCase> cases = {

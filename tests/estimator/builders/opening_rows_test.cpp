@@ -1,5 +1,6 @@
 #include "wall_fixture.h"
 
+#include "estimator/app/element_names.h"
 #include "estimator/app/exchange_blocks.h"
 
 #include <cmath>
@@ -48,7 +49,7 @@ protected:
         DesignElement* part = Part(wall, kind, 0, 50, w, h, 0, style);
         part->material = material;
         if (name)
-            part->nameText = strdup(name);
+            SetElementName(&part->nameText, name);
         OpeningBlock* block = static_cast<OpeningBlock*>(part->attachment);
         std::memcpy(&block->value6, &trimWidth, sizeof trimWidth);
         block->trim[0].material = block->trim[1].material = material;
@@ -114,7 +115,7 @@ TEST_F(OpeningRowsTest, DoorsCountHeadAndTrimThreeSides)
     g->trim[1].present = 1;
     g->trim[1].element = NewDesignElement(15, 0, 1, {}, {}, 1, 0, 0, nullptr, nullptr, nullptr,
                                           nullptr, nullptr, nullptr);
-    g->trim[1].element->nameText = strdup("Colonial");
+    SetElementName(&g->trim[1].element->nameText, "Colonial");
     Opening(wood, 16, 512, 30, 80, 0, 0, nullptr);
     Run();
 
@@ -173,7 +174,7 @@ TEST_F(OpeningRowsTest, WallFixturesAndAccessories)
         DesignElement* f = Part(wall, 56, 0, 50, w, h, 0, style);
         f->subType = type;
         if (name)
-            f->nameText = strdup(name);
+            SetElementName(&f->nameText, name);
     };
     fixture(73, 4, 2);
     fixture(73, 6, 4);
@@ -186,7 +187,7 @@ TEST_F(OpeningRowsTest, WallFixturesAndAccessories)
     fixture(56, 10, 10);
     fixture(124, 48, 8);
     DesignElement* named = Part(wall, 157, 0, 50, 24, 4, 40);
-    named->nameText = strdup("Towel Bar");
+    SetElementName(&named->nameText, "Towel Bar");
     named->material2 = kOak;
     DesignElement* described = Part(wall, 157, 0, 50, 24, 4, 40);
     described->material2 = kOak;

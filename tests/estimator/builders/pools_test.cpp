@@ -1,5 +1,6 @@
 #include "builder_fixture.h"
 
+#include "estimator/app/element_names.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/pool_volume.h"
@@ -162,7 +163,7 @@ TEST_F(PoolTest, PoolRowsNameGallonsAreaCopingAndAccessories)
     };
     auto named = [&](DesignElement* parent, int16_t kind, uint32_t subType, const char* name) {
         DesignElement* c = Child(parent, kind, subType);
-        c->nameText = strdup(name);
+        SetElementName(&c->nameText, name);
         return c;
     };
     const std::vector<Case> cases = {
@@ -202,7 +203,7 @@ TEST_F(PoolTest, PoolRowsNameGallonsAreaCopingAndAccessories)
         {"a pool without a volume code counts by name", 3, [&] {
              DesignElement* p = Element(1000);
              p->subType = 170;
-             p->nameText = strdup("Spa");
+             SetElementName(&p->nameText, "Spa");
              return p;
          },
          {{kPools, "Spa", 1, 9002}}},

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "estimator/app/element_names.h"
 #include "estimator/assembly/floor_plan.h"
 #include "framework/app_globals.h"
 #include "framework/language.h"
@@ -103,7 +104,7 @@ TEST_F(WallFinishesTest, TrimBySideSectionAndSize)
         AppendElementPoint(NewElementPoint(1, 0, 0, {}, {0, 0, 0}, {}, {}, e), e);
         AppendElementPoint(NewElementPoint(1, 0, 0, {}, {wide, 0, deep}, {}, {}, e), e);
         if (name)
-            e->nameText = strdup(name);
+            SetElementName(&e->nameText, name);
         return e;
     };
     w[1].side1Finish->baseProfile = profile(4, 1, "Cove");
