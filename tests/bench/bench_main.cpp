@@ -16,6 +16,7 @@ struct Ratio {
     std::string measured;
     std::string baseline;
     double most;   // 0 for a figure without a target
+    bool whole = false;  // names with their arguments
 };
 
 std::vector<Ratio>& Ratios()
@@ -69,6 +70,12 @@ bool RegisterFigure(const char* measured, const char* baseline)
     return true;
 }
 
+bool RegisterRunRatio(const char* measured, const char* baseline, double most)
+{
+    Ratios().push_back({measured, baseline, most, true});
+    return true;
+}
+
 int main(int argc, char** argv)
 {
     bool require = false;
@@ -89,6 +96,18 @@ int main(int argc, char** argv)
 
     bool held = true;
     for (const Ratio& ratio : Ratios()) {
+        if (ratio.whole) {
+            const auto measured = reporter.seconds.find(ratio.measured);
+            const auto base = reporter.seconds.find(ratio.baseline);
+            if (measured == reporter.seconds.end() || base == reporter.seconds.end() || base->second <= 0)
+                continue;
+            const double value = measured->second / base->second;
+            const bool ok = value <= ratio.most;
+            held = held && ok;
+            std::printf("ratio %s to %s: %.2f (target at most %.2f)%s\n", ratio.measured.c_str(),
+                        ratio.baseline.c_str(), value, ratio.most, ok ? "" : "  OVER");
+            continue;
+        }
         for (const auto& [full, seconds] : reporter.seconds) {
             std::string name, args;
             if (!SplitName(full, &name, &args) || name != ratio.measured)

@@ -13,6 +13,10 @@ bool RegisterRatio(const char* measured, const char* baseline, double most);
 // The same ratio printed as a figure, with no target in this run.
 bool RegisterFigure(const char* measured, const char* baseline);
 
+// One run against another, both named whole ("name/<args>"), so a run may
+// be held against the same benchmark at another argument.
+bool RegisterRunRatio(const char* measured, const char* baseline, double most);
+
 #define BENCHMARK_RATIO_CONCAT2(a, b) a##b
 #define BENCHMARK_RATIO_CONCAT(a, b) BENCHMARK_RATIO_CONCAT2(a, b)
 #define BENCHMARK_RATIO(measured, baseline, most)                                        \
@@ -21,3 +25,6 @@ bool RegisterFigure(const char* measured, const char* baseline);
 #define BENCHMARK_FIGURE(measured, baseline)                                            \
     static const bool BENCHMARK_RATIO_CONCAT(benchmark_figure_, __LINE__) [[maybe_unused]] = \
         RegisterFigure(#measured, #baseline)
+#define BENCHMARK_RUN_RATIO(measured, baseline, most)                                    \
+    static const bool BENCHMARK_RATIO_CONCAT(benchmark_run_ratio_, __LINE__) [[maybe_unused]] = \
+        RegisterRunRatio(measured, baseline, most)

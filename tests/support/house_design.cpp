@@ -104,6 +104,17 @@ void AppendLastKinds(ExchangeBytes& b, int32_t version)
         AppendElementStart(b.i16(300), version, e);
 }
 
+namespace {
+
+void AppendLastKindsWithoutPlants(ExchangeBytes& b, int32_t version)
+{
+    for (const EstimatorElement& e : LastKinds())
+        if (e.kind != 28)
+            AppendElementStart(b.i16(300), version, e);
+}
+
+} // namespace
+
 void AppendGableRoof(ExchangeBytes& b, int32_t version)
 {
     EstimatorElement roof;
@@ -239,6 +250,41 @@ std::string EstimatorHouseDesign(int32_t session, int32_t version)
     AppendRooms(b, version, 1);
     AppendLastKinds(b, version);
     AppendLayer(b, "Third Floor", 1, 0, 108.0f);
+    b.i16(500);
+    return b.bytes();
+}
+
+std::string EstimatorHouseCopies(int32_t session, int32_t version, int copies, bool plants)
+{
+    ExchangeBytes b;
+    AppendEstimatorHeader(b, session, version);
+    AppendEstimatorSettings(b, version);
+    AppendEmptyNewerBlocks(b, version);
+    auto lastKinds = [&] {
+        if (plants)
+            AppendLastKinds(b, version);
+        else
+            AppendLastKindsWithoutPlants(b, version);
+    };
+    auto groundFloor = [&] {
+        AppendHouseWalls(b, version);
+        AppendGableRoof(b, version);
+        AppendDeck(b, version);
+        if (plants)
+            AppendPlants(b, version);
+        lastKinds();
+    };
+    AppendLayer(b, "First Floor", 1, 1, 108.0f);
+    AppendRooms(b, version, 2);
+    for (int i = 0; i < copies; ++i)
+        groundFloor();
+    AppendLayer(b, "Second Floor", 1, 0, 108.0f);
+    AppendRooms(b, version, 1);
+    for (int i = 0; i < copies; ++i)
+        lastKinds();
+    AppendLayer(b, "Third Floor", 1, 0, 108.0f);
+    for (int i = 0; i < copies; ++i)
+        groundFloor();
     b.i16(500);
     return b.bytes();
 }

@@ -19,5 +19,10 @@ constexpr int32_t kHouseTreeMaterial = 3415;
 // plan graph with rooms; the first also a wall with a door and a window,
 // that roof, a deck with steps and a railing, and plants.
 std::string EstimatorHouseDesign(int32_t session, int32_t version);
+// A larger house: the first floor's elements copies times on the first and
+// on the third floor, the last kinds copies times on the second, the plan
+// graphs once (53 top-level elements a copy, 8 of them plants; 45 without
+// plants).
+std::string EstimatorHouseCopies(int32_t session, int32_t version, int copies, bool plants);
 // The house's saved cost list: unit costs of its rows by name.
 std::vector<CostListBlock> HouseCostList();
