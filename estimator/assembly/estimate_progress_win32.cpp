@@ -11,19 +11,21 @@
 namespace {
 
 // A bar repaints itself at once whenever its position changes, which costs
-// far more than a step of the run: it is only moved when the step moves it
-// by a pixel, and at the run's last step, so it ends where every step would
-// have put it.
+// far more than a step of the run: it is only moved when the run has gone a
+// hundredth further (or a pixel, on a bar narrower than a hundred), and at
+// the run's last step, so it ends where every step would have put it.
+constexpr int32_t kShownPositions = 100;
+
 struct ProgressSteps {
     uint32_t upper = 0;
     uint32_t steps = 0;
-    int32_t width = 1;
-    int64_t drawnPixel = 0;
+    int32_t positions = 1;
+    int64_t shown = 0;
 } Progress;
 
-int64_t PixelOf(uint32_t steps)
+int64_t ShownPosition(uint32_t steps)
 {
-    return static_cast<int64_t>(std::min(steps, Progress.upper)) * Progress.width / Progress.upper;
+    return static_cast<int64_t>(std::min(steps, Progress.upper)) * Progress.positions / Progress.upper;
 }
 
 } // namespace
@@ -42,7 +44,8 @@ void SetEstimateProgressRange(uint16_t upper)
     SendMessageA(EstimateProgressBar, PBM_SETPOS, 0, 0);
     RECT client = {};
     GetClientRect(EstimateProgressBar, &client);
-    Progress = ProgressSteps{upper, 0, std::max<int32_t>(1, client.right - client.left), 0};
+    const int32_t width = std::max<int32_t>(1, client.right - client.left);
+    Progress = ProgressSteps{upper, 0, std::min(width, kShownPositions), 0};
 }
 
 void StepEstimateProgress()
@@ -55,9 +58,9 @@ void StepEstimateProgress()
         return;
     }
     ++Progress.steps;
-    const int64_t pixel = PixelOf(Progress.steps);
-    if (pixel == Progress.drawnPixel && !EstimateIdle)
+    const int64_t shown = ShownPosition(Progress.steps);
+    if (shown == Progress.shown && !EstimateIdle)
         return;
-    Progress.drawnPixel = pixel;
+    Progress.shown = shown;
     SendMessageA(EstimateProgressBar, PBM_SETPOS, Progress.steps, 0);
 }
