@@ -6,9 +6,10 @@
 // Sizes are copies of the test house (53 elements a copy, 8 of them plants),
 // with and without its plants.
 //
-// "Shown" is an event, not a time: the dialog is gone, a worksheet is
-// visible, and the frame answers a sent message, which the estimator only
-// does once it is back in its message loop (no step of a run pumps).
+// "Shown" is an event, not a time: the dialog is gone, the frame answers a
+// sent message, which the estimator only does once it is back in its
+// message loop (no step of a run pumps), and a worksheet is visible with its
+// headers painted on the screen.
 //
 // With ESTIMATOR_WAIT_SCREENSHOT=<path.bmp> the screen is saved once the
 // largest design's estimate first shows.
@@ -75,16 +76,17 @@ const std::string& Design(int copies, bool plants)
     return found->second;
 }
 
-bool AnyVisibleGrid(HWND frame)
+// The worksheet grid on the screen, or null.
+HWND VisibleGrid(HWND frame)
 {
-    bool found = false;
+    HWND found = nullptr;
     EnumChildWindows(
         frame,
         [](HWND child, LPARAM found) -> BOOL {
             char name[32] = {};
             GetClassNameA(child, name, sizeof name);
             if (std::string(name) == "fpSpread35" && IsWindowVisible(child)) {
-                *reinterpret_cast<bool*>(found) = true;
+                *reinterpret_cast<HWND*>(found) = child;
                 return FALSE;
             }
             return TRUE;
@@ -92,6 +94,9 @@ bool AnyVisibleGrid(HWND frame)
         reinterpret_cast<LPARAM>(&found));
     return found;
 }
+
+// The worksheets' header colour: the grid has painted its headers.
+constexpr COLORREF kHeaderColour = RGB(180, 180, 180);
 
 // The seconds of one session's phases; negative when a step never came.
 struct Phases {
@@ -138,8 +143,13 @@ Phases RunSession(int copies, bool plants)
             if (!frame || IsWindow(dialog))
                 return;
             DWORD_PTR answer = 0;
-            if (!SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 20 * 60 * 1000, &answer) ||
-                !AnyVisibleGrid(frame))
+            if (!SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 20 * 60 * 1000, &answer))
+                return;
+            HWND grid = VisibleGrid(frame);
+            if (!grid)
+                return;
+            const RECT header = ScreenColourBox(grid, kHeaderColour);
+            if (IsRectEmpty(&header))
                 return;
             const double shown = Now();
             if (step == 1) {
