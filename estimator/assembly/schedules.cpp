@@ -186,15 +186,6 @@ struct ScheduleRowIndex {
     std::unordered_map<std::string, std::vector<EstimateRow*>> byName;
 };
 
-std::string FoldedName(const char* name)
-{
-    std::string key(name);
-    for (char& c : key)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return key;
-}
-
 ScheduleRowIndex& RowIndexOf(const Schedule* schedule)
 {
     static std::unordered_map<const Schedule*, ScheduleRowIndex> indexes;
@@ -210,7 +201,7 @@ ScheduleRowIndex& RowIndexOf(const Schedule* schedule)
         index = ScheduleRowIndex{};
         index.first = schedule->firstRow;
         for (EstimateRow* row = schedule->firstRow; row; row = row->next) {
-            index.byName[FoldedName(row->name)].push_back(row);
+            index.byName[FoldedRowName(row->name)].push_back(row);
             index.last = row;
         }
         index.rowCount = schedule->rowCount;
@@ -243,7 +234,7 @@ void AppendEstimateRow(EstimateRow* row, Schedule* schedule)
     index.first = schedule->firstRow;
     index.last = row;
     index.rowCount = schedule->rowCount;
-    index.byName[FoldedName(row->name)].push_back(row);
+    index.byName[FoldedRowName(row->name)].push_back(row);
 }
 
 Schedule* FindSchedule(int16_t code)
@@ -280,6 +271,15 @@ void CopyRowText(char* field, size_t fieldSize, const char* text)
     field[n] = '\0';
 }
 
+std::string FoldedRowName(const char* name)
+{
+    std::string key(name ? name : "");
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return key;
+}
+
 EstimateRow* AddEstimateRow(int16_t code, const RowValues* values)
 {
     Schedule* schedule = FindSchedule(code);
@@ -312,7 +312,7 @@ EstimateRow* MergeEstimateRow(int16_t code, const RowValues* values, RowKeysMatc
     CopyRowText(name, sizeof name, values->name);
     bool merged = false;
     const ScheduleRowIndex& index = RowIndexOf(schedule);
-    const auto named = index.byName.find(FoldedName(name));
+    const auto named = index.byName.find(FoldedRowName(name));
     if (named != index.byName.end()) {
         for (EstimateRow* row : named->second) {
             if (!keys || keys(row, values)) {
