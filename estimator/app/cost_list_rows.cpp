@@ -27,11 +27,6 @@ const std::string& Description(const GridSheet& sheet, int32_t row)
 
 std::string Field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
-bool IsName(const std::string& description, const char* name, size_t size)
-{
-    return description.size() == strnlen(name, size) && !std::memcmp(description.data(), name, description.size());
-}
-
 // The unit cost a row gives: a number of 0 or more; text, an empty cell or
 // a formula that cannot be computed is none.
 bool Price(const GridSheet& sheet, int32_t row, double* value)
