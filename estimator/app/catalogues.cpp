@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -155,14 +156,26 @@ bool SearchFileOfCategory(PaintCatalogue& c, const std::string& path, int32_t ca
     return true;
 }
 
-void ReadPlantKeys(PlantDescription* d, const char* path)
+// What a description file says, as read onto a description: the names only
+// where the file has them.
+struct PlantKeys {
+    bool commonNamed = false;
+    bool botanicalNamed = false;
+    PlantDescription values = {};
+};
+
+PlantKeys ReadPlantKeyFile(const char* path)
 {
+    PlantKeys keys;
+    PlantDescription* d = &keys.values;
     char text[kProfileTextSize] = {};
     ReadProfileText("Description", "CommonName", kDone, text, sizeof text, path);
-    if (std::strcmp(text, kDone) != 0)
+    keys.commonNamed = std::strcmp(text, kDone) != 0;
+    if (keys.commonNamed)
         std::snprintf(d->commonName, 60, "%s", text);
     ReadProfileText("Description", "BotanicalName", kDone, text, sizeof text, path);
-    if (std::strcmp(text, kDone) != 0)
+    keys.botanicalNamed = std::strcmp(text, kDone) != 0;
+    if (keys.botanicalNamed)
         std::snprintf(d->botanicalName, 60, "%s", text);
     auto shortKey = [&](const char* key) {
         return static_cast<int16_t>(ReadProfileInt("Description", key, 0, path));
@@ -178,6 +191,48 @@ void ReadPlantKeys(PlantDescription* d, const char* path)
         d->zones[z] = static_cast<uint8_t>(ReadProfileInt("Description", key.c_str(), 0, path));
     }
     d->annualGrowthRate = static_cast<float>(shortKey("AnnualGrowthRate"));
+    return keys;
+}
+
+// Description files read so far in the read of a design, by path; empty and
+// unused outside one.
+struct PlantKeyCache {
+    int reads = 0;
+    std::unordered_map<std::string, PlantKeys> files;
+};
+
+PlantKeyCache& PlantFiles()
+{
+    static PlantKeyCache cache;
+    return cache;
+}
+
+void ReadPlantKeys(PlantDescription* d, const char* path)
+{
+    PlantKeyCache& cache = PlantFiles();
+    PlantKeys read;
+    const PlantKeys* keys = &read;
+    if (cache.reads > 0) {
+        auto found = cache.files.find(path);
+        if (found == cache.files.end())
+            found = cache.files.emplace(path, ReadPlantKeyFile(path)).first;
+        keys = &found->second;
+    } else {
+        read = ReadPlantKeyFile(path);
+    }
+    const PlantDescription& v = keys->values;
+    if (keys->commonNamed)
+        std::snprintf(d->commonName, 60, "%s", v.commonName);
+    if (keys->botanicalNamed)
+        std::snprintf(d->botanicalName, 60, "%s", v.botanicalName);
+    d->plantType = v.plantType;
+    d->propagation = v.propagation;
+    d->water = v.water;
+    d->sunLight = v.sunLight;
+    d->maximumGrowthHeight = v.maximumGrowthHeight;
+    d->soilType = v.soilType;
+    std::memcpy(d->zones, v.zones, sizeof d->zones);
+    d->annualGrowthRate = v.annualGrowthRate;
 }
 
 } // namespace
@@ -379,6 +434,15 @@ PlantDescription* CopyPlantDescription(const PlantDescription* description)
 }
 
 void FreePlantDescription(PlantDescription* description) { PoolOf<PlantDescription>().Free(description); }
+
+PlantDescriptionReads::PlantDescriptionReads() { ++PlantFiles().reads; }
+
+PlantDescriptionReads::~PlantDescriptionReads()
+{
+    PlantKeyCache& cache = PlantFiles();
+    if (--cache.reads == 0)
+        cache.files.clear();
+}
 
 void ResetPaintCatalogue() { Catalogue() = PaintCatalogue{}; }
 

@@ -73,6 +73,15 @@ void ReadPlantDescription(PlantDescription* description, int32_t material);
 // The description read from the plant's own description file, or null.
 PlantDescription* NewPlantDescriptionFromFile(const char* path);
 void ReadPlantDescriptionFile(PlantDescription* description, const char* path);
+// While one lives (the read of a design holds one), each description file is
+// read once: plants that name the same file take what it said then.
+class PlantDescriptionReads {
+public:
+    PlantDescriptionReads();
+    ~PlantDescriptionReads();
+    PlantDescriptionReads(const PlantDescriptionReads&) = delete;
+    PlantDescriptionReads& operator=(const PlantDescriptionReads&) = delete;
+};
 PlantDescription* CopyPlantDescription(const PlantDescription* description);
 void FreePlantDescription(PlantDescription* description);
 // The description file of a plant's image: the extension after the last dot

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -25,11 +26,6 @@ const std::string& Description(const GridSheet& sheet, int32_t row)
 }
 
 std::string Field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
-
-bool IsName(const std::string& description, const char* name, size_t size)
-{
-    return description.size() == strnlen(name, size) && !std::memcmp(description.data(), name, description.size());
-}
 
 // The unit cost a row gives: a number of 0 or more; text, an empty cell or
 // a formula that cannot be computed is none.
@@ -139,20 +135,20 @@ void WriteCostListRows(GridSheet& sheet, const Schedule* schedules, const MoneyC
 
 void ApplyCostListRows(const GridSheet& sheet, int32_t firstRow, Schedule* schedules)
 {
+    // Each name's first row in schedule order, as a search from the top finds it.
+    std::unordered_map<std::string, EstimateRow*> rows;
+    for (Schedule* s = schedules; s; s = s->next) {
+        for (EstimateRow* row = s->firstRow; row; row = row->next)
+            rows.emplace(Field(row->name, sizeof row->name), row);
+    }
     for (int32_t r = std::max(firstRow, 1); r < sheet.rowCount; ++r) {
         const std::string& text = Description(sheet, r);
         if (text.empty())
             continue;
-        EstimateRow* match = nullptr;
-        for (Schedule* s = schedules; s && !match; s = s->next) {
-            for (EstimateRow* row = s->firstRow; row && !match; row = row->next) {
-                if (IsName(text, row->name, sizeof row->name))
-                    match = row;
-            }
-        }
+        const auto match = rows.find(text);
         double value = 0.0;
-        if (match && Price(sheet, r, &value))
-            match->unitCost = value;
+        if (match != rows.end() && Price(sheet, r, &value))
+            match->second->unitCost = value;
     }
 }
 
@@ -164,20 +160,27 @@ void MergeScheduleRows(GridSheet& list, const Schedule* schedules, const MoneyCh
         const int32_t heading = FirstRowNamed(list, Field(s->name, sizeof s->name));
         if (!heading)
             continue;
+        // The block's rows by name (the first of a name), up to its end: new
+        // rows go in at the end, so the rows above keep their places.
+        std::unordered_map<std::string, int32_t> block;
+        int32_t end = heading + 1;
+        for (; end < list.rowCount && !Description(list, end).empty(); ++end)
+            block.emplace(Description(list, end), end);
         for (const EstimateRow* row = s->firstRow; row; row = row->next) {
-            int32_t r = heading + 1;
-            while (r < list.rowCount && !Description(list, r).empty() &&
-                   !IsName(Description(list, r), row->name, sizeof row->name))
-                ++r;
-            if (r < list.rowCount && !Description(list, r).empty()) {
+            const std::string name = Field(row->name, sizeof row->name);
+            const auto found = block.find(name);
+            if (found != block.end()) {
                 if (row->unitCost >= 0.0)
-                    WriteMoney(list, r, row->unitCost, money);
+                    WriteMoney(list, found->second, row->unitCost, money);
                 continue;
             }
-            InsertRow(list, r);
-            WriteText(list, kDescription, r, kMergedRowStyle, Field(row->name, sizeof row->name));
-            WriteMoney(list, r, row->unitCost, money);
-            Colour(list, kUnitCost, r, SheetColors.UnitCostCellColor);
+            InsertRow(list, end);
+            WriteText(list, kDescription, end, kMergedRowStyle, name);
+            WriteMoney(list, end, row->unitCost, money);
+            Colour(list, kUnitCost, end, SheetColors.UnitCostCellColor);
+            // A row without a name ends the block, as an empty description does.
+            if (!name.empty())
+                block.emplace(name, end++);
         }
     }
 }

@@ -1557,6 +1557,7 @@ bool ReadEstimateBytes(const uint8_t* data, size_t size)
     EstimateDocument* document = CurrentEstimate;
     if (!document)
         return false;
+    const PlantDescriptionReads plantFiles;
     in = Input{};
     in.bytes = data;
     in.size = data ? size : 0;

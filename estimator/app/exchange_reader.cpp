@@ -465,6 +465,7 @@ bool ReadEstimatorExchangeBytes(const uint8_t* data, uint32_t size)
     EstimateDocument* document = CurrentEstimate;
     if (!document || (!data && size))
         return false;
+    const PlantDescriptionReads plantFiles;
     // The stream walks the bytes where they are, as a file read whole: the
     // loaded-file reads take every field straight from memory.
     const StreamHandle previousHandle = StreamFileHandle;

@@ -11,6 +11,7 @@
 #include "estimator/app/worksheet_grids.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -37,24 +38,29 @@ bool PutSectionCostRows(const SectionCostRow* rows, size_t count)
     if (!grid)
         return false;
     PrepareSectionGrid(grid);
+    GridSheet* sheet = GridSheetOf(grid);
+    if (!sheet)
+        return true;
     char currency = '$';
     char decimal = '.';
     char thousands = ',';
     GridLocaleMoneyCharacters(&currency, &decimal, &thousands);
+    GridCellType number = {};
+    GridMakeNumberType(&number, kCostNumberStyle, 12, 2, -999999999999.99, 999999999999.99, currency, decimal,
+                       thousands);
+    GridCellType text = {};
+    GridMakeStaticTextType(&text, kDescriptionStyle);
+    // The rows go into the sheet, and the grid takes them once.
     for (size_t i = 0; i < count; ++i) {
         const int32_t row = static_cast<int32_t>(i) + 1;
-        GridCellType number = {};
-        GridMakeNumberType(&number, kCostNumberStyle, 12, 2, -999999999999.99, 999999999999.99, currency,
-                           decimal, thousands);
-        GridCellType text = {};
-        GridMakeStaticTextType(&text, kDescriptionStyle);
-        GridSetCellTypeOf(grid, 2, row, &number);
-        GridSetCellTypeOf(grid, 1, row, &text);
-        GridSetTextOf(grid, 1, row, rows[i].description);
-        GridSetNumberOf(grid, 2, row, rows[i].unitCost);
-        GridLockCellOf(grid, 2, row, 0);
-        GridSetRowCountOf(grid, row + 1);
+        GridSetType(*sheet, 2, row, 2, row, number);
+        GridSetType(*sheet, 1, row, 1, row, text);
+        GridSetText(*sheet, 1, row, std::string(rows[i].description, strnlen(rows[i].description, sizeof rows[i].description)));
+        GridSetNumber(*sheet, 2, row, rows[i].unitCost);
+        GridSetLock(*sheet, 2, row, 2, row, false);
+        GridSetRowCount(*sheet, row + 1);
     }
+    GridSheetChangedOf(grid);
     return true;
 }
 

@@ -2,8 +2,33 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "estimator/app/document_window.h"
 #include "estimator/assembly/estimate_run.h"
+
+namespace {
+
+// A bar repaints itself at once whenever its position changes, which costs
+// far more than a step of the run: it is only moved when the run has gone a
+// hundredth further (or a pixel, on a bar narrower than a hundred), and at
+// the run's last step, so it ends where every step would have put it.
+constexpr int32_t kShownPositions = 100;
+
+struct ProgressSteps {
+    uint32_t upper = 0;
+    uint32_t steps = 0;
+    int32_t positions = 1;
+    int64_t shown = 0;
+} Progress;
+
+int64_t ShownPosition(uint32_t steps)
+{
+    return static_cast<int64_t>(std::min(steps, Progress.upper)) * Progress.positions / Progress.upper;
+}
+
+} // namespace
 
 bool EstimateProgressBarExists()
 {
@@ -17,10 +42,25 @@ void SetEstimateProgressRange(uint16_t upper)
     SendMessageA(EstimateProgressBar, PBM_SETRANGE, 0, MAKELPARAM(0, upper));
     SendMessageA(EstimateProgressBar, PBM_SETSTEP, 1, 0);
     SendMessageA(EstimateProgressBar, PBM_SETPOS, 0, 0);
+    RECT client = {};
+    GetClientRect(EstimateProgressBar, &client);
+    const int32_t width = std::max<int32_t>(1, client.right - client.left);
+    Progress = ProgressSteps{upper, 0, std::min(width, kShownPositions), 0};
 }
 
 void StepEstimateProgress()
 {
-    if (EstimateProgressBar)
+    if (!EstimateProgressBar)
+        return;
+    // No range set by the run: a plain step.
+    if (Progress.upper == 0) {
         SendMessageA(EstimateProgressBar, PBM_STEPIT, 0, 0);
+        return;
+    }
+    ++Progress.steps;
+    const int64_t shown = ShownPosition(Progress.steps);
+    if (shown == Progress.shown && !EstimateIdle)
+        return;
+    Progress.shown = shown;
+    SendMessageA(EstimateProgressBar, PBM_SETPOS, Progress.steps, 0);
 }

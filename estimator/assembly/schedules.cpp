@@ -7,6 +7,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 Schedule* ScheduleList = nullptr;
 
@@ -170,22 +173,68 @@ EstimateRow* NewEstimateRow()
     return row;
 }
 
+namespace {
+
+// A schedule's last row and its rows by name (letters folded), so that a
+// run of many rows neither walks the list to append nor to merge. Rows are
+// only linked by AppendEstimateRow and freed with the list, which raises the
+// generation; an index that no longer fits its schedule is made again.
+struct ScheduleRowIndex {
+    int32_t rowCount = -1;
+    EstimateRow* first = nullptr;
+    EstimateRow* last = nullptr;
+    std::unordered_map<std::string, std::vector<EstimateRow*>> byName;
+};
+
+ScheduleRowIndex& RowIndexOf(const Schedule* schedule)
+{
+    static std::unordered_map<const Schedule*, ScheduleRowIndex> indexes;
+    static uint32_t generation = 0;
+    if (generation != ScheduleListGeneration) {
+        indexes.clear();
+        generation = ScheduleListGeneration;
+    }
+    ScheduleRowIndex& index = indexes[schedule];
+    const bool fits = index.rowCount == schedule->rowCount && index.first == schedule->firstRow &&
+                      (!index.last || !index.last->next);
+    if (!fits) {
+        index = ScheduleRowIndex{};
+        index.first = schedule->firstRow;
+        for (EstimateRow* row = schedule->firstRow; row; row = row->next) {
+            index.byName[FoldedRowName(row->name)].push_back(row);
+            index.last = row;
+        }
+        index.rowCount = schedule->rowCount;
+    }
+    return index;
+}
+
+} // namespace
+
 void AppendEstimateRow(EstimateRow* row, Schedule* schedule)
 {
     if (!row || !schedule)
         return;
+    ScheduleRowIndex& index = RowIndexOf(schedule);
     row->next = nullptr;
     row->previous = nullptr;
     if (!schedule->firstRow) {
         schedule->firstRow = row;
     } else {
-        EstimateRow* last = schedule->firstRow;
-        while (last->next)
-            last = last->next;
+        EstimateRow* last = index.last;
+        if (!last) {
+            last = schedule->firstRow;
+            while (last->next)
+                last = last->next;
+        }
         last->next = row;
         row->previous = last;
     }
     ++schedule->rowCount;
+    index.first = schedule->firstRow;
+    index.last = row;
+    index.rowCount = schedule->rowCount;
+    index.byName[FoldedRowName(row->name)].push_back(row);
 }
 
 Schedule* FindSchedule(int16_t code)
@@ -222,6 +271,15 @@ void CopyRowText(char* field, size_t fieldSize, const char* text)
     field[n] = '\0';
 }
 
+std::string FoldedRowName(const char* name)
+{
+    std::string key(name ? name : "");
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return key;
+}
+
 EstimateRow* AddEstimateRow(int16_t code, const RowValues* values)
 {
     Schedule* schedule = FindSchedule(code);
@@ -253,10 +311,14 @@ EstimateRow* MergeEstimateRow(int16_t code, const RowValues* values, RowKeysMatc
     char name[kRowNameSize];
     CopyRowText(name, sizeof name, values->name);
     bool merged = false;
-    for (EstimateRow* row = schedule->firstRow; row; row = row->next) {
-        if (RowNamesMatch(row->name, name) && (!keys || keys(row, values))) {
-            row->quantity += values->quantity;
-            merged = true;
+    const ScheduleRowIndex& index = RowIndexOf(schedule);
+    const auto named = index.byName.find(FoldedRowName(name));
+    if (named != index.byName.end()) {
+        for (EstimateRow* row : named->second) {
+            if (!keys || keys(row, values)) {
+                row->quantity += values->quantity;
+                merged = true;
+            }
         }
     }
     return merged ? nullptr : AddEstimateRow(code, values);

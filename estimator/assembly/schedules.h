@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 constexpr size_t kRowNameSize = 256;
 constexpr size_t kRowDescriptionSize = 512;
@@ -90,6 +91,8 @@ Schedule* FindSchedule(int16_t code);
 // Byte compare with only the letters A-Z folded: bytes from 0x80 compare
 // exactly, whatever the locale.
 bool RowNamesMatch(const char* a, const char* b);
+// The name with its letters folded as RowNamesMatch compares them: a key of rows by name.
+std::string FoldedRowName(const char* name);
 // Copies text into a field of fieldSize bytes, cut and always terminated.
 void CopyRowText(char* field, size_t fieldSize, const char* text);
 

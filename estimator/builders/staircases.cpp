@@ -159,15 +159,6 @@ struct StaircaseRowIndex {
 
 StaircaseRowIndex RowIndexes[2];
 
-std::string Folded(const char* name)
-{
-    std::string key(name);
-    for (char& c : key)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return key;
-}
-
 StaircaseRowIndex& IndexOf(const Schedule* schedule)
 {
     StaircaseRowIndex& index = RowIndexes[schedule->code == 20702 ? 1 : 0];
@@ -175,7 +166,7 @@ StaircaseRowIndex& IndexOf(const Schedule* schedule)
         index.rowCount != schedule->rowCount) {
         index.rows.clear();
         for (EstimateRow* row = schedule->firstRow; row; row = row->next)
-            index.rows[Folded(row->name)].push_back(row);
+            index.rows[FoldedRowName(row->name)].push_back(row);
         index.schedule = schedule;
         index.generation = ScheduleListGeneration;
         index.rowCount = schedule->rowCount;
@@ -186,7 +177,7 @@ StaircaseRowIndex& IndexOf(const Schedule* schedule)
 std::vector<EstimateRow*> RowsNamed(const Schedule* schedule, const char* name)
 {
     StaircaseRowIndex& index = IndexOf(schedule);
-    const auto found = index.rows.find(Folded(name));
+    const auto found = index.rows.find(FoldedRowName(name));
     return found == index.rows.end() ? std::vector<EstimateRow*>{} : found->second;
 }
 
@@ -195,7 +186,7 @@ void NoteNewRow(const Schedule* schedule, EstimateRow* row)
     StaircaseRowIndex& index = RowIndexes[schedule->code == 20702 ? 1 : 0];
     if (index.schedule == schedule && index.generation == ScheduleListGeneration &&
         index.rowCount + 1 == schedule->rowCount) {
-        index.rows[Folded(row->name)].push_back(row);
+        index.rows[FoldedRowName(row->name)].push_back(row);
         index.rowCount = schedule->rowCount;
     }
 }

@@ -20,6 +20,7 @@ struct Ratio {
     std::string baseline;
     double most;   // 0 for a figure without a target
     bool cpu;      // a figure of CPU time, not real time
+    bool whole;    // names with their arguments
 };
 
 std::vector<Ratio>& Ratios()
@@ -66,19 +67,25 @@ bool SplitName(const std::string& full, std::string* name, std::string* args)
 
 bool RegisterRatio(const char* measured, const char* baseline, double most)
 {
-    Ratios().push_back({measured, baseline, most, false});
+    Ratios().push_back({measured, baseline, most, false, false});
     return true;
 }
 
 bool RegisterFigure(const char* measured, const char* baseline)
 {
-    Ratios().push_back({measured, baseline, 0, false});
+    Ratios().push_back({measured, baseline, 0, false, false});
     return true;
 }
 
 bool RegisterCpuFigure(const char* measured, const char* baseline)
 {
-    Ratios().push_back({measured, baseline, 0, true});
+    Ratios().push_back({measured, baseline, 0, true, false});
+    return true;
+}
+
+bool RegisterRunRatio(const char* measured, const char* baseline, double most)
+{
+    Ratios().push_back({measured, baseline, most, false, true});
     return true;
 }
 
@@ -107,6 +114,18 @@ int main(int argc, char** argv)
 
     bool held = true;
     for (const Ratio& ratio : Ratios()) {
+        if (ratio.whole) {
+            const auto measured = reporter.seconds.find(ratio.measured);
+            const auto base = reporter.seconds.find(ratio.baseline);
+            if (measured == reporter.seconds.end() || base == reporter.seconds.end() || base->second <= 0)
+                continue;
+            const double value = measured->second / base->second;
+            const bool ok = value <= ratio.most;
+            held = held && ok;
+            std::printf("ratio %s to %s: %.2f (target at most %.2f)%s\n", ratio.measured.c_str(),
+                        ratio.baseline.c_str(), value, ratio.most, ok ? "" : "  OVER");
+            continue;
+        }
         const std::map<std::string, double>& times = ratio.cpu ? reporter.cpuSeconds : reporter.seconds;
         for (const auto& [full, seconds] : times) {
             std::string name, args;

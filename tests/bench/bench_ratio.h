@@ -16,6 +16,10 @@ bool RegisterFigure(const char* measured, const char* baseline);
 // that measure it) in place of their real time.
 bool RegisterCpuFigure(const char* measured, const char* baseline);
 
+// One run against another, both named whole ("name/<args>"), so a run may
+// be held against the same benchmark at another argument.
+bool RegisterRunRatio(const char* measured, const char* baseline, double most);
+
 #define BENCHMARK_RATIO_CONCAT2(a, b) a##b
 #define BENCHMARK_RATIO_CONCAT(a, b) BENCHMARK_RATIO_CONCAT2(a, b)
 #define BENCHMARK_RATIO(measured, baseline, most)                                        \
@@ -27,3 +31,6 @@ bool RegisterCpuFigure(const char* measured, const char* baseline);
 #define BENCHMARK_CPU_FIGURE(measured, baseline)                                           \
     static const bool BENCHMARK_RATIO_CONCAT(benchmark_cpu_figure_, __LINE__) [[maybe_unused]] = \
         RegisterCpuFigure(#measured, #baseline)
+#define BENCHMARK_RUN_RATIO(measured, baseline, most)                                    \
+    static const bool BENCHMARK_RATIO_CONCAT(benchmark_run_ratio_, __LINE__) [[maybe_unused]] = \
+        RegisterRunRatio(measured, baseline, most)

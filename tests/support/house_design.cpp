@@ -7,11 +7,14 @@
 
 namespace {
 
+// Where the house being written stands along x: copies stand side by side.
+float HouseOffsetX = 0.0f;
+
 // A point of the plan at (x, z) drawing units.
 EstimatorPoint HouseAt(float x, float z)
 {
     EstimatorPoint p;
-    p.position[0] = x;
+    p.position[0] = x + HouseOffsetX;
     p.position[2] = z;
     p.segmentKind = 0x20;
     return p;
@@ -104,6 +107,17 @@ void AppendLastKinds(ExchangeBytes& b, int32_t version)
         AppendElementStart(b.i16(300), version, e);
 }
 
+namespace {
+
+void AppendLastKindsWithoutPlants(ExchangeBytes& b, int32_t version)
+{
+    for (const EstimatorElement& e : LastKinds())
+        if (e.kind != 28)
+            AppendElementStart(b.i16(300), version, e);
+}
+
+} // namespace
+
 void AppendGableRoof(ExchangeBytes& b, int32_t version)
 {
     EstimatorElement roof;
@@ -115,7 +129,7 @@ void AppendGableRoof(ExchangeBytes& b, int32_t version)
     roof.framing[FramingOnFile::kRafterSpacing] = 16.0f;
     for (const auto& [x, z] : {std::array<float, 2>{0, 0}, {360, 0}, {360, 180}, {0, 180}}) {
         EstimatorPoint point;
-        point.position[0] = x;
+        point.position[0] = x + HouseOffsetX;
         point.position[2] = z;
         roof.points.push_back(point);
     }
@@ -447,6 +461,47 @@ std::string EstimatorHouseOfEveryKind(int32_t session, const std::string& ownPla
     AppendSkylitRoofs(b);
     AppendOwnAndLibraryPlants(b, ownPlantImage);
     AppendCabinets(b);
+    b.i16(500);
+    return b.bytes();
+}
+
+std::string EstimatorHouseCopies(int32_t session, int32_t version, int copies, bool plants)
+{
+    ExchangeBytes b;
+    AppendEstimatorHeader(b, session, version);
+    AppendEstimatorSettings(b, version);
+    AppendEmptyNewerBlocks(b, version);
+    auto lastKinds = [&] {
+        if (plants)
+            AppendLastKinds(b, version);
+        else
+            AppendLastKindsWithoutPlants(b, version);
+    };
+    // 600 drawing units apart: no copy touches another.
+    auto groundFloor = [&](int copy) {
+        HouseOffsetX = 600.0f * static_cast<float>(copy);
+        AppendHouseWalls(b, version);
+        AppendGableRoof(b, version);
+        AppendDeck(b, version);
+        if (plants)
+            AppendPlants(b, version);
+        lastKinds();
+        HouseOffsetX = 0.0f;
+    };
+    AppendLayer(b, "First Floor", 1, 1, 108.0f);
+    AppendRooms(b, version, 2);
+    for (int i = 0; i < copies; ++i)
+        groundFloor(i);
+    AppendLayer(b, "Second Floor", 1, 0, 108.0f);
+    AppendRooms(b, version, 1);
+    for (int i = 0; i < copies; ++i) {
+        HouseOffsetX = 600.0f * static_cast<float>(i);
+        lastKinds();
+    }
+    HouseOffsetX = 0.0f;
+    AppendLayer(b, "Third Floor", 1, 0, 108.0f);
+    for (int i = 0; i < copies; ++i)
+        groundFloor(i);
     b.i16(500);
     return b.bytes();
 }

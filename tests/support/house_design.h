@@ -30,5 +30,10 @@ std::string EstimatorHouseDesign(int32_t session, int32_t version);
 // ownPlantImage names (its ".qti" beside it), a library plant, a library base
 // cabinet with an oven and an outdoor kitchen cabinet with a grill.
 std::string EstimatorHouseOfEveryKind(int32_t session, const std::string& ownPlantImage);
+// A larger house: the first floor's elements copies times on the first and
+// on the third floor, the last kinds copies times on the second, the plan
+// graphs once (53 top-level elements a copy, 8 of them plants; 45 without
+// plants).
+std::string EstimatorHouseCopies(int32_t session, int32_t version, int copies, bool plants);
 // The house's saved cost list: unit costs of its rows by name.
 std::vector<CostListBlock> HouseCostList();

@@ -5,6 +5,7 @@
 #include "estimator/app/catalogues.h"
 #include "estimator/assembly/schedules.h"
 #include "framework/app_globals.h"
+#include "support/estimator_exchange.h"
 #include "support/temp_dir.h"
 
 #include <windows.h>
@@ -95,6 +96,85 @@ TEST_F(CatalogueTest, EachFileIsReadOncePerRun)
 TEST_F(CatalogueTest, NoCatalogueLeavesPainted)
 {
     EXPECT_EQ(Paint(65535, 0, 0, -1, 7), "Painted");
+}
+
+// A design whose first floor holds a plant of each library material.
+std::string PlantDesign(std::initializer_list<int32_t> materials)
+{
+    ExchangeBytes b;
+    AppendEstimatorHeader(b, 1, 14100);
+    AppendEstimatorSettings(b, 14100);
+    AppendEmptyNewerBlocks(b, 14100);
+    AppendLayer(b, "First Floor", 1, 1, 108.0f);
+    for (const int32_t material : materials) {
+        EstimatorElement plant;
+        plant.kind = 28;
+        plant.points.resize(1);
+        plant.points[0].material = material;
+        AppendElementStart(b.i16(300), 14100, plant);
+    }
+    AppendLayer(b, "Second Floor", 1, 0, 108.0f);
+    AppendLayer(b, "Third Floor", 1, 0, 108.0f);
+    b.i16(500);
+    return b.bytes();
+}
+
+// Trees 16 and 17 of the library: TEXTURES\TREES\TREE16.QTI and TREE17.QTI.
+constexpr int32_t kTree16 = 3415;
+constexpr int32_t kTree17 = 3416;
+
+TEST_F(CatalogueTest, EachPlantOfAReadHasItsOwnFilesDescriptionAndARereadSeesAChangedFile)
+{
+    Write("TEXTURES\\TREES\\TREE16.QTI", "[Description]\nCommonName=Red Maple\nType=1\nZone3=1\n");
+    Write("TEXTURES\\TREES\\TREE17.QTI", "[Description]\nBotanicalName=Picea pungens\nType=2\n");
+    const std::string design = PlantDesign({kTree16, kTree17, kTree16, kTree17});
+    struct Seen {
+        std::string common, botanical;
+        int16_t type;
+        uint8_t zone3;
+    };
+    auto plants = [&] {
+        std::vector<Seen> seen;
+        std::vector<const PlantDescription*> blocks;
+        for (const DesignElement* e = Floor("First Floor")->firstElement; e; e = e->next) {
+            if (!e->plantInfo)
+                continue;
+            const PlantDescription& d = *e->plantInfo;
+            seen.push_back({d.commonName, d.botanicalName, d.plantType, d.zones[2]});
+            blocks.push_back(e->plantInfo);
+        }
+        // Every plant owns its description: the design frees each one.
+        for (size_t i = 0; i < blocks.size(); ++i)
+            for (size_t j = i + 1; j < blocks.size(); ++j)
+                EXPECT_NE(blocks[i], blocks[j]);
+        return seen;
+    };
+    auto expectTrees = [](const std::vector<Seen>& seen, const std::string& maple) {
+        ASSERT_EQ(seen.size(), 4u);
+        for (size_t i = 0; i < seen.size(); i += 2) {
+            EXPECT_EQ(seen[i].common, maple);
+            EXPECT_EQ(seen[i].botanical, "");
+            EXPECT_EQ(seen[i].type, 1);
+            EXPECT_EQ(seen[i].zone3, 1);
+            // The spruce's file names no common name: none comes from the maple's.
+            EXPECT_EQ(seen[i + 1].common, "");
+            EXPECT_EQ(seen[i + 1].botanical, "Picea pungens");
+            EXPECT_EQ(seen[i + 1].type, 2);
+            EXPECT_EQ(seen[i + 1].zone3, 0);
+        }
+    };
+    ASSERT_TRUE(Read(design));
+    expectTrees(plants(), "Red Maple");
+
+    Write("TEXTURES\\TREES\\TREE16.QTI", "[Description]\nCommonName=Sugar Maple\nType=1\nZone3=1\n");
+    WritePrivateProfileStringA(nullptr, nullptr, nullptr, dir_.file("TEXTURES\\TREES\\TREE16.QTI").c_str());
+    ASSERT_TRUE(Read(design));
+    expectTrees(plants(), "Sugar Maple");
+    // Outside a read every call reads the file.
+    PlantDescription* d = ReadPlantDescriptionForMaterial(kTree16);
+    ASSERT_NE(d, nullptr);
+    EXPECT_STREQ(d->commonName, "Sugar Maple");
+    FreePlantDescription(d);
 }
 
 TEST_F(CatalogueTest, PlantDescriptionsFromTheImagesFileOrTheLibrary)

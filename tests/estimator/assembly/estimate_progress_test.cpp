@@ -59,6 +59,24 @@ TEST_F(EstimateProgressTest, FloorsOfThreeAndFourElementsRunTheBarOverZeroToFour
     EXPECT_EQ(SendMessageA(bar, PBM_GETPOS, 0, 0), 12);
 }
 
+TEST_F(EstimateProgressTest, ManyMoreStepsThanPixelsStillEndAtTheirCount)
+{
+    // 2,000 elements over a bar of 300 pixels: start, three floors, the lot,
+    // the elements and the end.
+    for (int i = 0; i < 2000; ++i)
+        Add("Third Floor", 13);
+    BuildScheduleList();
+    BuildEstimate();
+    PBRANGE range{};
+    SendMessageA(bar, PBM_GETRANGE, FALSE, reinterpret_cast<LPARAM>(&range));
+    EXPECT_EQ(range.iHigh, 2007);
+    EXPECT_EQ(SendMessageA(bar, PBM_GETPOS, 0, 0), 2006);
+    // A second run starts the bar again.
+    BuildScheduleList();
+    BuildEstimate();
+    EXPECT_EQ(SendMessageA(bar, PBM_GETPOS, 0, 0), 2006);
+}
+
 TEST_F(EstimateProgressTest, WithoutABarTheRunStillGivesItsRows)
 {
     EstimateProgressBar = nullptr;
