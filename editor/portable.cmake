@@ -1,13 +1,9 @@
 # The portable files of editor/ (see model/portable.cmake).
 portable_files(
-  pen_width.cpp
-  picture_quad.cpp
-  refresh_hooks.cpp
   selection.cpp
   temporary_object.cpp
   view_drag.cpp
   picking.cpp
-  snapping.cpp
   imaging/bitmap_block.cpp
   imaging/bmp_codec.cpp
   imaging/coder_choice.cpp

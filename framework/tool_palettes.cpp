@@ -24,9 +24,7 @@
 #include "model/draw_utils.h"
 #include "model/undo_ring.h"
 
-int16_t CurrentToolId = 200;
 HWND CurrentToolButton = nullptr;
-int16_t CurrentEditingMode = 8500;
 int16_t CurrentPatternId = 500;
 HWND CurrentPatternPane = nullptr;
 HWND HoveredPane = nullptr;
