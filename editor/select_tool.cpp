@@ -34,6 +34,7 @@
 #include "model/outline/smoothing.h"
 #include "model/transforms.h"
 #include "model/view_projection.h"
+#include "editor/editor_requests.h"
 
 namespace {
 
@@ -312,7 +313,7 @@ void FinishWallEnd(const DesignSettings* s)
     }
     RefreshWallObject(wall);
     RefreshWallOpenings(wall);
-    RebuildObjectFaces(wall);
+    EditorAsks.RebuildObjectFaces(wall);
     DragPick.hit = 1;
     InvalidateImageView();
     (void)s;
@@ -675,7 +676,7 @@ bool ApplyMaterialHandle(DesignObject* o, int32_t handle)
 
 void ShowMaterialChange(const DesignObject* o, int32_t handle)
 {
-    RenderViewOffscreen();
+    EditorAsks.RenderViewOffscreen();
     DrawMaterialFrame(o, handle);
 }
 
@@ -758,7 +759,7 @@ void MoveSelectionDrag(int32_t, int32_t, float, float, float, int16_t phase)
             ReleaseCapture();
             if (kind == KindOpening53 && picked->parent) {
                 RefreshDeckObject(picked->parent);
-                RebuildObjectFaces(picked->parent);
+                EditorAsks.RebuildObjectFaces(picked->parent);
             }
         }
         OutlineOnlyDrawing = 0;

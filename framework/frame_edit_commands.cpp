@@ -17,6 +17,7 @@
 #include "model/list_commands.h"
 #include "model/object_commands.h"
 #include "model/undo_ring.h"
+#include "framework/frame_requests.h"
 
 uint8_t KeepToolSelected = 0;
 float SelectionSizeReadout[3] = {0.0f, 0.0f, 0.0f};
@@ -47,19 +48,19 @@ void RemoveSelection(int32_t code, const char* label)
 {
     ListWalk(code, NoArgument());
     Walk(0, code, NoArgument());
-    InvalidateImageView();
-    DiscardTemporaryObject();
+    FrameAsks.InvalidateImageView();
+    FrameAsks.DiscardTemporaryObject();
     StoreUndo(label);
 }
 
 void SelectAndMeasure()
 {
     if (CurrentToolId == 209)
-        ResetToSelectTool(true);
+        FrameAsks.ResetToSelectTool(true);
     if (GetCurrentViewCode() == kPlanView)
-        SetFilteredSelectionOnAllLayers(FirstLayer(), kSelectOn, 1);
+        FrameAsks.SetFilteredSelectionOnAllLayers(FirstLayer(), kSelectOn, 1);
     else
-        SetFilteredSelectionOnLayer(CurrentDocument->currentLayer, kSelectOn, 1);
+        FrameAsks.SetFilteredSelectionOnLayer(CurrentDocument->currentLayer, kSelectOn, 1);
     ModelBox box = EmptyModelBox();
     AccumulateLayersCornerBox(FirstLayer(), 1, &box, 0);
     DesignSettings* settings = CurrentDocument->settings;
@@ -91,7 +92,7 @@ void DrawViewSelectionMarks()
         DPtoLP(dc, reinterpret_cast<POINT*>(&area), 2);
         ReleaseDC(ActiveImageView, dc);
     }
-    DrawLayerSelectionMarks(FirstLayer(), &area);
+    FrameAsks.DrawLayerSelectionMarks(FirstLayer(), &area);
 }
 
 void Group(int32_t minimum, bool drawMarks)
@@ -130,7 +131,7 @@ bool RunPaintCommand(uint16_t id)
             MoveModeTabIndicator(0, c.mode);
         }
         if (c.redraw)
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
         return true;
     }
     return false;
@@ -176,13 +177,13 @@ bool RunEditCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
         return true;
     case 5421:
         SelectAllObjects(1);
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         return true;
     case 5004:
-        SetSelectionOnAllLayers(FirstLayer(), kSelectMakeSelectable, 1);
+        FrameAsks.SetSelectionOnAllLayers(FirstLayer(), kSelectMakeSelectable, 1);
         return true;
     case 5005:
-        SetSelectionOnAllLayers(FirstLayer(), kSelectLock, 1);
+        FrameAsks.SetSelectionOnAllLayers(FirstLayer(), kSelectLock, 1);
         return true;
     case 5003:
         SelectAndMeasure();
@@ -195,31 +196,31 @@ bool RunEditCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
         return true;
     case 5036: case 5037: case 5038: case 5039:
         Walk(1, id, SettingsArgument());
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         StoreUndo("Nudge");
         return true;
     case 5041: case 5043:
         Walk(1, id, NoArgument());
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         return true;
     case 5389:
         Walk(1, id, NoArgument());
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         StoreUndo("Smooth");
         return true;
     case 5390:
         Walk(1, id, NoArgument());
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         StoreUndo("Unsmooth");
         return true;
     case 5105:
         ListWalk(id, SettingsArgument());
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         StoreUndo("Bring to Front");
         return true;
     case 5106:
         ListWalk(id, SettingsArgument());
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         StoreUndo("Send to Back");
         return true;
     case 5431:
@@ -228,19 +229,19 @@ bool RunEditCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
         return true;
     case 5215:
         if (CurrentDocument->settings && static_cast<int16_t>(ShowMoveDialog()) != 0) {
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
             StoreUndo("Move");
         }
         return true;
     case 5216:
         if (CurrentDocument->settings && static_cast<int16_t>(ShowRotateDialog()) != 0) {
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
             StoreUndo("Rotate");
         }
         return true;
     case 5206:
         if (CurrentDocument->settings && ShowZoomDialog(CurrentDocument->settings)) {
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
             StoreUndo("Design View Zoom");
         }
         return true;

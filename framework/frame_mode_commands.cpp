@@ -12,6 +12,7 @@
 #include "framework/tool_palettes.h"
 #include "model/edit_state.h"
 #include "model/object_commands.h"
+#include "framework/frame_requests.h"
 
 namespace {
 
@@ -106,14 +107,14 @@ void ToggleOption(DesignSettings* s, uint32_t bit, int16_t code)
     SummaryEntry<int16_t>& entry = s->attributeSummary.toggleOptionCode;
     entry.value = entry.value == 5054 ? 5053 : 5054;
     entry.common = 1;
-    InvalidateImageView();
+    FrameAsks.InvalidateImageView();
 }
 
 void SetPenWidth(DesignSettings* s, int16_t width)
 {
     s->penWidth = width;
     WalkSelected(CommandSetRegionPenWidth, NoArgument());
-    InvalidateImageView();
+    FrameAsks.InvalidateImageView();
     s->attributeSummary.penWidth = {1, 0, width};
 }
 
@@ -121,7 +122,7 @@ void SetPenStyle(DesignSettings* s, int16_t style)
 {
     s->penStyle = style;
     WalkSelected(CommandSetRegionPenStyle, PointerArgument(s));
-    InvalidateImageView();
+    FrameAsks.InvalidateImageView();
     s->attributeSummary.penStyle = {1, 0, style};
 }
 
@@ -131,8 +132,8 @@ void ResetDesignColors(DesignSettings* s)
     s->liveBackgroundColor = {0xF8F8, 0xF8F8, 0xFFFF};
     s->viewLayerPenColor = {0xD0D0, 0xE8E8, 0xFFFF};
     s->color336 = {0xFFFF, 0xFFFF, 0xFFFF};
-    DeleteMaterialTextures();
-    InvalidateImageView();
+    FrameAsks.DeleteMaterialTextures();
+    FrameAsks.InvalidateImageView();
     AfterColorResetHook();
 }
 
@@ -148,7 +149,7 @@ bool RunOptionCommand(uint16_t id)
                                                  static_cast<int16_t>(id)};
         SetPrimaryOptionBits(s);
         WalkSelected(id, NoArgument());
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         return true;
     }
     if (id >= 5058 && id <= 5064) {
@@ -156,7 +157,7 @@ bool RunOptionCommand(uint16_t id)
             s->measureFormat = static_cast<int16_t>(id);
             SetMeasureFormatBits(s);
             WalkSelected(id, NoArgument());
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
         }
         return true;
     }

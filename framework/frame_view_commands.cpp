@@ -16,6 +16,7 @@
 #include "model/layers.h"
 #include "model/undo_ring.h"
 #include "model/view_projection.h"
+#include "framework/frame_requests.h"
 
 float CameraEyeHeight = 96.0f;
 
@@ -34,7 +35,7 @@ void ShowPreview(bool redrawNow)
     if (!IsWindowVisible(LookspanWindow)) {
         ShowWindow(LookspanWindow, SW_SHOW);
         if (SceneStale)
-            RebuildScene();
+            FrameAsks.RebuildScene();
         if (redrawNow && RenderWindow)
             RedrawWindow(RenderWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
@@ -59,7 +60,7 @@ void ViewLayerStep(uint16_t viewCode)
         return;
     document->viewLayer = layer;
     ActivateLayer(layer);
-    InvalidateImageView();
+    FrameAsks.InvalidateImageView();
 }
 
 void SetCamera(float tilt, float heading)
@@ -72,7 +73,7 @@ void StandardView(uint16_t id)
 {
     DocumentRecord* document = CurrentDocument;
     DesignSettings* s = document->settings;
-    ResetToSelectTool(true);
+    FrameAsks.ResetToSelectTool(true);
     switch (id) {
     case 5149:
         if (s)
@@ -107,7 +108,7 @@ void StandardView(uint16_t id)
             ViewHeading = s->cameraHeading;
         }
         document->viewLayer = nullptr;
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         break;
     case 5162:
         if (s)
@@ -119,7 +120,7 @@ void StandardView(uint16_t id)
         document->viewLayer = nullptr;
         if (s)
             s->zoom = s->otherViewZoom;
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         break;
     case 5179:
         SetCamera(20.0f, 330.0f);
@@ -128,7 +129,7 @@ void StandardView(uint16_t id)
             s->zoom = s->otherViewZoom;
             ViewHeading = s->cameraHeading;
         }
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         break;
     }
 }
@@ -168,7 +169,7 @@ void ElevationCamera(uint16_t id)
                               ConvertLengthToDrawingUnits(layer->height, s, 0) / 2.0f;
     }
     AimLookspanCamera();
-    InvalidateImageView();
+    FrameAsks.InvalidateImageView();
 }
 
 void WalkThroughPreview()
@@ -184,7 +185,7 @@ void WalkThroughPreview()
         s->liveViewMode = 1;
     AimLookspanCamera();
     if (SkyBackdropOn)
-        UpdateSkyTextureOffset(s);
+        FrameAsks.UpdateSkyTextureOffset(s);
     if (RenderWindow)
         RedrawWindow(RenderWindow, nullptr, nullptr, RDW_INVALIDATE);
 }
@@ -210,10 +211,10 @@ void SetRenderMode(uint16_t id)
     if (ToolbarWindow)
         InvalidateRect(ToolbarWindow, nullptr, FALSE);
     if (id == 5163 || id == 5167) {
-        RebuildScene();
-        RedrawRenderWindow();
+        FrameAsks.RebuildScene();
+        FrameAsks.RedrawRenderWindow();
     } else {
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
     }
 }
 
@@ -225,7 +226,7 @@ void ResetView()
     CenterViewOnDesign();
     if (s)
         s->planZoom = 0.5f;
-    InvalidateImageView();
+    FrameAsks.InvalidateImageView();
     StoreUndoState(TranslateText("Reset Design View"));
 }
 
@@ -350,7 +351,7 @@ bool RunViewCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
         ActualSize();
         return true;
     case 5202:
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         return true;
     case 5257:
         DocumentOnly();

@@ -13,6 +13,7 @@
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
 #include "framework/toolbar.h"
+#include "framework/frame_requests.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void PaintEntry(HWND window, HDC dc, const OptionEntry* entry)
     OptionEntryPaintHook(entry->optionValue, entry->entryNumber, picture);
     const bool selected = entry->entryNumber == SelectedBarEntry;
     if (!IsFramedToolId(CurrentListId) && !IsShapeToolId(CurrentListId)) {
-        DrawBitmapFile(window, dc, picture);
+        FrameAsks.DrawBitmapFile(window, dc, picture);
         if (selected)
             DrawSelectionFrame(window, dc, 0);
         return;

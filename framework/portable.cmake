@@ -11,5 +11,6 @@ portable_files(
   list_header.cpp
   placeholders.cpp
   program_paths.cpp
+  scene_state.cpp
   startup.cpp
 )

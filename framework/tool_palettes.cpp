@@ -23,6 +23,7 @@
 #include "framework/window_classes.h"
 #include "model/draw_utils.h"
 #include "model/undo_ring.h"
+#include "framework/frame_requests.h"
 
 HWND CurrentToolButton = nullptr;
 int16_t CurrentPatternId = 500;
@@ -181,8 +182,8 @@ bool TrackPanePress(HWND pane)
 void ToggleLiveViewFlags(DesignSettings* settings, uint32_t bits)
 {
     settings->liveViewOptionFlags ^= bits;
-    RebuildScene();
-    InvalidateImageView();
+    FrameAsks.RebuildScene();
+    FrameAsks.InvalidateImageView();
 }
 
 void RunOneShotAction(int16_t id, DesignSettings* settings)
@@ -205,14 +206,14 @@ void RunOneShotAction(int16_t id, DesignSettings* settings)
             ShowSwatchBarInPlaceOfStrip();
         } else {
             CurrentEditingMode = 8503;
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
         }
         break;
     case 3401:
         if (CurrentEditingMode == 8502 || CurrentEditingMode == 8503) {
             SwatchListMode = 8;
             CurrentEditingMode = 8500;
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
         } else {
             SwatchListMode = 8;
             CurrentListId = 5332;
@@ -237,7 +238,7 @@ void RunOneShotAction(int16_t id, DesignSettings* settings)
     case 3453:
         settings->liveViewOptionFlags ^= 0x10;
         settings->renderMode = settings->renderMode == 6 ? 11 : 6;
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         break;
     case 3454: ToggleLiveViewFlags(settings, 0x20); break;
     case 3455: ToggleLiveViewFlags(settings, 0x80); break;
@@ -615,8 +616,8 @@ void HandlePaneClick(const ToolButtonRecord* record, HWND pane, UINT message, LP
         SetClassCursor(ActiveImageView, SystemCursor(IDC_ARROW));
         return;
     case 209:
-        SetSelectionOnAllLayers(CurrentDocument->firstLayer, kSelectOff, 0);
-        InvalidateImageView();
+        FrameAsks.SetSelectionOnAllLayers(CurrentDocument->firstLayer, kSelectOff, 0);
+        FrameAsks.InvalidateImageView();
         return;
     case 400:
         SendFrameCommand(5190);
@@ -638,7 +639,7 @@ void HandlePaneClick(const ToolButtonRecord* record, HWND pane, UINT message, LP
     if (id != 3300 && !TrackPanePress(pane))
         return;
     RunOneShotAction(id, settings);
-    ResetToSelectTool(true);
+    FrameAsks.ResetToSelectTool(true);
 }
 
 namespace {
@@ -671,17 +672,17 @@ void HandlePaneDoubleClick(const ToolButtonRecord* record, HWND pane, UINT messa
     DesignSettings* settings = CurrentDocument->settings;
     if (id == 200 && settings) {
         if (ShowMoveDialog()) {
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
             StoreUndoState(TranslateText("Move"));
         }
     } else if (id == 210 && settings) {
         if (ShowRotateDialog()) {
             StoreUndoState(TranslateText("Rotate"));
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
         }
     } else if (id == 201 && settings) {
         if (ShowZoomDialog(settings))
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
     } else if (id >= 500 && id <= 508) {
         HWND previous = CurrentPatternPane;
         CurrentPatternId = id;
@@ -736,7 +737,7 @@ void ApplyEditingModeCommand()
     const int command = ModeCommandOf(CurrentEditingMode);
     if (command)
         SendFrameCommand(command);
-    InvalidateImageView();
+    FrameAsks.InvalidateImageView();
 }
 
 namespace {

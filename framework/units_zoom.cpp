@@ -14,6 +14,7 @@
 #include "model/edit_state.h"
 #include "model/math_wrappers.h"
 #include "model/object_commands.h"
+#include "framework/frame_requests.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void ScrollImageViewTo(HWND window, DesignSettings* settings, int32_t x, int32_t
     }
     InvalidateRect(window, nullptr, TRUE);
     if (CurrentDocument)
-        UpdateScrollBars(CurrentDocument->horizontalScrollBar, CurrentDocument->verticalScrollBar);
+        FrameAsks.UpdateScrollBars(CurrentDocument->horizontalScrollBar, CurrentDocument->verticalScrollBar);
 }
 
 void ZoomToFitObjects(HWND window, DesignSettings* settings)
