@@ -14,7 +14,7 @@ constexpr int16_t kModeFill = 8501;
 constexpr int16_t kModeReplicate = 8502;
 constexpr int16_t kModeMaterial = 8503;
 
-// Kept by the tool panes (framework/tool_palettes.cpp).
+// Set by the tool panes (framework/tool_palettes.cpp).
 extern int16_t CurrentToolId;
 extern int16_t CurrentEditingMode;
 
