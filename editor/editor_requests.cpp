@@ -6,9 +6,7 @@ void Nothing() {}
 void NothingView(HWND__*) {}
 void NothingObject(DesignObject*) {}
 
-} // namespace
-
-EditorRequests EditorAsks = {
+constexpr EditorRequests kUnanswered = {
     NothingView,   // DragZoomView
     Nothing,       // DragCameraHeading
     Nothing,       // DragCameraPosition
@@ -19,3 +17,9 @@ EditorRequests EditorAsks = {
     NothingObject, // BuildObjectFaces
     NothingObject, // RebuildObjectFaces
 };
+
+} // namespace
+
+EditorRequests EditorAsks = kUnanswered;
+
+const EditorRequests& UnansweredEditorRequests() { return kUnanswered; }

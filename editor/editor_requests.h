@@ -23,3 +23,5 @@ struct EditorRequests {
 };
 
 extern EditorRequests EditorAsks;
+// The table as it starts, every entry its stub.
+const EditorRequests& UnansweredEditorRequests();

@@ -22,9 +22,7 @@ struct Stub<R(__stdcall*)(A...)> {
 };
 #endif
 
-} // namespace
-
-FrameRequests FrameAsks = {
+constexpr FrameRequests kUnanswered = {
     Stub<decltype(FrameRequests::ImageViewProc)>::Do,
     Stub<decltype(FrameRequests::LookspanWindowProc)>::Do,
     Stub<decltype(FrameRequests::PatternPaneWindowProc)>::Do,
@@ -71,3 +69,9 @@ FrameRequests FrameAsks = {
     Stub<decltype(FrameRequests::UpdateSkyTextureOffset)>::Do,
     Stub<decltype(FrameRequests::RedrawRenderWindow)>::Do,
 };
+
+} // namespace
+
+FrameRequests FrameAsks = kUnanswered;
+
+const FrameRequests& UnansweredFrameRequests() { return kUnanswered; }

@@ -70,3 +70,5 @@ struct FrameRequests {
 };
 
 extern FrameRequests FrameAsks;
+// The table as it starts, every entry its stub.
+const FrameRequests& UnansweredFrameRequests();

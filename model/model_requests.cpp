@@ -19,9 +19,7 @@ uint8_t* NoCapture(const DesignObject*, int32_t* width, int32_t* height)
     return nullptr;
 }
 
-} // namespace
-
-ModelRequests ModelAsks = {
+constexpr ModelRequests kUnanswered = {
     Nothing,          // InvalidateImageView
     NothingForce,     // ResetToSelectTool
     Nothing,          // RebuildSwatchBar
@@ -37,3 +35,9 @@ ModelRequests ModelAsks = {
     NoGrid,           // AllocateTerrainGrid
     NoCapture,        // CaptureRenderedArea
 };
+
+} // namespace
+
+ModelRequests ModelAsks = kUnanswered;
+
+const ModelRequests& UnansweredModelRequests() { return kUnanswered; }

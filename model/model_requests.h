@@ -37,3 +37,5 @@ struct ModelRequests {
 
 // Every entry starts as a stub that does nothing (and answers 0 or null).
 extern ModelRequests ModelAsks;
+// The table as it starts, every entry its stub.
+const ModelRequests& UnansweredModelRequests();
