@@ -2,6 +2,8 @@
 // Benchmark does, then prints the ratios of bench_ratio.h.
 #include "bench_ratio.h"
 
+#include "support/exit_record.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -69,7 +71,9 @@ bool RegisterFigure(const char* measured, const char* baseline)
     return true;
 }
 
-int main(int argc, char** argv)
+namespace {
+
+int RunBenchmarks(int argc, char** argv)
 {
     bool require = false;
     int kept = 1;
@@ -114,4 +118,11 @@ int main(int argc, char** argv)
     if (!reporter.failed.empty())
         return 1;
     return require && !held ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RecordExitCode(RunBenchmarks(argc, argv));
 }
