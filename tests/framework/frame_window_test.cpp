@@ -82,9 +82,13 @@ TEST(FrameStartTest, TheSwatchBarIsBuiltOnceForTheFramesLastLayout)
 {
     // On a thread of its own: the frame's end posts the quit message.
     std::thread start([] {
-        ProgramInstance = GetModuleHandleA(nullptr);
-        ResourceInstance = ProgramInstance;
-        RegisterWindowClasses(ProgramInstance);
+        // The editor's classes under a module of their own, apart from the
+        // classes of the same names that other cases registered for theirs.
+        const HINSTANCE savedInstance = ProgramInstance;
+        const HINSTANCE savedResources = ResourceInstance;
+        ProgramInstance = GetModuleHandleA("comctl32.dll");
+        ResourceInstance = GetModuleHandleA(nullptr);
+        ASSERT_TRUE(RegisterWindowClasses(ProgramInstance));
         ScreenWidth = static_cast<int16_t>(GetSystemMetrics(SM_CXSCREEN));
         ScreenHeight = static_cast<int16_t>(GetSystemMetrics(SM_CYSCREEN));
         const int32_t savedList = CurrentListId;
@@ -120,6 +124,8 @@ TEST(FrameStartTest, TheSwatchBarIsBuiltOnceForTheFramesLastLayout)
         FrameWindow = MdiClientWindow = SwatchBarWindow = OptionListWindow = nullptr;
         CurrentListId = savedList;
         SwatchListMode = savedMode;
+        ProgramInstance = savedInstance;
+        ResourceInstance = savedResources;
     });
     start.join();
 }
