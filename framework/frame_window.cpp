@@ -547,6 +547,9 @@ void ShowStartFrame()
 {
     ShowWindow(FrameWindow, ScreenWidth < 1024 || ScreenHeight < 768 ? SW_MAXIMIZE : SW_SHOWNORMAL);
     ShowWindow(FrameWindow, SW_SHOW);
+    // The frame's last layout is done: the bar is built now, before the
+    // first paint.
+    ReleaseSwatchBarRebuilds();
     UpdateWindow(FrameWindow);
 }
 
@@ -557,7 +560,6 @@ void ShowStartSwatchBar()
         DrawListHeader(dc);
         ReleaseDC(FrameWindow, dc);
     }
-    ReleaseSwatchBarRebuilds();
     if (SwatchBarWindow) {
         ShowWindow(SwatchBarWindow, SW_SHOWNA);
         SetWindowPos(SwatchBarWindow, HWND_TOP, 0, 0, 0, 0, kKeepPlace);
