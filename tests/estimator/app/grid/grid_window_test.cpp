@@ -208,6 +208,32 @@ TEST_F(GridWindow, TheScrollBarFollowsOnceScrollingPauses)
     EXPECT_NE(ScrollBarColumn(grid_), before);
 }
 
+// Dispatches until the queue holds nothing more, the paint included.
+void Settle()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+TEST_F(GridWindow, RowsLaidOutOnAShownGridDrawTheScrollBarOnceWithTheCells)
+{
+    SetUpWorksheet(30);
+    Settle();
+    const std::vector<COLORREF> before = ScrollBarColumn(grid_);
+    for (int32_t rows = 31; rows <= 3000; rows += 7) GridSetRowCountOf(grid_, rows);
+    // Not drawn per change...
+    EXPECT_EQ(ScrollBarColumn(grid_), before);
+    Settle();
+    // ...but once the cells are painted, at the last range.
+    EXPECT_NE(ScrollBarColumn(grid_), before);
+    SCROLLINFO info{sizeof info, SIF_RANGE};
+    ASSERT_TRUE(GetScrollInfo(grid_, SB_VERT, &info));
+    EXPECT_EQ(info.nMax, 2999);
+}
+
 TEST_F(GridWindow, TypingReplacesAndEnterCommitsDown)
 {
     SetUpWorksheet();
