@@ -3,8 +3,8 @@
 #include "model/view_hooks.h"
 
 // The tool and mode tab the tool panes show.
-int16_t CurrentToolId = 200;
-int16_t CurrentEditingMode = 8500;
+int16_t CurrentToolId = ToolSelect;
+int16_t CurrentEditingMode = ModeColorBlending;
 
 Rgb16 CurrentPaintColor = {65535, 65535, 65535};
 MaterialChoice CurrentMaterial = {850, {65535, 65535, 65535}, {100, 100}};
