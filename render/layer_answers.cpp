@@ -36,23 +36,16 @@
 #include "model/swatch_bar_hooks.h"
 #include "model/view_hooks.h"
 #include "render/scene.h"
+#include "render/scene_answers.h"
 #include "render/scene_build.h"
 
 void AnswerLayerRequests()
 {
+    AnswerSceneRequests();
     ModelAsks.InvalidateImageView = InvalidateImageView;
     ModelAsks.ResetToSelectTool = ResetToSelectTool;
     ModelAsks.RebuildSwatchBar = RebuildSwatchBar;
     ModelAsks.ClearStatusBar = ClearStatusBar;
-    ModelAsks.SetSelectionOnAllLayers = SetSelectionOnAllLayers;
-    ModelAsks.SetSelectionOnLayer = SetSelectionOnLayer;
-    ModelAsks.SetObjectSelection = SetObjectSelection;
-    ModelAsks.FreeScene = FreeScene;
-    ModelAsks.RemoveObjectFaces = RemoveObjectFaces;
-    ModelAsks.RebuildObjectFaces = RebuildObjectFaces;
-    ModelAsks.RebuildScene = RebuildScene;
-    ModelAsks.BuildObjectFaces = BuildObjectFaces;
-    ModelAsks.AllocateTerrainGrid = AllocateTerrainGrid;
     ModelAsks.CaptureRenderedArea = CaptureRenderedArea;
 
     FrameAsks.ImageViewProc = ImageViewProc;
@@ -108,6 +101,4 @@ void AnswerLayerRequests()
     EditorAsks.RenderViewOffscreen = RenderViewOffscreen;
     EditorAsks.BlitOffscreenToImageView = BlitOffscreenToImageView;
     EditorAsks.ReleaseOffscreenTarget = ReleaseOffscreenTarget;
-    EditorAsks.BuildObjectFaces = BuildObjectFaces;
-    EditorAsks.RebuildObjectFaces = RebuildObjectFaces;
 }
