@@ -23,6 +23,8 @@ get_portable_sources(portable_sources)
 add_library(portable_core STATIC ${portable_sources} "${CMAKE_SOURCE_DIR}/tests/native/platform_stand_ins.cpp"
             "${CMAKE_SOURCE_DIR}/tests/native/estimate_stand_ins.cpp")
 target_include_directories(portable_core PUBLIC "${CMAKE_SOURCE_DIR}")
+# Each program that links the core answers the lower layers' requests.
+target_sources(portable_core INTERFACE "${CMAKE_SOURCE_DIR}/tests/native/native_answers.cpp")
 if(NATIVE_SANITIZERS)
   target_compile_options(portable_core PRIVATE -fsanitize=fuzzer-no-link)
 endif()
@@ -40,7 +42,7 @@ target_link_libraries(portable_core PUBLIC TIFF::TIFF PNG::PNG JPEG::JPEG ZLIB::
 get_portable_test_sources(support_sources support)
 file(GLOB native_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/native/*.cpp")
 list(REMOVE_ITEM native_sources "${CMAKE_SOURCE_DIR}/tests/native/platform_stand_ins.cpp"
-     "${CMAKE_SOURCE_DIR}/tests/native/estimate_stand_ins.cpp")
+     "${CMAKE_SOURCE_DIR}/tests/native/estimate_stand_ins.cpp" "${CMAKE_SOURCE_DIR}/tests/native/native_answers.cpp")
 add_library(native_support STATIC ${support_sources} ${native_sources})
 target_include_directories(native_support PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
 target_link_libraries(native_support PUBLIC portable_core)

@@ -35,6 +35,7 @@
 #include "model/layers.h"
 #include "model/plane_geometry.h"
 #include "model/view_projection.h"
+#include "editor/editor_requests.h"
 
 uint8_t ImageViewRepaintPending = 0;
 uint8_t ImageViewMouseCaptured = 0;
@@ -101,7 +102,7 @@ void DestroyView(HWND window)
 // the same name is read again once the target is made anew.
 void ForgetPictureBitmap()
 {
-    ReleaseOffscreenTarget();
+    EditorAsks.ReleaseOffscreenTarget();
 }
 
 void PaintImageView(const RECT* area, int32_t flags)
@@ -112,7 +113,7 @@ void PaintImageView(const RECT* area, int32_t flags)
         return;
     SetUpViewCamera(ViewTilt, ViewHeading, &ViewCosTilt, &ViewSinTilt, &ViewCosHeading,
                     &ViewSinHeading, PerspectiveOn);
-    RenderViewOffscreen();
+    EditorAsks.RenderViewOffscreen();
     RECT client;
     GetClientRect(view, &client);
     DrawLayerSelectionMarks(document->firstLayer, &client);
@@ -136,7 +137,7 @@ LRESULT CALLBACK ImageViewProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_SIZE: {
         if (RenderWindow)
             MoveWindow(RenderWindow, 10000, 10000, LOWORD(lParam) + 4, HIWORD(lParam) + 4, TRUE);
-        ReleaseOffscreenTarget();
+        EditorAsks.ReleaseOffscreenTarget();
         return 0;
     }
     case WM_KEYDOWN:
@@ -318,7 +319,7 @@ void HandleImageViewMouseDown(HDC dc, HWND view, UINT message, LPARAM lParam)
         POINT centre = {client.right / 2, client.bottom / 2};
         ClientToScreen(view, &centre);
         SetCursorPos(centre.x, centre.y);
-        DragZoomView(view);
+        EditorAsks.DragZoomView(view);
         HoldPictureAcrossOriginMove(view, -(client.right / 2), -(client.bottom / 2));
         EndViewMouseCapture();
         // The scroll to the clicked point moved the shown pixels; a click
@@ -340,9 +341,9 @@ void HandleImageViewMouseDown(HDC dc, HWND view, UINT message, LPARAM lParam)
             }
             CameraDragActive = 1;
             if (marker == 1)
-                DragCameraHeading();
+                EditorAsks.DragCameraHeading();
             else
-                DragCameraPosition();
+                EditorAsks.DragCameraPosition();
             CameraDragActive = 0;
             if (RenderWindow)
                 InvalidateRect(RenderWindow, nullptr, FALSE);
@@ -402,7 +403,7 @@ void DragPanView(HWND view)
     GetCursorLogicalPosition(FrameWindow, &previous);
     ViewDragActive = 1;
     SceneDrawActive = 1;
-    PrepareRenderViewFrame();
+    EditorAsks.PrepareRenderViewFrame();
     while (MouseButtonsStillHeld()) {
         POINT now;
         GetCursorLogicalPosition(FrameWindow, &now);

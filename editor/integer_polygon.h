@@ -1,6 +1,5 @@
 // Whether an integer point lies inside a polygon of integer corners, for
-// picking; the terrain grid's even-odd test answers it
-// (render/terrain_grid.h).
+// picking, by the even-odd rule of render/point_in_polygon.h.
 #pragma once
 #include <cstdint>
 

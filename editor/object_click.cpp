@@ -18,6 +18,7 @@
 #include "model/layers.h"
 #include "model/list_commands.h"
 #include "model/object_tree.h"
+#include "editor/editor_requests.h"
 
 PickResult DragPick = {};
 ViewBounds SelectionViewBox = {};
@@ -332,7 +333,7 @@ uint8_t HandleViewObjectClick(HDC dc, HWND view, int32_t x, int32_t y, UINT mess
         } else {
             // The frame is copied again without a new render; the marks drawn
             // over it replace the stale handles.
-            BlitOffscreenToImageView();
+            EditorAsks.BlitOffscreenToImageView();
             RECT client{};
             GetClientRect(view, &client);
             DrawLayerSelectionMarks(document->firstLayer, &client);

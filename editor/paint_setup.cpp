@@ -11,6 +11,7 @@
 #include "model/edit_state.h"
 #include "model/object_commands.h"
 #include "model/outline/plane_extents.h"
+#include "editor/editor_requests.h"
 
 namespace {
 
@@ -111,5 +112,5 @@ void InitialisePaintObject(DesignObject* object, int32_t subKind, float lineWidt
     default:
         break;
     }
-    BuildObjectFaces(object);
+    EditorAsks.BuildObjectFaces(object);
 }

@@ -1,13 +1,12 @@
 # The portable files of editor/ (see model/portable.cmake).
 portable_files(
-  pen_width.cpp
-  picture_quad.cpp
-  refresh_hooks.cpp
+  scene_state.cpp
   selection.cpp
   temporary_object.cpp
   view_drag.cpp
+  editor_requests.cpp
   picking.cpp
-  snapping.cpp
+  integer_polygon.cpp
   imaging/bitmap_block.cpp
   imaging/bmp_codec.cpp
   imaging/coder_choice.cpp

@@ -35,6 +35,7 @@
 #include "model/outline/smoothing.h"
 #include "model/transforms.h"
 #include "model/view_projection.h"
+#include "editor/editor_requests.h"
 
 namespace {
 
@@ -313,7 +314,7 @@ void FinishWallEnd(const DesignSettings* s)
     }
     RefreshWallObject(wall);
     RefreshWallOpenings(wall);
-    RebuildObjectFaces(wall);
+    EditorAsks.RebuildObjectFaces(wall);
     DragPick.hit = 1;
     InvalidateImageView();
     (void)s;
@@ -676,7 +677,7 @@ bool ApplyMaterialHandle(DesignObject* o, int32_t handle)
 
 void ShowMaterialChange(const DesignObject* o, int32_t handle)
 {
-    RenderViewOffscreen();
+    EditorAsks.RenderViewOffscreen();
     DrawMaterialFrame(o, handle);
 }
 
@@ -759,7 +760,7 @@ void MoveSelectionDrag(int32_t, int32_t, float, float, float, int16_t phase)
             ReleaseCapture();
             if (kind == KindOpening53 && picked->parent) {
                 RefreshDeckObject(picked->parent);
-                RebuildObjectFaces(picked->parent);
+                EditorAsks.RebuildObjectFaces(picked->parent);
             }
         }
         OutlineOnlyDrawing = 0;

@@ -40,7 +40,6 @@ void DrawObjectOutlineInverted(const DesignObject* object);
 
 // True when the object's category bits share a bit with the filter.
 bool PassesDisplayFilter(const DesignObject* object, int32_t filter);
-extern const DesignObject* FoundSelectedPart;   // kept by FindSelectedPart
 
 // Redraws the attribute pane with its children when a document is open and
 // the pane exists; this program makes no such pane.

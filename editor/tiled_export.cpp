@@ -22,8 +22,16 @@
 #include "framework/message_box.h"
 #include "model/edit_state.h"
 #include "model/view_projection.h"
+#include "editor/editor_requests.h"
 
-ExportTileSource ExportTiles = {RenderViewOffscreen, OffscreenTargetDC};
+namespace {
+
+// Asks the rendering at each tile, after the program has filled the table.
+void RenderTileOffscreen() { EditorAsks.RenderViewOffscreen(); }
+
+} // namespace
+
+ExportTileSource ExportTiles = {RenderTileOffscreen, OffscreenTargetDC};
 
 HDC OffscreenTargetDC() { return OffscreenRenderTarget.memoryDC; }
 

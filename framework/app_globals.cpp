@@ -3,11 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
-char* ProgramFolder = nullptr;
 HINSTANCE__* ResourceInstance = nullptr;
 char ExchangeFilePath[kProgramPathSize] = {};
 char HelpFilePath[kProgramPathSize] = {};
-char ProgramCaption[kProgramCaptionSize] = {};
 int16_t ScreenWidth = 0;
 int16_t ScreenHeight = 0;
 const char* const CursorNames[kCursorCount] = {
@@ -34,15 +32,4 @@ bool SetProgramFolder(const char* folder) {
     std::free(ProgramFolder);
     ProgramFolder = copy;
     return true;
-}
-
-void SplitFilterString(char* text) {
-    if (!text) {
-        return;
-    }
-    for (size_t i = std::strlen(text); i > 0; --i) {
-        if (text[i - 1] == '|') {
-            text[i - 1] = '\0';
-        }
-    }
 }

@@ -6,6 +6,7 @@
 #include "model/layers.h"
 #include "model/selection_query.h"
 #include "model/transforms.h"
+#include "framework/frame_requests.h"
 
 namespace {
 
@@ -23,12 +24,12 @@ void ScaleAllObjects(float a, float b)
     DocumentRecord* document = CurrentDocument;
     if (!document || !document->settings || b == 0.0f)
         return;
-    SetSelectionOnAllLayers(document->firstLayer, kSelectOn, 1);
+    FrameAsks.SetSelectionOnAllLayers(document->firstLayer, kSelectOn, 1);
     TransformRecord record = {};
     record.scale = {a / b, a / b, 1.0f};
     record.reference = {document->settings->reserved98[0], document->settings->reserved98[1], 0.0f};
     for (LayerRecord* layer = document->firstLayer; layer; layer = layer->next)
         for (DesignObject* object = layer->firstObject; object; object = object->next)
             ScaleObjectTree(object, &record);
-    SetSelectionOnAllLayers(document->firstLayer, kSelectOn, 0);
+    FrameAsks.SetSelectionOnAllLayers(document->firstLayer, kSelectOn, 0);
 }

@@ -1,15 +1,3 @@
-// The routines of the settings record of a design; the record itself, the
-// data the design carries, is in model/design_settings_record.h.
+// The settings record of a design and its routines (model/design_settings.h).
 #pragma once
-#include <cstdint>
-
-#include "model/design_settings_record.h"
-
-// Every default of a new record (NewDesignSettings) into settings.
-void SetDesignSettingsDefaults(DesignSettings* settings);
-
-// Mirror the three option codes into the option-bits word; each returns the
-// record (null for null).
-DesignSettings* SetPrimaryOptionBits(DesignSettings* settings);
-DesignSettings* SetToggleOptionBits(DesignSettings* settings);
-DesignSettings* SetMeasureFormatBits(DesignSettings* settings);
+#include "model/design_settings.h"

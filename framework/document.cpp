@@ -1,38 +1,7 @@
 #include "framework/document.h"
 
-#include <cstdlib>
-
 #include "framework/design_settings.h"
 #include "framework/measure_format.h"
-#include "model/layers.h"
-
-DocumentRecord* NewDocumentRecord()
-{
-    auto* document = static_cast<DocumentRecord*>(std::calloc(1, sizeof(DocumentRecord)));
-    if (!document)
-        return nullptr;
-    document->temporaryObjectState = -1;
-    document->spareFloats[0] = -144.0f;
-    document->spareFloats[2] = 144.0f;
-    return document;
-}
-
-void FreeDocumentRecord(DocumentRecord* document)
-{
-    if (!document)
-        return;
-    // The layer routines work on the current document.
-    DocumentRecord* const previous = CurrentDocument;
-    CurrentDocument = document;
-    while (document->firstLayer)
-        DeleteLayer(document->firstLayer);
-    document->currentLayer = nullptr;
-    document->viewLayer = nullptr;
-    CurrentDocument = previous == document ? nullptr : previous;
-    FreeDesignSettings(document->settings);
-    std::free(document->caption);
-    std::free(document);
-}
 
 bool DocumentLengthFormatCodes(LengthFormatCodes* codes)
 {

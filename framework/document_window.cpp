@@ -36,6 +36,7 @@
 #include "model/undo_ring.h"
 #include "model/plane_geometry.h"
 #include "model/view_projection.h"
+#include "framework/frame_requests.h"
 
 uint8_t CloseWithoutAsking = 0;
 char OriginalImagePath[kImagePathSize] = {};
@@ -152,7 +153,7 @@ LRESULT OnCreate(HWND window)
                 }
                 GatherReadoutSummary(document);
             }
-            UpdateScrollBars(horizontal, vertical);
+            FrameAsks.UpdateScrollBars(horizontal, vertical);
             SetWindowLongPtrA(view, 0, reinterpret_cast<LONG_PTR>(document));
         }
     }
@@ -181,7 +182,7 @@ void OnSize(HWND window, WPARAM kind)
                 MoveWindow(document->sizeBox, r.right - cx + 1, r.bottom - cy + 1, cx, cy, TRUE);
             }
             if (kind != SIZE_MINIMIZED)
-                UpdateScrollBars(document->horizontalScrollBar, document->verticalScrollBar);
+                FrameAsks.UpdateScrollBars(document->horizontalScrollBar, document->verticalScrollBar);
         }
     }
     CenterViewOnDesign();
@@ -242,7 +243,7 @@ void OnScroll(HWND window, WPARAM wParam, uint8_t vertical)
         break;
     }
     if (delta != 0)
-        ScrollImageView(bar, view, vertical, static_cast<int16_t>(delta), static_cast<int16_t>(page), 1);
+        FrameAsks.ScrollImageView(bar, view, vertical, static_cast<int16_t>(delta), static_cast<int16_t>(page), 1);
 }
 
 void PlacePreviewCamera(const DesignSettings* settings)
@@ -251,8 +252,8 @@ void PlacePreviewCamera(const DesignSettings* settings)
         float ox = 0.0f;
         float oy = 0.0f;
         ComputePolarOffset((settings->cameraHeading + 90.0f) * kDegreesToRadians, 1000.0f, &ox, &oy);
-        SetCameraTarget(ox, 0.0f, -oy);
-        SetCameraEye(settings->cameraX, CameraEyeHeight, -settings->cameraZ);
+        FrameAsks.SetCameraTarget(ox, 0.0f, -oy);
+        FrameAsks.SetCameraEye(settings->cameraX, CameraEyeHeight, -settings->cameraZ);
     } else {
         if (HCURSOR chopper = FindCursor("Chopper1"))
             SetClassLongPtrA(RenderWindow, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(chopper));
@@ -262,12 +263,12 @@ void PlacePreviewCamera(const DesignSettings* settings)
         float u = 0.0f;
         float v = 0.0f;
         ComputePolarOffset(settings->orbitHeading * kDegreesToRadians, p, &u, &v);
-        SetCameraEye(-u, -q, -v);
-        SetCameraTarget(u, q, v);
+        FrameAsks.SetCameraEye(-u, -q, -v);
+        FrameAsks.SetCameraTarget(u, q, v);
     }
     if (SkyBackdropOn)
-        UpdateSkyTextureOffset(const_cast<DesignSettings*>(settings));
-    RedrawRenderWindow();
+        FrameAsks.UpdateSkyTextureOffset(const_cast<DesignSettings*>(settings));
+    FrameAsks.RedrawRenderWindow();
 }
 
 void OnActivate(HWND window, LPARAM lParam)
@@ -295,11 +296,11 @@ void OnActivate(HWND window, LPARAM lParam)
         SendMessageA(FrameWindow, WM_COMMAND, IDM_PLAN_VIEW_COMMAND, 0);
         for (SceneFace* face = SceneList.head; face;) {
             SceneFace* next = face->next;
-            FreeSceneFace(face);
+            FrameAsks.FreeSceneFace(face);
             face = next;
         }
         SceneList.head = SceneList.tail = nullptr;
-        RebuildScene();
+        FrameAsks.RebuildScene();
         if (document->settings && RenderWindow)
             PlacePreviewCamera(document->settings);
         ResetUndoRing();
@@ -312,7 +313,7 @@ void OnActivate(HWND window, LPARAM lParam)
         SendMessageA(FrameWindow, WM_COMMAND, IDM_PLAN_VIEW_COMMAND, 0);
     }
     if (CurrentDocument && CurrentDocument->currentLayer)
-        SetSelectionOnLayer(CurrentDocument->currentLayer, kSelectOff, 1);
+        FrameAsks.SetSelectionOnLayer(CurrentDocument->currentLayer, kSelectOff, 1);
     InvalidateRect(FrameWindow, nullptr, TRUE);
 }
 
@@ -375,7 +376,7 @@ bool RunUpdateSteps()
     // A read-only target is not replaced (the platform keeps it so on Windows).
     bool written = true;
     if (painted && IsReadOnlyFile(photo)) {
-        ShowExportError();
+        FrameAsks.ShowExportError();
         written = false;
     } else if (IsReadOnlyFile(ExchangeFilePath)) {
         ShowExchangeSaveError();
@@ -390,7 +391,7 @@ bool RunUpdateSteps()
         // The painted picture replaces the image it came from, as the update
         // question says.
         CopyBoundedPath(ExportedImagePath, sizeof ExportedImagePath, OriginalImagePath);
-        written = StageRenderedImage(stagedPhoto.c_str(), layer->firstObject);
+        written = FrameAsks.StageRenderedImage(stagedPhoto.c_str(), layer->firstObject);
     }
     written = written && StageReply(stagedReply);
     bool photoKept = false;
@@ -403,7 +404,7 @@ bool RunUpdateSteps()
             if (photoKept)
                 MoveFileExA(keptPhoto.c_str(), photo, MOVEFILE_REPLACE_EXISTING);
             photoKept = false;
-            ShowExportError();
+            FrameAsks.ShowExportError();
             written = false;
         }
     }
@@ -498,7 +499,7 @@ LRESULT OnClose(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             break;
         }
     }
-    DiscardTemporaryObject();
+    FrameAsks.DiscardTemporaryObject();
     if (ToolbarWindow)
         InvalidateRect(ToolbarWindow, nullptr, TRUE);
     ClearHoverHighlight();
@@ -644,9 +645,9 @@ void LoadPictureFile(DesignObject* picture, DesignSettings* settings)
         p1->position.z = mz + dz;
     }
     RebuildPictureQuad(picture);
-    RebuildObjectFaces(picture);
-    ForgetPictureBitmap();
-    InvalidateImageView();
+    FrameAsks.RebuildObjectFaces(picture);
+    FrameAsks.ForgetPictureBitmap();
+    FrameAsks.InvalidateImageView();
     SavedViewOrigin[0] = ViewOrigin.x;
     SavedViewOrigin[1] = ViewOrigin.z;
 }

@@ -7,6 +7,7 @@
 #include "model/list_commands.h"
 #include "model/object_commands.h"
 #include "model/undo_ring.h"
+#include "framework/frame_requests.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ void DeleteSelection()
     DocumentRecord* document = CurrentDocument;
     ApplyListCommandToLayers(document->firstLayer, ListDelete, NoArgument());
     ApplyCommandToLayers(document->firstLayer, 0, CommandDelete, NoArgument());
-    InvalidateImageView();
-    DiscardTemporaryObject();
+    FrameAsks.InvalidateImageView();
+    FrameAsks.DiscardTemporaryObject();
     StoreUndoState(TranslateText("Delete"));
 }
 
@@ -30,7 +31,7 @@ void Nudge(int32_t code, const char* label)
     ApplyCommandToLayers(document->firstLayer, 1, code, PointerArgument(document->settings));
     if (!ObjectNudged)
         return;
-    InvalidateImageView();
+    FrameAsks.InvalidateImageView();
     StoreUndoState(TranslateText(label));
 }
 
@@ -38,7 +39,7 @@ void Nudge(int32_t code, const char* label)
 void SideKey(int32_t code, const char* label)
 {
     if (Held(VK_SHIFT) || Held(VK_CONTROL))
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
     else
         Nudge(code, label);
 }

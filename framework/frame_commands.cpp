@@ -41,6 +41,7 @@
 #include "model/mask_file_dialogs.h"
 #include "model/plane_geometry.h"
 #include "model/view_projection.h"
+#include "framework/frame_requests.h"
 
 int32_t UntitledCounter = 1;
 int16_t CascadeIndex = 0;
@@ -128,7 +129,7 @@ void EndTextTool(LayerRecord* firstLayer)
 
 void NewDocument()
 {
-    FreeScene();
+    FrameAsks.FreeScene();
     if (!MdiClientWindow)
         return;
     RECT client;
@@ -188,7 +189,7 @@ void StartupRead()
         if (settings->toolbarRedraw && document->toolbarWindow)
             InvalidateRect(document->toolbarWindow, nullptr, TRUE);
         InvalidateRect(FrameWindow, nullptr, TRUE);
-        SetSelectionOnAllLayers(document->firstLayer, kSelectOff, 0);
+        FrameAsks.SetSelectionOnAllLayers(document->firstLayer, kSelectOff, 0);
     }
     PlaceLookspanCamera();
     UpdateSlicePaneHook();
@@ -213,14 +214,14 @@ void OpenChosenPicture(DocumentRecord* document)
     if (!WorkingBitmapPath(working, sizeof working))
         return;
     SetWaitCursor();
-    if (!ConvertImageToBitmap(DialogFileName, working)) {
+    if (!FrameAsks.ConvertImageToBitmap(DialogFileName, working)) {
         ShowPictureFileError();
         return;
     }
-    DesignObject* picture = CreatePictureObject();
+    DesignObject* picture = FrameAsks.CreatePictureObject();
     if (picture) {
         // Room for any working path the program folder gives.
-        if (SetPictureImagePath(picture, working, 265)) {
+        if (FrameAsks.SetPictureImagePath(picture, working, 265)) {
             CopyBoundedPath(OriginalImagePath, sizeof OriginalImagePath, DialogFileName);
             CopyBoundedPath(PictureBitmapPath, sizeof PictureBitmapPath, working);
             SetFrameTitle(DialogFileName);
@@ -241,9 +242,9 @@ void CutTitleExtension(char* title)
 // No picture in the design: the user chooses an image.
 void ChoosePicture(DocumentRecord* document)
 {
-    InitOpenImageDialog(FrameWindow);
+    FrameAsks.InitOpenImageDialog(FrameWindow);
     DialogFileName[0] = '\0';
-    if (!RunOpenImageDialog(FrameWindow, DialogFileName, DialogFileTitle)) {
+    if (!FrameAsks.RunOpenImageDialog(FrameWindow, DialogFileName, DialogFileTitle)) {
         // The document's close tells the host, once.
         CloseWithoutAsking = 1;
         SendMessageA(FrameWindow, WM_CLOSE, 0, 0);
@@ -252,7 +253,7 @@ void ChoosePicture(DocumentRecord* document)
     }
     SetWaitCursor();
     char working[kProgramPathSize];
-    if (!WorkingBitmapPath(working, sizeof working) || !ConvertImageToBitmap(DialogFileName, working)) {
+    if (!WorkingBitmapPath(working, sizeof working) || !FrameAsks.ConvertImageToBitmap(DialogFileName, working)) {
         SetArrowCursor();
         ShowPictureFileError();
         return;
@@ -260,9 +261,9 @@ void ChoosePicture(DocumentRecord* document)
     if (document->settings) {
         CopyBoundedPath(OriginalImagePath, sizeof OriginalImagePath, DialogFileName);
         SendFrameCommand(IDM_RESET_VIEW_COMMAND);
-        DesignObject* picture = CreatePictureObject();
+        DesignObject* picture = FrameAsks.CreatePictureObject();
         if (picture && working[0]) {
-            if (SetPictureImagePath(picture, working, std::strlen(working) + 5)) {
+            if (FrameAsks.SetPictureImagePath(picture, working, std::strlen(working) + 5)) {
                 CopyBoundedPath(PictureBitmapPath, sizeof PictureBitmapPath, working);
                 SetFrameTitle(DialogFileName);
                 CutTitleExtension(DialogFileTitle);
@@ -372,7 +373,7 @@ void SaveImageAsBitmap()
     CenterViewOnDesign();
     settings->planZoom = 0.5f;
     ViewOrigin.x = SavedViewOrigin[0];
-    ExportRenderedImage(ExportedImagePath,
+    FrameAsks.ExportRenderedImage(ExportedImagePath,
                         document->currentLayer ? document->currentLayer->firstObject : nullptr);
     CenterViewOnDesign();
     SetArrowCursor();
@@ -407,7 +408,7 @@ void OpenOverlayMask()
             }
         }
     }
-    InvalidateImageView();
+    FrameAsks.InvalidateImageView();
     StoreUndoState(TranslateText("Apply Overlay Mask"));
 }
 
@@ -516,8 +517,8 @@ void AimLookspanCamera()
     float a = 0.0f;
     float b = 0.0f;
     ComputePolarOffset(angle, 1000.0f, &a, &b);
-    SetCameraTarget(a, 0.0f, -b);
-    SetCameraEye(settings->cameraX, CameraEyeHeight, -settings->cameraZ);
+    FrameAsks.SetCameraTarget(a, 0.0f, -b);
+    FrameAsks.SetCameraEye(settings->cameraX, CameraEyeHeight, -settings->cameraZ);
 }
 
 bool RunFileCommand(HWND frame, uint16_t id, WPARAM wParam, LPARAM lParam)
@@ -610,7 +611,7 @@ bool HandleFrameCommand(HWND frame, WPARAM wParam, LPARAM lParam)
         EndToolOperation();
         return true;
     }
-    if (RunFileCommand(frame, id, wParam, lParam) || RunMaterialCommand(frame, id) ||
+    if (RunFileCommand(frame, id, wParam, lParam) || FrameAsks.RunMaterialCommand(frame, id) ||
         RunEditCommand(frame, id, wParam, lParam) ||
         RunModeCommand(frame, id, wParam, lParam) || RunViewCommand(frame, id, wParam, lParam))
         return true;

@@ -18,6 +18,7 @@
 #include "model/list_commands.h"
 #include "model/object_commands.h"
 #include "model/undo_ring.h"
+#include "framework/frame_requests.h"
 
 uint8_t KeepToolSelected = 0;
 float SelectionSizeReadout[3] = {0.0f, 0.0f, 0.0f};
@@ -48,19 +49,19 @@ void RemoveSelection(int32_t code, const char* label)
 {
     ListWalk(code, NoArgument());
     Walk(0, code, NoArgument());
-    InvalidateImageView();
-    DiscardTemporaryObject();
+    FrameAsks.InvalidateImageView();
+    FrameAsks.DiscardTemporaryObject();
     StoreUndo(label);
 }
 
 void SelectAndMeasure()
 {
     if (CurrentToolId == ToolDeselect)
-        ResetToSelectTool(true);
+        FrameAsks.ResetToSelectTool(true);
     if (GetCurrentViewCode() == kPlanView)
-        SetFilteredSelectionOnAllLayers(FirstLayer(), kSelectOn, 1);
+        FrameAsks.SetFilteredSelectionOnAllLayers(FirstLayer(), kSelectOn, 1);
     else
-        SetFilteredSelectionOnLayer(CurrentDocument->currentLayer, kSelectOn, 1);
+        FrameAsks.SetFilteredSelectionOnLayer(CurrentDocument->currentLayer, kSelectOn, 1);
     ModelBox box = EmptyModelBox();
     AccumulateLayersCornerBox(FirstLayer(), 1, &box, 0);
     DesignSettings* settings = CurrentDocument->settings;
@@ -92,7 +93,7 @@ void DrawViewSelectionMarks()
         DPtoLP(dc, reinterpret_cast<POINT*>(&area), 2);
         ReleaseDC(ActiveImageView, dc);
     }
-    DrawLayerSelectionMarks(FirstLayer(), &area);
+    FrameAsks.DrawLayerSelectionMarks(FirstLayer(), &area);
 }
 
 void Group(int32_t minimum, bool drawMarks)
@@ -131,7 +132,7 @@ bool RunPaintCommand(uint16_t id)
             MoveModeTabIndicator(0, c.mode);
         }
         if (c.redraw)
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
         return true;
     }
     return false;
@@ -178,13 +179,13 @@ bool RunEditCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
         return true;
     case IDM_SELECT_ALL:
         SelectAllObjects(1);
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         return true;
     case IDM_MAKE_SELECTABLE:
-        SetSelectionOnAllLayers(FirstLayer(), kSelectMakeSelectable, 1);
+        FrameAsks.SetSelectionOnAllLayers(FirstLayer(), kSelectMakeSelectable, 1);
         return true;
     case IDM_LOCK_SELECTION:
-        SetSelectionOnAllLayers(FirstLayer(), kSelectLock, 1);
+        FrameAsks.SetSelectionOnAllLayers(FirstLayer(), kSelectLock, 1);
         return true;
     case IDM_SELECT_AND_MEASURE:
         SelectAndMeasure();
@@ -197,31 +198,31 @@ bool RunEditCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
         return true;
     case IDM_NUDGE_UP: case IDM_NUDGE_DOWN: case IDM_NUDGE_LEFT: case IDM_NUDGE_RIGHT:
         Walk(1, id, SettingsArgument());
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         StoreUndo("Nudge");
         return true;
     case IDM_SMOOTH_ALL: case IDM_UNSMOOTH_ALL:
         Walk(1, id, NoArgument());
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         return true;
     case IDM_SMOOTH:
         Walk(1, id, NoArgument());
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         StoreUndo("Smooth");
         return true;
     case IDM_UNSMOOTH:
         Walk(1, id, NoArgument());
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         StoreUndo("Unsmooth");
         return true;
     case IDM_BRING_TO_FRONT:
         ListWalk(id, SettingsArgument());
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         StoreUndo("Bring to Front");
         return true;
     case IDM_SEND_TO_BACK:
         ListWalk(id, SettingsArgument());
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         StoreUndo("Send to Back");
         return true;
     case IDM_MULTIGON_OPTIONS:
@@ -230,19 +231,19 @@ bool RunEditCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
         return true;
     case IDM_MOVE:
         if (CurrentDocument->settings && static_cast<int16_t>(ShowMoveDialog()) != 0) {
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
             StoreUndo("Move");
         }
         return true;
     case IDM_ROTATE:
         if (CurrentDocument->settings && static_cast<int16_t>(ShowRotateDialog()) != 0) {
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
             StoreUndo("Rotate");
         }
         return true;
     case IDM_SET_ZOOM:
         if (CurrentDocument->settings && ShowZoomDialog(CurrentDocument->settings)) {
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
             StoreUndo("Design View Zoom");
         }
         return true;

@@ -13,6 +13,7 @@
 #include "model/command_ids.h"
 #include "model/edit_state.h"
 #include "model/object_commands.h"
+#include "framework/frame_requests.h"
 
 namespace {
 
@@ -107,14 +108,14 @@ void ToggleOption(DesignSettings* s, uint32_t bit, int16_t code)
     SummaryEntry<int16_t>& entry = s->attributeSummary.toggleOptionCode;
     entry.value = entry.value == IDM_TOGGLE_OPTION_1 ? IDM_TOGGLE_OPTION_NONE : IDM_TOGGLE_OPTION_1;
     entry.common = 1;
-    InvalidateImageView();
+    FrameAsks.InvalidateImageView();
 }
 
 void SetPenWidth(DesignSettings* s, int16_t width)
 {
     s->penWidth = width;
     WalkSelected(CommandSetRegionPenWidth, NoArgument());
-    InvalidateImageView();
+    FrameAsks.InvalidateImageView();
     s->attributeSummary.penWidth = {1, 0, width};
 }
 
@@ -122,7 +123,7 @@ void SetPenStyle(DesignSettings* s, int16_t style)
 {
     s->penStyle = style;
     WalkSelected(CommandSetRegionPenStyle, PointerArgument(s));
-    InvalidateImageView();
+    FrameAsks.InvalidateImageView();
     s->attributeSummary.penStyle = {1, 0, style};
 }
 
@@ -132,8 +133,8 @@ void ResetDesignColors(DesignSettings* s)
     s->liveBackgroundColor = {0xF8F8, 0xF8F8, 0xFFFF};
     s->viewLayerPenColor = {0xD0D0, 0xE8E8, 0xFFFF};
     s->color336 = {0xFFFF, 0xFFFF, 0xFFFF};
-    DeleteMaterialTextures();
-    InvalidateImageView();
+    FrameAsks.DeleteMaterialTextures();
+    FrameAsks.InvalidateImageView();
     AfterColorResetHook();
 }
 
@@ -149,7 +150,7 @@ bool RunOptionCommand(uint16_t id)
                                                  static_cast<int16_t>(id)};
         SetPrimaryOptionBits(s);
         WalkSelected(id, NoArgument());
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         return true;
     }
     if (id >= IDM_MEASURE_DECIMALS_0 && id <= IDM_MEASURE_FEET_INCHES) {
@@ -157,7 +158,7 @@ bool RunOptionCommand(uint16_t id)
             s->measureFormat = static_cast<int16_t>(id);
             SetMeasureFormatBits(s);
             WalkSelected(id, NoArgument());
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
         }
         return true;
     }

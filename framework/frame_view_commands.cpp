@@ -17,6 +17,7 @@
 #include "model/layers.h"
 #include "model/undo_ring.h"
 #include "model/view_projection.h"
+#include "framework/frame_requests.h"
 
 float CameraEyeHeight = 96.0f;
 
@@ -35,7 +36,7 @@ void ShowPreview(bool redrawNow)
     if (!IsWindowVisible(LookspanWindow)) {
         ShowWindow(LookspanWindow, SW_SHOW);
         if (SceneStale)
-            RebuildScene();
+            FrameAsks.RebuildScene();
         if (redrawNow && RenderWindow)
             RedrawWindow(RenderWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
@@ -60,7 +61,7 @@ void ViewLayerStep(uint16_t viewCode)
         return;
     document->viewLayer = layer;
     ActivateLayer(layer);
-    InvalidateImageView();
+    FrameAsks.InvalidateImageView();
 }
 
 void SetCamera(float tilt, float heading)
@@ -73,7 +74,7 @@ void StandardView(uint16_t id)
 {
     DocumentRecord* document = CurrentDocument;
     DesignSettings* s = document->settings;
-    ResetToSelectTool(true);
+    FrameAsks.ResetToSelectTool(true);
     switch (id) {
     case IDM_PLAN_VIEW:
         if (s)
@@ -108,7 +109,7 @@ void StandardView(uint16_t id)
             ViewHeading = s->cameraHeading;
         }
         document->viewLayer = nullptr;
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         break;
     case IDM_PERSPECTIVE_VIEW:
         if (s)
@@ -120,7 +121,7 @@ void StandardView(uint16_t id)
         document->viewLayer = nullptr;
         if (s)
             s->zoom = s->otherViewZoom;
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         break;
     case IDM_OTHER_VIEW:
         SetCamera(20.0f, 330.0f);
@@ -129,7 +130,7 @@ void StandardView(uint16_t id)
             s->zoom = s->otherViewZoom;
             ViewHeading = s->cameraHeading;
         }
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         break;
     }
 }
@@ -169,7 +170,7 @@ void ElevationCamera(uint16_t id)
                               ConvertLengthToDrawingUnits(layer->height, s, 0) / 2.0f;
     }
     AimLookspanCamera();
-    InvalidateImageView();
+    FrameAsks.InvalidateImageView();
 }
 
 void WalkThroughPreview()
@@ -185,7 +186,7 @@ void WalkThroughPreview()
         s->liveViewMode = 1;
     AimLookspanCamera();
     if (SkyBackdropOn)
-        UpdateSkyTextureOffset(s);
+        FrameAsks.UpdateSkyTextureOffset(s);
     if (RenderWindow)
         RedrawWindow(RenderWindow, nullptr, nullptr, RDW_INVALIDATE);
 }
@@ -211,10 +212,10 @@ void SetRenderMode(uint16_t id)
     if (ToolbarWindow)
         InvalidateRect(ToolbarWindow, nullptr, FALSE);
     if (id == IDM_RENDER_MODE_1 || id == IDM_RENDER_MODE_5) {
-        RebuildScene();
-        RedrawRenderWindow();
+        FrameAsks.RebuildScene();
+        FrameAsks.RedrawRenderWindow();
     } else {
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
     }
 }
 
@@ -226,7 +227,7 @@ void ResetView()
     CenterViewOnDesign();
     if (s)
         s->planZoom = 0.5f;
-    InvalidateImageView();
+    FrameAsks.InvalidateImageView();
     StoreUndoState(TranslateText("Reset Design View"));
 }
 
@@ -352,7 +353,7 @@ bool RunViewCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
         ActualSize();
         return true;
     case IDM_REFRESH:
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         return true;
     case IDM_DOCUMENT_ONLY:
         DocumentOnly();

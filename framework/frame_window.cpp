@@ -37,6 +37,7 @@
 #include "model/object_commands.h"
 #include "model/undo_ring.h"
 #include "model/view_projection.h"
+#include "framework/frame_requests.h"
 
 HWND MdiClientWindow = nullptr;
 HWND TooltipWindow = nullptr;
@@ -239,13 +240,13 @@ LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam)
         // The point under the pointer goes to the centre and the pointer with
         // it, so logical coordinates are measured from the centre here
         // whatever the design's extents put there.
-        CentreLogicalOrigin(view);
+        FrameAsks.CentreLogicalOrigin(view);
         const POINT centre = {client.right / 2, client.bottom / 2};
         const POINT logical = {inView.x - centre.x, inView.y - centre.y};
         const Vector3 before = ViewOrigin;
-        ScrollImageView(document->horizontalScrollBar, view, 0, static_cast<int16_t>(logical.x),
+        FrameAsks.ScrollImageView(document->horizontalScrollBar, view, 0, static_cast<int16_t>(logical.x),
                         static_cast<int16_t>(client.right), 0);
-        ScrollImageView(document->verticalScrollBar, view, 1, static_cast<int16_t>(logical.y),
+        FrameAsks.ScrollImageView(document->verticalScrollBar, view, 1, static_cast<int16_t>(logical.y),
                         static_cast<int16_t>(client.bottom), 0);
         // Where a bar's end stopped the scroll, the point is short of the
         // centre: the pointer goes where it is, so it stays under the pointer.
@@ -264,11 +265,11 @@ LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam)
                           keptZ * zoom - static_cast<float>(kept.y)};
             ResetViewRotation();
             if (document->horizontalScrollBar && document->verticalScrollBar) {
-                UpdateScrollBars(document->horizontalScrollBar, document->verticalScrollBar);
-                HoldPictureAcrossOriginMove(view, -centre.x, -centre.y);
+                FrameAsks.UpdateScrollBars(document->horizontalScrollBar, document->verticalScrollBar);
+                FrameAsks.HoldPictureAcrossOriginMove(view, -centre.x, -centre.y);
             }
             settings->planZoom = zoom;
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
         }
         return 0;
     }
@@ -348,7 +349,7 @@ void OnDestroy()
 {
     PostQuitMessage(0);
     DestroyCursorTable();
-    ReleaseImageKit();
+    FrameAsks.ReleaseImageKit();
     if (MainMenu) {
         DestroyMenu(MainMenu);
         MainMenu = nullptr;
@@ -578,9 +579,9 @@ void SetPictureFile(const char* path)
     if (path && ChosenPicture) {
         SendMessageA(FrameWindow, WM_COMMAND, IDM_RESET_VIEW_COMMAND, 0);
         if (path[0]) {
-            SetPictureImagePath(ChosenPicture, path, 0);
+            FrameAsks.SetPictureImagePath(ChosenPicture, path, 0);
             CopyBoundedPath(PictureBitmapPath, sizeof PictureBitmapPath, path);
-            GiveNextPictureId(ChosenPicture);
+            FrameAsks.GiveNextPictureId(ChosenPicture);
             LoadPictureFile(ChosenPicture, document->settings);
         }
     }

@@ -14,6 +14,7 @@
 #include "framework/tool_palettes.h"
 #include "framework/toolbar.h"
 #include "model/command_ids.h"
+#include "framework/frame_requests.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void PaintEntry(HWND window, HDC dc, const OptionEntry* entry)
     OptionEntryPaintHook(entry->optionValue, entry->entryNumber, picture);
     const bool selected = entry->entryNumber == SelectedBarEntry;
     if (!IsFramedToolId(CurrentListId) && !IsShapeToolId(CurrentListId)) {
-        DrawBitmapFile(window, dc, picture);
+        FrameAsks.DrawBitmapFile(window, dc, picture);
         if (selected)
             DrawSelectionFrame(window, dc, 0);
         return;

@@ -15,8 +15,6 @@ void EndToolOperation() {}
 int32_t ScaleFactorCommandHook(HINSTANCE__* instance, HWND__* frame) { return 0; }
 void UpdateSlicePaneHook() {}
 void OptionHeaderClickHook(const tagRECT* rectangle) {}
-void NoteUndoPosition(int32_t slot) {}
-void RefreshTextWindows() {}
 
 // Tool palettes, toolbar, option strip and swatch bar.
 int16_t ToolDoubleClickHook207(DesignSettings* settings) { return 0; }
@@ -34,20 +32,8 @@ void OptionEntryClickHook(int32_t listId, int32_t entryKind, int32_t entryValue,
 void OptionEntryPaintHook(int32_t entryKind, int32_t entryValue, char* pictureFile) {}
 
 // Design objects and their files.
-void ApplyPrimaryOptionCode(DesignObject* object, int32_t code) {}
-void UpdateFenceGeometry(DesignObject* object) {}
-void UpdateEdgingGeometry(DesignObject* object) {}
-void UpdateStaircaseGeometry(DesignObject* object) {}
-void UpdateRailingGeometry(DesignObject* object) {}
-void ScaleTextObject(DesignObject* object) {}
-void ApplyObjectCommandHook(DesignObject* object, int32_t command) {}
-void RestoreDeckPointLinks(DesignObject* deck, PointRecord* first, PointRecord* second) {}
-void* NewObjectAttachment() { return nullptr; }
-void WriteObjectAttachment(const void* attachment) {}
-void* FindPlantRecord(int32_t plantId) { return nullptr; }
 void* CopyPlantRecord(const void* plantRecord) { return nullptr; }
 void FreePlantRecord(void* plantRecord) {}
-void GetPlantSize(DesignObject* plant, float* width, float* height, int32_t flag) {}
 DesignObject* ReadOldFormatObject(LayerRecord* layer, int32_t flag) { return nullptr; }
 void BeginOldFormatWrite() {}
 void WriteOldFormatObject(DesignObject* object) {}
@@ -56,7 +42,6 @@ HWND__* CreateTextWindow(uint32_t style, int32_t x, int32_t y, int32_t width, in
 HWND__* SetTextWindowAlignment(HWND__* edit, int32_t alignment, int32_t value) { return nullptr; }
 
 // View projection.
-void ViewSegmentHook(float* x1, float* y1, float* z1, float* x2, float* y2, float* z2) {}
 
 // Photo editing view and tools.
 void DrawDoorObject(HDC__* dc, DesignObject* object, HPEN__* pen, int32_t flags, DesignObject* parent) {}

@@ -5,9 +5,6 @@
 #include "framework/app_globals.h"
 #include "framework/program_paths.h"
 
-ViewFontRecord ViewFontA = {};
-ViewFontRecord ViewFontB = {};
-
 namespace {
 
 void SetFontDefault(ViewFontRecord& font, int32_t height)

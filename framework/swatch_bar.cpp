@@ -30,6 +30,7 @@
 #include "model/object_commands.h"
 #include "model/texture_paths.h"
 #include "model/undo_ring.h"
+#include "framework/frame_requests.h"
 
 int32_t CurrentListId = IDM_LIST_COLOR_RAMP;
 int16_t SwatchListMode = kColorRamp;
@@ -210,10 +211,10 @@ void ClickTile(HWND tile, SwatchEntry* entry)
         CurrentMaterial.materialId = entry->textureId;
         CurrentMaterial.scales[0] = CurrentMaterial.scales[1] = 100;
         CustomMaterialChosen = 0;
-        if (IsMaterialObjectSelected()) {
-            ApplyMaterialToSelection(entry->textureId);
+        if (FrameAsks.IsMaterialObjectSelected()) {
+            FrameAsks.ApplyMaterialToSelection(entry->textureId);
             StoreUndoState(TranslateText("Object Material"));
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
         }
         break;
     case kCustomMaterials:
@@ -223,8 +224,8 @@ void ClickTile(HWND tile, SwatchEntry* entry)
         CurrentMaterial.scales[1] = entry->scales[1];
         CustomMaterialChosen = 1;
         // The hook takes the id, the tile's source, its record and a value; it does nothing.
-        ApplyCustomMaterialToSelection(entry->textureId, entry->textureId, entry, entry->scales[0]);
-        InvalidateImageView();
+        FrameAsks.ApplyCustomMaterialToSelection(entry->textureId, entry->textureId, entry, entry->scales[0]);
+        FrameAsks.InvalidateImageView();
         break;
     default: {
         uint32_t colour = 0;
@@ -233,10 +234,10 @@ void ClickTile(HWND tile, SwatchEntry* entry)
         CurrentPaintColor = {static_cast<uint16_t>((colour & 0xFF) * 257),
                              static_cast<uint16_t>((colour >> 8 & 0xFF) * 257),
                              static_cast<uint16_t>((colour >> 16 & 0xFF) * 257)};
-        if (IsColorObjectSelected()) {
-            ApplyColorToSelection(colour);
+        if (FrameAsks.IsColorObjectSelected()) {
+            FrameAsks.ApplyColorToSelection(colour);
             StoreUndoState(TranslateText("Object Color"));
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
         }
         break;
     }
@@ -297,7 +298,7 @@ void PaintTile(HWND tile)
             // A path that does not fit is not drawn.
             if (relative[0] && n > 0 && static_cast<size_t>(n) < sizeof path) {
                 SetStretchBltMode(dc, HALFTONE);
-                DrawBitmapFileStretched(tile, dc, path, client.right, client.bottom, 0, 0);
+                FrameAsks.DrawBitmapFileStretched(tile, dc, path, client.right, client.bottom, 0, 0);
             }
         } else if (colours) {
             uint32_t colour = 0;
@@ -311,7 +312,7 @@ void PaintTile(HWND tile)
                 DeleteObject(brush);
             }
         } else if (SwatchListMode == kCustomMaterials && entry->previewPath) {
-            DrawBitmapFile(tile, dc, entry->previewPath);
+            FrameAsks.DrawBitmapFile(tile, dc, entry->previewPath);
         }
         if (entry->entryNumber == SelectedBarEntry)
             DrawSelectionFrame(tile, dc, 0);
@@ -427,7 +428,7 @@ LRESULT CALLBACK SymbarWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     switch (message) {
     case WM_CREATE:
         StatusHoverText[0] = StatusHoverSecondLine[0] = StatusPromptText[0] = '\0';
-        DeleteBitmapPalette();
+        FrameAsks.DeleteBitmapPalette();
         return 0;
     case WM_SIZE:
         if (SwatchBarRebuildFollows)

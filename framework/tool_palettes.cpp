@@ -24,10 +24,9 @@
 #include "model/command_ids.h"
 #include "model/draw_utils.h"
 #include "model/undo_ring.h"
+#include "framework/frame_requests.h"
 
-int16_t CurrentToolId = ToolSelect;
 HWND CurrentToolButton = nullptr;
-int16_t CurrentEditingMode = ModeColorBlending;
 int16_t CurrentPatternId = 500;
 HWND CurrentPatternPane = nullptr;
 HWND HoveredPane = nullptr;
@@ -186,8 +185,8 @@ bool TrackPanePress(HWND pane)
 void ToggleLiveViewFlags(DesignSettings* settings, uint32_t bits)
 {
     settings->liveViewOptionFlags ^= bits;
-    RebuildScene();
-    InvalidateImageView();
+    FrameAsks.RebuildScene();
+    FrameAsks.InvalidateImageView();
 }
 
 void RunOneShotAction(int16_t id, DesignSettings* settings)
@@ -210,14 +209,14 @@ void RunOneShotAction(int16_t id, DesignSettings* settings)
             ShowSwatchBarInPlaceOfStrip();
         } else {
             CurrentEditingMode = ModeMaterial;
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
         }
         break;
     case ToolColorRamp:
         if (CurrentEditingMode == ModeReplicate || CurrentEditingMode == ModeMaterial) {
             SwatchListMode = 8;
             CurrentEditingMode = ModeColorBlending;
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
         } else {
             SwatchListMode = 8;
             CurrentListId = IDM_LIST_COLOR_RAMP;
@@ -242,7 +241,7 @@ void RunOneShotAction(int16_t id, DesignSettings* settings)
     case ToolLiveViewRenderMode:
         settings->liveViewOptionFlags ^= 0x10;
         settings->renderMode = settings->renderMode == 6 ? 11 : 6;
-        InvalidateImageView();
+        FrameAsks.InvalidateImageView();
         break;
     case ToolLiveViewFlag20: ToggleLiveViewFlags(settings, 0x20); break;
     case ToolLiveViewFlag80: ToggleLiveViewFlags(settings, 0x80); break;
@@ -620,8 +619,8 @@ void HandlePaneClick(const ToolButtonRecord* record, HWND pane, UINT message, LP
         SetClassCursor(ActiveImageView, SystemCursor(IDC_ARROW));
         return;
     case ToolDeselect:
-        SetSelectionOnAllLayers(CurrentDocument->firstLayer, kSelectOff, 0);
-        InvalidateImageView();
+        FrameAsks.SetSelectionOnAllLayers(CurrentDocument->firstLayer, kSelectOff, 0);
+        FrameAsks.InvalidateImageView();
         return;
     case ToolOrbit:
         SendFrameCommand(IDM_ORBIT_PREVIEW);
@@ -643,7 +642,7 @@ void HandlePaneClick(const ToolButtonRecord* record, HWND pane, UINT message, LP
     if (id != ToolButton3300 && !TrackPanePress(pane))
         return;
     RunOneShotAction(id, settings);
-    ResetToSelectTool(true);
+    FrameAsks.ResetToSelectTool(true);
 }
 
 namespace {
@@ -678,17 +677,17 @@ void HandlePaneDoubleClick(const ToolButtonRecord* record, HWND pane, UINT messa
     DesignSettings* settings = CurrentDocument->settings;
     if (id == ToolSelect && settings) {
         if (ShowMoveDialog()) {
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
             StoreUndoState(TranslateText("Move"));
         }
     } else if (id == ToolRotate && settings) {
         if (ShowRotateDialog()) {
             StoreUndoState(TranslateText("Rotate"));
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
         }
     } else if (id == ToolZoom && settings) {
         if (ShowZoomDialog(settings))
-            InvalidateImageView();
+            FrameAsks.InvalidateImageView();
     } else if (id >= 500 && id <= 508) {
         HWND previous = CurrentPatternPane;
         CurrentPatternId = id;
@@ -743,7 +742,7 @@ void ApplyEditingModeCommand()
     const int command = ModeCommandOf(CurrentEditingMode);
     if (command)
         SendFrameCommand(command);
-    InvalidateImageView();
+    FrameAsks.InvalidateImageView();
 }
 
 namespace {

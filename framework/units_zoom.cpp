@@ -15,6 +15,7 @@
 #include "model/edit_state.h"
 #include "model/math_wrappers.h"
 #include "model/object_commands.h"
+#include "framework/frame_requests.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void ScrollImageViewTo(HWND window, DesignSettings* settings, int32_t x, int32_t
     }
     InvalidateRect(window, nullptr, TRUE);
     if (CurrentDocument)
-        UpdateScrollBars(CurrentDocument->horizontalScrollBar, CurrentDocument->verticalScrollBar);
+        FrameAsks.UpdateScrollBars(CurrentDocument->horizontalScrollBar, CurrentDocument->verticalScrollBar);
 }
 
 void ZoomToFitObjects(HWND window, DesignSettings* settings)

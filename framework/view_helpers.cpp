@@ -10,6 +10,7 @@
 #include "model/gdi_wrappers.h"
 #include "model/layers.h"
 #include "model/view_projection.h"
+#include "framework/frame_requests.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void CenterViewOnDesign()
     GetWindowOrgEx(dc, &origin);
     ViewOrigin.z = static_cast<float>(origin.y);
     if (document->horizontalScrollBar && document->verticalScrollBar)
-        UpdateScrollBars(document->horizontalScrollBar, document->verticalScrollBar);
+        FrameAsks.UpdateScrollBars(document->horizontalScrollBar, document->verticalScrollBar);
     InvalidateRect(view, nullptr, TRUE);
     ReleaseDC(view, dc);
 }

@@ -15,7 +15,7 @@
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
 #include "framework/toolbar.h"
-#include "framework/view_window_procedures.h"
+#include "framework/frame_requests.h"
 
 namespace {
 
@@ -29,6 +29,9 @@ struct WindowClassRow {
     ClassCursor cursor;
     ClassBrush background;
     bool windowLong;   // room for a pointer in window long 0
+    // A view class's procedure that a higher layer answers: read from the
+    // table when the classes are registered.
+    WNDPROC FrameRequests::*asked;
 };
 
 constexpr UINT kRedraw = CS_HREDRAW | CS_VREDRAW;
@@ -36,8 +39,8 @@ constexpr UINT kRedraw = CS_HREDRAW | CS_VREDRAW;
 const WindowClassRow WindowClasses[] = {
     {"FrameClass", FrameWindowProc, kRedraw, ClassCursor::Arrow, ClassBrush::Grey, false},
     {"DocumentClass", DocumentWindowProc, kRedraw, ClassCursor::Arrow, ClassBrush::ButtonFace, true},
-    {"MainClass", ImageViewProc, kRedraw | CS_DBLCLKS | CS_OWNDC | CS_BYTEALIGNWINDOW,
-     ClassCursor::Arrow, ClassBrush::ButtonShadow, true},
+    {"MainClass", nullptr, kRedraw | CS_DBLCLKS | CS_OWNDC | CS_BYTEALIGNWINDOW,
+     ClassCursor::Arrow, ClassBrush::ButtonShadow, true, &FrameRequests::ImageViewProc},
     {"ToolbarClass", ToolbarWindowProc, kRedraw | CS_OWNDC, ClassCursor::Arrow, ClassBrush::NullBrush, true},
     {"SymbarClass", SymbarWindowProc, kRedraw | CS_OWNDC, ClassCursor::Arrow, ClassBrush::Grey, true},
     {"SymEntryClass", SymEntryWindowProc, CS_DBLCLKS, ClassCursor::FingerDrag, ClassBrush::Grey, true},
@@ -46,13 +49,14 @@ const WindowClassRow WindowClasses[] = {
     {"ToolPaneClass", ToolPaneWindowProc, CS_DBLCLKS, ClassCursor::Finger, ClassBrush::None, true},
     {"SnapPaneClass", SnapPaneWindowProc, CS_DBLCLKS, ClassCursor::Finger, ClassBrush::ButtonFace, true},
     {"ReadoutPaneClass", ReadoutPaneWindowProc, CS_OWNDC, ClassCursor::Arrow, ClassBrush::ButtonFace, true},
-    {"PatternPaneClass", PatternPaneWindowProc, 0, ClassCursor::Arrow, ClassBrush::ButtonFace, true},
+    {"PatternPaneClass", nullptr, 0, ClassCursor::Arrow, ClassBrush::ButtonFace, true,
+     &FrameRequests::PatternPaneWindowProc},
     {"ToolTabClass", ToolTabWindowProc, CS_DBLCLKS, ClassCursor::Arrow, ClassBrush::ButtonFace, true},
-    {"RenderClass", RenderViewProc,
+    {"RenderClass", nullptr,
      kRedraw | CS_DBLCLKS | CS_OWNDC | CS_SAVEBITS | CS_BYTEALIGNWINDOW, ClassCursor::Arrow,
-     ClassBrush::Preview, true},
-    {"LookspanClass", LookspanWindowProc, kRedraw | CS_OWNDC | CS_SAVEBITS | CS_BYTEALIGNWINDOW,
-     ClassCursor::Arrow, ClassBrush::ButtonFace, true},
+     ClassBrush::Preview, true, &FrameRequests::RenderViewProc},
+    {"LookspanClass", nullptr, kRedraw | CS_OWNDC | CS_SAVEBITS | CS_BYTEALIGNWINDOW,
+     ClassCursor::Arrow, ClassBrush::ButtonFace, true, &FrameRequests::LookspanWindowProc},
     {"StatusBarClass", StatusBarWindowProc, kRedraw | CS_OWNDC, ClassCursor::Arrow, ClassBrush::None, true},
     {"PopListClass", PopListWindowProc, kRedraw | CS_OWNDC, ClassCursor::Arrow, ClassBrush::Grey, true},
     {"PopEntryClass", PopEntryWindowProc, CS_DBLCLKS, ClassCursor::Finger, ClassBrush::Grey, true},
@@ -114,7 +118,7 @@ bool RegisterWindowClasses(HINSTANCE instance)
     for (const WindowClassRow& row : WindowClasses) {
         WNDCLASSA wc = {};
         wc.style = row.style;
-        wc.lpfnWndProc = row.procedure;
+        wc.lpfnWndProc = row.asked ? FrameAsks.*row.asked : row.procedure;
         wc.cbWndExtra = row.windowLong ? static_cast<int>(sizeof(LONG_PTR)) : 0;
         wc.hInstance = instance;
         wc.hIcon = icon;

@@ -6,6 +6,7 @@
 #include "model/file_dialog.h"
 #include "model/swatch_bar_hooks.h"
 #include "model/translation.h"
+#include "model/model_requests.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ bool ReadColorListFile(HANDLE file)
     if (!ReadFile(file, bytes, sizeof bytes, &got, nullptr))
         got = 0;
     const bool read = DecodeColorList(bytes, got, settings->customColors);
-    RebuildSwatchBar();
+    ModelAsks.RebuildSwatchBar();
     return read;
 }
 

@@ -16,6 +16,7 @@
 #include "model/transforms.h"
 #include "model/view_hooks.h"
 #include "model/view_projection.h"
+#include "model/model_requests.h"
 
 char CopyLayerName[kCopyLayerNameSize] = {};
 uint8_t CopyMade = 0;
@@ -111,7 +112,7 @@ void PasteSelection()
         }
     }
     BeginMemoryPass();
-    SetSelectionOnAllLayers(CurrentDocument->firstLayer, kSelectOff, 1);
+    ModelAsks.SetSelectionOnAllLayers(CurrentDocument->firstLayer, kSelectOff, 1);
     ReadStreamObjects();
     TransformRecord record{};
     record.offset = {PasteOffset, 0.0f, PasteOffset};
@@ -121,12 +122,12 @@ void PasteSelection()
     DeleteEmptyGroups(CurrentDocument->currentLayer);
     if (!CameraShowsPlan())
         SendFrameCommand(kPlanViewCommand);
-    ResetToSelectTool(true);
+    ModelAsks.ResetToSelectTool(true);
     if (switched) {
         switched->visible = visible;
         switched->active = active;
         CurrentDocument->currentLayer = remembered;
     }
-    RebuildScene();
-    InvalidateImageView();
+    ModelAsks.RebuildScene();
+    ModelAsks.InvalidateImageView();
 }

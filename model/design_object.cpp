@@ -16,6 +16,7 @@
 #include "model/scene_hooks.h"
 #include "model/selection_query.h"
 #include "model/translation.h"
+#include "model/model_requests.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void FinishChangedWall(DesignObject* wall)
     PruneWallOpenings(wall);
     RefreshWallObject(wall);
     RefreshWallOpenings(wall);
-    RebuildObjectFaces(wall);
+    ModelAsks.RebuildObjectFaces(wall);
 }
 
 // Puts the copy right after the wall in the wall's chain.
@@ -142,7 +143,7 @@ void SplitOpenWall(DesignObject* wall, PointRecord* p, PointRecord* q)
     // Without the copy the far part of the wall would be lost: keep it whole.
     if (!copy || copy->pointCount != wall->pointCount) {
         DeleteObject(copy);
-        RebuildObjectFaces(wall);
+        ModelAsks.RebuildObjectFaces(wall);
         return;
     }
     FreePointsFrom(wall, q);
@@ -157,7 +158,7 @@ void DeleteWallSegment(DesignObject* wall)
     PointRecord* p = nullptr;
     PointRecord* q = nullptr;
     if (!FindSelectedWallSegment(wall, &p, &q) || !p || !q) {
-        RebuildObjectFaces(wall);
+        ModelAsks.RebuildObjectFaces(wall);
         return;
     }
     const bool pIsFirst = p == wall->firstPoint;
@@ -167,7 +168,7 @@ void DeleteWallSegment(DesignObject* wall)
 
     // Two selected points that bound no segment leave the wall as it is.
     if (!qFollowsP && !closingSegment) {
-        RebuildObjectFaces(wall);
+        ModelAsks.RebuildObjectFaces(wall);
         return;
     }
     if (!qFollowsP) {
@@ -190,7 +191,7 @@ void DeleteWallSegment(DesignObject* wall)
 void DeleteObjectTree(DesignObject* object)
 {
     const int16_t kind = object->kind;
-    RemoveObjectFaces(object);
+    ModelAsks.RemoveObjectFaces(object);
     if (object->drawingBlock) {
         std::free(object->drawingBlock);
         object->drawingBlock = nullptr;
@@ -210,7 +211,7 @@ void DeleteObjectTree(DesignObject* object)
     FreeObjectPoints(object);
     object->plantRecord = nullptr;   // plant records are not owned by this program's code
     if (IsTerrainKind(kind))
-        RebuildScene();
+        ModelAsks.RebuildScene();
     if (kind == KindPicture && object->text) {
         std::free(object->text);
         object->text = nullptr;

@@ -196,7 +196,7 @@ constexpr uint32_t kOptionDefaultBit = 0x80000;
 constexpr uint32_t kHideCustomObjects = 0x2;
 constexpr uint32_t kHideRoofKinds = 0x8;
 
-// Made, freed and stored by framework/design_settings.cpp.
+// Made, freed and stored by model/design_settings.cpp.
 // A new record with every default; null when memory runs out.
 DesignSettings* NewDesignSettings();
 void FreeDesignSettings(DesignSettings* settings);

@@ -1,6 +1,6 @@
 // The record of one open design of the photo editor and the globals that
 // point at the active one: the data the design carries. Its routines are in
-// framework/document.cpp.
+// model/document_record.cpp.
 #pragma once
 #include <cstdint>
 

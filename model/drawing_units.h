@@ -1,6 +1,6 @@
 // Lengths as the design model turns them into drawing units (72 per sheet
 // inch at the design's drawing scale) and the zoom of the image view; these
-// and the other conversions are in framework/units.cpp.
+// and the other conversions are in model/units.cpp.
 #pragma once
 #include <cstdint>
 

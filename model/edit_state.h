@@ -15,7 +15,7 @@ constexpr int16_t kModeFill = ModeFill;
 constexpr int16_t kModeReplicate = ModeReplicate;
 constexpr int16_t kModeMaterial = ModeMaterial;
 
-// Kept by the tool panes (framework/tool_palettes.cpp).
+// Set by the tool panes (framework/tool_palettes.cpp).
 extern int16_t CurrentToolId;
 extern int16_t CurrentEditingMode;
 

@@ -17,6 +17,7 @@
 #include "model/translation.h"
 #include "model/view_fonts.h"
 #include "model/view_projection.h"
+#include "model/model_requests.h"
 
 #include <algorithm>
 #include <cmath>
@@ -970,7 +971,7 @@ int ReadExchangeFile(const char* path)
     // One read of the whole file; should it fail, the fields come from the file.
     BeginStreamFileRead();
     ExchangeReadFailed = false;
-    ClearStatusBar();
+    ModelAsks.ClearStatusBar();
 
     ExchangeGlobals before;
     TakeExchangeGlobals(&before);

@@ -1,5 +1,5 @@
 // The filter text of a file dialog in the form the dialogs take; done by
-// framework/app_globals.cpp.
+// model/program_globals.cpp.
 #pragma once
 
 // Turns every '|' of a file-dialog filter text into a zero byte, in place, so

@@ -1,5 +1,5 @@
-// Snapping a point to the design's grid, which the model asks of the tools'
-// snapping code (editor/snapping.cpp).
+// Snapping a point to the design's grid, and the fences that keep a drag
+// inside the design's extents and on one side of the view origin's lines.
 #pragma once
 
 struct DesignSettings;
@@ -8,3 +8,11 @@ struct DesignSettings;
 // truncated values; y is never snapped. False, with the point unchanged,
 // when a spacing is 0.
 bool SnapPointToGrid(const DesignSettings* settings, float* x, float* y, float* z);
+
+struct Vector3;
+
+// The nearest multiples of the zoomed spacings; false when a spacing is 0.
+bool SnapScreenPointToGrid(const DesignSettings* settings, float x, float y, float out[2]);
+// Keeps the point within the extents of the settings' view plane, and on
+// the anchor's side of each locked origin line.
+void ClampDragPoint(const DesignSettings* settings, const Vector3& anchor, Vector3* point);

@@ -7,6 +7,7 @@
 #include "model/document_record.h"
 #include "model/object_tree.h"
 #include "model/selection_query.h"
+#include "model/model_requests.h"
 
 const char kFirstFloorName[] = "First Floor";
 const char kSecondFloorName[] = "Second Floor";
@@ -194,12 +195,12 @@ void ActivateLayer(LayerRecord* layer)
     for (LayerRecord* each = CurrentDocument->firstLayer; each; each = each->next) {
         if (const char* floorName = FloorOfPlanViewLayer(each)) {
             if (const LayerRecord* floor = FindLayer(floorName)) {
-                SetSelectionOnLayer(each, kSelectOff, 0);
+                ModelAsks.SetSelectionOnLayer(each, kSelectOff, 0);
                 each->visible = floor->visible ? 1 : 0;
                 each->active = 0;
             }
         } else if (IsElevationViewLayer(each)) {
-            SetSelectionOnLayer(each, kSelectOff, 0);
+            ModelAsks.SetSelectionOnLayer(each, kSelectOff, 0);
             each->visible = 0;
             each->active = 0;
         }

@@ -15,6 +15,7 @@
 #include "model/scene_hooks.h"
 #include "model/selection_query.h"
 #include "model/view_hooks.h"
+#include "model/model_requests.h"
 
 DesignObject* CurrentGroup = nullptr;
 uint8_t FaceFlagWallMet = 0;
@@ -59,13 +60,13 @@ DesignObject* DuplicateAtSameSpot(DesignObject* object, int32_t code)
         return nullptr;
     ScaleRefresh(copy);
     if (mirrored) {
-        SetObjectSelection(copy, kSelectOff, 0);
+        ModelAsks.SetObjectSelection(copy, kSelectOff, 0);
         return copy;
     }
-    SetObjectSelection(object, kSelectOff, 0);
-    SetObjectSelection(copy, kSelectOn, 0);
+    ModelAsks.SetObjectSelection(object, kSelectOff, 0);
+    ModelAsks.SetObjectSelection(copy, kSelectOn, 0);
     ApplyObjectCommandHook(copy, code);
-    RebuildObjectFaces(copy);
+    ModelAsks.RebuildObjectFaces(copy);
     return copy;
 }
 
@@ -139,15 +140,15 @@ void ApplyListCommand(DesignObject* object, int32_t code, CommandArgument argume
             return;
         UnlinkObject(object);
         AddObjectToLayer(object, current);
-        SetObjectSelection(object, kSelectOff, 0);
-        InvalidateImageView();
+        ModelAsks.SetObjectSelection(object, kSelectOff, 0);
+        ModelAsks.InvalidateImageView();
         return;
     case ListSendToBack:
         if (!current)
             return;
         MoveToFront(object, current);
-        SetObjectSelection(object, kSelectOff, 0);
-        InvalidateImageView();
+        ModelAsks.SetObjectSelection(object, kSelectOff, 0);
+        ModelAsks.InvalidateImageView();
         return;
     case ListGatherReadouts:
         if (auto* settings = static_cast<DesignSettings*>(argument.pointer))
@@ -165,7 +166,7 @@ void ApplyListCommand(DesignObject* object, int32_t code, CommandArgument argume
     case ListHook5168:
     case ListHook5169:
         ApplyObjectCommandHook(object, code);
-        RebuildObjectFaces(object);
+        ModelAsks.RebuildObjectFaces(object);
         renew = object;
         break;
     case ListSetFaceFlag:
@@ -176,7 +177,7 @@ void ApplyListCommand(DesignObject* object, int32_t code, CommandArgument argume
         } else {
             object->faceFlag = 1;
         }
-        RebuildObjectFaces(object);
+        ModelAsks.RebuildObjectFaces(object);
         return;
     default:
         if (code >= ListSetDisplayCategoryFirst && code <= ListSetDisplayCategoryLast)
@@ -222,7 +223,7 @@ void UngroupObject(DesignObject* object)
         child->previous = nullptr;
         child->next = nullptr;
         AddObjectToLayer(child, layer);
-        SetObjectSelection(child, kSelectOff, 0);
+        ModelAsks.SetObjectSelection(child, kSelectOff, 0);
         RecomputeObjectBounds(child);
         child = next;
     }
@@ -243,7 +244,7 @@ void SelectObjectsOfPaintKind(int32_t code)
         for (PointRecord* p = o->firstPoint; p; p = p->next)
             p->selected = flag;
     }
-    InvalidateImageView();
+    ModelAsks.InvalidateImageView();
 }
 
 void SelectAllObjects(uint8_t select)

@@ -14,6 +14,7 @@
 #include "model/message_box.h"
 #include "model/scene_hooks.h"
 #include "model/translation.h"
+#include "model/model_requests.h"
 
 const char kMaskHeaderText[] = "Quarl! Pictrel 7.0 Overlay Mask File (QOM)";
 
@@ -114,7 +115,7 @@ int32_t ReadMaskObjectsFromStream(int32_t count, LayerRecord* layer)
         if (document->settings)
             o->categoryBits = static_cast<uint32_t>(document->settings->categoryWords[9]);
         AddObjectToLayer(o, layer);
-        BuildObjectFaces(o);
+        ModelAsks.BuildObjectFaces(o);
         ++added;
     }
     return added;

@@ -1,5 +1,5 @@
 // The measurement formats of the host, read again by the exchange reader;
-// the formats and their formatter are in framework/measure_format.cpp.
+// the formats and their formatter are in model/measure_format.cpp.
 #pragma once
 
 // Reads AngleFormat, ImperialFormat and MetricFormat from section RMVSupport of

@@ -1,6 +1,6 @@
 // The one way the program shows a task-modal warning or error box. Tests set
 // MessageBoxRecorder to note the box instead of showing it, since a real box
-// would wait for a click that never comes. Shown by framework/message_box.cpp.
+// would wait for a click that never comes. Shown by model/message_box.cpp.
 #pragma once
 #include <cstdint>
 

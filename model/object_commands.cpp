@@ -22,6 +22,7 @@
 #include "model/transforms.h"
 #include "model/view_hooks.h"
 #include "model/view_projection.h"
+#include "model/model_requests.h"
 
 int32_t GroupObjectCount = 0;
 uint8_t GroupDepthExceeded = 0;
@@ -67,7 +68,7 @@ void RefreshByKind(DesignObject* object, RefreshVariant variant)
     case KindRoof:
         RefreshRoofObject(object);
         if (variant != RefreshAfterRead)
-            InvalidateImageView();
+            ModelAsks.InvalidateImageView();
         break;
     case KindPathway:
         RefreshPathwayObject(object);
@@ -99,7 +100,7 @@ void RefreshByKind(DesignObject* object, RefreshVariant variant)
         break;
     default:
         if (variant == RefreshAfterEdit && IsTerrainKind(object->kind))
-            RebuildScene();
+            ModelAsks.RebuildScene();
         break;
     }
 }
@@ -117,7 +118,7 @@ bool RemoveOpening(DesignObject* object, bool segmentAware)
     if (parent) {
         if (parent->kind == KindDeck)
             RefreshDeckObject(parent);
-        RebuildObjectFaces(parent);
+        ModelAsks.RebuildObjectFaces(parent);
     }
     return true;
 }
@@ -182,7 +183,7 @@ void CaptureReplica(DesignObject* object)
     if (!object->attachment) {
         int32_t width = 0;
         int32_t height = 0;
-        object->attachment = CaptureRenderedArea(object, &width, &height);
+        object->attachment = ModelAsks.CaptureRenderedArea(object, &width, &height);
     }
     ReplicaRectangle(object);
     object->horizontalFlip = 0;
@@ -234,7 +235,7 @@ void ConvertToReplicate(DesignObject* object)
         p->texture1 = p->texture2 = PictureTextureName;
     CaptureReplica(object);
     object->paintKind = PaintReplicate;
-    BuildObjectFaces(object);
+    ModelAsks.BuildObjectFaces(object);
 }
 
 void ConvertToMaterial(DesignObject* object)
@@ -259,7 +260,7 @@ void ConvertToMaterial(DesignObject* object)
     object->horizontalFlip = CustomMaterialChosen;
     object->orientation = 0;
     object->paintKind = PaintMaterial;
-    BuildObjectFaces(object);
+    ModelAsks.BuildObjectFaces(object);
 }
 
 void ResetMaterial(DesignObject* object)
@@ -300,7 +301,7 @@ void RotateRefresh(DesignObject* object, float angle)
     } else {
         RefreshByKind(object, RefreshAfterEdit);
     }
-    RebuildObjectFaces(object);
+    ModelAsks.RebuildObjectFaces(object);
 }
 
 // Rotate (6003) and RotateWhole (5362).
@@ -310,7 +311,7 @@ void RotateCommand(DesignObject* object, const TransformRecord* record, bool who
     if (!record || IsFixedOpeningKind(kind) || kind == (whole ? 102 : KindLabel))
         return;
     if (!whole && kind == KindStaircase)
-        SetObjectSelection(object, kSelectOn, 1);
+        ModelAsks.SetObjectSelection(object, kSelectOn, 1);
     if (IsMovedNotTurnedKind(kind) || (whole && kind == KindLabel)) {
         float u = object->modelBox.minX + (object->modelBox.maxX - object->modelBox.minX) / 2.0f;
         float v = object->modelBox.minZ + (object->modelBox.maxZ - object->modelBox.minZ) / 2.0f;
@@ -350,7 +351,7 @@ void FlipCommand(DesignObject* object, int32_t code)
         }
         if (object->parent) {
             RefreshWallOpenings(object->parent);
-            RebuildObjectFaces(object->parent);
+            ModelAsks.RebuildObjectFaces(object->parent);
         }
         return;
     }
@@ -364,7 +365,7 @@ void FlipCommand(DesignObject* object, int32_t code)
         record.offset = code == CommandFlipHorizontal ? Vector3{-2.0f * cx, 0.0f, 0.0f}
                                                       : Vector3{0.0f, 0.0f, -2.0f * cz};
         OffsetObject(object, &record);
-        RebuildObjectFaces(object);
+        ModelAsks.RebuildObjectFaces(object);
         return;
     }
     FlipObject(object, static_cast<int16_t>(code));
@@ -420,12 +421,12 @@ void SetHeightFromReadout(DesignObject* object)
             RefreshWallObject(g);
             RefreshWallOpenings(g);
         }
-        RebuildObjectFaces(g);
+        ModelAsks.RebuildObjectFaces(g);
     } else if (g->kind == KindLibraryObject) {
         for (DesignObject* c = g->firstChild; c; c = c->next)
-            RebuildObjectFaces(c);
+            ModelAsks.RebuildObjectFaces(c);
     } else {
-        RebuildObjectFaces(g);
+        ModelAsks.RebuildObjectFaces(g);
     }
 }
 
@@ -533,19 +534,19 @@ bool ApplyCode(DesignObject* object, int32_t code, CommandArgument argument, boo
         return true;
     case CommandFlipReplicaHorizontal:
         object->horizontalFlip = object->horizontalFlip == 0 ? 1 : 0;
-        InvalidateImageView();
+        ModelAsks.InvalidateImageView();
         return true;
     case CommandFlipReplicaVertical:
         object->orientation = object->orientation == 1 ? 0 : 1;
-        InvalidateImageView();
+        ModelAsks.InvalidateImageView();
         return true;
     case CommandToggleMaterialOrientation:
         object->orientation = object->orientation == 0 ? 1 : 0;
-        InvalidateImageView();
+        ModelAsks.InvalidateImageView();
         return true;
     case CommandToggleColorMask:
         object->orientation = object->orientation == 0 ? 2 : 0;
-        InvalidateImageView();
+        ModelAsks.InvalidateImageView();
         return true;
     case CommandMove:
         if (!IsFixedOpeningKind(kind) && TransformOf(argument)) {
@@ -597,7 +598,7 @@ bool ApplyCode(DesignObject* object, int32_t code, CommandArgument argument, boo
         FlipCommand(object, code);
         return true;
     case CommandSelect:
-        SetObjectSelection(object, kSelectOn, 1);
+        ModelAsks.SetObjectSelection(object, kSelectOn, 1);
         return true;
     case CommandGatherAttributes:
         if (DesignSettings* s = SettingsOf(argument))
@@ -696,7 +697,7 @@ void StandardRefresh(DesignObject* object)
     if (!object)
         return;
     RefreshByKind(object, RefreshAfterEdit);
-    RebuildObjectFaces(object);
+    ModelAsks.RebuildObjectFaces(object);
 }
 
 void ScaleRefresh(DesignObject* object)
@@ -704,7 +705,7 @@ void ScaleRefresh(DesignObject* object)
     if (!object)
         return;
     RefreshByKind(object, RefreshAfterScale);
-    RebuildObjectFaces(object);
+    ModelAsks.RebuildObjectFaces(object);
 }
 
 void ApplyCommandToLayers(LayerRecord* firstLayer, uint8_t selectedOnly, int32_t code,

@@ -1,6 +1,6 @@
 // The pen width of an object in whole pixels and the inset that half of a
 // wide pen adds around its outline, which the model's bounds ask of the
-// view's drawing code (editor/pen_width.cpp).
+// view's drawing code (model/pen_width.cpp).
 #pragma once
 #include <cstdint>
 

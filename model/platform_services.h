@@ -1,6 +1,6 @@
 // The window and profile services the portable code calls, declared without
 // the platform's types. The Windows build implements them once, in
-// framework/platform_services.cpp; windows stay opaque handles here.
+// model/platform_services.cpp; windows stay opaque handles here.
 #pragma once
 #include <cstdint>
 #include <string>

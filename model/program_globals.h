@@ -1,5 +1,5 @@
 // The program-wide globals the design model reads, set once at start-up by
-// the frame and kept for the whole run (framework/app_globals.cpp).
+// the frame and kept for the whole run (model/program_globals.cpp).
 #pragma once
 #include <cstddef>
 

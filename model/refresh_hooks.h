@@ -1,6 +1,6 @@
 // Per-kind refresh hooks the model calls after an object of the kind is
-// read, transformed, pasted, dragged or loses points. The image view answers
-// them (editor/refresh_hooks.cpp, editor/picture_quad.cpp).
+// read, transformed, pasted, dragged or loses points. This editor's answers
+// are the model's own (model/refresh_hooks.cpp, model/picture_quad.cpp).
 #pragma once
 
 struct DesignObject;

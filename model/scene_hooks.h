@@ -1,7 +1,7 @@
 // What the model asks of the 3D scene as the design changes: to build or
 // drop an object's faces, to rebuild or free the whole scene, and to renew
-// the terrain grid. The scene (render/scene.cpp, render/scene_build.cpp,
-// render/terrain_grid.cpp) answers.
+// the terrain grid. The scene answers them; the model asks through ModelAsks
+// (model/model_requests.h).
 #pragma once
 #include <cstdint>
 

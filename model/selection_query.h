@@ -1,6 +1,8 @@
 // What the model asks of the selection: whether an object or its points are
 // selected, to select or deselect objects, and to gather the selection's
-// summaries. The editor keeps the selection (editor/selection.cpp).
+// summaries. The queries and summaries are the records' own
+// (model/selection_records.cpp); the editor changes the selection and draws
+// its marks (editor/selection.cpp), which the model asks through ModelAsks.
 #pragma once
 #include <cstdint>
 
@@ -28,6 +30,7 @@ void SetObjectSelection(DesignObject* object, int16_t mode, uint8_t redraw);
 bool IsObjectSelected(const DesignObject* object);
 bool AreAllPointsSelected(const DesignObject* object);
 bool FindSelectedPart(const DesignObject* object);
+extern const DesignObject* FoundSelectedPart;   // kept by FindSelectedPart
 
 ReadoutSummary* ShowReadoutSummary(ReadoutSummary* summary);
 

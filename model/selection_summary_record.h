@@ -37,6 +37,6 @@ struct ReadoutSummary {
 struct DesignSettings;
 
 // Start a summary afresh from the settings' defaults. They are routines of the
-// design settings (framework/design_settings.cpp).
+// design settings (model/design_settings.cpp).
 void ResetReadoutSummary(const DesignSettings* settings, ReadoutSummary* summary);
 void ResetAttributeSummary(const DesignSettings* settings, AttributeSummary* summary);

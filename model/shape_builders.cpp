@@ -15,6 +15,7 @@
 #include "model/plane_geometry.h"
 #include "model/selection_query.h"
 #include "model/transforms.h"
+#include "model/model_requests.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ DesignObject* ExtendOutline(DesignObject* object, float x, float y, float z, Lay
         }
         RecomputeObjectBounds(object);
         object->ringCount = 1;
-        SetObjectSelection(object, kSelectOn, 0);
+        ModelAsks.SetObjectSelection(object, kSelectOn, 0);
         if (curve) {
             if (smoothing == 1 || smoothing == 2) {
                 SmoothOutline(object);

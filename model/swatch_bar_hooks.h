@@ -1,5 +1,5 @@
 // What the design model asks of the frame's swatch bar when its lists
-// change; the bar is in framework/swatch_bar.cpp.
+// change, through ModelAsks; the bar is in framework/swatch_bar.cpp.
 #pragma once
 
 // Refills the bar with the tiles of the list it shows (modes 1, 2 and 8);

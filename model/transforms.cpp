@@ -10,6 +10,7 @@
 #include "model/outline/plane_extents.h"
 #include "model/plane_geometry.h"
 #include "model/scene_hooks.h"
+#include "model/model_requests.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ float WrapDegrees(float degrees)
 void RefreshAfterPlacement(const DesignObject* object)
 {
     if (IsTerrainKind(object->kind)) {
-        AllocateTerrainGrid();
+        ModelAsks.AllocateTerrainGrid();
     }
 }
 

@@ -24,6 +24,7 @@
 #include "model/translation.h"
 #include "model/view_hooks.h"
 #include "model/view_projection.h"
+#include "model/model_requests.h"
 
 int32_t UndoFirst = -1;
 int32_t UndoLast = -1;
@@ -264,7 +265,7 @@ void SwapInState(DocumentRecord* document, DocumentRecord* fresh)
     CarryExchangeLinks(document, fresh);
     // The scene is rebuilt after the restore: dropping it first spares every
     // deleted object its own walk through the faces.
-    FreeScene();
+    ModelAsks.FreeScene();
     while (document->firstLayer)
         DeleteLayer(document->firstLayer);
     document->firstLayer = fresh->firstLayer;
@@ -453,7 +454,7 @@ bool ReadUndoStateFile(const char* path)
     // build every object's faces one by one, each walking those before it.
     SceneRebuildPending = 1;
     AfterRestore(document);
-    InvalidateImageView();
+    ModelAsks.InvalidateImageView();
     RestoreCursor(cursor);
     SendFrameCommand(CurrentEditingMode);
     return true;

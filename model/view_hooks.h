@@ -1,7 +1,7 @@
 // What the model asks of the views: that the active image view repaint or
 // take the select tool, whether a view drag runs, and the 3D view's window.
-// The image view (editor/image_view.cpp, editor/view_drag.cpp) and the
-// render window (render/render_window.cpp) answer.
+// The image view answers the first two, through ModelAsks (model_requests.h);
+// the render window (render/render_window.cpp) sets its window.
 #pragma once
 #include <cstdint>
 

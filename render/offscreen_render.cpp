@@ -16,9 +16,7 @@
 #include "render/scene.h"
 #include "render/scene_build.h"
 
-OffscreenTarget OffscreenRenderTarget = {};
 HGLRC CurrentRenderContext = nullptr;
-uint8_t ExportInProgress = 0;
 
 namespace {
 

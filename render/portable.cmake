@@ -1,6 +1,7 @@
 # The portable files of render/ (see model/portable.cmake).
 portable_files(
   scene.cpp
+  scene_answers.cpp
   terrain_grid.cpp
   cap_loft.cpp
   concave_split.cpp

@@ -8,8 +8,6 @@
 #include "framework/tool_palettes.h"
 #include "render/render_window.h"
 
-uint8_t SkyBackdropOn = 1;
-
 namespace {
 
 constexpr int kRenderLeft = 15;

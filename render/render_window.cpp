@@ -21,7 +21,6 @@
 #include "render/paint_faces.h"
 #include "render/terrain_grid.h"
 
-HWND RenderWindow = nullptr;
 HFONT RenderWindowFont = nullptr;
 
 namespace {

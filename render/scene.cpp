@@ -16,12 +16,8 @@
 #include "render/scene_build.h"
 #include "render/terrain_grid.h"
 
-SceneFaceList SceneList = {nullptr, nullptr};
-uint8_t SceneStale = 1;
 uint8_t SceneNeverBuilt = 1;
-uint8_t SceneRebuildPending = 0;
 uint32_t SceneDisplayList = 0;
-uint8_t SceneDrawActive = 0;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "model/document_record.h"
 #include "model/outline/view_plane.h"
 #include "model/selection_query.h"
+#include "model/model_requests.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ void SmoothPathOutline(DesignObject* object) {
     if (IsPathKind(object->kind)) {
         SmoothOutline(object);
     } else {
-        SetObjectSelection(object, kSelectOff, 1);
+        ModelAsks.SetObjectSelection(object, kSelectOff, 1);
     }
 }
 
@@ -114,6 +115,6 @@ void UnsmoothPathOutline(DesignObject* object) {
     if (IsPathKind(object->kind)) {
         UnsmoothOutline(object);
     } else {
-        SetObjectSelection(object, kSelectOff, 1);
+        ModelAsks.SetObjectSelection(object, kSelectOff, 1);
     }
 }

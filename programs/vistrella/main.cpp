@@ -20,6 +20,7 @@
 #include "framework/program_paths.h"
 #include "framework/startup.h"
 #include "framework/window_classes.h"
+#include "render/layer_answers.h"
 #include "render/offscreen_render.h"
 #include "render/preview_window.h"
 
@@ -59,6 +60,7 @@ void WarnAboutFewColors()
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show)
 {
     ProgramInstance = instance;
+    AnswerLayerRequests();
     LengthFormatSource = DocumentLengthFormatCodes;
     KeepProgramFolder();
     INITCOMMONCONTROLSEX controls = {sizeof controls,

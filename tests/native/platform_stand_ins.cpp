@@ -197,10 +197,6 @@ uint8_t* CaptureRenderedArea(const DesignObject*, int32_t* width, int32_t* heigh
 
 bool EnsureFolder(const char* path) { return path && (mkdir(path, 0777) == 0 || errno == EEXIST); }
 
-// The tool panes' current tool and mode tab, kept by their Windows file.
-int16_t CurrentToolId = 200;
-int16_t CurrentEditingMode = 8500;
-
 char LocaleDecimalSeparator()
 {
     return '.';

@@ -1,4 +1,4 @@
-#include "editor/refresh_hooks.h"
+#include "model/refresh_hooks.h"
 
 // Walls keep no derived drawing state in this editor: nothing to refresh.
 void RefreshWallObject(DesignObject*) {}

@@ -1,4 +1,4 @@
-#include "framework/language.h"
+#include "model/translation_table.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "framework/measure_format.h"
+#include "model/measure_format.h"
 
-#include "framework/app_globals.h"
-#include "framework/platform_services.h"
+#include "model/program_globals.h"
+#include "model/platform_services.h"
 
-#include "framework/language.h"
+#include "model/translation.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "editor/pen_width.h"
+#include "model/pen_width.h"
 
-#include "framework/units_zoom.h"
+#include "model/units.h"
 #include "model/design_object.h"
 #include "model/copy_recording.h"
 

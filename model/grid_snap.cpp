@@ -1,10 +1,10 @@
-#include "editor/snapping.h"
+#include "model/grid_snap.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "framework/design_settings.h"
-#include "framework/units_zoom.h"
+#include "model/design_settings_record.h"
+#include "model/units.h"
 #include "model/design_object.h"
 
 namespace {

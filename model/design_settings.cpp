@@ -1,4 +1,4 @@
-#include "framework/design_settings.h"
+#include "model/design_settings.h"
 
 #include <cstdlib>
 #include <cstring>

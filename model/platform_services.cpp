@@ -1,13 +1,13 @@
-#include "framework/platform_services.h"
+#include "model/platform_services.h"
 
-#include "framework/measure_format.h"
+#include "model/measure_format.h"
 
 #include <windows.h>
 
 #include <cstring>
 #include <vector>
 
-#include "framework/message_box.h"
+#include "model/message_box.h"
 
 static_assert(kWindowFontBlockSize == sizeof(LOGFONTA));
 static_assert(kBoxOk == MB_OK && kBoxIconWarning == MB_ICONWARNING && kBoxResultOk == IDOK);

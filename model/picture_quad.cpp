@@ -1,8 +1,8 @@
 #include <cstdint>
 
-#include "editor/refresh_hooks.h"
-#include "editor/scene_requests.h"
-#include "framework/document.h"
+#include "model/document_record.h"
+#include "model/model_requests.h"
+#include "model/refresh_hooks.h"
 #include "model/design_object.h"
 #include "model/shape_builders.h"
 
@@ -10,7 +10,7 @@ DesignObject* RebuildPictureQuad(DesignObject* picture)
 {
     if (!picture || !CurrentDesignSettings())
         return nullptr;
-    RemoveObjectFaces(picture);
+    ModelAsks.RemoveObjectFaces(picture);
     while (picture->firstChild)
         DeleteObject(picture->firstChild);
     const PointRecord* a = picture->firstPoint;

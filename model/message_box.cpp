@@ -1,6 +1,6 @@
-#include "framework/message_box.h"
+#include "model/message_box.h"
 
-#include "framework/platform_services.h"
+#include "model/platform_services.h"
 
 MessageBoxRecorderFn MessageBoxRecorder = nullptr;
 

@@ -1,11 +1,11 @@
-#include "framework/units_zoom.h"
+#include "model/units.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
-#include "framework/design_settings.h"
-#include "framework/document.h"
+#include "model/design_settings_record.h"
+#include "model/document_record.h"
 #include "model/design_object.h"
 #include "model/math_wrappers.h"
 

@@ -1,4 +1,0 @@
-#include "framework/document.h"
-
-DocumentRecord* CurrentDocument = nullptr;
-HWND__* ActiveImageView = nullptr;
