@@ -1,4 +1,5 @@
 #include "estimator/app/colors_dialog.h"
+#include "estimator/app/estimator_ids.h"
 
 #include "estimator/app/dialog_placement.h"
 
@@ -11,11 +12,6 @@
 #include <commdlg.h>
 
 namespace {
-
-constexpr int kColorsDialog = 2005;
-constexpr int kFirstSwatch = 10;
-constexpr int kFirstReset = 20;
-constexpr int kResetAll = 500;
 
 // The colours while the dialog is open; SheetColors change only on OK.
 SheetColorSet WorkingColors;
@@ -31,7 +27,7 @@ void Redraw(HWND dialog)
 {
     InvalidateRect(dialog, nullptr, TRUE);
     for (int i = 0; i < kSheetColorCount; ++i)
-        InvalidateRect(GetDlgItem(dialog, kFirstSwatch + i), nullptr, TRUE);
+        InvalidateRect(GetDlgItem(dialog, IDC_COLOR_SWATCH_FIRST + i), nullptr, TRUE);
     UpdateWindow(dialog);
 }
 
@@ -46,7 +42,7 @@ void OnPaint(HWND dialog)
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(dialog, &paint);
     for (int i = 0; i < kSheetColorCount; ++i) {
-        HWND swatch = GetDlgItem(dialog, kFirstSwatch + i);
+        HWND swatch = GetDlgItem(dialog, IDC_COLOR_SWATCH_FIRST + i);
         if (!swatch)
             continue;
         RECT area = {};
@@ -97,17 +93,17 @@ INT_PTR OnCommand(HWND dialog, int id, int notice)
 {
     if (notice != BN_CLICKED)
         return FALSE;
-    if (id >= kFirstSwatch && id < kFirstSwatch + kSheetColorCount) {
-        PickColor(dialog, id - kFirstSwatch);
+    if (id >= IDC_COLOR_SWATCH_FIRST && id < IDC_COLOR_SWATCH_FIRST + kSheetColorCount) {
+        PickColor(dialog, id - IDC_COLOR_SWATCH_FIRST);
         return TRUE;
     }
-    if (id >= kFirstReset && id < kFirstReset + kSheetColorCount) {
-        *SheetColorAt(WorkingColors, id - kFirstReset) = DefaultSheetColor(id - kFirstReset);
+    if (id >= IDC_COLOR_RESET_FIRST && id < IDC_COLOR_RESET_FIRST + kSheetColorCount) {
+        *SheetColorAt(WorkingColors, id - IDC_COLOR_RESET_FIRST) = DefaultSheetColor(id - IDC_COLOR_RESET_FIRST);
         Redraw(dialog);
         return TRUE;
     }
     switch (id) {
-    case kResetAll:
+    case IDC_COLOR_RESET_ALL:
         SetDefaultSheetColors(WorkingColors);
         Redraw(dialog);
         return TRUE;
@@ -137,7 +133,7 @@ INT_PTR CALLBACK ColorsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         // The swatches are drawn by the dialog: their own paint shows the
         // same fill as the dialog's.
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        const int index = static_cast<int>(wParam) - kFirstSwatch;
+        const int index = static_cast<int>(wParam) - IDC_COLOR_SWATCH_FIRST;
         if (!item || index < 0 || index >= kSheetColorCount)
             return FALSE;
         FillSwatch(item->hDC, item->rcItem, index);
@@ -152,6 +148,6 @@ INT_PTR CALLBACK ColorsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 INT_PTR RunColorsDialog()
 {
-    return DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(kColorsDialog), FrameWindow,
+    return DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(IDD_COLORS), FrameWindow,
                            ColorsDialogProc, 0);
 }

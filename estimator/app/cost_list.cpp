@@ -1,4 +1,5 @@
 #include "estimator/app/cost_list.h"
+#include "estimator/app/estimator_ids.h"
 
 #include "estimator/app/cost_list_rows.h"
 #include "estimator/app/dialog_placement.h"
@@ -24,10 +25,6 @@ char CostListFileTitle[kPathBufferSize] = {};
 
 namespace {
 
-constexpr int kDialogGridId = 110;
-constexpr int kSaveMasterButton = 30;
-constexpr int kOpenMasterButton = 31;
-constexpr int kFilterBox = 40;
 constexpr char kMasterPattern[] = "*.QCL";
 
 template <typename Change>
@@ -134,7 +131,7 @@ BOOL OnInitDialog(HWND dialog)
     CentreDialogOnScreen(dialog, false);
     CostListDialogGrid = CreateWindowExA(
         0, kGridClassName, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 0, 0, 0, 0, dialog,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kDialogGridId)), ProgramInstance, nullptr);
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_COST_GRID)), ProgramInstance, nullptr);
     if (!CostListDialogGrid)
         return FALSE;
     const int n = std::snprintf(CostListTempPath, sizeof CostListTempPath, "%s\\Tlist.temp",
@@ -142,13 +139,13 @@ BOOL OnInitDialog(HWND dialog)
     if (n < 0 || n >= static_cast<int>(sizeof CostListTempPath))
         CostListTempPath[0] = '\0';
     if (FilterCostList) {
-        CheckDlgButton(dialog, kFilterBox, BST_CHECKED);
+        CheckDlgButton(dialog, IDC_COST_FILTER, BST_CHECKED);
         RebuildFilteredCostList();
         MergeEstimateIntoCostList();
         ShowListInDialog(dialog, FilteredCostListGrid);
         SaveCostListOrTell(CostListGrid, SavedCostListPath, dialog);
     } else {
-        CheckDlgButton(dialog, kFilterBox, BST_UNCHECKED);
+        CheckDlgButton(dialog, IDC_COST_FILTER, BST_UNCHECKED);
         MergeEstimateIntoCostList();
         SaveCostListOrTell(CostListGrid, SavedCostListPath, dialog);
         ShowListInDialog(dialog, CostListGrid);
@@ -166,7 +163,7 @@ void ShowFilteredList(HWND dialog)
 
 void OnFilterBox(HWND dialog)
 {
-    if (IsDlgButtonChecked(dialog, kFilterBox) == BST_CHECKED) {
+    if (IsDlgButtonChecked(dialog, IDC_COST_FILTER) == BST_CHECKED) {
         FilterCostList = 1;
         SetCaption(dialog, MasterListLoaded);
         ShowFilteredList(dialog);
@@ -359,14 +356,14 @@ INT_PTR CALLBACK CostListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
             LoadCostListOrTell(CostListGrid, SavedCostListPath, dialog);
             EndDialog(dialog, 0);
             return TRUE;
-        case kFilterBox:
+        case IDC_COST_FILTER:
             if (HIWORD(wParam) == BN_CLICKED)
                 OnFilterBox(dialog);
             return TRUE;
-        case kSaveMasterButton:
+        case IDC_COST_SAVE_MASTER:
             OnSaveMaster(dialog);
             return TRUE;
-        case kOpenMasterButton:
+        case IDC_COST_OPEN_MASTER:
             OnOpenMaster(dialog);
             return TRUE;
         default:

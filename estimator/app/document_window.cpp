@@ -1,4 +1,5 @@
 #include "estimator/app/document_window.h"
+#include "estimator/app/estimator_ids.h"
 
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/frame_window.h"
@@ -59,7 +60,7 @@ void OnPaint(HWND window)
     RECT frame = {};
     GetClientRect(FrameWindow ? FrameWindow : GetParent(window), &frame);
     HBITMAP picture = static_cast<HBITMAP>(
-        LoadImageA(ResourceInstance, MAKEINTRESOURCEA(1001), IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
+        LoadImageA(ResourceInstance, MAKEINTRESOURCEA(IDB_STARTUP_PICTURE), IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
     if (picture) {
         DrawBitmapAt(dc, picture, static_cast<int16_t>(frame.right / 2 - 245),
                      static_cast<int16_t>(frame.bottom / 2 - 89));

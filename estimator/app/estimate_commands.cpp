@@ -1,4 +1,5 @@
 #include "estimator/app/estimate_commands.h"
+#include "estimator/app/estimator_ids.h"
 
 #include "estimator/app/colors_dialog.h"
 #include "estimator/app/cost_list.h"
@@ -30,30 +31,6 @@
 
 namespace {
 
-constexpr int kFirstViewCommand = 3000;
-constexpr int kLastViewCommand = 3009;
-constexpr int kOpenDocumentCommand = 4000;
-constexpr int kWriteSourceCommand = 4001;
-constexpr int kSaveDocumentCommand = 4002;
-constexpr int kExportExcelCommand = 4003;
-constexpr int kExportCommaCommand = 4004;
-constexpr int kExportTabCommand = 4005;
-constexpr int kPrintCommand = 4011;
-constexpr int kExitCommand = 4012;
-constexpr int kExportHtmlCommand = 4013;
-constexpr int kExportItemListCommand = 4014;
-constexpr int kCostListCommand = 4200;
-constexpr int kPrintSetupDialog = 2006;
-constexpr int kCostListDialog = 2001;
-constexpr int kStartupCommand = 4100;
-constexpr int kSetColorsCommand = 4400;
-constexpr int kShowToolsCommand = 4401;
-constexpr int kResetPricesCommand = 4403;
-constexpr int kSetupOptionsCommand = 4300;
-constexpr int kFontCommand = 4402;
-constexpr int kHelpContentsCommand = 5111;
-constexpr int kHelpIndexCommand = 5218;
-constexpr int kAboutCommand = 5113;
 constexpr UINT kHelpTableOfContents = 1;
 constexpr UINT kHelpIndex = 2;
 
@@ -262,7 +239,7 @@ void ShowAboutBox()
 
 void SwitchWorksheet(int command)
 {
-    HWND target = TabGrid(command - kFirstViewCommand);
+    HWND target = TabGrid(command - IDM_VIEW_FULL);
     if (!target)
         return;
     if (CurrentWorksheet)
@@ -286,14 +263,14 @@ void UpdateWorksheetMenuChecks()
 {
     if (!MainMenu)
         return;
-    for (int id = kFirstViewCommand; id <= kLastViewCommand; ++id)
+    for (int id = IDM_VIEW_FULL; id <= IDM_VIEW_TOTALS; ++id)
         CheckMenuItem(MainMenu, id, MF_BYCOMMAND | MF_UNCHECKED);
-    CheckMenuItem(MainMenu, kShowToolsCommand, MF_BYCOMMAND | MF_UNCHECKED);
+    CheckMenuItem(MainMenu, IDM_SHOW_TOOLS, MF_BYCOMMAND | MF_UNCHECKED);
     const int tab = ShownTab();
     if (tab >= 0)
         CheckMenuItem(MainMenu, kCategoryTabs[tab].viewCommand, MF_BYCOMMAND | MF_CHECKED);
     if (ShowToolsColumn)
-        CheckMenuItem(MainMenu, kShowToolsCommand, MF_BYCOMMAND | MF_CHECKED);
+        CheckMenuItem(MainMenu, IDM_SHOW_TOOLS, MF_BYCOMMAND | MF_CHECKED);
 }
 
 void LayOutCategorySheets()
@@ -325,66 +302,66 @@ bool HandleEstimateCommand(HWND window, WPARAM wParam, LPARAM)
     if (!window || !CurrentEstimate || !CurrentEstimate->settings)
         return false;
     const int command = LOWORD(wParam);
-    if (command >= kFirstViewCommand && command <= kLastViewCommand) {
+    if (command >= IDM_VIEW_FULL && command <= IDM_VIEW_TOTALS) {
         SwitchWorksheet(command);
         return true;
     }
     switch (command) {
-    case kStartupCommand:
+    case IDM_STARTUP:
         RunStartupCommand();
         return true;
-    case kOpenDocumentCommand:
+    case IDM_FILE_OPEN_ESTIMATE:
         return OpenEstimateDocument();
-    case kWriteSourceCommand:
+    case IDM_FILE_WRITE_SECTION:
         WriteEstimateSource();
         return true;
-    case kSaveDocumentCommand:
+    case IDM_FILE_SAVE_ESTIMATE:
         SaveEstimateDocument();
         return true;
-    case kSetupOptionsCommand:
+    case IDM_SETUP_OPTIONS:
         RecalculateEstimate();
         return true;
-    case kFontCommand:
+    case IDM_FONT:
         ChooseSheetFont();
         return true;
-    case kHelpContentsCommand:
+    case IDM_HELP_CONTENTS:
         ShowHtmlHelp(FrameWindow, HelpFilePath, kHelpTableOfContents);
         return true;
-    case kHelpIndexCommand:
+    case IDM_HELP_INDEX:
         ShowHtmlHelp(FrameWindow, HelpFilePath, kHelpIndex);
         return true;
-    case kAboutCommand:
+    case IDM_HELP_ABOUT:
         ShowAboutBox();
         return true;
-    case kExitCommand:
+    case IDM_FILE_EXIT:
         RunCloseSequence(window, "Save Changes?");
         return true;
-    case kExportExcelCommand:
-    case kExportCommaCommand:
-    case kExportTabCommand:
-    case kExportHtmlCommand:
+    case IDM_EXPORT_EXCEL:
+    case IDM_EXPORT_COMMA:
+    case IDM_EXPORT_TAB:
+    case IDM_EXPORT_HTML:
         ExportWorksheet(command);
         return true;
-    case kExportItemListCommand:
+    case IDM_EXPORT_ITEM_LIST:
         ExportItemList();
         return true;
-    case kPrintCommand:
-        DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(kPrintSetupDialog), FrameWindow,
+    case IDM_FILE_PRINT:
+        DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(IDD_PRINT_SETUP), FrameWindow,
                         PrintSetupProc, 0);
         return true;
-    case kCostListCommand:
-        DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(kCostListDialog), FrameWindow,
+    case IDM_COST_LIST:
+        DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(IDD_COST_LIST), FrameWindow,
                         CostListProc, 0);
         return true;
-    case kSetColorsCommand:
+    case IDM_SET_COLORS:
         RunColorsDialog();
         return true;
-    case kShowToolsCommand:
+    case IDM_SHOW_TOOLS:
         ShowToolsColumn = !ShowToolsColumn;
         ShowToolColumn();
         UpdateWorksheetMenuChecks();
         return true;
-    case kResetPricesCommand:
+    case IDM_RESET_PRICES:
         ResetPrices();
         return true;
     default:

@@ -1,4 +1,5 @@
 #include "estimator/app/estimate_exports.h"
+#include "estimator/app/estimator_ids.h"
 
 #include <commdlg.h>
 
@@ -26,12 +27,6 @@ void FillEstimatorDialog(HWND owner, const char* description, const char* extens
     const std::string filter = std::string(TranslateText(description)) + "|*." + extension + "|";
     PrepareFileDialog(owner, filter.c_str(), extension);
 }
-
-constexpr int kExcelCommand = 4003;
-constexpr int kCommaCommand = 4004;
-constexpr int kTabCommand = 4005;
-constexpr int kHtmlCommand = 4013;
-constexpr int kItemListGridId = 111;
 
 constexpr int32_t kItemListColumns = 11;
 const char* const kItemListHeader[kItemListColumns] = {
@@ -98,17 +93,17 @@ void ExportWorksheet(int command) {
     const int id = command & 0xFFFF;
     const char* preset;
     switch (id) {
-    case kExcelCommand:
+    case IDM_EXPORT_EXCEL:
         SetUpExcelFilter(FrameWindow);
         preset = "Untitled.XLS";
         ExportTitle[0] = '\0';
         break;
-    case kCommaCommand:
-    case kTabCommand:
+    case IDM_EXPORT_COMMA:
+    case IDM_EXPORT_TAB:
         SetUpTextFilter(FrameWindow);
         preset = "Untitled.TXT";
         break;
-    case kHtmlCommand:
+    case IDM_EXPORT_HTML:
         SetUpHtmlFilter(FrameWindow);
         preset = "Untitled.htm";
         break;
@@ -122,13 +117,13 @@ void ExportWorksheet(int command) {
     SetCursor(LoadCursorA(nullptr, IDC_WAIT));
     int32_t written = 0;
     switch (id) {
-    case kExcelCommand:
+    case IDM_EXPORT_EXCEL:
         written = GridExportExcelOf(CurrentWorksheet, ExportPath, TranslateText("Estimate"), nullptr);
         break;
-    case kCommaCommand:
+    case IDM_EXPORT_COMMA:
         written = SSExportToTextFile(CurrentWorksheet, ExportPath, nullptr, ",", "\r\n", 0, nullptr);
         break;
-    case kTabCommand:
+    case IDM_EXPORT_TAB:
         written = SSExportToTextFile(CurrentWorksheet, ExportPath, nullptr, "\t", "\r\n", 0, nullptr);
         break;
     default:
@@ -149,7 +144,7 @@ void ExportItemList() {
         return;
     }
     SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-    HWND grid = ScheduleList ? MakeGrid(FrameWindow, kItemListGridId) : nullptr;
+    HWND grid = ScheduleList ? MakeGrid(FrameWindow, IDC_ITEM_LIST_GRID) : nullptr;
     if (!grid) {
         SetCursor(LoadCursorA(nullptr, IDC_ARROW));
         return;

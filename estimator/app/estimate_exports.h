@@ -24,7 +24,7 @@ void SetUpTextFilter(HWND owner);
 void SetUpHtmlFilter(HWND owner);
 void SetUpItemListFilter(HWND owner);
 
-// 4003, 4004, 4005 and 4013 export CurrentWorksheet; other commands do nothing.
+// IDM_EXPORT_EXCEL, _COMMA, _TAB and _HTML export CurrentWorksheet; other commands do nothing.
 // EstimateSourcePath is left as it was.
 void ExportWorksheet(int command);
 // 4014: every estimate row as a QuickBooks item list.

@@ -1,4 +1,5 @@
 #include "estimator/app/estimator_startup.h"
+#include "estimator/app/estimator_ids.h"
 
 #include "estimator/app/command_line.h"
 #include "estimator/app/cost_list.h"
@@ -144,7 +145,7 @@ bool RegisterEstimatorClasses(HINSTANCE instance)
     frame.style = CS_HREDRAW | CS_VREDRAW;
     frame.lpfnWndProc = EstimateFrameProc;
     frame.hInstance = instance;
-    frame.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(1));
+    frame.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_ESTIMATOR));
     frame.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     frame.hbrBackground = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
     frame.lpszClassName = kFrameClassName;
@@ -207,7 +208,7 @@ void RunStartupCommand()
         return;
     if (answer == 0) {
         HostCloseRequested = true;
-        SendMessageA(FrameWindow, WM_COMMAND, 4012, 0);
+        SendMessageA(FrameWindow, WM_COMMAND, IDM_FILE_EXIT, 0);
         return;
     }
     SetCursor(LoadCursorA(nullptr, IDC_WAIT));
@@ -255,14 +256,14 @@ int RunEstimator(HINSTANCE instance, HINSTANCE, const char* commandLine, int)
     InitCommonControls();
     ScreenWidth = static_cast<int16_t>(GetSystemMetrics(SM_CXSCREEN));
     ScreenHeight = static_cast<int16_t>(GetSystemMetrics(SM_CYSCREEN));
-    MainMenu = LoadMenuA(ResourceInstance, MAKEINTRESOURCEA(128));
-    MdiAccel = LoadAcceleratorsA(ResourceInstance, MAKEINTRESOURCEA(129));
+    MainMenu = LoadMenuA(ResourceInstance, MAKEINTRESOURCEA(IDR_MAIN_MENU));
+    MdiAccel = LoadAcceleratorsA(ResourceInstance, MAKEINTRESOURCEA(IDR_MDI_ACCEL));
 
     if (!CreateEstimatorFrame())
         return 0;
     ShowWindow(FrameWindow, StartupShowState(ScreenWidth, ScreenHeight));
     UpdateWindow(FrameWindow);
-    SendMessageA(FrameWindow, WM_COMMAND, 4100, 0);
+    SendMessageA(FrameWindow, WM_COMMAND, IDM_STARTUP, 0);
 
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {

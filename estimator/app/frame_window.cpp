@@ -1,4 +1,5 @@
 #include "estimator/app/frame_window.h"
+#include "estimator/app/estimator_ids.h"
 
 #include "estimator/app/cost_list.h"
 #include "estimator/app/document_window.h"
@@ -21,13 +22,17 @@ bool HostCloseRequested = false;
 bool FrameTornDown = false;
 
 const CategoryTab kCategoryTabs[kCategoryTabCount] = {
-    {7, 104, 100, "TAB_ALL", 3000},          {104, 201, 101, "TAB_FOUNDATION", 3001},
-    {201, 298, 102, "TAB_FLOOR", 3002},      {298, 395, 103, "TAB_ELECTRICAL", 3003},
-    {395, 492, 104, "TAB_PLUMBING", 3004},   {492, 589, 105, "TAB_ROOFING", 3005},
-    {589, 686, 106, "TAB_HVAC", 3006},       {686, 783, 107, "TAB_DECK", 3007},
-    {783, 880, 108, "TAB_LANDSCAPE", 3008},  {880, 978, 0, "TAB_TOTALS", 3009},
+    {7, 104, 100, "TAB_ALL", IDM_VIEW_FULL},
+    {104, 201, 101, "TAB_FOUNDATION", IDM_VIEW_FOUNDATION},
+    {201, 298, 102, "TAB_FLOOR", IDM_VIEW_FLOOR},
+    {298, 395, 103, "TAB_ELECTRICAL", IDM_VIEW_ELECTRICAL},
+    {395, 492, 104, "TAB_PLUMBING", IDM_VIEW_PLUMBING},
+    {492, 589, 105, "TAB_ROOFING", IDM_VIEW_ROOFING},
+    {589, 686, 106, "TAB_HVAC", IDM_VIEW_HVAC},
+    {686, 783, 107, "TAB_DECK", IDM_VIEW_DECK},
+    {783, 880, 108, "TAB_LANDSCAPE", IDM_VIEW_LANDSCAPE},
+    {880, 978, 0, "TAB_TOTALS", IDM_VIEW_TOTALS},
 };
-
 namespace {
 
 constexpr COLORREF kDocumentBackground = RGB(76, 100, 123);

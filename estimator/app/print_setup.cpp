@@ -1,4 +1,5 @@
 #include "estimator/app/print_setup.h"
+#include "estimator/app/estimator_ids.h"
 
 #include <cstdio>
 
@@ -15,33 +16,22 @@ PRINTDLGA PrinterSetup = {};
 
 namespace {
 
-constexpr int kPrintSetupDialog = 2006;
-constexpr int kPrintPreviewDialog = 2004;
-constexpr int kFirstOptionBox = 100;
-constexpr int kLastOptionBox = 106;
-constexpr int kPortraitButton = 200;
-constexpr int kLandscapeButton = 201;
-constexpr int kPrinterSetupButton = 5;
-constexpr int kPrintButton = 3;
-constexpr int kBackButton = 4;
-constexpr int kPreviewWindowId = 110;
-
 bool HasEstimate()
 {
     return CurrentEstimate && CurrentEstimate->settings;
 }
 
-// The switch of check box 100 + n, in the order of the boxes' ids.
+// The switch of an option box.
 int32_t* OptionSwitch(int id)
 {
     switch (id) {
-    case 100: return &PrintOptions.rowHeaders;
-    case 101: return &PrintOptions.columnHeaders;
-    case 102: return &PrintOptions.shadows;
-    case 103: return &PrintOptions.dataCellsOnly;
-    case 104: return &PrintOptions.color;
-    case 105: return &PrintOptions.border;
-    case 106: return &PrintOptions.grid;
+    case IDC_PRINT_ROW_HEADERS: return &PrintOptions.rowHeaders;
+    case IDC_PRINT_COLUMN_HEADERS: return &PrintOptions.columnHeaders;
+    case IDC_PRINT_SHADOWS: return &PrintOptions.shadows;
+    case IDC_PRINT_DATA_CELLS_ONLY: return &PrintOptions.dataCellsOnly;
+    case IDC_PRINT_COLOR: return &PrintOptions.color;
+    case IDC_PRINT_BORDER: return &PrintOptions.border;
+    case IDC_PRINT_GRID: return &PrintOptions.grid;
     default: return nullptr;
     }
 }
@@ -73,12 +63,12 @@ void SwitchDialog(HWND dialog, INT_PTR answer, int other, DLGPROC procedure)
 void InitPrintSetup(HWND dialog)
 {
     CentreDialogOnScreen(dialog, false);
-    for (int id = kFirstOptionBox; id <= kLastOptionBox; ++id)
+    for (int id = IDC_PRINT_ROW_HEADERS; id <= IDC_PRINT_GRID; ++id)
         CheckDlgButton(dialog, id, *OptionSwitch(id) ? BST_CHECKED : BST_UNCHECKED);
     if (PrintOptions.orientation == 0)
         PrintOptions.orientation = 1;
-    CheckRadioButton(dialog, kPortraitButton, kLandscapeButton,
-                     PrintOptions.orientation == 1 ? kPortraitButton : kLandscapeButton);
+    CheckRadioButton(dialog, IDC_PRINT_PORTRAIT, IDC_PRINT_LANDSCAPE,
+                     PrintOptions.orientation == 1 ? IDC_PRINT_PORTRAIT : IDC_PRINT_LANDSCAPE);
 }
 
 // True when the focus went to the preview.
@@ -86,7 +76,7 @@ bool InitPrintPreview(HWND dialog)
 {
     CentreDialogOnScreen(dialog, false);
     HWND preview = CreateWindowExA(0, kGridPreviewClassName, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP,
-                                   0, 0, 0, 0, dialog, reinterpret_cast<HMENU>(kPreviewWindowId),
+                                   0, 0, 0, 0, dialog, reinterpret_cast<HMENU>(IDC_PRINT_PREVIEW_PICTURE),
                                    ProgramInstance, nullptr);
     SSSetPrintOptions(CurrentWorksheet, &PrintOptions, 0, 0);
     if (!preview)
@@ -136,28 +126,28 @@ INT_PTR CALLBACK PrintSetupProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     if (message != WM_COMMAND)
         return FALSE;
     const int id = LOWORD(wParam);
-    if (id >= kFirstOptionBox && id <= kLastOptionBox) {
+    if (id >= IDC_PRINT_ROW_HEADERS && id <= IDC_PRINT_GRID) {
         // The stored switch flips; the box follows the click by itself.
         int32_t* value = OptionSwitch(id);
         *value = *value == 0 ? 1 : 0;
         return TRUE;
     }
     switch (id) {
-    case kPortraitButton:
-    case kLandscapeButton:
+    case IDC_PRINT_PORTRAIT:
+    case IDC_PRINT_LANDSCAPE:
         if (IsDlgButtonChecked(dialog, id) == BST_CHECKED)
-            PrintOptions.orientation = id == kPortraitButton ? 1 : 2;
+            PrintOptions.orientation = id == IDC_PRINT_PORTRAIT ? 1 : 2;
         return TRUE;
-    case kPrinterSetupButton:
+    case IDC_PRINTER_SETUP:
         RunPrinterSetup(dialog);
         return TRUE;
-    case kPrintButton:
+    case IDC_PRINT_NOW:
         SSSetPrintOptions(CurrentWorksheet, &PrintOptions, 0, 0);
         PrintCurrentWorksheet();
         EndDialog(dialog, 1);
         return TRUE;
     case IDOK:
-        SwitchDialog(dialog, 1, kPrintPreviewDialog, PrintPreviewProc);
+        SwitchDialog(dialog, 1, IDD_PRINT_PREVIEW, PrintPreviewProc);
         return TRUE;
     case IDCANCEL:
         EndDialog(dialog, 0);
@@ -180,8 +170,8 @@ INT_PTR CALLBACK PrintPreviewProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         PrintCurrentWorksheet();
         EndDialog(dialog, 1);
         return TRUE;
-    case kBackButton:
-        SwitchDialog(dialog, 0, kPrintSetupDialog, PrintSetupProc);
+    case IDC_PRINT_BACK:
+        SwitchDialog(dialog, 0, IDD_PRINT_SETUP, PrintSetupProc);
         return TRUE;
     case IDCANCEL:
         EndDialog(dialog, 0);

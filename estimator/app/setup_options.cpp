@@ -1,4 +1,5 @@
 #include "estimator/app/setup_options.h"
+#include "estimator/app/estimator_ids.h"
 
 #include <cmath>
 #include <cstdio>
@@ -19,10 +20,6 @@ bool StartupOptionsDialog = false;
 
 namespace {
 
-constexpr int kSquaresOn = 50;
-constexpr int kSquaresOff = 51;
-constexpr int kSquareArea = 52;
-constexpr int kSquareAreaUnit = 53;
 constexpr float kDefaultBoardLength = 96.0f;
 
 // Each exclusion pair: the first button includes (0), the second excludes (1).
@@ -55,7 +52,7 @@ ShownText ShownTexts[1 + sizeof kLengthFields / sizeof kLengthFields[0]];
 
 void NoteShownTexts(HWND dialog)
 {
-    ShownTexts[0].item = kSquareArea;
+    ShownTexts[0].item = IDC_SQUARE_AREA;
     for (size_t i = 0; i < sizeof kLengthFields / sizeof kLengthFields[0]; ++i)
         ShownTexts[i + 1].item = kLengthFields[i].item;
     for (ShownText& shown : ShownTexts)
@@ -90,9 +87,9 @@ float StoredSquareArea(float shown, const EstimateSettings* settings)
 
 void ShowSquares(HWND dialog, bool on)
 {
-    CheckDialogRadioButton(dialog, on ? kSquaresOn : kSquaresOff, kSquaresOn, kSquaresOff);
-    SetDialogItemDisabled(dialog, kSquareArea, !on);
-    SetDialogItemDisabled(dialog, kSquareAreaUnit, !on);
+    CheckDialogRadioButton(dialog, on ? IDC_SQUARES_ON : IDC_SQUARES_OFF, IDC_SQUARES_ON, IDC_SQUARES_OFF);
+    SetDialogItemDisabled(dialog, IDC_SQUARE_AREA, !on);
+    SetDialogItemDisabled(dialog, IDC_SQUARE_AREA_UNIT, !on);
 }
 
 void OnInitDialog(HWND dialog, const EstimateSettings* settings)
@@ -102,9 +99,9 @@ void OnInitDialog(HWND dialog, const EstimateSettings* settings)
     for (const ExclusionPair& pair : kExclusionPairs)
         CheckDialogRadioButton(dialog, static_cast<uint16_t>(pair.first + (*pair.option ? 1 : 0)),
                                static_cast<uint16_t>(pair.first), static_cast<uint16_t>(pair.first + 1));
-    SetDlgItemTextA(dialog, kSquareAreaUnit,
+    SetDlgItemTextA(dialog, IDC_SQUARE_AREA_UNIT,
                     TranslateText(Metric(settings) ? "sq.m. per Square" : "sq.ft. per Square"));
-    SetDialogItemDecimal(dialog, kSquareArea, ShownSquareArea(settings), settings, true);
+    SetDialogItemDecimal(dialog, IDC_SQUARE_AREA, ShownSquareArea(settings), settings, true);
     ShowSquares(dialog, CalculateRoofingSquares != 0);
     for (const LengthField& field : kLengthFields)
         SetDialogItemLength(dialog, static_cast<uint16_t>(field.item), BoardPurchasingLengths[field.kind], nullptr,
@@ -116,13 +113,13 @@ void OnInitDialog(HWND dialog, const EstimateSettings* settings)
 // refused; nothing is stored then.
 bool StoreOptions(HWND dialog, const EstimateSettings* settings)
 {
-    const bool squares = IsDlgButtonChecked(dialog, kSquaresOn) == BST_CHECKED;
+    const bool squares = IsDlgButtonChecked(dialog, IDC_SQUARES_ON) == BST_CHECKED;
     float area = AreaPerRoofingSquare;
     if (squares) {
-        if (!Unchanged(dialog, kSquareArea))
-            area = StoredSquareArea(GetDialogItemFloat(dialog, kSquareArea), settings);
+        if (!Unchanged(dialog, IDC_SQUARE_AREA))
+            area = StoredSquareArea(GetDialogItemFloat(dialog, IDC_SQUARE_AREA), settings);
         if (!(area > 0.0f) || !std::isfinite(area)) {
-            SetDialogItemDecimal(dialog, kSquareArea, ShownSquareArea(settings), settings, true);
+            SetDialogItemDecimal(dialog, IDC_SQUARE_AREA, ShownSquareArea(settings), settings, true);
             return false;
         }
     }
@@ -150,9 +147,9 @@ void OnCommand(HWND dialog, int item, const EstimateSettings* settings)
     case IDCANCEL:
         EndDialog(dialog, 0);
         return;
-    case kSquaresOn:
-    case kSquaresOff:
-        ShowSquares(dialog, item == kSquaresOn);
+    case IDC_SQUARES_ON:
+    case IDC_SQUARES_OFF:
+        ShowSquares(dialog, item == IDC_SQUARES_ON);
         return;
     default:
         for (const ExclusionPair& pair : kExclusionPairs) {

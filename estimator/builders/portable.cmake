@@ -23,6 +23,7 @@ portable_files(
   retaining_walls.cpp
   roof_panels.cpp
   roof_sections.cpp
+  run_tables.cpp
   staircase_flights.cpp
   staircase_railings.cpp
   staircases.cpp

@@ -9,8 +9,6 @@
 #include <cmath>
 #include <string>
 
-int32_t PropertyLineCounter = 0;
-
 namespace {
 
 constexpr int16_t kLotSchedule = 20800;

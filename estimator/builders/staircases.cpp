@@ -17,8 +17,6 @@
 #include <unordered_map>
 #include <vector>
 
-int32_t StaircaseNumbers[4] = {0, 0, 0, 0};
-
 namespace {
 
 constexpr uint32_t kStraightStaircase = 800;

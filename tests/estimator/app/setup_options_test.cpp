@@ -16,7 +16,7 @@
 #include "framework/app_globals.h"
 #include "framework/measure_format.h"
 #include "framework/program_handles.h"
-#include "resource.h"
+#include "estimator/app/estimator_ids.h"
 #include "support/estimator_exchange.h"
 #include "support/house_design.h"
 #include "support/screenshot.h"

@@ -1,5 +1,6 @@
 # The tests of the portable estimate assembly: natively and under Wine.
 portable_test_files(
+  ../estimate_builders_environment.cpp
   auto_floors_test.cpp
   board_rows_test.cpp
   deck_estimate_test.cpp

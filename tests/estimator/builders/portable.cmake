@@ -1,5 +1,6 @@
 # The tests of the portable estimate builders: natively and under Wine.
 portable_test_files(
+  ../estimate_builders_environment.cpp
   cabinets_test.cpp
   curve_flattening_test.cpp
   fences_test.cpp

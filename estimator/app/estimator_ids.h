@@ -1,5 +1,6 @@
-// Resource ids of the estimator: icon, bitmaps, menu, accelerators, dialogs
-// and commands, as named in the resource script.
+// Resource ids of the estimator: icon, bitmaps, menu, accelerators, dialogs,
+// their controls and commands. The resource script and the code both include
+// this header; the values are the ones the host and stored files know.
 #pragma once
 
 #define IDI_ESTIMATOR 1
@@ -67,8 +68,9 @@
 #define IDC_COLOR_RESET_FIRST 20
 #define IDC_COLOR_RESET_ALL 500
 
-// Cost List dialog; its grid (control 110) is made by the dialog itself.
+// Cost List dialog; its grid is made by the dialog itself.
 #define IDD_COST_LIST 2001
+#define IDC_COST_GRID 110
 #define IDC_COST_SAVE_MASTER 30
 #define IDC_COST_OPEN_MASTER 31
 #define IDC_COST_FILTER 40
@@ -76,3 +78,20 @@
 // Print dialogs: option boxes 100 to 106, orientation 200 and 201.
 #define IDD_PRINT_PREVIEW 2004
 #define IDD_PRINT_SETUP 2006
+#define IDC_PRINT_ROW_HEADERS 100
+#define IDC_PRINT_COLUMN_HEADERS 101
+#define IDC_PRINT_SHADOWS 102
+#define IDC_PRINT_DATA_CELLS_ONLY 103
+#define IDC_PRINT_COLOR 104
+#define IDC_PRINT_BORDER 105
+#define IDC_PRINT_GRID 106
+#define IDC_PRINT_PORTRAIT 200
+#define IDC_PRINT_LANDSCAPE 201
+#define IDC_PRINTER_SETUP 5
+#define IDC_PRINT_NOW 3
+#define IDC_PRINT_BACK 4
+// The preview's picture, a window the dialog makes.
+#define IDC_PRINT_PREVIEW_PICTURE 110
+
+// The QuickBooks item list's grid, made under the frame for the export.
+#define IDC_ITEM_LIST_GRID 111
