@@ -3,7 +3,7 @@
 
 #include "estimator/app/dialog_placement.h"
 
-#include "estimator/app/grid/grid_control.h"
+#include "estimator/grid/grid_control.h"
 #include "estimator/app/sheet_colors.h"
 #include "estimator/app/worksheet_grids.h"
 #include "framework/app_globals.h"

@@ -4,7 +4,7 @@
 #include "estimator/app/cost_list_rows.h"
 #include "estimator/app/dialog_placement.h"
 #include "estimator/app/estimate_exports.h"
-#include "estimator/app/grid/grid_control.h"
+#include "estimator/grid/grid_control.h"
 #include "estimator/app/worksheet_grids.h"
 #include "estimator/assembly/schedules.h"
 #include "framework/app_globals.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "estimator/app/grid/grid_control.h"
+#include "estimator/grid/grid_control.h"
 
 extern HWND PreparingDataWindow;
 extern HWND EstimateProgressBar;

@@ -10,7 +10,7 @@
 #include "estimator/app/estimator_startup.h"
 #include "estimator/app/exchange_section.h"
 #include "estimator/app/frame_window.h"
-#include "estimator/app/grid/grid_control.h"
+#include "estimator/grid/grid_control.h"
 #include "estimator/app/print_setup.h"
 #include "estimator/app/setup_options.h"
 #include "estimator/app/tool_pictures.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "estimator/app/grid/grid_control.h"
+#include "estimator/grid/grid_control.h"
 #include "estimator/app/sheet_layouts.h"
 #include "estimator/app/worksheet_grids.h"
 #include "estimator/assembly/schedules.h"

@@ -11,7 +11,7 @@
 #include "estimator/app/exchange_reader.h"
 #include "estimator/app/exchange_section.h"
 #include "estimator/app/frame_window.h"
-#include "estimator/app/grid/grid_control.h"
+#include "estimator/grid/grid_control.h"
 #include "estimator/app/setup_options.h"
 #include "estimator/app/worksheet_grids.h"
 #include "framework/app_globals.h"

@@ -6,7 +6,7 @@
 
 #include "estimator/app/cost_list.h"
 #include "estimator/app/estimator_startup.h"
-#include "estimator/app/grid/grid_control.h"
+#include "estimator/grid/grid_control.h"
 #include "estimator/app/sheet_colors.h"
 #include "estimator/app/worksheet_grids.h"
 

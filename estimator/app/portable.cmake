@@ -21,4 +21,3 @@ portable_files(
   texture_registry.cpp
 )
 
-include("${CMAKE_CURRENT_LIST_DIR}/grid/portable.cmake")

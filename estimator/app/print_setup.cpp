@@ -5,7 +5,7 @@
 
 #include "estimator/app/dialog_placement.h"
 #include "estimator/app/estimate_document.h"
-#include "estimator/app/grid/grid_control.h"
+#include "estimator/grid/grid_control.h"
 #include "estimator/app/worksheet_grids.h"
 #include "framework/app_globals.h"
 #include "framework/language.h"

@@ -1,6 +1,6 @@
 #include "estimator/app/tool_pictures.h"
 
-#include "estimator/app/grid/grid_control.h"
+#include "estimator/grid/grid_control.h"
 #include "estimator/app/sheet_layouts.h"
 #include "estimator/app/worksheet_grids.h"
 #include "estimator/assembly/schedules.h"

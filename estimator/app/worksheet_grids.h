@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "estimator/app/grid/grid_print_layout.h"
+#include "estimator/grid/grid_print_layout.h"
 #include "estimator/app/sheet_layouts.h"
 
 constexpr int kCategoryGridCount = 9;  // overview (100) and categories 101 to 108

@@ -17,7 +17,7 @@
 #include "estimator/assembly/material_path.h"
 #include "estimator/assembly/schedules.h"
 #include "estimator/assembly/setup_values.h"
-#include "estimator/builders/polygon_area.h"
+#include "estimator/assembly/polygon_area.h"
 #include "framework/language.h"
 
 // Numbers the deck steps rows; reset by every run.

@@ -9,7 +9,7 @@
 #include "estimator/assembly/drawing_units.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/member_layout.h"
-#include "estimator/builders/curve_flattening.h"
+#include "estimator/assembly/curve_flattening.h"
 #include "model/plane_geometry.h"
 
 namespace {

@@ -4,14 +4,15 @@
 portable_files(
   attached_point_lists.cpp
   auto_floor_joists.cpp
-  custom_shapes.cpp
-  element_outline.cpp
   auto_floors.cpp
   board_rows.cpp
+  curve_flattening.cpp
+  custom_shapes.cpp
   deck_estimate.cpp
   deck_framing.cpp
   drawing_units.cpp
   element_geometry.cpp
+  element_outline.cpp
   estimate_run.cpp
   estimate_text.cpp
   floor_framing.cpp
@@ -20,13 +21,15 @@ portable_files(
   floor_plan_lookups.cpp
   framing_members.cpp
   material_path.cpp
+  material_slots.cpp
   member_layout.cpp
   piers.cpp
-  row_format.cpp
+  polygon_area.cpp
   roof_boards.cpp
   roof_framing.cpp
   roof_panel_framing.cpp
   roof_styles.cpp
+  row_format.cpp
   schedules.cpp
   setup_values.cpp
   support_members.cpp

@@ -5,7 +5,7 @@
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/material_path.h"
 #include "estimator/assembly/schedules.h"
-#include "estimator/builders/material_slots.h"
+#include "estimator/assembly/material_slots.h"
 #include "framework/language.h"
 #include "model/plane_geometry.h"
 

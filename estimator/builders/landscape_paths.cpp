@@ -4,8 +4,8 @@
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/material_path.h"
 #include "estimator/assembly/schedules.h"
-#include "estimator/builders/material_slots.h"
-#include "estimator/builders/polygon_area.h"
+#include "estimator/assembly/material_slots.h"
+#include "estimator/assembly/polygon_area.h"
 #include "framework/language.h"
 
 #include <cmath>

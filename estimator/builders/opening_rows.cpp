@@ -1,6 +1,6 @@
 #include "estimator/builders/opening_rows.h"
 
-#include "estimator/builders/material_slots.h"
+#include "estimator/assembly/material_slots.h"
 #include "estimator/builders/material_text.h"
 
 #include <cstring>

@@ -4,8 +4,8 @@
 #include "estimator/assembly/material_path.h"
 #include "estimator/assembly/schedules.h"
 #include "estimator/builders/library_rows.h"
-#include "estimator/builders/material_slots.h"
-#include "estimator/builders/polygon_area.h"
+#include "estimator/assembly/material_slots.h"
+#include "estimator/assembly/polygon_area.h"
 #include "estimator/builders/pool_volume.h"
 #include "framework/language.h"
 

@@ -3,7 +3,7 @@
 #include "estimator/assembly/drawing_units.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/schedules.h"
-#include "estimator/builders/polygon_area.h"
+#include "estimator/assembly/polygon_area.h"
 #include "framework/language.h"
 
 #include <cmath>

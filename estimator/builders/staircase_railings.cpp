@@ -4,7 +4,7 @@
 #include "estimator/app/exchange_reader.h"
 #include "estimator/assembly/drawing_units.h"
 #include "estimator/assembly/material_path.h"
-#include "estimator/builders/material_slots.h"
+#include "estimator/assembly/material_slots.h"
 #include "estimator/builders/staircase_walk.h"
 #include "framework/language.h"
 #include "framework/units_zoom.h"

@@ -6,7 +6,7 @@
 #include "estimator/assembly/schedules.h"
 #include "estimator/assembly/setup_values.h"
 #include "estimator/assembly/wall_records.h"
-#include "estimator/builders/material_slots.h"
+#include "estimator/assembly/material_slots.h"
 #include "estimator/builders/material_text.h"
 #include "estimator/builders/wall_finishes.h"
 #include "estimator/builders/wall_sections.h"

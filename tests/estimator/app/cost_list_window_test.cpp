@@ -10,7 +10,7 @@
 #include "estimator/app/estimate_commands.h"
 #include "estimator/app/estimator_startup.h"
 #include "estimator/app/exchange_section.h"
-#include "estimator/app/grid/grid_control.h"
+#include "estimator/grid/grid_control.h"
 #include "estimator/app/sheet_colors.h"
 #include "estimator/app/worksheet_grids.h"
 #include "estimator/assembly/estimate_text.h"

@@ -13,7 +13,7 @@
 #include "estimator/app/exchange_reader.h"
 #include "estimator/app/exchange_section.h"
 #include "estimator/app/frame_window.h"
-#include "estimator/app/grid/grid_control.h"
+#include "estimator/grid/grid_control.h"
 #include "estimator/app/sheet_colors.h"
 #include "estimator/app/worksheet_grids.h"
 #include "estimator/assembly/estimate_run.h"

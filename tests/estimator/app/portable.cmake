@@ -15,4 +15,3 @@ portable_test_files(
   texture_registry_test.cpp
 )
 
-include("${CMAKE_CURRENT_LIST_DIR}/grid/portable.cmake")

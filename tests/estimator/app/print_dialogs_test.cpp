@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "estimator/app/grid/grid_control.h"
+#include "estimator/grid/grid_control.h"
 #include "estimator/app/print_setup.h"
 #include "framework/message_box.h"
 #include "support/desktop_input.h"

@@ -5,7 +5,7 @@
 #include "estimator_window_fixture.h"
 
 #include "estimator/app/colors_dialog.h"
-#include "estimator/app/grid/grid_control.h"
+#include "estimator/grid/grid_control.h"
 #include "estimator/app/sheet_colors.h"
 #include "estimator/assembly/estimate_text.h"
 #include "support/desktop_input.h"
