@@ -2,7 +2,7 @@
 
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/exchange_reader.h"
-#include "estimator/assembly/setup_values.h"
+#include "estimator/app/setup_values.h"
 #include "framework/language.h"
 #include "framework/message_box.h"
 #include "model/bounded_read.h"

@@ -2,6 +2,7 @@
 # estimator's records, settings, units, texture registry and the exchange
 # reader. The windows, dialogs and the folder test are Windows work.
 portable_files(
+  attached_point_lists.cpp
   catalogues.cpp
   command_line.cpp
   cost_list_rows.cpp
@@ -15,6 +16,7 @@ portable_files(
   exchange_host_blocks.cpp
   exchange_reader.cpp
   exchange_section.cpp
+  setup_values.cpp
   sheet_colors.cpp
   sheet_layouts.cpp
   sheet_rows.cpp

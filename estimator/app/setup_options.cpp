@@ -9,7 +9,7 @@
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
 #include "estimator/app/estimator_units.h"
-#include "estimator/assembly/setup_values.h"
+#include "estimator/app/setup_values.h"
 #include "framework/app_globals.h"
 #include "framework/dialog_fields.h"
 #include "framework/language.h"

@@ -10,7 +10,7 @@
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/member_layout.h"
 #include "estimator/assembly/schedules.h"
-#include "estimator/assembly/setup_values.h"
+#include "estimator/app/setup_values.h"
 #include "framework/language.h"
 #include "framework/measure_format.h"
 

@@ -16,7 +16,7 @@
 #include "estimator/assembly/floor_materials.h"
 #include "estimator/assembly/material_path.h"
 #include "estimator/assembly/schedules.h"
-#include "estimator/assembly/setup_values.h"
+#include "estimator/app/setup_values.h"
 #include "estimator/assembly/polygon_area.h"
 #include "framework/language.h"
 

@@ -16,7 +16,7 @@
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/material_path.h"
 #include "estimator/assembly/schedules.h"
-#include "estimator/assembly/setup_values.h"
+#include "estimator/app/setup_values.h"
 #include "estimator/assembly/curve_flattening.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"

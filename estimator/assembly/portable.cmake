@@ -2,7 +2,6 @@
 # schedules, the estimate run and its builders, the floor plan graph, texts
 # and material paths. The progress bar and the profile read are Windows work.
 portable_files(
-  attached_point_lists.cpp
   auto_floor_joists.cpp
   auto_floors.cpp
   board_rows.cpp
@@ -31,7 +30,6 @@ portable_files(
   roof_styles.cpp
   row_format.cpp
   schedules.cpp
-  setup_values.cpp
   support_members.cpp
   wall_framing.cpp
   wall_profile.cpp

@@ -4,7 +4,7 @@
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/row_format.h"
 #include "estimator/assembly/schedules.h"
-#include "estimator/assembly/setup_values.h"
+#include "estimator/app/setup_values.h"
 #include "estimator/assembly/wall_records.h"
 #include "estimator/builders/material_text.h"
 #include "estimator/builders/wall_sections.h"

@@ -8,7 +8,7 @@
 #include "estimator/assembly/material_path.h"
 #include "estimator/assembly/roof_framing.h"
 #include "estimator/assembly/schedules.h"
-#include "estimator/assembly/setup_values.h"
+#include "estimator/app/setup_values.h"
 #include "estimator/builders/roof_covering.h"
 #include "framework/language.h"
 

@@ -13,7 +13,7 @@
 #include "estimator/assembly/material_path.h"
 #include "estimator/assembly/roof_framing.h"
 #include "estimator/assembly/schedules.h"
-#include "estimator/assembly/setup_values.h"
+#include "estimator/app/setup_values.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
 #include "estimator/builders/roof_covering.h"

@@ -4,7 +4,7 @@
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/floor_plan.h"
 #include "estimator/assembly/schedules.h"
-#include "estimator/assembly/setup_values.h"
+#include "estimator/app/setup_values.h"
 #include "estimator/assembly/wall_records.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/builders/material_text.h"

@@ -19,7 +19,7 @@
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/schedules.h"
-#include "estimator/assembly/setup_values.h"
+#include "estimator/app/setup_values.h"
 #include "framework/app_globals.h"
 #include "framework/html_help.h"
 #include "framework/measure_format.h"

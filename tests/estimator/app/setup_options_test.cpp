@@ -12,7 +12,7 @@
 #include "estimator/app/setup_options.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/schedules.h"
-#include "estimator/assembly/setup_values.h"
+#include "estimator/app/setup_values.h"
 #include "framework/app_globals.h"
 #include "framework/measure_format.h"
 #include "framework/program_handles.h"

@@ -21,7 +21,7 @@
 
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/schedules.h"
-#include "estimator/assembly/setup_values.h"
+#include "estimator/app/setup_values.h"
 
 struct RowSeen {
     int16_t schedule;

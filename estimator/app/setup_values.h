@@ -1,4 +1,4 @@
-// The setup options the builders read: bytes, non-zero for yes, set by the
+// The setup options the estimate reads: bytes, non-zero for yes, set by the
 // setup dialog and by the estimator's section of the exchange file.
 #pragma once
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "estimator/assembly/setup_values.h"
+#include "estimator/app/setup_values.h"
 
 uint8_t ExcludeOpeningsFromDryWall = 0;
 uint8_t ExcludeOpeningsFromWallMaterial = 0;
