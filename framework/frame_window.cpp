@@ -531,6 +531,44 @@ void SetFrameTitle(const char* path)
     SetWindowTextA(FrameWindow, title.c_str());
 }
 
+bool CreateStartFrame()
+{
+    // The frame lays itself out several times before it is first shown
+    // whole: the bar is built once, after the last.
+    HoldSwatchBarRebuilds();
+    FrameWindow = CreateWindowExA(0, "FrameClass", TranslateText("Quarl! Scenograf Editor"),
+                                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_MAXIMIZE, 105, 75,
+                                  ScreenWidth - 210, ScreenHeight - 150, nullptr, MainMenu, ProgramInstance,
+                                  nullptr);
+    return FrameWindow != nullptr;
+}
+
+void ShowStartFrame()
+{
+    ShowWindow(FrameWindow, ScreenWidth < 1024 || ScreenHeight < 768 ? SW_MAXIMIZE : SW_SHOWNORMAL);
+    ShowWindow(FrameWindow, SW_SHOW);
+    // The frame's last layout is done: the bar is built now, before the
+    // first paint.
+    ReleaseSwatchBarRebuilds();
+    UpdateWindow(FrameWindow);
+}
+
+void ShowStartSwatchBar()
+{
+    HDC dc = GetDC(FrameWindow);
+    if (dc) {
+        DrawListHeader(dc);
+        ReleaseDC(FrameWindow, dc);
+    }
+    if (SwatchBarWindow) {
+        ShowWindow(SwatchBarWindow, SW_SHOWNA);
+        SetWindowPos(SwatchBarWindow, HWND_TOP, 0, 0, 0, 0, kKeepPlace);
+    }
+    if (OptionListWindow)
+        ShowWindow(OptionListWindow, SW_HIDE);
+    UpdateWindow(FrameWindow);
+}
+
 void SetPictureFile(const char* path)
 {
     DocumentRecord* document = CurrentDocument;

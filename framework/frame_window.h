@@ -38,4 +38,10 @@ HWND CreateToolPalette(const ToolPaletteRecord* record, int16_t x, int16_t y, in
 HWND CreateFloatingToolPalette(const ToolPaletteRecord* record, int16_t x, int16_t y, int16_t width,
                                int16_t height, int16_t id, HWND parent);
 void SetFrameTitle(const char* path);
+// Start-up, in this order around the first document's open: the frame and
+// its children (false when no frame came); the frame shown and painted; the
+// swatch bar shown over the option strip.
+bool CreateStartFrame();
+void ShowStartFrame();
+void ShowStartSwatchBar();
 void SetPictureFile(const char* path);

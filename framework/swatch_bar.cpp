@@ -46,6 +46,18 @@ namespace {
 
 constexpr size_t kPathSize = 512;
 
+bool RebuildsHeld = false;
+bool RebuildOwed = false;
+
+// While rebuilds are held, a rebuild of the bar is only noted.
+bool DeferRebuild()
+{
+    if (!RebuildsHeld || !SwatchBarWindow)
+        return false;
+    RebuildOwed = true;
+    return true;
+}
+
 char* CopyText(const char* text)
 {
     if (!text || !text[0])
@@ -484,10 +496,27 @@ LRESULT CALLBACK SymEntryWindowProc(HWND window, UINT message, WPARAM wParam, LP
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
+void HoldSwatchBarRebuilds()
+{
+    RebuildsHeld = true;
+}
+
+void ReleaseSwatchBarRebuilds()
+{
+    RebuildsHeld = false;
+    if (!RebuildOwed)
+        return;
+    RebuildOwed = false;
+    if (SwatchListMode == kCustomMaterials)
+        RebuildCustomSwatchList();
+    else
+        RebuildSwatchBar();
+}
+
 void RebuildSwatchBar()
 {
     HWND bar = SwatchBarWindow;
-    if (!bar)
+    if (!bar || DeferRebuild())
         return;
     const bool visible = EmptyBar(bar);
     int32_t first = 0;
@@ -524,7 +553,7 @@ void RebuildSwatchBar()
 
 void RebuildCustomSwatchList()
 {
-    if (!ProgramFolder || !SwatchBarWindow)
+    if (!ProgramFolder || !SwatchBarWindow || DeferRebuild())
         return;
     HWND bar = SwatchBarWindow;
     char folder[kPathSize];

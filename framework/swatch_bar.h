@@ -77,6 +77,11 @@ void ShowSwatchBarInPlaceOfStrip();
 // again while a mouse button is held; the position reached.
 int32_t RepeatScrollColumn(HWND column, int direction, int32_t position);
 void RepeatScrollSwatchBar(int direction);
+// While held, a rebuild of either kind is only noted; the release makes the
+// one rebuild owed, for the list shown then. Start-up holds them until the
+// frame's last layout.
+void HoldSwatchBarRebuilds();
+void ReleaseSwatchBarRebuilds();
 // Mode 9: one tile per description file of the host's Custom texture folder.
 void RebuildCustomSwatchList();
 HWND CreateSwatchEntry(HWND bar, int32_t value, int32_t y, int32_t entryNumber, int16_t kind);

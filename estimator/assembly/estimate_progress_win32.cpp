@@ -12,15 +12,18 @@ namespace {
 
 // A bar repaints itself at once whenever its position changes, which costs
 // far more than a step of the run: it is only moved when the run has gone a
-// hundredth further (or a pixel, on a bar narrower than a hundred), and at
-// the run's last step, so it ends where every step would have put it.
+// hundredth further (or a pixel, on a bar narrower than a hundred) and a
+// screen frame has passed since its last move, and at the run's last step,
+// so it ends where every step would have put it.
 constexpr int32_t kShownPositions = 100;
+constexpr ULONGLONG kFrameMs = 20;
 
 struct ProgressSteps {
     uint32_t upper = 0;
     uint32_t steps = 0;
     int32_t positions = 1;
     int64_t shown = 0;
+    ULONGLONG movedAt = 0;
 } Progress;
 
 int64_t ShownPosition(uint32_t steps)
@@ -45,7 +48,7 @@ void SetEstimateProgressRange(uint16_t upper)
     RECT client = {};
     GetClientRect(EstimateProgressBar, &client);
     const int32_t width = std::max<int32_t>(1, client.right - client.left);
-    Progress = ProgressSteps{upper, 0, std::min(width, kShownPositions), 0};
+    Progress = ProgressSteps{upper, 0, std::min(width, kShownPositions), 0, GetTickCount64()};
 }
 
 void StepEstimateProgress()
@@ -59,8 +62,9 @@ void StepEstimateProgress()
     }
     ++Progress.steps;
     const int64_t shown = ShownPosition(Progress.steps);
-    if (shown == Progress.shown && !EstimateIdle)
+    if (!EstimateIdle && (shown == Progress.shown || GetTickCount64() - Progress.movedAt < kFrameMs))
         return;
     Progress.shown = shown;
+    Progress.movedAt = GetTickCount64();
     SendMessageA(EstimateProgressBar, PBM_SETPOS, Progress.steps, 0);
 }

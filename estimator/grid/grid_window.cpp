@@ -29,6 +29,7 @@ constexpr UINT kScrollBarDelay = 50;
 // Draws the window's scroll bars, not its cells.
 void RedrawScrollBars(GridWindowState* s) {
     s->scrollBarsBehind = false;
+    s->scrollBarsStale = false;
     RECT client{};
     GetClientRect(s->window, &client);
     HRGN bars = CreateRectRgn(client.left, client.bottom, client.right + GetSystemMetrics(SM_CXVSCROLL),
@@ -504,6 +505,7 @@ void Paint(GridWindowState* s) {
     SelectObject(dc, GetStockObject(SYSTEM_FONT));
     GridDeleteScaledFonts(boldFonts);
     ReleaseDC(s->window, dc);
+    if (s->scrollBarsStale) RedrawScrollBars(s);
 }
 
 void OnKeyDown(HWND window, GridWindowState* s, WPARAM key) {
@@ -924,11 +926,14 @@ void GridUpdateScrollBars(GridWindowState* s) {
         info.nPage = static_cast<UINT>(wanted[i][1]);
         info.nPos = wanted[i][2];
         // Drawing a scroll bar costs the window system several repaints of
-        // the cells: a new position alone is drawn once scrolling pauses
-        // (or at most every kScrollBarDelay while it goes on).
+        // the cells: a new range or page (rows laid out) is drawn once, with
+        // the next paint of the cells; a new position alone once scrolling
+        // pauses (or at most every kScrollBarDelay while it goes on).
         const bool positionOnly = wanted[i][0] == s->shownScroll[i][0] && wanted[i][1] == s->shownScroll[i][1];
-        SetScrollInfo(s->window, bars[i], &info, positionOnly ? FALSE : TRUE);
-        if (positionOnly && !s->scrollBarsBehind) {
+        SetScrollInfo(s->window, bars[i], &info, FALSE);
+        if (!positionOnly) {
+            s->scrollBarsStale = true;
+        } else if (!s->scrollBarsBehind) {
             s->scrollBarsBehind = true;
             SetTimer(s->window, kScrollBarTimer, kScrollBarDelay, nullptr);
         }

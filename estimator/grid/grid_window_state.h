@@ -43,6 +43,8 @@ struct GridWindowState {
     int32_t shownScroll[2][3] = {{-1, -1, -1}, {-1, -1, -1}};
     // A position was set without drawing the bar; a timer draws it.
     bool scrollBarsBehind = false;
+    // A range or page was set without drawing the bar; the next paint draws it.
+    bool scrollBarsStale = false;
     // Kept for painting: the context pictures are copied from, and one
     // pixel of the highlight colour blended over a selection.
     HDC pictureSource = nullptr;

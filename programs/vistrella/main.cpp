@@ -82,11 +82,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, in
     MainMenu = LoadMenuA(ResourceInstance, MAKEINTRESOURCEA(128));
     HACCEL accelerators = LoadAcceleratorsA(ResourceInstance, "MdiAccel");
 
-    FrameWindow = CreateWindowExA(0, "FrameClass", TranslateText("Quarl! Scenograf Editor"),
-                                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_MAXIMIZE,
-                                  105, 75, ScreenWidth - 210, ScreenHeight - 150, nullptr, MainMenu,
-                                  instance, nullptr);
-    if (!FrameWindow) {
+    if (!CreateStartFrame()) {
         // Nothing to run a loop for.
         UnloadLanguageResources();
         return 0;
@@ -95,26 +91,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, in
     SendMessageA(FrameWindow, WM_COMMAND, IDM_NEW_DOCUMENT_COMMAND, 0);
     SendMessageA(FrameWindow, WM_COMMAND, IDM_AFTER_FIRST_DOCUMENT_COMMAND, 0);
     if (IsWindow(FrameWindow)) {
-        ShowWindow(FrameWindow, ScreenWidth < 1024 || ScreenHeight < 768 ? SW_MAXIMIZE : SW_SHOWNORMAL);
-        ShowWindow(FrameWindow, SW_SHOW);
-        UpdateWindow(FrameWindow);
+        ShowStartFrame();
         WarnAboutFewColors();
     }
     CreateAreaMask();
-    if (IsWindow(FrameWindow)) {
-        HDC dc = GetDC(FrameWindow);
-        if (dc) {
-            DrawListHeader(dc);
-            ReleaseDC(FrameWindow, dc);
-        }
-        if (SwatchBarWindow) {
-            ShowWindow(SwatchBarWindow, SW_SHOWNA);
-            SetWindowPos(SwatchBarWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        }
-        if (OptionListWindow)
-            ShowWindow(OptionListWindow, SW_HIDE);
-        UpdateWindow(FrameWindow);
-    }
+    if (IsWindow(FrameWindow))
+        ShowStartSwatchBar();
 
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {

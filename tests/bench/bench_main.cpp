@@ -5,6 +5,8 @@
 #include "cold_run.h"
 #endif
 
+#include "support/exit_record.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -89,7 +91,9 @@ bool RegisterRunRatio(const char* measured, const char* baseline, double most)
     return true;
 }
 
-int main(int argc, char** argv)
+namespace {
+
+int RunBenchmarks(int argc, char** argv)
 {
 #ifdef _WIN32
     int code = 0;
@@ -152,4 +156,11 @@ int main(int argc, char** argv)
     if (!reporter.failed.empty())
         return 1;
     return require && !held ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RecordExitCode(RunBenchmarks(argc, argv));
 }

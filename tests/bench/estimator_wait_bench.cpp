@@ -122,6 +122,8 @@ Phases RunSession(int copies, bool plants)
     options.exchangeFile = Design(copies, plants);
     options.exchangePathArgument = true;
     options.waitLimitMs = 20 * 60 * 1000;
+    // Each step is seen within a few milliseconds of its event.
+    options.pollMs = 2;
     const char* screenshot = std::getenv("ESTIMATOR_WAIT_SCREENSHOT");
     Phases phases;
     int step = 0;

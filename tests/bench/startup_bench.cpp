@@ -1,6 +1,7 @@
 // Start-up of the photo editor to its first painted frame (the design's
-// picture on the screen), against the start of an empty Win32 program to its
-// first painted window, in the same run. Both are started by the stand-in
+// picture on the screen), against the start of an empty Win32 program that
+// makes the editor's two OpenGL contexts (one of its window, one of a bitmap
+// that draws the first paint) to its first painted window, in the same run. Both are started by the stand-in
 // host the same way and watched the same way: the colour anywhere in the
 // window that shows it (the editor places the picture about the design's
 // origin, which need not be the view's centre).
@@ -102,4 +103,4 @@ void BM_EditorStart(benchmark::State& state)
 
 BENCHMARK(BM_EmptyProgramStart)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorStart)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_RATIO(BM_EditorStart, BM_EmptyProgramStart, 3.0);
+BENCHMARK_RATIO(BM_EditorStart, BM_EmptyProgramStart, 1.5);

@@ -107,9 +107,11 @@ TEST_F(PictureObjectsTest, AChosenBitmapBecomesThePicturesNewImage)
     const int32_t id = picture->texture1;
 
     std::atomic<bool> answered{false};
-    // Up to 90 s: on a loaded machine the file dialog can take many seconds to show.
+    std::atomic<bool> returned{false};
+    // Until the dialog call returns: on a loaded machine the file dialog can
+    // take many seconds to show.
     std::thread chooser([&] {
-        for (int i = 0; i < 9000 && !answered; ++i) {
+        while (!answered && !returned) {
             HWND dialog = FindWindowA("#32770", "Open Bitmap File");
             int field = 0;
             for (const int f : {0x47C, 0x480})
@@ -124,6 +126,7 @@ TEST_F(PictureObjectsTest, AChosenBitmapBecomesThePicturesNewImage)
         }
     });
     ChoosePictureBitmap(picture);
+    returned = true;
     chooser.join();
     ASSERT_TRUE(answered);
     ASSERT_NE(picture->text, nullptr);

@@ -22,12 +22,14 @@ std::string FilterList(const char* filter) {
     return std::string(filter, end + 1);
 }
 
-// Closes the first top-level window with the given title, as a user's Cancel would.
+// Closes the first top-level window with the given title, as a user's Cancel
+// would; it looks for it until found, or until the dialog call has returned
+// (Found), however long a loaded machine takes to show it.
 class DialogCanceller {
 public:
     explicit DialogCanceller(const char* title)
         : thread_([this, title] {
-              for (int i = 0; i < 400 && !found_; ++i) {
+              while (!found_ && !returned_) {
                   if (const HWND dialog = FindWindowA(nullptr, title)) {
                       found_ = true;
                       PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
@@ -43,12 +45,14 @@ public:
 
 private:
     void Wait() {
+        returned_ = true;
         if (thread_.joinable()) {
             thread_.join();
         }
     }
 
     std::atomic<bool> found_{false};
+    std::atomic<bool> returned_{false};
     std::thread thread_;
 };
 

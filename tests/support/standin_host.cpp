@@ -252,7 +252,7 @@ HostRunResult RunStandinHost(const HostRunOptions& options)
             }
             if (options.whileRunning)
                 options.whileRunning(result, process.dwProcessId);
-            const DWORD waited = MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, 50,
+            const DWORD waited = MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, options.pollMs,
                                                            QS_ALLINPUT);
             if (waited == WAIT_OBJECT_0) {
                 result.exited = true;

@@ -29,6 +29,9 @@ struct HostRunOptions {
     // Called between message waits while the tool runs, with what has been
     // noted so far and the tool's process id: plays the user.
     std::function<void(const struct HostRunResult&, uint32_t processId)> whileRunning;
+    // The longest wait for a message or the tool's end between two calls:
+    // what whileRunning looks for is seen at most this late.
+    uint32_t pollMs = 50;
     // The button to press in the tool's start-up "Setup Options" dialog once
     // the tool is open (1 OK, 2 the second button; 0 none). The close
     // request then waits for the press.

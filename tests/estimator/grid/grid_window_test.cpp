@@ -208,6 +208,43 @@ TEST_F(GridWindow, TheScrollBarFollowsOnceScrollingPauses)
     EXPECT_NE(ScrollBarColumn(grid_), before);
 }
 
+// Dispatches until the queue holds nothing more, the paint included.
+void Settle()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+TEST_F(GridWindow, RowsLaidOutOnAShownGridDrawTheScrollBarOnceWithTheCells)
+{
+    SetUpWorksheet(30);
+    Settle();
+    // A mark in the middle of the vertical bar, in the window's own pixels.
+    RECT client, window;
+    GetClientRect(grid_, &client);
+    GetWindowRect(grid_, &window);
+    POINT mark{client.right + GetSystemMetrics(SM_CXVSCROLL) / 2, client.bottom / 2};
+    ClientToScreen(grid_, &mark);
+    mark.x -= window.left;
+    mark.y -= window.top;
+    constexpr COLORREF kMark = RGB(255, 0, 255);
+    HDC dc = GetWindowDC(grid_);
+    SetPixel(dc, mark.x, mark.y, kMark);
+    for (int32_t rows = 31; rows <= 3000; rows += 7) GridSetRowCountOf(grid_, rows);
+    // Not drawn per change...
+    EXPECT_EQ(GetPixel(dc, mark.x, mark.y), kMark);
+    Settle();
+    // ...but once the cells are painted, at the last range.
+    EXPECT_NE(GetPixel(dc, mark.x, mark.y), kMark);
+    ReleaseDC(grid_, dc);
+    SCROLLINFO info{sizeof info, SIF_RANGE};
+    ASSERT_TRUE(GetScrollInfo(grid_, SB_VERT, &info));
+    EXPECT_EQ(info.nMax, 2999);
+}
+
 TEST_F(GridWindow, TypingReplacesAndEnterCommitsDown)
 {
     SetUpWorksheet();
