@@ -4,6 +4,7 @@ portable_test_files(
   bmp_bytes.cpp
   cost_list_text.cpp
   estimator_exchange.cpp
+  exit_record.cpp
   exchange_bytes.cpp
   floor_plan_bytes.cpp
   cost_list_bytes.cpp
