@@ -1,4 +1,4 @@
-#include "estimator/app/estimator_startup.h"
+#include "estimator/windows/estimator_startup.h"
 #include "estimator/builders/run_tables.h"
 
 #include <windows.h>

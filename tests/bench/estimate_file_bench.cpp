@@ -19,7 +19,7 @@
 #include "support/temp_dir.h"
 #ifdef _WIN32
 #include "cold_run.h"
-#include "estimator/app/estimator_startup.h"
+#include "estimator/windows/estimator_startup.h"
 #endif
 
 namespace {

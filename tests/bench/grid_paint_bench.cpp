@@ -13,7 +13,7 @@
 #include "estimator/grid/grid_control.h"
 #include "estimator/grid/grid_text.h"
 #include "estimator/app/sheet_colors.h"
-#include "estimator/app/worksheet_grids.h"
+#include "estimator/windows/worksheet_grids.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/schedules.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "estimator/app/estimate_exports.h"
+#include "estimator/windows/estimate_exports.h"
 #include "model/file_dialog.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "estimator/app/document_window.h"
-#include "estimator/app/estimate_commands.h"
-#include "estimator/app/estimator_startup.h"
-#include "estimator/app/frame_window.h"
-#include "estimator/app/worksheet_grids.h"
+#include "estimator/windows/document_window.h"
+#include "estimator/windows/estimate_commands.h"
+#include "estimator/windows/estimator_startup.h"
+#include "estimator/windows/frame_window.h"
+#include "estimator/windows/worksheet_grids.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/schedules.h"
 #include "framework/app_globals.h"

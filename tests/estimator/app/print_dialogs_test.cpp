@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "estimator/grid/grid_control.h"
-#include "estimator/app/print_setup.h"
+#include "estimator/windows/print_setup.h"
 #include "framework/message_box.h"
 #include "support/desktop_input.h"
 #include "support/dib_canvas.h"

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "estimator/app/estimator_units.h"
-#include "estimator/app/setup_options.h"
+#include "estimator/windows/setup_options.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/schedules.h"
 #include "estimator/app/setup_values.h"
 #include "framework/app_globals.h"
 #include "framework/measure_format.h"
 #include "framework/program_handles.h"
-#include "estimator/app/estimator_ids.h"
+#include "estimator/windows/estimator_ids.h"
 #include "support/estimator_exchange.h"
 #include "support/house_design.h"
 #include "support/screenshot.h"

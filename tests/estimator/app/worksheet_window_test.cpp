@@ -4,7 +4,7 @@
 // Colors dialog with the system colour picker.
 #include "estimator_window_fixture.h"
 
-#include "estimator/app/colors_dialog.h"
+#include "estimator/windows/colors_dialog.h"
 #include "estimator/grid/grid_control.h"
 #include "estimator/app/sheet_colors.h"
 #include "estimator/assembly/estimate_text.h"

@@ -1,12 +1,12 @@
-#include "estimator/app/print_setup.h"
-#include "estimator/app/estimator_ids.h"
+#include "estimator/windows/print_setup.h"
+#include "estimator/windows/estimator_ids.h"
 
 #include <cstdio>
 
-#include "estimator/app/dialog_placement.h"
+#include "estimator/windows/dialog_placement.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/grid/grid_control.h"
-#include "estimator/app/worksheet_grids.h"
+#include "estimator/windows/worksheet_grids.h"
 #include "framework/app_globals.h"
 #include "framework/language.h"
 #include "framework/message_box.h"

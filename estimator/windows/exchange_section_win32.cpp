@@ -4,11 +4,11 @@
 
 #include <windows.h>
 
-#include "estimator/app/cost_list.h"
-#include "estimator/app/estimator_startup.h"
+#include "estimator/windows/cost_list.h"
+#include "estimator/windows/estimator_startup.h"
 #include "estimator/grid/grid_control.h"
 #include "estimator/app/sheet_colors.h"
-#include "estimator/app/worksheet_grids.h"
+#include "estimator/windows/worksheet_grids.h"
 
 #include <cstring>
 #include <string>

@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
+#include "estimator/assembly/estimate_progress_bar.h"
 #include "estimator/grid/grid_control.h"
 
 extern HWND PreparingDataWindow;
-extern HWND EstimateProgressBar;
 
 LRESULT CALLBACK EstimateDocumentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // A unit cost the user typed into a sheet goes into its row; the sheet is

@@ -1,11 +1,11 @@
-#include "estimator/app/setup_options.h"
-#include "estimator/app/estimator_ids.h"
+#include "estimator/windows/setup_options.h"
+#include "estimator/windows/estimator_ids.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "estimator/app/dialog_placement.h"
+#include "estimator/windows/dialog_placement.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
 #include "estimator/app/estimator_units.h"

@@ -1,10 +1,10 @@
-#include "estimator/app/document_window.h"
-#include "estimator/app/estimator_ids.h"
+#include "estimator/windows/document_window.h"
+#include "estimator/windows/estimator_ids.h"
 
 #include "estimator/app/estimate_document.h"
-#include "estimator/app/frame_window.h"
+#include "estimator/windows/frame_window.h"
 #include "estimator/app/sheet_rows.h"
-#include "estimator/app/worksheet_grids.h"
+#include "estimator/windows/worksheet_grids.h"
 #include "estimator/assembly/schedules.h"
 #include "framework/app_globals.h"
 #include "framework/program_handles.h"
@@ -14,7 +14,6 @@
 #include <commctrl.h>
 
 HWND PreparingDataWindow = nullptr;
-HWND EstimateProgressBar = nullptr;
 
 namespace {
 

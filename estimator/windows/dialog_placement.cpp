@@ -1,4 +1,4 @@
-#include "estimator/app/dialog_placement.h"
+#include "estimator/windows/dialog_placement.h"
 
 void CentreDialogOnScreen(HWND dialog, bool activate)
 {

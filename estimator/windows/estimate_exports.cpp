@@ -1,5 +1,5 @@
-#include "estimator/app/estimate_exports.h"
-#include "estimator/app/estimator_ids.h"
+#include "estimator/windows/estimate_exports.h"
+#include "estimator/windows/estimator_ids.h"
 
 #include <commdlg.h>
 
@@ -8,7 +8,7 @@
 
 #include "estimator/grid/grid_control.h"
 #include "estimator/app/sheet_layouts.h"
-#include "estimator/app/worksheet_grids.h"
+#include "estimator/windows/worksheet_grids.h"
 #include "estimator/assembly/schedules.h"
 #include "framework/language.h"
 #include "framework/program_handles.h"

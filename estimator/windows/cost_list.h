@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "estimator/app/estimator_startup.h"
+#include "estimator/windows/estimator_startup.h"
 
 // The grid inside the Cost List dialog while it is up, else null.
 extern HWND CostListDialogGrid;

@@ -1,11 +1,11 @@
-#include "estimator/app/colors_dialog.h"
-#include "estimator/app/estimator_ids.h"
+#include "estimator/windows/colors_dialog.h"
+#include "estimator/windows/estimator_ids.h"
 
-#include "estimator/app/dialog_placement.h"
+#include "estimator/windows/dialog_placement.h"
 
 #include "estimator/grid/grid_control.h"
 #include "estimator/app/sheet_colors.h"
-#include "estimator/app/worksheet_grids.h"
+#include "estimator/windows/worksheet_grids.h"
 #include "framework/app_globals.h"
 #include "framework/program_handles.h"
 

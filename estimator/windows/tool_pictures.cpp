@@ -1,8 +1,8 @@
-#include "estimator/app/tool_pictures.h"
+#include "estimator/windows/tool_pictures.h"
 
 #include "estimator/grid/grid_control.h"
 #include "estimator/app/sheet_layouts.h"
-#include "estimator/app/worksheet_grids.h"
+#include "estimator/windows/worksheet_grids.h"
 #include "estimator/assembly/schedules.h"
 #include "framework/app_globals.h"
 
