@@ -1,6 +1,6 @@
 // The Setup Options dialog from the program's template, run modal as the
 // commands run it, answered by clicks and typing from inside its own loop.
-#include "estimate_fixture.h"
+#include "estimator/app/estimate_fixture.h"
 
 #include <windows.h>
 
