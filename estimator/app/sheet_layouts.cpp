@@ -2,7 +2,7 @@
 
 #include "estimator/grid/grid_sheet.h"
 #include "estimator/app/sheet_colors.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "framework/language.h"
 
 #include <cmath>

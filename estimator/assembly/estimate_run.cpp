@@ -1,14 +1,14 @@
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/assembly/material_path.h"
+#include "estimator/app/material_path.h"
 
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
-#include "estimator/assembly/drawing_units.h"
+#include "estimator/app/drawing_units.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/estimate_builders.h"
-#include "estimator/assembly/floor_plan.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/floor_plan.h"
+#include "estimator/app/schedules.h"
 #include "framework/language.h"
 
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "estimator/app/catalogues.h"
 #include "estimator/app/design_element.h"
 #include "estimator/assembly/floor_materials.h"
-#include "estimator/assembly/material_path.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/material_path.h"
+#include "estimator/app/schedules.h"
 #include "framework/app_globals.h"
 #include "framework/language.h"
 

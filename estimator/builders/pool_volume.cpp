@@ -4,7 +4,7 @@
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
 #include "estimator/app/estimator_units.h"
-#include "estimator/assembly/drawing_units.h"
+#include "estimator/app/drawing_units.h"
 #include "estimator/assembly/curve_flattening.h"
 #include "estimator/assembly/polygon_area.h"
 #include "framework/units_zoom.h"

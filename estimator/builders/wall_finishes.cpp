@@ -2,7 +2,7 @@
 
 #include "estimator/app/design_element.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/builders/material_text.h"
 #include "framework/language.h"

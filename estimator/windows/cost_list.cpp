@@ -6,7 +6,7 @@
 #include "estimator/windows/estimate_exports.h"
 #include "estimator/grid/grid_control.h"
 #include "estimator/windows/worksheet_grids.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "framework/app_globals.h"
 #include "framework/language.h"
 #include "framework/program_handles.h"

@@ -5,7 +5,7 @@
 #include "estimator/windows/frame_window.h"
 #include "estimator/app/sheet_rows.h"
 #include "estimator/windows/worksheet_grids.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "framework/app_globals.h"
 #include "framework/program_handles.h"
 #include "framework/tool_palettes.h"

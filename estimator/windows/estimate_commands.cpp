@@ -17,7 +17,7 @@
 #include "estimator/windows/worksheet_grids.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "framework/app_globals.h"
 #include "framework/html_help.h"
 #include "framework/language.h"

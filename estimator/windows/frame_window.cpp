@@ -7,7 +7,7 @@
 #include "estimator/windows/estimator_startup.h"
 #include "estimator/app/exchange_section.h"
 #include "estimator/windows/worksheet_grids.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "framework/app_globals.h"
 #include "framework/program_handles.h"
 #include "framework/tool_palettes.h"

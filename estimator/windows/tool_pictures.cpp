@@ -3,7 +3,7 @@
 #include "estimator/grid/grid_control.h"
 #include "estimator/app/sheet_layouts.h"
 #include "estimator/windows/worksheet_grids.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "framework/app_globals.h"
 
 #include <map>

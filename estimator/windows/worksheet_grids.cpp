@@ -8,7 +8,7 @@
 #include "estimator/grid/grid_control.h"
 #include "estimator/app/sheet_colors.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "framework/app_globals.h"
 #include "framework/language.h"
 #include "framework/program_handles.h"

@@ -15,7 +15,7 @@
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/run_tables.h"
 #include "estimator/assembly/roof_framing.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "model/plane_geometry.h"
 
 namespace {

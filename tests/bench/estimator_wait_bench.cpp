@@ -30,7 +30,7 @@
 #include "estimator/app/texture_registry.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/run_tables.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "framework/app_globals.h"
 #include "support/house_design.h"
 #include "support/standin_host.h"

@@ -15,7 +15,7 @@
 #include "estimator/app/sheet_colors.h"
 #include "estimator/windows/worksheet_grids.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "estimator/app/exchange_blocks.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/run_tables.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "framework/app_globals.h"
 #include "support/temp_dir.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/assembly/material_path.h"
+#include "estimator/app/material_path.h"
 #include "estimator/app/exchange_section.h"
 
 bool EstimateProgressBarExists()

@@ -5,7 +5,7 @@
 #include "estimator/windows/document_window.h"
 #include "estimator/app/estimate_fixture.h"
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "support/temp_dir.h"
 
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "estimator/app/setup_values.h"
 
 struct RowSeen {

@@ -1,6 +1,6 @@
 #include "estimator/app/estimate_fixture.h"
 
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "estimator/app/setup_values.h"
 
 #include <cstring>

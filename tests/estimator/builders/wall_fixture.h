@@ -10,7 +10,7 @@
 
 #include "estimator/app/estimator_units.h"
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "estimator/app/setup_values.h"
 #include "framework/measure_format.h"
 #include "support/plan_graphs.h"

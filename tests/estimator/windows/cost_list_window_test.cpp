@@ -14,7 +14,7 @@
 #include "estimator/app/sheet_colors.h"
 #include "estimator/windows/worksheet_grids.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "framework/app_globals.h"
 #include "framework/program_handles.h"
 #include "support/cost_list_text.h"

@@ -18,7 +18,7 @@
 #include "estimator/windows/worksheet_grids.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "estimator/app/setup_values.h"
 #include "framework/app_globals.h"
 #include "framework/html_help.h"

@@ -11,7 +11,7 @@
 #include "estimator/app/estimator_units.h"
 #include "estimator/windows/setup_options.h"
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "estimator/app/setup_values.h"
 #include "framework/app_globals.h"
 #include "framework/measure_format.h"

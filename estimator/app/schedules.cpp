@@ -1,4 +1,4 @@
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"

@@ -1,4 +1,4 @@
-#include "estimator/assembly/drawing_units.h"
+#include "estimator/app/drawing_units.h"
 
 #include "estimator/app/estimate_settings.h"
 #include "framework/units_zoom.h"

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "estimator/assembly/material_path.h"
+#include "estimator/app/material_path.h"
 
 void ReadProfileText(const char* section, const char* key, const char* fallback, char* text,
                      size_t size, const char* path)

@@ -1,5 +1,5 @@
-#include "estimator/assembly/material_path.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/material_path.h"
+#include "estimator/app/schedules.h"
 
 #include "estimator/app/catalogues.h"
 #include "estimator/app/texture_registry.h"

@@ -1,11 +1,11 @@
-#include "estimator/assembly/floor_plan.h"
+#include "estimator/app/floor_plan.h"
 
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/exchange_elements.h"
 #include "estimator/app/exchange_reader.h"
 #include "estimator/app/texture_registry.h"
-#include "estimator/assembly/floor_plan_lookups.h"
+#include "estimator/app/floor_plan_lookups.h"
 #include "model/bounded_read.h"
 #include "model/byte_stream.h"
 
