@@ -30,8 +30,6 @@ void PrepareSectionGrid(HWND grid)
     SetUpCostListColumns(grid);
 }
 
-} // namespace
-
 bool PutSectionCostRows(const SectionCostRow* rows, size_t count)
 {
     HWND grid = SectionCostGrid;
@@ -139,4 +137,12 @@ int WriteReplyBytes(const char* path, const uint8_t* bytes, size_t size)
     const BOOL wrote = WriteFile(file, bytes, static_cast<DWORD>(size), &written, nullptr);
     const BOOL closed = CloseHandle(file);
     return wrote && closed && written == size ? 0 : 2;
+}
+
+} // namespace
+
+void InstallSectionPlatform()
+{
+    SectionSide = {PutSectionCostRows,   LoadSectionSheet,      StoreSectionFont,    StoreSectionColors,
+                   CurrentSectionColors, CurrentSheetFontBytes, CurrentCostListRows, WriteReplyBytes};
 }

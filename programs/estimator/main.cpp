@@ -6,5 +6,6 @@
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show)
 {
     InstallEstimateBuilders();
+    InstallSectionPlatform();
     return RunEstimator(instance, previous, commandLine, show);
 }

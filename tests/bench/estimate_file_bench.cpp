@@ -24,6 +24,9 @@
 
 namespace {
 
+// The section reads into the grids and writes the reply as in the program.
+const bool kSectionPlatformInstalled = (InstallSectionPlatform(), true);
+
 using namespace estimate_bytes;
 
 // Walls of three points, slabs of four and plants of one over three floors.

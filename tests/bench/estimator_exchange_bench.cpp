@@ -24,6 +24,9 @@
 
 namespace {
 
+// The section reads into the grids and writes the reply as in the program.
+const bool kSectionPlatformInstalled = (InstallSectionPlatform(), true);
+
 // A version-14200 design of the given number of elements over three floors:
 // walls of three points, slabs of four, plants of one.
 std::string ElementDesign(int64_t elements)
