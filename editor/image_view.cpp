@@ -12,6 +12,7 @@
 #include "framework/frame_commands.h"
 #include "framework/frame_window.h"
 #include "framework/language.h"
+#include "model/command_ids.h"
 #include "model/draw_utils.h"
 #include "model/gdi_wrappers.h"
 #include "model/math_wrappers.h"
@@ -42,10 +43,6 @@ int16_t MouseKeyState = 0;
 uint8_t HideCursorOption = 0;
 
 namespace {
-constexpr int16_t kZoomTool = 201;
-constexpr int16_t kPanTool = 202;
-constexpr int16_t kSelectTool = 200;
-constexpr WPARAM kShowLiveViewCommand = 5258;
 } // namespace
 
 int16_t ReadCurrentToolId() { return CurrentToolId; }
@@ -256,12 +253,12 @@ void ResetToSelectTool(bool force)
     HWND previous = CurrentToolButton;
     const int16_t previousTool = CurrentToolId;
     CurrentToolButton = select;
-    CurrentToolId = kSelectTool;
+    CurrentToolId = ToolSelect;
     RedrawWindow(previous, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     RedrawWindow(select, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     SetArrowClassCursor(RenderWindow);
     // The walk-through camera tool draws its marker in the view.
-    if (previousTool == 209)
+    if (previousTool == ToolDeselect)
         InvalidateImageView();
 }
 
@@ -309,7 +306,7 @@ void HandleImageViewMouseDown(HDC dc, HWND view, UINT message, LPARAM lParam)
     POINT click = {static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
     RECT client;
     GetClientRect(view, &client);
-    if (CurrentToolId == kZoomTool) {
+    if (CurrentToolId == ToolZoom) {
         CaptureViewMouse(view);
         // The clicked point comes to the centre, about which the drag zooms:
         // logical coordinates are measured from there for the whole drag.
@@ -327,7 +324,7 @@ void HandleImageViewMouseDown(HDC dc, HWND view, UINT message, LPARAM lParam)
         // The scroll to the clicked point moved the shown pixels; a click
         // without a drag paints nothing of its own.
         InvalidateImageView();
-    } else if (CurrentToolId == kPanTool) {
+    } else if (CurrentToolId == ToolPan) {
         CaptureViewMouse(view);
         DragPanView(view);
         EndViewMouseCapture();
@@ -338,7 +335,7 @@ void HandleImageViewMouseDown(HDC dc, HWND view, UINT message, LPARAM lParam)
         const int16_t marker = HitTestCameraMarker(click.x, click.y);
         if (marker != 0) {
             if (FrameWindow && (!RenderWindow || !IsWindowVisible(RenderWindow))) {
-                SendMessageA(FrameWindow, WM_COMMAND, kShowLiveViewCommand, 0);
+                SendMessageA(FrameWindow, WM_COMMAND, IDM_SHOW_LIVE_VIEW, 0);
                 UpdateWindow(view);
             }
             CameraDragActive = 1;
@@ -365,7 +362,7 @@ void RunToolDrag(HDC dc, HWND view, int32_t x, int32_t y)
         return;
     (void)dc;
     const uint8_t savedOption = HideCursorOption;
-    if (CurrentToolId == kSelectTool && DragPick.object) {
+    if (CurrentToolId == ToolSelect && DragPick.object) {
         const int16_t kind = DragPick.object->kind;
         if (kind == KindDoor || kind == KindWindow || kind == KindOpening53 || kind == KindWallFixture ||
             kind == 58)
@@ -388,10 +385,10 @@ void RunToolDrag(HDC dc, HWND view, int32_t x, int32_t y)
     if (hidden)
         SetCursorVisible(true);
     HideCursorOption = savedOption;
-    if (CurrentToolId == kSelectTool) {
+    if (CurrentToolId == ToolSelect) {
         if (DragPick.hit)
             StoreUndoState(TranslateText("Move/Resize"));
-    } else if (CurrentToolId < 7700 || CurrentToolId > 7704) {
+    } else if (CurrentToolId < ToolRectangle || CurrentToolId > ToolCurve) {
         StoreUndoState(" ");
     }
 }

@@ -14,6 +14,7 @@
 #include "framework/tool_palettes.h"
 #include "framework/units_zoom.h"
 #include "model/bounds.h"
+#include "model/command_ids.h"
 #include "model/layers.h"
 #include "model/list_commands.h"
 #include "model/object_tree.h"
@@ -25,7 +26,6 @@ float SelectionSize[3] = {0, 0, 0};
 
 namespace {
 
-constexpr int16_t kSelectTool = 200;
 constexpr UINT kObjectLevelEditing = 10048;
 constexpr UINT kPointLevelEditing = 10049;
 
@@ -162,7 +162,8 @@ void ShowEmptySpaceMenu()
         return;
     const UINT chosen = TrackMenu(menu);
     DestroyMenu(menu);
-    if (chosen == 19 || chosen == 20 || chosen == 21 || (chosen >= 5407 && chosen <= 5410))
+    if (chosen == IDM_COPY || chosen == IDM_PASTE || chosen == IDM_CLEAR_SELECTION ||
+        (chosen >= IDM_MODE_COLOR && chosen <= IDM_MODE_MATERIAL))
         SendMessageA(FrameWindow, WM_COMMAND, chosen, 0);
 }
 
@@ -179,16 +180,16 @@ void RefreshReadout(DocumentRecord* document)
 int16_t TemporaryObjectKindForTool(int16_t tool)
 {
     switch (tool) {
-    case 200: return 7;
-    case 7700: return 13;
-    case 7701: return 14;
-    case 7702: return 15;
-    case 7703: return 16;
-    case 7704: return 19;
-    case 210: return 11;
-    case 216: return 8;
-    case 7052: case 7053: case 7066: case 7067: return 20;
-    case 7300: case 7301: return 21;
+    case ToolSelect: return 7;
+    case ToolRectangle: return 13;
+    case ToolOval: return 14;
+    case ToolPolygon: return 15;
+    case ToolMultigon: return 16;
+    case ToolCurve: return 19;
+    case ToolRotate: return 11;
+    case ToolSelectAlike: return 8;
+    case ToolRotate3D: case ToolFoot: case ToolDropper: case ToolDropperToo: return 20;
+    case ToolFinger3D: case ToolFinger3DToo: return 21;
     default: return -1;
     }
 }
@@ -201,46 +202,46 @@ HMENU BuildObjectMenu(const DesignObject* object)
     const int32_t paint = object->paintKind;
     const bool replicate = paint == PaintReplicate;
     const bool stackFixed = replicate || paint == PaintMaterial;
-    AppendItem(menu, 19, "Copy");
-    AppendItem(menu, 20, "Paste");
+    AppendItem(menu, IDM_COPY, "Copy");
+    AppendItem(menu, IDM_PASTE, "Paste");
     AppendSeparator(menu);
-    AppendItem(menu, 5199, "Clear");
+    AppendItem(menu, IDM_CLEAR, "Clear");
     AppendSeparator(menu);
-    AppendItem(menu, 5215, "Move...");
-    AppendItem(menu, 5216, "Rotate...", replicate);
+    AppendItem(menu, IDM_MOVE, "Move...");
+    AppendItem(menu, IDM_ROTATE, "Rotate...", replicate);
     AppendSeparator(menu);
-    AppendItem(menu, 5105, "Bring to Front", stackFixed);
-    AppendItem(menu, 5106, "Send to Back", stackFixed);
+    AppendItem(menu, IDM_BRING_TO_FRONT, "Bring to Front", stackFixed);
+    AppendItem(menu, IDM_SEND_TO_BACK, "Send to Back", stackFixed);
     AppendSeparator(menu);
     AppendItem(menu, kObjectLevelEditing, "Object-Level Editing", false, object->pointLevel == 0);
     AppendItem(menu, kPointLevelEditing, "Point-Level Editing", false, object->pointLevel != 0);
     AppendSeparator(menu);
     HMENU convert = CreatePopupMenu();
     if (convert) {
-        AppendItem(convert, 5413, "Color Object", paint == PaintColor);
-        AppendItem(convert, 5414, "Fill Object", paint == PaintFill);
-        AppendItem(convert, 5415, "Replication Object", paint == PaintReplicate);
-        AppendItem(convert, 5416, "Material Object", paint == PaintMaterial);
+        AppendItem(convert, IDM_CONVERT_TO_COLOR, "Color Object", paint == PaintColor);
+        AppendItem(convert, IDM_CONVERT_TO_FILL, "Fill Object", paint == PaintFill);
+        AppendItem(convert, IDM_CONVERT_TO_REPLICATE, "Replication Object", paint == PaintReplicate);
+        AppendItem(convert, IDM_CONVERT_TO_MATERIAL, "Material Object", paint == PaintMaterial);
         AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(convert), TranslateText("Convert To"));
     }
     if (replicate) {
         AppendSeparator(menu);
-        AppendItem(menu, 5422, "Flip Captured Area Horizontally");
-        AppendItem(menu, 5423, "Flip Captured Area Vertically");
-        AppendItem(menu, 5411, "Recapture Image");
+        AppendItem(menu, IDM_FLIP_REPLICA_HORIZONTAL, "Flip Captured Area Horizontally");
+        AppendItem(menu, IDM_FLIP_REPLICA_VERTICAL, "Flip Captured Area Vertically");
+        AppendItem(menu, IDM_RECAPTURE, "Recapture Image");
     } else if (paint == PaintMaterial) {
         AppendSeparator(menu);
-        AppendItem(menu, 5424, "Change Material Scales...", CountSelectedPaintRegions() != 1);
-        AppendItem(menu, 5427, "Change Perspective Angle...");
-        AppendItem(menu, 5428,
+        AppendItem(menu, IDM_CHANGE_MATERIAL_SCALES, "Change Material Scales...", CountSelectedPaintRegions() != 1);
+        AppendItem(menu, IDM_CHANGE_PERSPECTIVE_ANGLE, "Change Perspective Angle...");
+        AppendItem(menu, IDM_TOGGLE_MATERIAL_ORIENTATION,
                    object->orientation != 0 ? "Restore Material Orientation" : "Flip Material Orientation");
         AppendSeparator(menu);
-        AppendItem(menu, 5412, "Reset Material Attributes");
+        AppendItem(menu, IDM_RESET_MATERIAL, "Reset Material Attributes");
     } else if (paint == PaintColor) {
         AppendSeparator(menu);
-        AppendItem(menu, 5429, "Color Masking Object");
+        AppendItem(menu, IDM_TOGGLE_COLOR_MASK, "Color Masking Object");
         if (object->orientation == 2)
-            CheckMenuItem(menu, 5429, MF_BYCOMMAND | MF_CHECKED);
+            CheckMenuItem(menu, IDM_TOGGLE_COLOR_MASK, MF_BYCOMMAND | MF_CHECKED);
     }
     return menu;
 }
@@ -253,14 +254,15 @@ HMENU BuildEmptySpaceMenu()
     const bool none = CountSelectedPaintRegions() < 1;
     AppendItem(menu, 21, "Clear", none);
     AppendSeparator(menu);
-    AppendItem(menu, 19, "Copy", none);
-    AppendItem(menu, 20, "Paste");
+    AppendItem(menu, IDM_COPY, "Copy", none);
+    AppendItem(menu, IDM_PASTE, "Paste");
     AppendSeparator(menu);
     HMENU modes = CreatePopupMenu();
     if (modes) {
         static const char* const names[4] = {"Color Mode", "Fill Mode", "Replicate Mode", "Material Mode"};
         for (UINT i = 0; i < 4; ++i)
-            AppendItem(modes, 5407 + i, names[i], false, CurrentEditingMode == static_cast<int16_t>(8500 + i));
+            AppendItem(modes, IDM_MODE_COLOR + i, names[i], false,
+                       CurrentEditingMode == static_cast<int16_t>(ModeColorBlending + i));
         AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(modes), TranslateText("Editing Mode"));
     }
     return menu;
@@ -269,7 +271,7 @@ HMENU BuildEmptySpaceMenu()
 uint8_t HandleViewObjectClick(HDC dc, HWND view, int32_t x, int32_t y, UINT message)
 {
     DocumentRecord* document = CurrentDocument;
-    if (!view || !dc || !document || CurrentToolId == -1)
+    if (!view || !dc || !document || CurrentToolId == ToolNone)
         return 0;
     if (!document->settings) {
         ReleaseCapture();
@@ -283,7 +285,7 @@ uint8_t HandleViewObjectClick(HDC dc, HWND view, int32_t x, int32_t y, UINT mess
     pick.clickY = y;
     pick.shiftState = static_cast<int16_t>(GetAsyncKeyState(VK_SHIFT));
     bool drag = true;
-    if (CurrentToolId == kSelectTool) {
+    if (CurrentToolId == ToolSelect) {
         drag = SelectToolClick(document, &pick, mode, shift, message);
         if (message == WM_RBUTTONDOWN) {
             if (!pick.object) {

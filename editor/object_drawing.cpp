@@ -15,6 +15,7 @@
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
 #include "framework/window_classes.h"
+#include "model/command_ids.h"
 #include "model/curve_math.h"
 #include "model/design_object.h"
 #include "model/draw_utils.h"
@@ -30,7 +31,7 @@ uint8_t CrosshairOption = 0;
 // colour that the design-colour reset makes white.
 namespace {
 
-constexpr int16_t kPlanViewCode = 5149;
+constexpr int16_t kPlanViewCode = IDM_PLAN_VIEW;
 constexpr float kLineLimit = 30000.0f;
 
 COLORREF ToColorRef(const Rgb16& c) { return RGB(c.red / 257, c.green / 257, c.blue / 257); }

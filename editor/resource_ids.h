@@ -22,6 +22,5 @@
 #define IDC_MATERIAL_VERTICAL 11
 #define IDC_MATERIAL_ANGLE 10
 
-// Commands of the object context menu that open the material dialogs.
-#define IDM_CHANGE_MATERIAL_SCALES 5424
-#define IDM_CHANGE_PERSPECTIVE_ANGLE 5427
+// The commands of the object context menu that open the material dialogs.
+#include "model/command_ids.h"

@@ -24,6 +24,7 @@
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
 #include "model/bounds.h"
+#include "model/command_ids.h"
 #include "model/curve_math.h"
 #include "model/plane_geometry.h"
 #include "model/design_object.h"
@@ -37,7 +38,7 @@
 
 namespace {
 
-constexpr int16_t kPlanViewCode = 5149;
+constexpr int16_t kPlanViewCode = IDM_PLAN_VIEW;
 
 struct EndPointState {
     bool active;
@@ -520,7 +521,7 @@ void ResizeFactors(float* fa, float* fb)
         *fa = 1.0f;
 }
 
-bool IsBoxView(int16_t code) { return code == kPlanViewCode || (code >= 5151 && code <= 5154); }
+bool IsBoxView(int16_t code) { return code == kPlanViewCode || (code >= IDM_ELEVATION_LEFT && code <= IDM_ELEVATION_TOP); }
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "framework/language.h"
 #include "framework/placeholders.h"
 #include "framework/units_zoom.h"
+#include "model/command_ids.h"
 #include "model/design_object.h"
 #include "model/draw_utils.h"
 #include "model/edit_state.h"
@@ -328,7 +329,7 @@ void PolygonToolMouse(int32_t, int32_t, float, float, float, int16_t phase)
         return;
     DesignSettings* s = document->settings;
     HWND view = ActiveImageView;
-    const bool curve = CurrentToolId == 7704;
+    const bool curve = CurrentToolId == ToolCurve;
     const int16_t plane = s->viewKind;
     LayerRecord* layer = document->currentLayer;
     auto extend = [&](DesignObject* o, const Vector3& p, int16_t mode) {

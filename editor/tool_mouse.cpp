@@ -16,6 +16,7 @@
 #include "framework/document.h"
 #include "framework/placeholders.h"
 #include "framework/units_zoom.h"
+#include "model/command_ids.h"
 #include "model/edit_state.h"
 #include "model/plane_geometry.h"
 #include "model/view_projection.h"
@@ -26,7 +27,6 @@ ToolMouseTrace LastToolMouse = {};
 
 namespace {
 
-constexpr int16_t kNoTool = -1;
 
 // The rubber-band state of the view's own context: every change stays in it
 // between fetches, so each entry point puts back what it set.
@@ -104,8 +104,8 @@ bool InRange(int16_t t, int16_t low, int16_t high) { return t >= low && t <= hig
 // sub-mode first.
 bool IsEmptyHostTool(int16_t t)
 {
-    return InRange(t, 7000, 7004) || InRange(t, 7050, 7056) || InRange(t, 7059, 7064) || t == 7066 ||
-           t == 7067 || InRange(t, 7100, 7117) || InRange(t, 7200, 7211) || InRange(t, 7300, 7309) ||
+    return InRange(t, 7000, 7004) || InRange(t, 7050, 7056) || InRange(t, 7059, 7064) || t == ToolDropper ||
+           t == ToolDropperToo || InRange(t, 7100, 7117) || InRange(t, 7200, 7211) || InRange(t, 7300, 7309) ||
            InRange(t, 7400, 7407) || InRange(t, 7500, 7513) || InRange(t, 7600, 7605);
 }
 
@@ -171,9 +171,9 @@ void ScreenToSnappedModelPoint(int32_t x, int32_t y, Vector3* out, uint8_t snap,
         out->y = RemoveZoom(out->y);
         out->z = RemoveZoom(out->z);
     }
-    if (CurrentToolId == kNoTool)
+    if (CurrentToolId == ToolNone)
         return;
-    if (s->snapOn && CurrentToolId != 203 && CurrentToolId != 212 && snap)
+    if (s->snapOn && CurrentToolId != ToolEndsOnCommand && CurrentToolId != ToolLiveViewCross && snap)
         SnapPointToGrid(s, &out->x, &out->y, &out->z);
 }
 
@@ -282,7 +282,7 @@ void DispatchToolMouse(int32_t x, int32_t y, float mx, float my, float mz, int16
     if (!document || !document->settings)
         return;
     document->settings->modified = 1;
-    if (CurrentToolId == kNoTool)
+    if (CurrentToolId == ToolNone)
         return;
     int16_t t = CurrentToolId;
     DesignObject* picked = NothingPicked() ? nullptr : DragPick.object;
@@ -295,15 +295,15 @@ void DispatchToolMouse(int32_t x, int32_t y, float mx, float my, float mz, int16
                 effective = picked->firstChild;
         }
         const int16_t k = effective->kind;
-        if (DragPick.boxHandleHit && t == 200 && k != KindLine && k != KindPlant && k != 115 && k != 125 &&
+        if (DragPick.boxHandleHit && t == ToolSelect && k != KindLine && k != KindPlant && k != 115 && k != 125 &&
             effective->subKind != 89 && !blockGroup) {
             document->temporaryObjectState = 9;
-            t = 215;
+            t = ToolResize;
         }
     }
     switch (t) {
-    case 200:
-    case 216:
+    case ToolSelect:
+    case ToolSelectAlike:
         if (picked) {
             if (DragPick.materialHandle)
                 MaterialHandleDrag(x, y, mx, my, mz, phase);
@@ -313,29 +313,30 @@ void DispatchToolMouse(int32_t x, int32_t y, float mx, float my, float mz, int16
             MarqueeSelectDrag(x, y, mx, my, mz, phase);
         }
         return;
-    case 210:
+    case ToolRotate:
         if (!picked)
             MarqueeSelectDrag(x, y, mx, my, mz, phase);
         return;
-    case 215:
+    case ToolResize:
         if (picked)
             ResizeSelectionDrag(x, y, mx, my, mz, phase);
         else
             MarqueeSelectDrag(x, y, mx, my, mz, phase);
         return;
-    case 203: case 204: case 205: case 206: case 207: case 208: case 211: case 212:
+    case ToolEndsOnCommand: case ToolHost204: case ToolHost205: case ToolHost206: case ToolHost207:
+    case ToolHost208: case ToolHost211: case ToolLiveViewCross:
         return;
-    case 7700:
+    case ToolRectangle:
         RectangleToolMouse(x, y, mx, my, mz, phase);
         return;
-    case 7701:
+    case ToolOval:
         OvalToolMouse(x, y, mx, my, mz, phase);
         return;
-    case 7702:
-    case 7704:
+    case ToolPolygon:
+    case ToolCurve:
         PolygonToolMouse(x, y, mx, my, mz, phase);
         return;
-    case 7703:
+    case ToolMultigon:
         MultigonToolMouse(x, y, mx, my, mz, phase);
         return;
     default:

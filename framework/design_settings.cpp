@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "model/command_ids.h"
 #include "model/selection_summary_record.h"
 
 namespace {
@@ -417,14 +418,14 @@ void SetDesignSettingsDefaults(DesignSettings* settings)
     s.customSheetHeight = 200.0f;
     s.primaryOptionCode = 5089;
     Fill(s.reserved98, {0.0f, 0.0f});
-    s.toggleOptionCode = 5053;
+    s.toggleOptionCode = IDM_TOGGLE_OPTION_NONE;
     s.reserved108 = 4.0f;
     s.reserved112 = 9;
     s.liveViewColor114 = kUnsetColor;
     s.brushColor = {0, 0, 0};
     s.penColor = {0, 0x4040, 0x8888};
     s.liveBackgroundColor = kUnsetColor;
-    s.measureFormat = 5064;
+    s.measureFormat = IDM_MEASURE_FEET_INCHES;
     s.reserved140 = 24;
     s.toolbarRedraw = 1;
     s.drawingScale = 36.0f;
@@ -446,7 +447,7 @@ void SetDesignSettingsDefaults(DesignSettings* settings)
     s.zoomStep = 100;
     s.shapeToolFlag = 0;
     s.reserved179 = 0;
-    s.displayOptionCode = 5100;
+    s.displayOptionCode = IDM_DISPLAY_OPTION_FIRST;
     ResetAttributeSummary(settings, &s.attributeSummary);
     s.renderMode = 5;
     s.reserved236 = 9;
@@ -572,8 +573,8 @@ DesignSettings* SetPrimaryOptionBits(DesignSettings* settings)
         return nullptr;
     settings->optionBits &= ~kOptionPrimaryMask;
     const int code = settings->primaryOptionCode;
-    if (code >= 5086 && code <= 5092)
-        settings->optionBits |= 1u << (code - 5086);
+    if (code >= IDM_PRIMARY_OPTION_FIRST && code <= IDM_PRIMARY_OPTION_LAST)
+        settings->optionBits |= 1u << (code - IDM_PRIMARY_OPTION_FIRST);
     return settings;
 }
 
@@ -583,8 +584,8 @@ DesignSettings* SetToggleOptionBits(DesignSettings* settings)
         return nullptr;
     settings->optionBits &= ~kOptionToggleMask;
     const int code = settings->toggleOptionCode;
-    if (code >= 5054 && code <= 5056)
-        settings->optionBits |= 0x200u << (code - 5054);
+    if (code >= IDM_TOGGLE_OPTION_1 && code <= IDM_TOGGLE_OPTION_3)
+        settings->optionBits |= 0x200u << (code - IDM_TOGGLE_OPTION_1);
     return settings;
 }
 
@@ -594,8 +595,8 @@ DesignSettings* SetMeasureFormatBits(DesignSettings* settings)
         return nullptr;
     settings->optionBits &= ~kOptionMeasureMask;
     const int code = settings->measureFormat;
-    if (code >= 5058 && code <= 5064)
-        settings->optionBits |= 0x1000u << (code - 5058);
+    if (code >= IDM_MEASURE_DECIMALS_0 && code <= IDM_MEASURE_FEET_INCHES)
+        settings->optionBits |= 0x1000u << (code - IDM_MEASURE_DECIMALS_0);
     return settings;
 }
 

@@ -10,6 +10,7 @@
 #include "framework/design_settings.h"
 #include "framework/measure_format.h"
 #include "framework/units_zoom.h"
+#include "model/command_ids.h"
 
 namespace {
 
@@ -295,14 +296,14 @@ void FormatDialogNumber(float length, char* text, const DesignSettings* settings
     if (!text || !settings)
         return;
     int16_t format = settings->measureFormat;
-    if (!feetInches && (format == 5063 || format == 5064))
-        format = 5060;
+    if (!feetInches && (format == IDM_MEASURE_INCHES || format == IDM_MEASURE_FEET_INCHES))
+        format = IDM_MEASURE_DECIMALS_2;
     const double v = length;
     const int n = kMeasureTextSize;
     switch (format) {
-    case 5058: PrintFixedDecimals(text, n, v, 0); break;
-    case 5059: PrintFixedDecimals(text, n, v, 1); break;
-    case 5060:
+    case IDM_MEASURE_DECIMALS_0: PrintFixedDecimals(text, n, v, 0); break;
+    case IDM_MEASURE_DECIMALS_1: PrintFixedDecimals(text, n, v, 1); break;
+    case IDM_MEASURE_DECIMALS_2:
         if (settings->unitSystem == kUnitImperial) {
             PrintFixedDecimals(text, n, v, 2);
             std::strncat(text, "\"", n - std::strlen(text) - 1);
@@ -313,14 +314,14 @@ void FormatDialogNumber(float length, char* text, const DesignSettings* settings
             PrintFixedDecimals(text, n, v, 2);
         }
         break;
-    case 5061: PrintFixedDecimals(text, n, v, 3); break;
-    case 5062: PrintFixedDecimals(text, n, v, 4); break;
-    case 5063: {
+    case IDM_MEASURE_DECIMALS_3: PrintFixedDecimals(text, n, v, 3); break;
+    case IDM_MEASURE_DECIMALS_4: PrintFixedDecimals(text, n, v, 4); break;
+    case IDM_MEASURE_INCHES: {
         const long inches = std::lround(ConvertLengthUnitToInches(length, settings));
         std::snprintf(text, static_cast<size_t>(n), "%ld\"", inches);
         break;
     }
-    case 5064: WriteFeetAndInches(ConvertLengthUnitToInches(length, settings), text); break;
+    case IDM_MEASURE_FEET_INCHES: WriteFeetAndInches(ConvertLengthUnitToInches(length, settings), text); break;
     default: PrintFixedDecimals(text, n, v, 2); break;
     }
 }

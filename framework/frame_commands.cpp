@@ -27,6 +27,7 @@
 #include "framework/selection_requests.h"
 #include "framework/tool_palettes.h"
 #include "framework/view_helpers.h"
+#include "model/command_ids.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
 #include "model/exchange_write.h"
@@ -58,7 +59,8 @@ constexpr uint16_t SwallowedIds[] = {
 };
 constexpr uint16_t EndToolIds[] = {5006, 5007, 5008, 5014, 5016, 5138};
 // Ids that run while no document is open.
-constexpr uint16_t DocumentlessIds[] = {1, 2, 3, 5221, 5222, 5223, 5307, 5387, 9000};
+constexpr uint16_t DocumentlessIds[] = {IDM_EXIT, IDM_NEW_DOCUMENT, IDM_OPEN_DRAWING, 5221, 5222, 5223,
+                                        IDM_RELOAD_DRAWING, IDM_STARTUP_READ, IDM_CLOSE_ALL};
 
 template <size_t N>
 bool Contains(const uint16_t (&ids)[N], uint16_t id)
@@ -108,7 +110,7 @@ void InvertButton(HWND button)
 
 void EndTextTool(LayerRecord* firstLayer)
 {
-    if (!CurrentToolButton || CurrentToolId != 203 || !SelectToolPalette)
+    if (!CurrentToolButton || CurrentToolId != ToolEndsOnCommand || !SelectToolPalette)
         return;
     HWND select = FindSelectButton();
     if (!select)
@@ -116,7 +118,7 @@ void EndTextTool(LayerRecord* firstLayer)
     InvertButton(CurrentToolButton);
     InvertButton(select);
     CurrentToolButton = select;
-    CurrentToolId = 200;
+    CurrentToolId = ToolSelect;
     if (ActiveImageView)
         SetClassLongPtrA(ActiveImageView, GCLP_HCURSOR,
                          reinterpret_cast<LONG_PTR>(LoadCursorA(nullptr, IDC_ARROW)));
@@ -521,71 +523,71 @@ void AimLookspanCamera()
 bool RunFileCommand(HWND frame, uint16_t id, WPARAM wParam, LPARAM lParam)
 {
     switch (id) {
-    case 1:
+    case IDM_EXIT:
         NoteUndoPosition(-1);
         SendMessageA(frame, WM_CLOSE, 0, 0);
         return true;
-    case 2:
+    case IDM_NEW_DOCUMENT:
         NewDocument();
         return true;
-    case 3:
+    case IDM_OPEN_DRAWING:
         OpenDrawing();
         return true;
-    case 4: {
+    case IDM_CLOSE_DOCUMENT: {
         HWND child = ActiveDocumentWindow();
         if (child && SendMessageA(child, WM_QUERYENDSESSION, 0, 0))
             SendMessageA(MdiClientWindow, WM_MDIDESTROY, reinterpret_cast<WPARAM>(child), 0);
         return true;
     }
-    case 5:
+    case IDM_SAVE:
         SaveDrawing();
         return true;
-    case 5307:
+    case IDM_RELOAD_DRAWING:
         SendFrameCommand(IDM_NEW_DOCUMENT_COMMAND);
         LoadDrawingInto("", ProgramCaption, ExchangeFilePath);
         return true;
-    case 5355:
+    case IDM_OPEN_PICTURE:
         OpenDesignPicture();
         return true;
-    case 5387:
+    case IDM_STARTUP_READ:
         StartupRead();
         return true;
-    case 5388:
+    case IDM_SAVE_EXCHANGE:
         SaveToExchangeFile();
         return true;
-    case 9000:
+    case IDM_CLOSE_ALL:
         NoteUndoPosition(-1);
         if (MdiClientWindow)
             EnumChildWindows(MdiClientWindow, CloseAllDocuments, 0);
         return true;
-    case 5245:
+    case IDM_SAVE_IMAGE_BMP:
         SaveImageAsBitmap();
         return true;
-    case 5401:
+    case IDM_SAVE_MASK:
         SaveOverlayMask();
         return true;
-    case 5402:
+    case IDM_OPEN_MASK:
         OpenOverlayMask();
         return true;
-    case 5425:
+    case IDM_OPEN_COLOR_LIST:
         OpenColorList();
         return true;
-    case 5426:
+    case IDM_SAVE_COLOR_LIST:
         SaveColorList();
         return true;
-    case 5111:
+    case IDM_CONTENTS:
         ShowHtmlHelp(FrameWindow, HelpFilePath, 1);
         return true;
-    case 5218:
+    case IDM_INDEX:
         ShowHtmlHelp(FrameWindow, HelpFilePath, 2);
         return true;
-    case 5384:
+    case IDM_WINHELP:
         ShowWinHelp(lParam);
         return true;
-    case 5113:
+    case IDM_ABOUT:
         ShowAbout();
         return true;
-    case 5383:
+    case IDM_COMMAND_5383:
         Command5383Hook();
         return true;
     default:

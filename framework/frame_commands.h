@@ -6,17 +6,19 @@
 
 #include <cstdint>
 
+#include "model/command_ids.h"
+
 // Command ids the program's own code sends (the host program's numbers).
-constexpr uint16_t IDM_EXIT_COMMAND = 1;
-constexpr uint16_t IDM_NEW_DOCUMENT_COMMAND = 2;
-constexpr uint16_t IDM_PLAN_VIEW_COMMAND = 5149;
-constexpr uint16_t IDM_RESET_VIEW_COMMAND = 5262;
-constexpr uint16_t IDM_AFTER_FIRST_DOCUMENT_COMMAND = 5321;
-constexpr uint16_t IDM_OPEN_PICTURE_COMMAND = 5355;
-constexpr uint16_t IDM_UNDO_COMMAND = 5367;
-constexpr uint16_t IDM_REDO_COMMAND = 5368;
-constexpr uint16_t IDM_STARTUP_READ_COMMAND = 5387;
-constexpr uint16_t IDM_CLOSE_ALL_COMMAND = 9000;
+constexpr uint16_t IDM_EXIT_COMMAND = IDM_EXIT;
+constexpr uint16_t IDM_NEW_DOCUMENT_COMMAND = IDM_NEW_DOCUMENT;
+constexpr uint16_t IDM_PLAN_VIEW_COMMAND = IDM_PLAN_VIEW;
+constexpr uint16_t IDM_RESET_VIEW_COMMAND = IDM_RESET_VIEW;
+constexpr uint16_t IDM_AFTER_FIRST_DOCUMENT_COMMAND = IDM_AFTER_FIRST_DOCUMENT;
+constexpr uint16_t IDM_OPEN_PICTURE_COMMAND = IDM_OPEN_PICTURE;
+constexpr uint16_t IDM_UNDO_COMMAND = IDM_UNDO;
+constexpr uint16_t IDM_REDO_COMMAND = IDM_REDO;
+constexpr uint16_t IDM_STARTUP_READ_COMMAND = IDM_STARTUP_READ;
+constexpr uint16_t IDM_CLOSE_ALL_COMMAND = IDM_CLOSE_ALL;
 
 extern int32_t UntitledCounter;   // number of the next "Untitled" document
 extern int16_t CascadeIndex;      // diagonal step of the next document window, 0 to 4

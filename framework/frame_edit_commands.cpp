@@ -13,6 +13,7 @@
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
 #include "model/bounds.h"
+#include "model/command_ids.h"
 #include "model/copy_buffer.h"
 #include "model/list_commands.h"
 #include "model/object_commands.h"
@@ -23,7 +24,7 @@ float SelectionSizeReadout[3] = {0.0f, 0.0f, 0.0f};
 
 namespace {
 
-constexpr uint16_t kPlanView = 5149;
+constexpr uint16_t kPlanView = IDM_PLAN_VIEW;
 
 LayerRecord* FirstLayer() { return CurrentDocument->firstLayer; }
 
@@ -54,7 +55,7 @@ void RemoveSelection(int32_t code, const char* label)
 
 void SelectAndMeasure()
 {
-    if (CurrentToolId == 209)
+    if (CurrentToolId == ToolDeselect)
         ResetToSelectTool(true);
     if (GetCurrentViewCode() == kPlanView)
         SetFilteredSelectionOnAllLayers(FirstLayer(), kSelectOn, 1);
@@ -109,16 +110,16 @@ bool RunPaintCommand(uint16_t id)
         bool redraw;
     };
     static const PaintCommand kCommands[] = {
-        {5411, "Recapture Image", 0, true},
-        {5412, "Reset Material Attributes", 0, true},
-        {5413, "Convert to Color Object", 8500, true},
-        {5414, "Convert to Fill Object", 8501, true},
-        {5415, "Convert to Replicate Object", 8502, true},
-        {5416, "Convert to Material Object", 8503, true},
-        {5422, "Flip Material Horizontally", 0, false},
-        {5423, "Flip Material Vertically", 0, false},
-        {5428, "Flip Material Orientation", 0, false},
-        {5429, "Convert to/from Mask Object", 0, false},
+        {IDM_RECAPTURE, "Recapture Image", 0, true},
+        {IDM_RESET_MATERIAL, "Reset Material Attributes", 0, true},
+        {IDM_CONVERT_TO_COLOR, "Convert to Color Object", ModeColorBlending, true},
+        {IDM_CONVERT_TO_FILL, "Convert to Fill Object", ModeFill, true},
+        {IDM_CONVERT_TO_REPLICATE, "Convert to Replicate Object", ModeReplicate, true},
+        {IDM_CONVERT_TO_MATERIAL, "Convert to Material Object", ModeMaterial, true},
+        {IDM_FLIP_REPLICA_HORIZONTAL, "Flip Material Horizontally", 0, false},
+        {IDM_FLIP_REPLICA_VERTICAL, "Flip Material Vertically", 0, false},
+        {IDM_TOGGLE_MATERIAL_ORIENTATION, "Flip Material Orientation", 0, false},
+        {IDM_TOGGLE_COLOR_MASK, "Convert to/from Mask Object", 0, false},
     };
     for (const PaintCommand& c : kCommands) {
         if (c.id != id)
@@ -147,106 +148,107 @@ bool RunEditCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
         CopySelection();
         RemoveSelection(ListClear, "Cut");
         return true;
-    case 19:
+    case IDM_COPY:
         CopySelection();
         return true;
-    case 20:
+    case IDM_PASTE:
         if (GetCurrentViewCode() != kPlanView)
             SendMessageA(frame, WM_COMMAND, kPlanView, 0);
         PasteSelection();
         StoreUndo("Paste");
         return true;
-    case 21:
+    case IDM_CLEAR_SELECTION:
         RemoveSelection(ListClear, "Delete");
         return true;
-    case 5199:
+    case IDM_CLEAR:
         RemoveSelection(ListDelete, "Delete");
         return true;
-    case 5367:
+    case IDM_UNDO:
         UndoLastAction();
         return true;
-    case 5368:
+    case IDM_REDO:
         RedoAction();
         return true;
-    case 5369:
+    case IDM_COMMAND_5369:
         Command5369Hook();
         return true;
-    case 5417: case 5418: case 5419: case 5420:
+    case IDM_SELECT_COLOR_OBJECTS: case IDM_SELECT_FILL_OBJECTS: case IDM_SELECT_REPLICATE_OBJECTS:
+    case IDM_SELECT_MATERIAL_OBJECTS:
         SelectObjectsOfPaintKind(id);
         return true;
-    case 5421:
+    case IDM_SELECT_ALL:
         SelectAllObjects(1);
         InvalidateImageView();
         return true;
-    case 5004:
+    case IDM_MAKE_SELECTABLE:
         SetSelectionOnAllLayers(FirstLayer(), kSelectMakeSelectable, 1);
         return true;
-    case 5005:
+    case IDM_LOCK_SELECTION:
         SetSelectionOnAllLayers(FirstLayer(), kSelectLock, 1);
         return true;
-    case 5003:
+    case IDM_SELECT_AND_MEASURE:
         SelectAndMeasure();
         return true;
-    case 5025: case 5205:
-        Group(2, id == 5025);
+    case IDM_GROUP: case IDM_GROUP_5205:
+        Group(2, id == IDM_GROUP);
         return true;
-    case 5381: case 5382:
-        Group(1, id == 5382);
+    case IDM_GROUP_ONE: case IDM_GROUP_ONE_SHOWN:
+        Group(1, id == IDM_GROUP_ONE_SHOWN);
         return true;
-    case 5036: case 5037: case 5038: case 5039:
+    case IDM_NUDGE_UP: case IDM_NUDGE_DOWN: case IDM_NUDGE_LEFT: case IDM_NUDGE_RIGHT:
         Walk(1, id, SettingsArgument());
         InvalidateImageView();
         StoreUndo("Nudge");
         return true;
-    case 5041: case 5043:
+    case IDM_SMOOTH_ALL: case IDM_UNSMOOTH_ALL:
         Walk(1, id, NoArgument());
         InvalidateImageView();
         return true;
-    case 5389:
+    case IDM_SMOOTH:
         Walk(1, id, NoArgument());
         InvalidateImageView();
         StoreUndo("Smooth");
         return true;
-    case 5390:
+    case IDM_UNSMOOTH:
         Walk(1, id, NoArgument());
         InvalidateImageView();
         StoreUndo("Unsmooth");
         return true;
-    case 5105:
+    case IDM_BRING_TO_FRONT:
         ListWalk(id, SettingsArgument());
         InvalidateImageView();
         StoreUndo("Bring to Front");
         return true;
-    case 5106:
+    case IDM_SEND_TO_BACK:
         ListWalk(id, SettingsArgument());
         InvalidateImageView();
         StoreUndo("Send to Back");
         return true;
-    case 5431:
+    case IDM_MULTIGON_OPTIONS:
         DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(607), FrameWindow,
                         MultigonOptionsDialogProc, 0);
         return true;
-    case 5215:
+    case IDM_MOVE:
         if (CurrentDocument->settings && static_cast<int16_t>(ShowMoveDialog()) != 0) {
             InvalidateImageView();
             StoreUndo("Move");
         }
         return true;
-    case 5216:
+    case IDM_ROTATE:
         if (CurrentDocument->settings && static_cast<int16_t>(ShowRotateDialog()) != 0) {
             InvalidateImageView();
             StoreUndo("Rotate");
         }
         return true;
-    case 5206:
+    case IDM_SET_ZOOM:
         if (CurrentDocument->settings && ShowZoomDialog(CurrentDocument->settings)) {
             InvalidateImageView();
             StoreUndo("Design View Zoom");
         }
         return true;
-    case 5430:
+    case IDM_KEEP_TOOL_SELECTED:
         KeepToolSelected = KeepToolSelected ? 0 : 1;
-        CheckMenuItem(MainMenu, 5430, MF_BYCOMMAND | (KeepToolSelected ? MF_CHECKED : MF_UNCHECKED));
+        CheckMenuItem(MainMenu, IDM_KEEP_TOOL_SELECTED, MF_BYCOMMAND | (KeepToolSelected ? MF_CHECKED : MF_UNCHECKED));
         return true;
     default:
         return RunPaintCommand(id);

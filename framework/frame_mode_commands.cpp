@@ -10,6 +10,7 @@
 #include "framework/program_handles.h"
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
+#include "model/command_ids.h"
 #include "model/edit_state.h"
 #include "model/object_commands.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 void CheckModeItem(uint16_t item)
 {
-    CheckMenuRadioItem(MainMenu, 5407, 5410, item, MF_BYCOMMAND);
+    CheckMenuRadioItem(MainMenu, IDM_MODE_COLOR, IDM_MODE_MATERIAL, item, MF_BYCOMMAND);
 }
 
 void RedrawSwatchBar()
@@ -52,8 +53,8 @@ void RebuildAndRedrawSwatchBar(bool custom)
 void ShowColorList(uint16_t item)
 {
     CheckModeItem(item);
-    if (CurrentListId != 5246) {
-        CurrentListId = 5246;
+    if (CurrentListId != IDM_LIST_COLOR_CATEGORIES) {
+        CurrentListId = IDM_LIST_COLOR_CATEGORIES;
         SwatchListMode = 1;
     }
     RebuildAndRedrawSwatchBar(false);
@@ -62,13 +63,13 @@ void ShowColorList(uint16_t item)
 
 void ShowMaterialList()
 {
-    CheckModeItem(5410);
+    CheckModeItem(IDM_MODE_MATERIAL);
     if (CustomMaterialChosen) {
         SwatchListMode = 9;
-        CurrentListId = 5371;
+        CurrentListId = IDM_LIST_CUSTOM_MATERIALS;
     } else {
         SwatchListMode = 2;
-        CurrentListId = 5247;
+        CurrentListId = IDM_LIST_MATERIAL_LIBRARY;
     }
     RebuildAndRedrawSwatchBar(CustomMaterialChosen != 0);
     ShowSwatchBar();
@@ -94,9 +95,9 @@ void ToggleOption(DesignSettings* s, uint32_t bit, int16_t code)
 {
     if (s->optionBits & bit) {
         s->optionBits &= ~bit;
-        s->toggleOptionCode = 5053;
+        s->toggleOptionCode = IDM_TOGGLE_OPTION_NONE;
         SetToggleOptionBits(s);
-        WalkSelected(5053, NoArgument());
+        WalkSelected(IDM_TOGGLE_OPTION_NONE, NoArgument());
     } else {
         s->optionBits |= bit;
         s->toggleOptionCode = code;
@@ -104,7 +105,7 @@ void ToggleOption(DesignSettings* s, uint32_t bit, int16_t code)
         WalkSelected(code, NoArgument());
     }
     SummaryEntry<int16_t>& entry = s->attributeSummary.toggleOptionCode;
-    entry.value = entry.value == 5054 ? 5053 : 5054;
+    entry.value = entry.value == IDM_TOGGLE_OPTION_1 ? IDM_TOGGLE_OPTION_NONE : IDM_TOGGLE_OPTION_1;
     entry.common = 1;
     InvalidateImageView();
 }
@@ -140,7 +141,7 @@ void ResetDesignColors(DesignSettings* s)
 bool RunOptionCommand(uint16_t id)
 {
     DesignSettings* s = CurrentDocument->settings;
-    if (id >= 5086 && id <= 5092) {
+    if (id >= IDM_PRIMARY_OPTION_FIRST && id <= IDM_PRIMARY_OPTION_LAST) {
         if (!s)
             return true;
         s->primaryOptionCode = static_cast<int16_t>(id);
@@ -151,7 +152,7 @@ bool RunOptionCommand(uint16_t id)
         InvalidateImageView();
         return true;
     }
-    if (id >= 5058 && id <= 5064) {
+    if (id >= IDM_MEASURE_DECIMALS_0 && id <= IDM_MEASURE_FEET_INCHES) {
         if (s) {
             s->measureFormat = static_cast<int16_t>(id);
             SetMeasureFormatBits(s);
@@ -160,7 +161,7 @@ bool RunOptionCommand(uint16_t id)
         }
         return true;
     }
-    if (id >= 5100 && id <= 5103) {
+    if (id >= IDM_DISPLAY_OPTION_FIRST && id <= IDM_DISPLAY_OPTION_LAST) {
         if (s)
             s->displayOptionCode = static_cast<int16_t>(id);
         DisplayOptionHook(s);
@@ -172,9 +173,10 @@ bool RunOptionCommand(uint16_t id)
         int16_t value;
     };
     static const PenCommand kPenCommands[] = {
-        {5135, true, 0},   {5122, true, 1},   {5123, true, 2},   {5124, true, 4},
-        {5125, true, 6},   {5126, true, 8},   {5136, true, -1},  {5129, false, 6},
-        {5130, false, 7},  {5131, false, 8},  {5132, false, 9},  {5133, false, 10},
+        {IDM_PEN_WIDTH_0, true, 0},      {IDM_PEN_WIDTH_1, true, 1},  {IDM_PEN_WIDTH_2, true, 2},
+        {IDM_PEN_WIDTH_4, true, 4},      {IDM_PEN_WIDTH_6, true, 6},  {IDM_PEN_WIDTH_8, true, 8},
+        {IDM_PEN_WIDTH_NONE, true, -1},  {IDM_PEN_STYLE_6, false, 6}, {IDM_PEN_STYLE_7, false, 7},
+        {IDM_PEN_STYLE_8, false, 8},     {IDM_PEN_STYLE_9, false, 9}, {IDM_PEN_STYLE_10, false, 10},
     };
     for (const PenCommand& c : kPenCommands) {
         if (c.id != id)
@@ -188,31 +190,31 @@ bool RunOptionCommand(uint16_t id)
         return true;
     }
     switch (id) {
-    case 5127:
+    case IDM_PEN_WIDTH_CUSTOM:
         if (s)
             SetPenWidth(s, s->customPenWidth);
         return true;
-    case 5054:
+    case IDM_TOGGLE_OPTION_1:
         if (s)
-            ToggleOption(s, 0x200, 5054);
+            ToggleOption(s, 0x200, IDM_TOGGLE_OPTION_1);
         return true;
-    case 5055:
+    case IDM_TOGGLE_OPTION_2:
         if (s)
-            ToggleOption(s, 0x400, 5055);
+            ToggleOption(s, 0x400, IDM_TOGGLE_OPTION_2);
         return true;
-    case 5056:
+    case IDM_TOGGLE_OPTION_3:
         if (s)
-            ToggleOption(s, 0x800, 5056);
+            ToggleOption(s, 0x800, IDM_TOGGLE_OPTION_3);
         return true;
-    case 5018:
+    case IDM_TOGGLE_SHAPE_TOOL_FLAG:
         if (s)
             s->shapeToolFlag = s->shapeToolFlag ? 0 : 1;
         return true;
-    case 5374:
+    case IDM_TOGGLE_TOOL_FLAG:
         if (s)
             s->toolFlag1619 = s->toolFlag1619 ? 0 : 1;
         return true;
-    case 5266:
+    case IDM_RESET_DESIGN_COLORS:
         if (s)
             ResetDesignColors(s);
         return true;
@@ -228,24 +230,28 @@ bool RunModeCommand(HWND, uint16_t id, WPARAM, LPARAM)
     if (!CurrentDocument || !ActiveImageView)
         return false;
     switch (id) {
-    case 5403: ShowColorList(5407); return true;
-    case 5404: ShowColorList(5408); return true;
-    case 5405:
-        CheckModeItem(5409);
-        CurrentListId = 6999;
+    case IDM_COLOR_MODE_COLUMN: ShowColorList(IDM_MODE_COLOR); return true;
+    case IDM_FILL_MODE_COLUMN: ShowColorList(IDM_MODE_FILL); return true;
+    case IDM_REPLICATE_MODE_COLUMN:
+        CheckModeItem(IDM_MODE_REPLICATE);
+        CurrentListId = ID_LIST_NONE;
         if (OptionListWindow)
             ClearOptionStrip(OptionListWindow);
         if (SwatchBarWindow)
             ShowWindow(SwatchBarWindow, SW_HIDE);
         return true;
-    case 5406: ShowMaterialList(); return true;
-    case 5407: ChooseMode(5407, 8500); return true;
-    case 5408: ChooseMode(5408, 8501); return true;
-    case 5409: ChooseMode(5409, 8502); return true;
-    case 5410: ChooseMode(5410, 8503); return true;
-    case 5246: case 5247: case 5249: case 5332: case 5371: {
-        SwatchListMode = id == 5246 ? 1 : id == 5332 ? 8 : id == 5371 ? 9 : 2;
-        RebuildAndRedrawSwatchBar(id == 5371);
+    case IDM_MATERIAL_MODE_COLUMN: ShowMaterialList(); return true;
+    case IDM_MODE_COLOR: ChooseMode(IDM_MODE_COLOR, ModeColorBlending); return true;
+    case IDM_MODE_FILL: ChooseMode(IDM_MODE_FILL, ModeFill); return true;
+    case IDM_MODE_REPLICATE: ChooseMode(IDM_MODE_REPLICATE, ModeReplicate); return true;
+    case IDM_MODE_MATERIAL: ChooseMode(IDM_MODE_MATERIAL, ModeMaterial); return true;
+    case IDM_LIST_COLOR_CATEGORIES: case IDM_LIST_MATERIAL_LIBRARY: case IDM_LIST_MATERIALS:
+    case IDM_LIST_COLOR_RAMP: case IDM_LIST_CUSTOM_MATERIALS: {
+        SwatchListMode = id == IDM_LIST_COLOR_CATEGORIES ? 1
+                       : id == IDM_LIST_COLOR_RAMP       ? 8
+                       : id == IDM_LIST_CUSTOM_MATERIALS ? 9
+                                                         : 2;
+        RebuildAndRedrawSwatchBar(id == IDM_LIST_CUSTOM_MATERIALS);
         return true;
     }
     default:

@@ -13,6 +13,7 @@
 #include "framework/tool_palettes.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
+#include "model/command_ids.h"
 #include "model/layers.h"
 #include "model/undo_ring.h"
 #include "model/view_projection.h"
@@ -74,7 +75,7 @@ void StandardView(uint16_t id)
     DesignSettings* s = document->settings;
     ResetToSelectTool(true);
     switch (id) {
-    case 5149:
+    case IDM_PLAN_VIEW:
         if (s)
             s->viewKind = 2;
         SetCamera(90.0f, 0.0f);
@@ -85,7 +86,7 @@ void StandardView(uint16_t id)
             s->zoom = s->planZoom;
         ViewLayerStep(id);
         break;
-    case 5150:
+    case IDM_FIRST_FLOOR_VIEW:
         if (s)
             s->viewKind = 2;
         SetCamera(270.0f, 0.0f);
@@ -94,7 +95,7 @@ void StandardView(uint16_t id)
         CenterViewOnDesign();
         ViewLayerStep(id);
         break;
-    case 5155:
+    case IDM_CAMERA_VIEW:
         if (s)
             s->viewKind = 2;
         SetCamera(0.0f, 315.0f);
@@ -109,7 +110,7 @@ void StandardView(uint16_t id)
         document->viewLayer = nullptr;
         InvalidateImageView();
         break;
-    case 5162:
+    case IDM_PERSPECTIVE_VIEW:
         if (s)
             s->viewKind = 2;
         SetCamera(20.0f, 330.0f);
@@ -121,7 +122,7 @@ void StandardView(uint16_t id)
             s->zoom = s->otherViewZoom;
         InvalidateImageView();
         break;
-    case 5179:
+    case IDM_OTHER_VIEW:
         SetCamera(20.0f, 330.0f);
         PerspectiveScale = 1.0f;
         if (s) {
@@ -141,22 +142,22 @@ void ElevationCamera(uint16_t id)
     DesignSettings* s = document->settings;
     if (s) {
         switch (id) {
-        case 5151:
+        case IDM_ELEVATION_LEFT:
             s->cameraHeading = 270.0f;
             s->cameraX = s->extentLeft + kCameraInset;
             s->cameraZ = 0.0f;
             break;
-        case 5152:
+        case IDM_ELEVATION_RIGHT:
             s->cameraHeading = 90.0f;
             s->cameraX = s->extentRight - kCameraInset;
             s->cameraZ = 0.0f;
             break;
-        case 5153:
+        case IDM_ELEVATION_BOTTOM:
             s->cameraHeading = 0.0f;
             s->cameraX = 0.0f;
             s->cameraZ = s->extentBottom - kCameraInset;
             break;
-        case 5154:
+        case IDM_ELEVATION_TOP:
             s->cameraHeading = 180.0f;
             s->cameraX = 0.0f;
             s->cameraZ = s->extentTop + kCameraInset;
@@ -203,13 +204,13 @@ void ShowPreviewCommand()
 void SetRenderMode(uint16_t id)
 {
     DesignSettings* s = CurrentDocument->settings;
-    const int16_t mode = static_cast<int16_t>(id - 5162);
+    const int16_t mode = static_cast<int16_t>(id - IDM_PERSPECTIVE_VIEW);
     if (!s || s->renderMode == mode)
         return;
     s->renderMode = mode;
     if (ToolbarWindow)
         InvalidateRect(ToolbarWindow, nullptr, FALSE);
-    if (id == 5163 || id == 5167) {
+    if (id == IDM_RENDER_MODE_1 || id == IDM_RENDER_MODE_5) {
         RebuildScene();
         RedrawRenderWindow();
     } else {
@@ -237,7 +238,7 @@ void ActualSize()
     CenterViewOnDesign();
     if (!s)
         return;
-    if (GetCurrentViewCode() == 5149)
+    if (GetCurrentViewCode() == IDM_PLAN_VIEW)
         s->planZoom = 1.0f;
     else
         s->otherViewZoom = 1.0f;
@@ -305,7 +306,7 @@ void PressPanTool()
     for (HWND button = GetWindow(SelectToolPalette, GW_CHILD); button;
          button = GetWindow(button, GW_HWNDNEXT)) {
         const auto* record = reinterpret_cast<const ToolButtonRecord*>(GetWindowLongPtrA(button, 0));
-        if (record && record->toolId == 202) {
+        if (record && record->toolId == ToolPan) {
             PostMessageA(button, WM_LBUTTONDOWN, 0, 0);
             return;
         }
@@ -320,73 +321,74 @@ bool RunViewCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
         return false;
     DesignSettings* s = CurrentDocument->settings;
     switch (id) {
-    case 5149: case 5150: case 5155: case 5162: case 5179:
+    case IDM_PLAN_VIEW: case IDM_FIRST_FLOOR_VIEW: case IDM_CAMERA_VIEW: case IDM_PERSPECTIVE_VIEW: case IDM_OTHER_VIEW:
         StandardView(id);
         return true;
-    case 5151: case 5152: case 5153: case 5154:
+    case IDM_ELEVATION_LEFT: case IDM_ELEVATION_RIGHT: case IDM_ELEVATION_BOTTOM: case IDM_ELEVATION_TOP:
         ElevationCamera(id);
         return true;
-    case 5189:
+    case IDM_WALK_THROUGH:
         WalkThroughPreview();
         return true;
-    case 5190:
+    case IDM_ORBIT_PREVIEW:
         if (s)
             s->liveViewMode = 2;
         return true;
-    case 5270:
+    case IDM_SHOW_PREVIEW:
         ShowPreviewCommand();
         return true;
-    case 5267: case 5268: case 5269:
+    case IDM_LIVE_VIEW_OPTION_6: case IDM_LIVE_VIEW_OPTION_7: case IDM_LIVE_VIEW_OPTION_8:
         if (s)
             s->liveViewOptionCode = static_cast<int16_t>(id - 5261);
         return true;
-    case 5163: case 5164: case 5165: case 5166: case 5167:
+    case IDM_RENDER_MODE_1: case IDM_RENDER_MODE_2: case IDM_RENDER_MODE_3: case IDM_RENDER_MODE_4:
+    case IDM_RENDER_MODE_5:
         SetRenderMode(id);
         return true;
-    case 5262:
+    case IDM_RESET_VIEW:
         ResetView();
         return true;
-    case 5028:
+    case IDM_ACTUAL_SIZE:
         ActualSize();
         return true;
-    case 5202:
+    case IDM_REFRESH:
         InvalidateImageView();
         return true;
-    case 5257:
+    case IDM_DOCUMENT_ONLY:
         DocumentOnly();
         return true;
-    case 5258:
+    case IDM_SHOW_LIVE_VIEW:
         DocumentOnly();
         if (MdiClientWindow)
             PlacePreview(100, 100);
         return true;
-    case 5259:
+    case IDM_DOCUMENT_BESIDE_PREVIEW:
         DocumentBesidePreview();
         return true;
-    case 5260:
+    case IDM_PREVIEW_AWAY:
         PlacePreview(10000, 10000);
         return true;
-    case 5193:
+    case IDM_CASCADE:
         SendMessageA(MdiClientWindow, WM_MDICASCADE, 0, 0);
         return false;
-    case 5194:
+    case IDM_TILE_HORIZONTAL:
         SendMessageA(MdiClientWindow, WM_MDITILE, MDITILE_HORIZONTAL, 0);
         return false;
-    case 5196:
+    case IDM_TILE_VERTICAL:
         SendMessageA(MdiClientWindow, WM_MDITILE, MDITILE_VERTICAL, 0);
         return false;
-    case 5195:
+    case IDM_ARRANGE_ICONS:
         SendMessageA(MdiClientWindow, WM_MDIICONARRANGE, 0, 0);
         return false;
-    case 5010:
+    case IDM_TOGGLE_DOCUMENT_TOOLBAR:
         ToggleDocumentToolbar();
         return true;
-    case 5180:
+    case IDM_PAN_TOOL:
         PressPanTool();
         return true;
-    case 5181: case 5188: case 5191: case 5197:
+    case IDM_IGNORED_5181: case IDM_IGNORED_5188: case IDM_IGNORED_5191: case IDM_IGNORED_5197:
         return true;
-    case 5377: case 5378: case 5379: case 5380:
+    case IDM_SCALE_FACTOR_1: case IDM_SCALE_FACTOR_2: case IDM_SCALE_FACTOR_3: case IDM_SCALE_FACTOR_4:
         ScaleFactorCommandHook(ProgramInstance, FrameWindow);
         if (ActiveImageView) {
             SetForegroundWindow(ActiveImageView);

@@ -29,6 +29,7 @@
 #include "framework/toolbar.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
+#include "model/command_ids.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
 #include "model/host_messages.h"
@@ -118,18 +119,18 @@ LRESULT OnCreate(HWND frame)
                                     nullptr);
     BringToTop(ToolbarWindow);
 
-    SelectToolPalette = MakePalette(1, 200, 3, 0, 43, 30, 90, 2, frame);
+    SelectToolPalette = MakePalette(1, ToolSelect, 3, 0, 43, 30, 90, 2, frame);
     ShowAndUpdate(SelectToolPalette, SW_SHOWNA);
-    ModeTabPalette = MakePalette(36, 8500, 4, 0, 0, 172, 43, 111, frame);
+    ModeTabPalette = MakePalette(36, ModeColorBlending, 4, 0, 0, 172, 43, 111, frame);
     ShowAndUpdate(ModeTabPalette, SW_SHOW);
-    ShapeToolPalette = MakePalette(18, 7700, 5, 0, 0, 215, 43, 107, frame);
+    ShapeToolPalette = MakePalette(18, ToolRectangle, 5, 0, 0, 215, 43, 107, frame);
     ShowAndUpdate(ShapeToolPalette, SW_SHOW);
     PatternPalette = MakePalette(4, 500, 10, 10000, 0, 431, 47, 109, frame);
     BringToTop(PatternPalette);
     ReadoutPalette = MakePalette(5, 600, 1, 10000, static_cast<int16_t>(r.bottom - 22), 100, 23, 110, frame);
     BringToTop(ReadoutPalette);
-    ExtraToolPalette = MakePalette(33, 3500, 4, 30, 10000, 179, 44, 108, frame);
-    SpareToolPalette = MakePalette(30, 3300, 1, 0, 146, 30, 39, 5, frame);
+    ExtraToolPalette = MakePalette(33, ToolDocumentOnly, 4, 30, 10000, 179, 44, 108, frame);
+    SpareToolPalette = MakePalette(30, ToolButton3300, 1, 0, 146, 30, 39, 5, frame);
     ShowAndUpdate(SpareToolPalette, SW_HIDE);
 
     RenderWindow = nullptr;
@@ -293,7 +294,7 @@ bool OnListHeaderMouse(HWND frame, UINT message, LPARAM lParam)
     GetClientRect(frame, &r);
     const int s = ScrollBarAllowance();
     const int h = s / 2;
-    if (CurrentListId == 5332) {
+    if (CurrentListId == IDM_LIST_COLOR_RAMP) {
         RECT a = {r.right - h - 85, r.top + 45, r.right - h - 85 + 12, r.top + 62};
         RECT b = {r.right - h - 22, r.top + 45, r.right - h - 22 + 12, r.top + 62};
         if (message == WM_LBUTTONDOWN && PtInRect(&a, p)) {

@@ -1,14 +1,15 @@
 #include "framework/list_header.h"
+#include "model/command_ids.h"
 
 int32_t ListHeaderBitmapId(int32_t listId, int32_t rampHue)
 {
     switch (listId) {
-    case 5246:
+    case IDM_LIST_COLOR_CATEGORIES:
         return 6015;
-    case 5247:
-    case 5371:
+    case IDM_LIST_MATERIAL_LIBRARY:
+    case IDM_LIST_CUSTOM_MATERIALS:
         return 6014;
-    case 5332: {
+    case IDM_LIST_COLOR_RAMP: {
         int32_t step = rampHue / 10;
         if (step < 0)
             step = 0;

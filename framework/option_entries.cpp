@@ -13,6 +13,7 @@
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
 #include "framework/toolbar.h"
+#include "model/command_ids.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct OptionEntry {
 
 OptionEntry* EntryOf(HWND window) { return reinterpret_cast<OptionEntry*>(GetWindowLongPtrA(window, 0)); }
 
-bool IsShapeToolId(int32_t id) { return id >= 7700 && id <= 7704; }
+bool IsShapeToolId(int32_t id) { return id >= ToolRectangle && id <= ToolCurve; }
 
 void RedrawNow(HWND window, UINT extra = 0)
 {

@@ -22,6 +22,7 @@
 #include "framework/tool_palettes.h"
 #include "framework/window_classes.h"
 #include "model/colour_math.h"
+#include "model/command_ids.h"
 #include "model/design_object.h"
 #include "model/draw_utils.h"
 #include "model/edit_state.h"
@@ -30,7 +31,7 @@
 #include "model/texture_paths.h"
 #include "model/undo_ring.h"
 
-int32_t CurrentListId = 5332;
+int32_t CurrentListId = IDM_LIST_COLOR_RAMP;
 int16_t SwatchListMode = kColorRamp;
 uint8_t SwatchBarRebuildFollows = 0;
 SwatchListStateRecord SwatchListState = {0, 850, 66, 1, 45, {{0, -1}, {0, -1}, {0, -1}, {0, -1}}};
@@ -722,5 +723,6 @@ void ResetSwatchBarScroll()
 
 bool IsSwatchListId(int32_t id)
 {
-    return id == 5246 || id == 5247 || id == 5332 || id == 5371;
+    return id == IDM_LIST_COLOR_CATEGORIES || id == IDM_LIST_MATERIAL_LIBRARY || id == IDM_LIST_COLOR_RAMP ||
+           id == IDM_LIST_CUSTOM_MATERIALS;
 }

@@ -21,12 +21,13 @@
 #include "framework/swatch_bar.h"
 #include "framework/transform_dialogs.h"
 #include "framework/window_classes.h"
+#include "model/command_ids.h"
 #include "model/draw_utils.h"
 #include "model/undo_ring.h"
 
-int16_t CurrentToolId = 200;
+int16_t CurrentToolId = ToolSelect;
 HWND CurrentToolButton = nullptr;
-int16_t CurrentEditingMode = 8500;
+int16_t CurrentEditingMode = ModeColorBlending;
 int16_t CurrentPatternId = 500;
 HWND CurrentPatternPane = nullptr;
 HWND HoveredPane = nullptr;
@@ -83,21 +84,21 @@ bool PaneLayoutOf(int16_t kind, PaneLayout* layout)
 const char* TooltipTextOf(int16_t toolId)
 {
     switch (toolId) {
-    case 200: return "Select Objects";
-    case 201: return "Zoom";
-    case 202: return "Pan";
-    case 3400: return "Material Library";
-    case 3401: return "Color Ramp";
-    case 3402: return "Custom Colors";
-    case 7700: return "Rectangle";
-    case 7701: return "Circle/Oval";
-    case 7702: return "Polygon";
-    case 7703: return "Multigon";
-    case 7704: return "Curve";
-    case 8500: return "Color Blending Mode";
-    case 8501: return "Fill Mode";
-    case 8502: return "Replicate Mode";
-    case 8503: return "Materials Mode";
+    case ToolSelect: return "Select Objects";
+    case ToolZoom: return "Zoom";
+    case ToolPan: return "Pan";
+    case ToolMaterialLibrary: return "Material Library";
+    case ToolColorRamp: return "Color Ramp";
+    case ToolCustomColors: return "Custom Colors";
+    case ToolRectangle: return "Rectangle";
+    case ToolOval: return "Circle/Oval";
+    case ToolPolygon: return "Polygon";
+    case ToolMultigon: return "Multigon";
+    case ToolCurve: return "Curve";
+    case ModeColorBlending: return "Color Blending Mode";
+    case ModeFill: return "Fill Mode";
+    case ModeReplicate: return "Replicate Mode";
+    case ModeMaterial: return "Materials Mode";
     default: return nullptr;
     }
 }
@@ -139,14 +140,16 @@ HCURSOR SystemCursor(LPCSTR id)
 // The mode command the frame answers for an editing mode, 0 for another code.
 int ModeCommandOf(int16_t mode)
 {
-    return mode >= 8500 && mode <= 8503 ? 5403 + (mode - 8500) : 0;
+    return mode >= ModeColorBlending && mode <= ModeMaterial ? IDM_COLOR_MODE_COLUMN + (mode - ModeColorBlending) : 0;
 }
 
 bool IsOneShotButton(int16_t id)
 {
-    return id == 402 || (id >= 3300 && id <= 3302) || (id >= 3400 && id <= 3402) ||
-           (id >= 3430 && id <= 3432) || id == 3434 || (id >= 3450 && id <= 3457) || id == 3460 ||
-           id == 3462 || (id >= 3500 && id <= 3503);
+    return id == ToolWalkThrough || (id >= ToolButton3300 && id <= ToolButton3302) ||
+           (id >= ToolMaterialLibrary && id <= ToolCustomColors) ||
+           (id >= ToolButton3430 && id <= ToolButton3432) || id == ToolButton3434 ||
+           (id >= ToolLiveViewFlag2 && id <= ToolLiveViewFlags300Too) || id == ToolLiveViewFlag1 ||
+           id == ToolLiveViewFlag40 || (id >= ToolDocumentOnly && id <= ToolPreviewAway);
 }
 
 // Follows a held mouse button, drawing the pane pressed while the pointer is
@@ -190,64 +193,64 @@ void ToggleLiveViewFlags(DesignSettings* settings, uint32_t bits)
 void RunOneShotAction(int16_t id, DesignSettings* settings)
 {
     switch (id) {
-    case 402: SendFrameCommand(5189); break;
-    case 3300: ClickToolButton3300(nullptr); break;
-    case 3301: SendFrameCommand(5231); break;
-    case 3302: SendFrameCommand(5272); break;
-    case 3400:
-        if (CurrentEditingMode == 8503) {
+    case ToolWalkThrough: SendFrameCommand(IDM_WALK_THROUGH); break;
+    case ToolButton3300: ClickToolButton3300(nullptr); break;
+    case ToolButton3301: SendFrameCommand(5231); break;
+    case ToolButton3302: SendFrameCommand(5272); break;
+    case ToolMaterialLibrary:
+        if (CurrentEditingMode == ModeMaterial) {
             // The custom materials are the material category whose first id is 1.
             if (SwatchListState.materialFirst == 1) {
-                CurrentListId = 5371;
+                CurrentListId = IDM_LIST_CUSTOM_MATERIALS;
                 RebuildCustomSwatchList();
             } else {
-                CurrentListId = 5247;
+                CurrentListId = IDM_LIST_MATERIAL_LIBRARY;
                 RebuildSwatchBar();
             }
             ShowSwatchBarInPlaceOfStrip();
         } else {
-            CurrentEditingMode = 8503;
+            CurrentEditingMode = ModeMaterial;
             InvalidateImageView();
         }
         break;
-    case 3401:
-        if (CurrentEditingMode == 8502 || CurrentEditingMode == 8503) {
+    case ToolColorRamp:
+        if (CurrentEditingMode == ModeReplicate || CurrentEditingMode == ModeMaterial) {
             SwatchListMode = 8;
-            CurrentEditingMode = 8500;
+            CurrentEditingMode = ModeColorBlending;
             InvalidateImageView();
         } else {
             SwatchListMode = 8;
-            CurrentListId = 5332;
+            CurrentListId = IDM_LIST_COLOR_RAMP;
             RebuildSwatchBar();
             ShowSwatchBarInPlaceOfStrip();
         }
         break;
-    case 3402:
-        if (CurrentEditingMode != 8502 && CurrentEditingMode != 8503) {
+    case ToolCustomColors:
+        if (CurrentEditingMode != ModeReplicate && CurrentEditingMode != ModeMaterial) {
             SwatchListMode = 1;
-            CurrentListId = 5246;
+            CurrentListId = IDM_LIST_COLOR_CATEGORIES;
             ShowSwatchBarInPlaceOfStrip();
         }
         break;
-    case 3430: SendFrameCommand(5253); break;
-    case 3431: SendFrameCommand(5325); break;
-    case 3432: SendFrameCommand(5285); break;
-    case 3434: SendFrameCommand(5286); break;
-    case 3450: ToggleLiveViewFlags(settings, 0x2); break;
-    case 3451: ToggleLiveViewFlags(settings, 0x4); break;
-    case 3452: ToggleLiveViewFlags(settings, 0x8); break;
-    case 3453:
+    case ToolButton3430: SendFrameCommand(5253); break;
+    case ToolButton3431: SendFrameCommand(5325); break;
+    case ToolButton3432: SendFrameCommand(5285); break;
+    case ToolButton3434: SendFrameCommand(5286); break;
+    case ToolLiveViewFlag2: ToggleLiveViewFlags(settings, 0x2); break;
+    case ToolLiveViewFlag4: ToggleLiveViewFlags(settings, 0x4); break;
+    case ToolLiveViewFlag8: ToggleLiveViewFlags(settings, 0x8); break;
+    case ToolLiveViewRenderMode:
         settings->liveViewOptionFlags ^= 0x10;
         settings->renderMode = settings->renderMode == 6 ? 11 : 6;
         InvalidateImageView();
         break;
-    case 3454: ToggleLiveViewFlags(settings, 0x20); break;
-    case 3455: ToggleLiveViewFlags(settings, 0x80); break;
-    case 3456: case 3457: ToggleLiveViewFlags(settings, 0x100 | 0x200); break;
-    case 3460: ToggleLiveViewFlags(settings, 0x1); break;
-    case 3462: ToggleLiveViewFlags(settings, 0x40); break;
-    case 3500: case 3501: case 3502: case 3503:
-        SendFrameCommand(5257 + (id - 3500));
+    case ToolLiveViewFlag20: ToggleLiveViewFlags(settings, 0x20); break;
+    case ToolLiveViewFlag80: ToggleLiveViewFlags(settings, 0x80); break;
+    case ToolLiveViewFlags300: case ToolLiveViewFlags300Too: ToggleLiveViewFlags(settings, 0x100 | 0x200); break;
+    case ToolLiveViewFlag1: ToggleLiveViewFlags(settings, 0x1); break;
+    case ToolLiveViewFlag40: ToggleLiveViewFlags(settings, 0x40); break;
+    case ToolDocumentOnly: case ToolShowLiveView: case ToolDocumentBesidePreview: case ToolPreviewAway:
+        SendFrameCommand(IDM_DOCUMENT_ONLY + (id - ToolDocumentOnly));
         break;
     default:
         break;
@@ -261,24 +264,24 @@ void ChooseToolCursors(int16_t id)
     HCURSOR arrow = SystemCursor(IDC_ARROW);
     HCURSOR cross = SystemCursor(IDC_CROSS);
     switch (id) {
-    case 201:
+    case ToolZoom:
         SetClassCursor(ActiveImageView, FindCursor("ZoomCursor"));
         break;
-    case 202:
+    case ToolPan:
         SetClassCursor(ActiveImageView, FindCursor("HandCursor"));
         break;
-    case 210:
+    case ToolRotate:
         SetClassCursor(RenderWindow, FindCursor("Rotate"));
         break;
-    case 400:
+    case ToolOrbit:
         SetClassCursor(RenderWindow, FindCursor("Chopper1"));
         break;
-    case 212:
+    case ToolLiveViewCross:
         SetClassCursor(RenderWindow, cross);
-        SendFrameCommand(5259);
+        SendFrameCommand(IDM_DOCUMENT_BESIDE_PREVIEW);
         break;
     default:
-        if (id < 201) {
+        if (id < ToolZoom) {
             SetClassCursor(RenderWindow, arrow);
         } else {
             SetClassCursor(RenderWindow, cross);
@@ -291,16 +294,16 @@ void ChooseToolCursors(int16_t id)
 // The palette that holds a tool's pane and the palette's first tool id.
 HWND PaletteOfTool(int16_t id, int16_t* first)
 {
-    if (id >= 200 && id <= 202) {
-        *first = 200;
+    if (id >= ToolSelect && id <= ToolPan) {
+        *first = ToolSelect;
         return SelectToolPalette;
     }
-    if (id >= 7700 && id <= 7704) {
-        *first = 7700;
+    if (id >= ToolRectangle && id <= ToolCurve) {
+        *first = ToolRectangle;
         return ShapeToolPalette;
     }
-    if (id >= 3500 && id <= 3503) {
-        *first = 3500;
+    if (id >= ToolDocumentOnly && id <= ToolPreviewAway) {
+        *first = ToolDocumentOnly;
         return ExtraToolPalette;
     }
     return nullptr;
@@ -335,7 +338,7 @@ void CreateToolPanes(HWND palette, HINSTANCE instance, const ToolPaletteRecord* 
             continue;
         if (n == 0 && record->kind == 1) {
             CurrentToolButton = pane;
-            CurrentToolId = 200;
+            CurrentToolId = ToolSelect;
         }
         if (n == 0 && record->kind == 4) {
             CurrentPatternPane = pane;
@@ -437,9 +440,9 @@ LRESULT CALLBACK ToolPaneWindowProc(HWND window, UINT message, WPARAM wParam, LP
         const ToolButtonRecord* button = ButtonRecordOf(window);
         if (button) {
             const int16_t id = button->toolId;
-            if ((id >= 200 && id <= 202) || id == 400 || id == 7050 || id == 7051 ||
-                (id >= 7500 && id <= 7514) || (id >= 7700 && id <= 7704) || id == 3300 ||
-                (id >= 3400 && id <= 3402) || id == 3430 || id == 3431)
+            if ((id >= ToolSelect && id <= ToolPan) || id == ToolOrbit || id == ToolCamera || id == ToolEyeCenter ||
+                (id >= 7500 && id <= 7514) || (id >= ToolRectangle && id <= ToolCurve) || id == ToolButton3300 ||
+                (id >= ToolMaterialLibrary && id <= ToolCustomColors) || id == ToolButton3430 || id == ToolButton3431)
                 ShowStatusHelp(id);
         }
         return 0;
@@ -494,8 +497,8 @@ void PaintToolTab(HWND window, HDC dc, LONG kind)
     int picture = 0;
     if (kind == 1)
         picture = 18000;
-    else if (kind == 2 && CurrentEditingMode >= 8500 && CurrentEditingMode <= 8503)
-        picture = 18001 + (CurrentEditingMode - 8500);
+    else if (kind == 2 && CurrentEditingMode >= ModeColorBlending && CurrentEditingMode <= ModeMaterial)
+        picture = 18001 + (CurrentEditingMode - ModeColorBlending);
     if (picture) {
         if (HBITMAP bitmap = LoadBitmapA(ResourceInstance, MAKEINTRESOURCEA(picture))) {
             DrawBitmapAt(dc, bitmap, 0, 0);
@@ -530,9 +533,9 @@ void ClickToolTab(HWND window, int x)
         return;
     }
     const int tab = std::clamp(x / kTabStep, 0, kTabCount - 1);
-    ChooseModeTab(static_cast<int16_t>(8500 + tab));
+    ChooseModeTab(static_cast<int16_t>(ModeColorBlending + tab));
     RepaintNow(window);
-    PressToolButton(200);
+    PressToolButton(ToolSelect);
 }
 
 } // namespace
@@ -578,7 +581,7 @@ void PaintToolPane(HDC dc, const ToolButtonRecord* record, HWND pane)
     if (!dc || !record || !PaletteRecordOf(pane))
         return;
     if (record->toolId == CurrentToolId || record->toolId == CurrentEditingMode) {
-        HBITMAP pressed = LoadBitmapA(ResourceInstance, MAKEINTRESOURCEA(record->toolId + 2000));
+        HBITMAP pressed = LoadBitmapA(ResourceInstance, MAKEINTRESOURCEA(record->toolId + IDB_PRESSED_TOOL_OFFSET));
         if (pressed) {
             DrawBitmapAt(dc, pressed, 0, 0);
             DeleteObject(pressed);
@@ -594,7 +597,7 @@ void HandlePaneClick(const ToolButtonRecord* record, HWND pane, UINT message, LP
     if (!record || !settings)
         return;
     const int16_t id = record->toolId;
-    if (id >= 8500 && id <= 8503) {
+    if (id >= ModeColorBlending && id <= ModeMaterial) {
         ChooseModeTab(id);
         return;
     }
@@ -610,34 +613,34 @@ void HandlePaneClick(const ToolButtonRecord* record, HWND pane, UINT message, LP
         RepaintNow(pane);
         ChooseToolCursors(id);
     }
-    if (!CurrentDocument->firstLayer || CurrentToolId == 203)
+    if (!CurrentDocument->firstLayer || CurrentToolId == ToolEndsOnCommand)
         return;
     switch (CurrentToolId) {
-    case 200:
+    case ToolSelect:
         SetClassCursor(ActiveImageView, SystemCursor(IDC_ARROW));
         return;
-    case 209:
+    case ToolDeselect:
         SetSelectionOnAllLayers(CurrentDocument->firstLayer, kSelectOff, 0);
         InvalidateImageView();
         return;
-    case 400:
-        SendFrameCommand(5190);
+    case ToolOrbit:
+        SendFrameCommand(IDM_ORBIT_PREVIEW);
         return;
-    case 7056:
+    case ToolEyeCenterReset:
         settings->paletteState = 500;
         settings->paletteValues[0] = 30.0f;
         settings->paletteValues[1] = 80.0f;
         settings->paletteValues[2] = 3.0f;
         return;
-    case 7054: ToolHook7054(); return;
-    case 7307: ToolHook7307(); return;
-    case 7308: ToolHook7308(); return;
+    case ToolHost7054: ToolHook7054(); return;
+    case ToolHost7307: ToolHook7307(); return;
+    case ToolHost7308: ToolHook7308(); return;
     default:
         break;
     }
     if (!IsOneShotButton(CurrentToolId))
         return;
-    if (id != 3300 && !TrackPanePress(pane))
+    if (id != ToolButton3300 && !TrackPanePress(pane))
         return;
     RunOneShotAction(id, settings);
     ResetToSelectTool(true);
@@ -650,13 +653,15 @@ void RunLiveViewDoubleClickHook(int16_t id, DesignSettings* settings, HWND pane)
 {
     bool repaint = false;
     switch (id) {
-    case 207: ToolDoubleClickHook207(settings); break;
-    case 400: repaint = ToolDoubleClickHook400(settings); break;
-    case 402: repaint = ToolDoubleClickHook402(settings); break;
-    case 7050: ToolDoubleClickHook7050(settings); break;
-    case 7051: case 7056: ToolDoubleClickHook7051(settings); break;
-    case 7052: case 7053: case 7066: case 7067: case 7507: ToolDoubleClickHook7052(settings); break;
-    case 7300: case 7301: ToolDoubleClickHook7300(settings); break;
+    case ToolHost207: ToolDoubleClickHook207(settings); break;
+    case ToolOrbit: repaint = ToolDoubleClickHook400(settings); break;
+    case ToolWalkThrough: repaint = ToolDoubleClickHook402(settings); break;
+    case ToolCamera: ToolDoubleClickHook7050(settings); break;
+    case ToolEyeCenter: case ToolEyeCenterReset: ToolDoubleClickHook7051(settings); break;
+    case ToolRotate3D: case ToolFoot: case ToolDropper: case ToolDropperToo: case ToolHost7507:
+        ToolDoubleClickHook7052(settings);
+        break;
+    case ToolFinger3D: case ToolFinger3DToo: ToolDoubleClickHook7300(settings); break;
     default: break;
     }
     if (repaint && pane)
@@ -671,17 +676,17 @@ void HandlePaneDoubleClick(const ToolButtonRecord* record, HWND pane, UINT messa
         return;
     const int16_t id = record->toolId;
     DesignSettings* settings = CurrentDocument->settings;
-    if (id == 200 && settings) {
+    if (id == ToolSelect && settings) {
         if (ShowMoveDialog()) {
             InvalidateImageView();
             StoreUndoState(TranslateText("Move"));
         }
-    } else if (id == 210 && settings) {
+    } else if (id == ToolRotate && settings) {
         if (ShowRotateDialog()) {
             StoreUndoState(TranslateText("Rotate"));
             InvalidateImageView();
         }
-    } else if (id == 201 && settings) {
+    } else if (id == ToolZoom && settings) {
         if (ShowZoomDialog(settings))
             InvalidateImageView();
     } else if (id >= 500 && id <= 508) {
@@ -746,22 +751,22 @@ namespace {
 // The view cursor of each tool that has one (the host-style tools' palettes are never made here).
 const char* ToolCursorName(int16_t toolId)
 {
-    if (toolId >= 7700 && toolId <= 7704)
+    if (toolId >= ToolRectangle && toolId <= ToolCurve)
         return "CROSSHAIR";
     switch (toolId) {
-    case 7050: return "Camera";
-    case 7051: case 7056: return "EyeCenterCursor";
-    case 7052: return "Rotate";
-    case 7053: return "FootCursor";
-    case 7066: case 7067: return "DropperCursor";
-    case 7063: return "CAD";
-    case 7300: return "Finger3D";
-    case 7502: return "Finger";
-    case 7503: return "FingerDrag";
-    case 7504: return "NoDrag";
-    case 7505: return "Chopper1";
-    case 7506: return "EyeBlinkCursor";
-    case 7511: case 7512: return "Invisible";
+    case ToolCamera: return "Camera";
+    case ToolEyeCenter: case ToolEyeCenterReset: return "EyeCenterCursor";
+    case ToolRotate3D: return "Rotate";
+    case ToolFoot: return "FootCursor";
+    case ToolDropper: case ToolDropperToo: return "DropperCursor";
+    case ToolCad: return "CAD";
+    case ToolFinger3D: return "Finger3D";
+    case ToolFinger: return "Finger";
+    case ToolFingerDrag: return "FingerDrag";
+    case ToolNoDrag: return "NoDrag";
+    case ToolChopper: return "Chopper1";
+    case ToolEyeBlink: return "EyeBlinkCursor";
+    case ToolInvisible: case ToolInvisibleToo: return "Invisible";
     default: return nullptr;
     }
 }

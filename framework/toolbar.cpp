@@ -11,6 +11,7 @@
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
 #include "framework/window_classes.h"
+#include "model/command_ids.h"
 #include "model/draw_utils.h"
 
 LRESULT CALLBACK ToolbarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -91,7 +92,7 @@ void AppendItems(HMENU menu, const CategoryItem (&items)[N], int32_t checked)
 // to be shown.
 bool TakeCategory(int32_t chosen)
 {
-    if (CurrentListId == 5246) {
+    if (CurrentListId == IDM_LIST_COLOR_CATEGORIES) {
         const int32_t slot = chosen == 1 ? 0 : chosen;
         if (slot != SwatchListState.colorCategoryFirst) {
             SwatchListState.colorCategoryFirst = slot;
@@ -105,7 +106,7 @@ bool TakeCategory(int32_t chosen)
         if (chosen != SwatchListState.materialFirst) {
             SwatchListState.materialFirst = chosen;
             SwatchListState.modes[1] = {0, -1};
-            CurrentListId = 5247;
+            CurrentListId = IDM_LIST_MATERIAL_LIBRARY;
             SwatchListState.materialCount = item.count;
         }
         return true;
@@ -116,9 +117,9 @@ bool TakeCategory(int32_t chosen)
 void ShowChosenList()
 {
     switch (CurrentListId) {
-    case 5246: SwatchListMode = kColorCategories; break;
-    case 5247: SwatchListMode = kMaterialLibrary; break;
-    case 5371: SwatchListMode = kCustomMaterials; break;
+    case IDM_LIST_COLOR_CATEGORIES: SwatchListMode = kColorCategories; break;
+    case IDM_LIST_MATERIAL_LIBRARY: SwatchListMode = kMaterialLibrary; break;
+    case IDM_LIST_CUSTOM_MATERIALS: SwatchListMode = kCustomMaterials; break;
     default: return;
     }
     SelectedBarEntry = CurrentSwatchModeState()->selectedEntry;
@@ -138,10 +139,10 @@ void ShowListCategoryMenu(const RECT* zone)
     ListMenuOpen = 1;
     RedrawListHeader(2);
     HMENU menu = CreatePopupMenu();
-    if (CurrentListId == 5246) {
+    if (CurrentListId == IDM_LIST_COLOR_CATEGORIES) {
         const int32_t first = SwatchListState.colorCategoryFirst;
         AppendItems(menu, kColorCategoryItems, first == 0 ? 1 : first);
-    } else if (CurrentListId == 5247 || CurrentListId == 5371) {
+    } else if (CurrentListId == IDM_LIST_MATERIAL_LIBRARY || CurrentListId == IDM_LIST_CUSTOM_MATERIALS) {
         AppendItems(menu, kMaterialCategories, SwatchListState.materialFirst);
     }
     POINT at = {zone->right, zone->bottom - 1};
@@ -172,7 +173,7 @@ void StepRampHue(const RECT* button, int up)
     }
     while (GetMouseButtonState())
         Sleep(10);
-    if (CurrentListId == 5332) {
+    if (CurrentListId == IDM_LIST_COLOR_RAMP) {
         settings->rampHue = StepHue(settings->rampHue, up != 0);
         SwatchListMode = kColorRamp;
         SelectedBarEntry = CurrentSwatchModeState()->selectedEntry;
@@ -196,8 +197,12 @@ struct ToolbarButton {
 };
 
 const ToolbarButton kToolbarButtons[] = {
-    {{535, 2, 568, 35}, 5251, 28}, {{569, 2, 602, 35}, 5248, 28}, {{618, 2, 651, 28}, 5257, 28},
-    {{652, 2, 685, 28}, 5258, 28}, {{686, 2, 719, 28}, 5259, 28}, {{720, 2, 753, 28}, 5260, 28},
+    {{535, 2, 568, 35}, 5251, 28},
+    {{569, 2, 602, 35}, 5248, 28},
+    {{618, 2, 651, 28}, IDM_DOCUMENT_ONLY, 28},
+    {{652, 2, 685, 28}, IDM_SHOW_LIVE_VIEW, 28},
+    {{686, 2, 719, 28}, IDM_DOCUMENT_BESIDE_PREVIEW, 28},
+    {{720, 2, 753, 28}, IDM_PREVIEW_AWAY, 28},
 };
 
 void DrawButtonFrame(HWND window, const RECT* rectangle, bool sunken)

@@ -11,6 +11,7 @@
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
 #include "model/bounds.h"
+#include "model/command_ids.h"
 #include "model/math_wrappers.h"
 #include "model/object_commands.h"
 #include "model/plane_geometry.h"
@@ -57,7 +58,7 @@ void ZoomDialogStart(HWND dialog, const DesignSettings* s)
     CentreOnScreen(dialog);
     SetFocus(GetDlgItem(dialog, kZoomPercent));
     ZoomDialogViewCode = GetCurrentViewCode();
-    const float zoom = ZoomDialogViewCode == 5149 ? s->planZoom : s->otherViewZoom;
+    const float zoom = ZoomDialogViewCode == IDM_PLAN_VIEW ? s->planZoom : s->otherViewZoom;
     const float shown = zoom * ZoomDisplayFactor(s->zoomScaleCode);
     SetDialogItemInteger(dialog, kZoomPercent, static_cast<int32_t>(std::trunc(shown * 100.0f + 0.5f)), true);
 }
@@ -70,7 +71,7 @@ void ZoomDialogOk(HWND dialog, DesignSettings* s)
     else if (shown > 3.0f)
         shown = 3.0f;
     const float stored = shown * ZoomStoringFactor(s->zoomScaleCode);
-    if (ZoomDialogViewCode == 5149)
+    if (ZoomDialogViewCode == IDM_PLAN_VIEW)
         s->planZoom = stored;
     else
         s->otherViewZoom = stored;

@@ -9,6 +9,7 @@
 #include "framework/document.h"
 #include "framework/image_view_requests.h"
 #include "model/bounds.h"
+#include "model/command_ids.h"
 #include "model/design_object.h"
 #include "model/gdi_wrappers.h"
 #include "model/edit_state.h"
@@ -54,7 +55,7 @@ void ScrollViewTo(DesignSettings* settings, int32_t x, int32_t y, uint8_t centre
     // Objects laid out for the view follow a zoom away from 1.
     if (settings->zoom < 0.95f || settings->zoom > 1.05f)
         ApplyCommandToLayers(CurrentDocument->firstLayer, 0, CommandRelayout, NoArgument());
-    else if (CurrentToolId == 203)
+    else if (CurrentToolId == ToolEndsOnCommand)
         ApplyCommandToLayers(CurrentDocument->firstLayer, 0, CommandRelayoutTool, NoArgument());
     if (CurrentDocument->stripWindow)
         InvalidateRect(CurrentDocument->stripWindow, nullptr, FALSE);

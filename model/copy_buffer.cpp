@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/byte_stream.h"
+#include "model/command_ids.h"
 #include "model/design_object.h"
 #include "model/document_record.h"
 #include "model/edit_platform.h"
@@ -22,7 +23,7 @@ float PasteOffset = kPasteStep;
 
 namespace {
 
-constexpr int32_t kPlanViewCommand = 5149;
+constexpr int32_t kPlanViewCommand = IDM_PLAN_VIEW;
 
 void LeaveMemoryMode()
 {

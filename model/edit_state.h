@@ -4,15 +4,16 @@
 #pragma once
 #include <cstdint>
 
+#include "model/command_ids.h"
 #include "model/rgb16.h"
 
 struct DesignObject;
 
 // Mode tabs.
-constexpr int16_t kModeColorBlending = 8500;
-constexpr int16_t kModeFill = 8501;
-constexpr int16_t kModeReplicate = 8502;
-constexpr int16_t kModeMaterial = 8503;
+constexpr int16_t kModeColorBlending = ModeColorBlending;
+constexpr int16_t kModeFill = ModeFill;
+constexpr int16_t kModeReplicate = ModeReplicate;
+constexpr int16_t kModeMaterial = ModeMaterial;
 
 // Kept by the tool panes (framework/tool_palettes.cpp).
 extern int16_t CurrentToolId;

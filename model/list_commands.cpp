@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "model/command_ids.h"
 #include "model/design_object.h"
 #include "model/design_placeholders.h"
 #include "model/design_settings_record.h"
@@ -231,10 +232,10 @@ void SelectObjectsOfPaintKind(int32_t code)
 {
     if (!CurrentDocument || !CurrentDocument->currentLayer)
         return;
-    const int32_t wanted = code == 5417   ? PaintColor
-                           : code == 5418 ? PaintFill
-                           : code == 5419 ? PaintReplicate
-                                          : PaintMaterial;
+    const int32_t wanted = code == IDM_SELECT_COLOR_OBJECTS       ? PaintColor
+                           : code == IDM_SELECT_FILL_OBJECTS      ? PaintFill
+                           : code == IDM_SELECT_REPLICATE_OBJECTS ? PaintReplicate
+                                                                  : PaintMaterial;
     for (DesignObject* o = CurrentDocument->currentLayer->firstObject; o; o = o->next) {
         if (o->kind == KindPicture)
             continue;

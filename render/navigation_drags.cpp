@@ -16,6 +16,7 @@
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
 #include "model/colour_math.h"
+#include "model/command_ids.h"
 #include "model/draw_utils.h"
 #include "model/layers.h"
 #include "model/plane_geometry.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr int16_t kPlanViewCode = 5149;
+constexpr int16_t kPlanViewCode = IDM_PLAN_VIEW;
 constexpr float kSmallestZoom = 0.04f;
 constexpr float kLargestZoom = 3.01f;
 
@@ -103,7 +104,7 @@ void DragZoomView(HWND__* view)
         UpdateScrollBars(CurrentDocument->horizontalScrollBar, CurrentDocument->verticalScrollBar);
     if (viewCode == kPlanViewCode)
         settings->planZoom = settings->zoom;
-    else if (viewCode == 5179 || viewCode == 5162)
+    else if (viewCode == IDM_OTHER_VIEW || viewCode == IDM_PERSPECTIVE_VIEW)
         settings->otherViewZoom = settings->zoom;
 }
 

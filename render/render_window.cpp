@@ -12,6 +12,7 @@
 #include "framework/program_handles.h"
 #include "framework/tool_palettes.h"
 #include "model/colour_math.h"
+#include "model/command_ids.h"
 #include "model/draw_utils.h"
 #include "model/layers.h"
 #include "model/math_wrappers.h"
@@ -77,10 +78,6 @@ LRESULT OnDestroy(HWND window)
     return 0;
 }
 
-constexpr int16_t kSelectTool = 200;
-constexpr int16_t kZoomTool = 201;
-constexpr int16_t kPanTool = 202;
-constexpr int16_t kOrbitTool = 400;
 constexpr int16_t kFreeSide = 5;
 
 POINT LogicalClick(HWND window, LPARAM lParam)
@@ -178,27 +175,27 @@ void HandleRenderViewMouseDown(HWND window, UINT message, LPARAM lParam)
     if (!window || !CurrentDocument || !ActiveImageView || !settings)
         return;
     switch (CurrentToolId) {
-    case kOrbitTool:
+    case ToolOrbit:
         PressOrbitTool(window, settings);
         break;
-    case 7050:
-    case 7051: {
+    case ToolCamera:
+    case ToolEyeCenter: {
         const POINT click = LogicalClick(window, lParam);
         CaptureViewMouse(window);
         TrackRenderViewClick(click.x, click.y, message);
         EndViewMouseCapture();
         break;
     }
-    case kPanTool:
+    case ToolPan:
         CaptureViewMouse(window);
         DragPanView(ActiveImageView);
         EndViewMouseCapture();
         break;
-    case kZoomTool:
+    case ToolZoom:
         PressZoomTool(window, lParam);
         break;
     default:
-        ClickObjectsThrough(window, message, lParam, CurrentToolId == kSelectTool);
+        ClickObjectsThrough(window, message, lParam, CurrentToolId == ToolSelect);
         break;
     }
 }
