@@ -24,8 +24,10 @@
 
 namespace {
 
+#ifdef _WIN32
 // The section reads into the grids and writes the reply as in the program.
 const bool kSectionPlatformInstalled = (InstallSectionPlatform(), true);
+#endif
 
 using namespace estimate_bytes;
 

@@ -24,8 +24,10 @@
 
 namespace {
 
+#ifdef _WIN32
 // The section reads into the grids and writes the reply as in the program.
 const bool kSectionPlatformInstalled = (InstallSectionPlatform(), true);
+#endif
 
 // A version-14200 design of the given number of elements over three floors:
 // walls of three points, slabs of four, plants of one.
