@@ -1,6 +1,10 @@
 // Every estimator test program runs with the builders in the run's tables,
-// as the program does from its start.
+// as the program does from its start, and on Windows with the exchange
+// section's platform part filled by the windows.
 #include "estimator/builders/run_tables.h"
+#ifdef _WIN32
+#include "estimator/windows/estimator_startup.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -8,7 +12,13 @@ namespace {
 
 class EstimateBuildersEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { InstallEstimateBuilders(); }
+    void SetUp() override
+    {
+        InstallEstimateBuilders();
+#ifdef _WIN32
+        InstallSectionPlatform();
+#endif
+    }
 };
 
 const ::testing::Environment* const kEstimateBuilders =
