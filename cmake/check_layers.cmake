@@ -2,16 +2,39 @@
 cmake_minimum_required(VERSION 3.20)
 # Fails when a file of a code folder includes a folder it may not reach: each
 # folder reaches only those before it in the order of building. The estimator
-# builds on the model and the frame alone, and measures areas with two headers
-# of the rendering folder, named here. Tests may include anything.
+# builds on the model and the frame alone (its grid control on the model
+# alone; its records and exchange reader, assembly and builders each on those
+# before; its windows on all of it), and measures areas with two headers of
+# the rendering folder, named here. A file belongs to the longest folder it lies in. Tests may include
+# anything.
 
-set(folders model framework editor render estimator programs)
+set(folders model framework editor render estimator/grid estimator/app estimator/assembly estimator/builders
+    estimator estimator/windows programs)
 set(model_reaches model)
 set(framework_reaches model framework)
 set(editor_reaches model framework editor render/point_in_polygon.h)
 set(render_reaches model framework editor render)
-set(estimator_reaches model framework estimator render/area_mask.h render/point_in_polygon.h)
+set(estimator/grid_reaches model estimator/grid)
+set(estimator/app_reaches model framework estimator/grid estimator/app render/area_mask.h render/point_in_polygon.h)
+set(estimator/assembly_reaches ${estimator/app_reaches} estimator/assembly)
+set(estimator/builders_reaches ${estimator/assembly_reaches} estimator/builders)
+set(estimator_reaches ${estimator/builders_reaches} estimator)
+set(estimator/windows_reaches ${estimator_reaches} estimator/windows)
 set(programs_reaches ${folders})
+
+# The folder of a path: the longest of the folders it lies in.
+function(folder_of path out)
+  set(found "")
+  foreach(folder IN LISTS folders)
+    string(LENGTH "${folder}/" n)
+    string(LENGTH "${found}" held)
+    string(SUBSTRING "${path}" 0 ${n} head)
+    if(head STREQUAL "${folder}/" AND n GREATER held)
+      set(found "${folder}")
+    endif()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
 
 set(failures "")
 foreach(folder IN LISTS folders)
@@ -21,10 +44,14 @@ foreach(folder IN LISTS folders)
   foreach(file IN LISTS files)
     file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
     file(RELATIVE_PATH name "${ROOT}" "${file}")
+    folder_of("${name}" own)
+    if(NOT own STREQUAL folder)
+      continue()
+    endif()
     foreach(line IN LISTS lines)
       string(REGEX MATCH "\"([^\"]+)\"" quoted "${line}")
       set(included "${CMAKE_MATCH_1}")
-      string(REGEX MATCH "^[^/]+" top "${included}")
+      folder_of("${included}" top)
       if(top IN_LIST folders AND NOT top IN_LIST ${folder}_reaches AND
          NOT included IN_LIST ${folder}_reaches)
         list(APPEND failures "${name} -> ${included}")
@@ -37,7 +64,8 @@ if(failures)
   list(JOIN failures "\n  " shown)
   message(FATAL_ERROR "Files include a folder that their own may not reach (the order of building: "
                       "model, framework, editor, render; the estimator builds on model and "
-                      "framework):\n  ${shown}\n"
+                      "framework, its grid on model, then its records, assembly, builders "
+                      "and windows):\n  ${shown}\n"
                       "Declare what the file asks of the higher folder in a header of its own "
                       "folder, and let the higher folder define it.")
 endif()

@@ -8,17 +8,17 @@ set(unity_exceptions
   editor/imaging/metafile_records_test.cpp
   estimator/app/both_readers_test.cpp
   estimator/app/catalogues_test.cpp
-  estimator/app/cost_list_window_test.cpp
-  estimator/app/estimate_commands_test.cpp
+  estimator/windows/cost_list_window_test.cpp
+  estimator/windows/estimate_commands_test.cpp
   estimator/app/estimate_file_test.cpp
   estimator/app/exchange_elements_test.cpp
   estimator/app/exchange_reader_test.cpp
-  estimator/app/frame_window_test.cpp
-  estimator/app/print_dialogs_test.cpp
-  estimator/app/setup_options_test.cpp
+  estimator/windows/frame_window_test.cpp
+  estimator/windows/print_dialogs_test.cpp
+  estimator/windows/setup_options_test.cpp
   estimator/app/sheet_layouts_test.cpp
   estimator/app/sheet_rows_test.cpp
-  estimator/app/worksheet_window_test.cpp
+  estimator/windows/worksheet_window_test.cpp
   estimator/assembly/auto_floors_test.cpp
   estimator/assembly/board_rows_test.cpp
   estimator/assembly/custom_shapes_test.cpp

@@ -2,8 +2,8 @@
 
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/texture_registry.h"
-#include "estimator/assembly/material_path.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/material_path.h"
+#include "estimator/app/schedules.h"
 #include "framework/app_globals.h"
 #include "framework/language.h"
 #include "framework/platform_services.h"

@@ -1,8 +1,8 @@
 #include "estimator/app/cost_list_rows.h"
 
-#include "estimator/app/grid/grid_sheet.h"
+#include "estimator/grid/grid_sheet.h"
 #include "estimator/app/sheet_colors.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_settings.h"
-#include "estimator/assembly/floor_plan.h"
+#include "estimator/app/floor_plan.h"
 #include "model/layers.h"
 
 #include <cstdlib>

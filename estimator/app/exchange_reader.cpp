@@ -8,7 +8,7 @@
 #include "model/file_block.h"
 #include "estimator/app/exchange_section.h"
 #include "estimator/app/texture_registry.h"
-#include "estimator/assembly/floor_plan.h"
+#include "estimator/app/floor_plan.h"
 #include "framework/message_box.h"
 #include "framework/app_globals.h"
 #include "framework/language.h"

@@ -2,7 +2,7 @@
 
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/exchange_reader.h"
-#include "estimator/assembly/setup_values.h"
+#include "estimator/app/setup_values.h"
 #include "framework/language.h"
 #include "framework/message_box.h"
 #include "model/bounded_read.h"
@@ -17,6 +17,23 @@ bool SectionRowsLoaded = false;
 bool SectionSheetLoaded = false;
 bool SaveFailed = false;
 SectionRead LastSectionRead = {};
+
+namespace {
+
+// Without the windows: no grids, no font or colours, no reply written.
+bool PutNoCostRows(const SectionCostRow*, size_t) { return false; }
+bool LoadNoSheet(const uint8_t*, uint32_t) { return false; }
+void StoreNoFont(const uint8_t[kSectionFontSize]) {}
+void StoreNoColors(const Rgb16[kSectionColorCount]) {}
+void NoSectionColors(Rgb16 colors[kSectionColorCount]) { std::memset(colors, 0, kSectionColorCount * sizeof *colors); }
+void NoSheetFont(uint8_t font[kSectionFontSize]) { std::memset(font, 0, kSectionFontSize); }
+std::vector<SectionCostRow> NoCostListRows() { return {}; }
+int WriteNoReply(const char*, const uint8_t*, size_t) { return 1; }
+
+} // namespace
+
+SectionPlatform SectionSide = {PutNoCostRows, LoadNoSheet,  StoreNoFont,    StoreNoColors,
+                               NoSectionColors, NoSheetFont, NoCostListRows, WriteNoReply};
 
 namespace {
 
@@ -96,7 +113,7 @@ void TakeSheet(SectionRead& read)
     }
     if (TakeBytes(sheet, static_cast<uint32_t>(size > 0 ? size : 0))) {
         read.sheetSize = static_cast<uint32_t>(size > 0 ? size : 0);
-        if (size > 0 && LoadSectionSheet(sheet, read.sheetSize))
+        if (size > 0 && SectionSide.LoadSectionSheet(sheet, read.sheetSize))
             SectionSheetLoaded = true;
     }
     std::free(sheet);
@@ -199,8 +216,8 @@ bool TakeRecord(SectionRead& read, int16_t tag, int16_t* pending)
 void ApplySection(const SectionRead& read)
 {
     if (read.fontRead)
-        StoreSectionFont(read.font);
-    if (!read.rows.empty() && PutSectionCostRows(read.rows.data(), read.rows.size()))
+        SectionSide.StoreSectionFont(read.font);
+    if (!read.rows.empty() && SectionSide.PutSectionCostRows(read.rows.data(), read.rows.size()))
         SectionRowsLoaded = true;
     if (KeepEditedOptions)
         return;
@@ -210,7 +227,7 @@ void ApplySection(const SectionRead& read)
     if (read.area > 0.0f)
         AreaPerRoofingSquare = read.area;
     if (read.colorsRead)
-        StoreSectionColors(read.colors);
+        SectionSide.StoreSectionColors(read.colors);
     if (read.lengthsRead)
         for (int i = 0; i < kSectionLengthCount; ++i)
             if (read.lengths[i] > 0.0f)
@@ -286,8 +303,8 @@ SectionValues CurrentSectionValues()
     for (int i = 0; i < kSectionOptionCount; ++i)
         v.options[i] = *kOptionValues[i];
     v.areaPerRoofingSquare = AreaPerRoofingSquare;
-    CurrentSheetFontBytes(v.font);
-    CurrentSectionColors(v.colors);
+    SectionSide.CurrentSheetFontBytes(v.font);
+    SectionSide.CurrentSectionColors(v.colors);
     for (int i = 0; i < kSectionLengthCount; ++i)
         v.lengths[i] = BoardPurchasingLengths[kLengthKinds[i]];
     return v;
@@ -339,9 +356,9 @@ bool WriteExchangeFile(const char* path)
     SaveFailed = true;
     if (!CurrentEstimate || !path)
         return false;
-    const std::vector<SectionCostRow> rows = CurrentCostListRows();
+    const std::vector<SectionCostRow> rows = SectionSide.CurrentCostListRows();
     const std::vector<uint8_t> bytes = BuildExchangeReply(rows.data(), rows.size(), CurrentSectionValues());
-    if (WriteReplyBytes(path, bytes.data(), bytes.size()) != 0) {
+    if (SectionSide.WriteReplyBytes(path, bytes.data(), bytes.size()) != 0) {
         ShowTaskModalBox(TranslateText("An error was encountered while attempting to create a Plug-In "
                                        "Exchange file.  This could be caused by unavailable hard disk space."),
                          TranslateText("Plug-In File Error"), kBoxOk | kBoxIconWarning);

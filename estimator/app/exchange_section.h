@@ -87,19 +87,24 @@ std::vector<uint8_t> BuildExchangeReply(const SectionCostRow* rows, size_t rowCo
 // Writes the reply into path; false (SaveFailed set) when it was not written.
 bool WriteExchangeFile(const char* path);
 
-// The platform's part.
-// Puts the rows of one read into the section's cost grid from row 1; false
-// without the grid.
-bool PutSectionCostRows(const SectionCostRow* rows, size_t count);
-// Loads a saved grid sheet into the section's cost grid.
-bool LoadSectionSheet(const uint8_t* bytes, uint32_t size);
-// Replaces the sheet font with a LOGFONT block read from the file.
-void StoreSectionFont(const uint8_t font[kSectionFontSize]);
-void StoreSectionColors(const Rgb16 colors[kSectionColorCount]);
-void CurrentSectionColors(Rgb16 colors[kSectionColorCount]);
-void CurrentSheetFontBytes(uint8_t font[kSectionFontSize]);
-// The priced rows of the cost list from row 1.
-std::vector<SectionCostRow> CurrentCostListRows();
-// Writes bytes at the start of path (exclusive, not shortened; created when
-// it cannot be opened): 0 written, 1 neither opened nor created, 2 short write.
-int WriteReplyBytes(const char* path, const uint8_t* bytes, size_t size);
+// The platform's part, filled by the windows at start
+// (InstallSectionPlatform); an entry left unfilled does nothing.
+struct SectionPlatform {
+    // Puts the rows of one read into the section's cost grid from row 1;
+    // false without the grid.
+    bool (*PutSectionCostRows)(const SectionCostRow* rows, size_t count);
+    // Loads a saved grid sheet into the section's cost grid.
+    bool (*LoadSectionSheet)(const uint8_t* bytes, uint32_t size);
+    // Replaces the sheet font with a LOGFONT block read from the file.
+    void (*StoreSectionFont)(const uint8_t font[kSectionFontSize]);
+    void (*StoreSectionColors)(const Rgb16 colors[kSectionColorCount]);
+    void (*CurrentSectionColors)(Rgb16 colors[kSectionColorCount]);
+    void (*CurrentSheetFontBytes)(uint8_t font[kSectionFontSize]);
+    // The priced rows of the cost list from row 1.
+    std::vector<SectionCostRow> (*CurrentCostListRows)();
+    // Writes bytes at the start of path (exclusive, not shortened; created
+    // when it cannot be opened): 0 written, 1 neither opened nor created, 2
+    // short write.
+    int (*WriteReplyBytes)(const char* path, const uint8_t* bytes, size_t size);
+};
+extern SectionPlatform SectionSide;

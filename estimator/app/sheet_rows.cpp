@@ -1,6 +1,6 @@
 #include "estimator/app/sheet_rows.h"
 
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 
 #include <cstring>
 

@@ -6,7 +6,7 @@
 #include "estimator/app/estimate_document.h"
 #include "estimator/assembly/board_rows.h"
 #include "estimator/assembly/element_framing.h"
-#include "estimator/assembly/floor_plan_lookups.h"
+#include "estimator/app/floor_plan_lookups.h"
 #include "estimator/assembly/member_layout.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/floor_materials.h"
-#include "estimator/assembly/floor_plan.h"
-#include "estimator/assembly/material_path.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/floor_plan.h"
+#include "estimator/app/material_path.h"
+#include "estimator/app/schedules.h"
 #include "framework/language.h"
 
 namespace {

@@ -5,12 +5,12 @@
 
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
-#include "estimator/assembly/drawing_units.h"
+#include "estimator/app/drawing_units.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/member_layout.h"
-#include "estimator/assembly/schedules.h"
-#include "estimator/assembly/setup_values.h"
+#include "estimator/app/schedules.h"
+#include "estimator/app/setup_values.h"
 #include "framework/language.h"
 #include "framework/measure_format.h"
 

@@ -6,10 +6,10 @@
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
 #include "estimator/assembly/board_rows.h"
-#include "estimator/assembly/drawing_units.h"
+#include "estimator/app/drawing_units.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/member_layout.h"
-#include "estimator/builders/curve_flattening.h"
+#include "estimator/assembly/curve_flattening.h"
 #include "model/plane_geometry.h"
 
 namespace {

@@ -1,11 +1,11 @@
-// The run's progress bar is the document window's bar.
+// The run's progress bar, which the document window makes.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <algorithm>
 #include <cstdint>
 
-#include "estimator/app/document_window.h"
+#include "estimator/assembly/estimate_progress_bar.h"
 #include "estimator/assembly/estimate_run.h"
 
 namespace {
@@ -32,6 +32,8 @@ int64_t ShownPosition(uint32_t steps)
 }
 
 } // namespace
+
+HWND EstimateProgressBar = nullptr;
 
 bool EstimateProgressBarExists()
 {

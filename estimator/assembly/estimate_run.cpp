@@ -1,65 +1,29 @@
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/assembly/material_path.h"
+#include "estimator/app/material_path.h"
 
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
-#include "estimator/assembly/drawing_units.h"
+#include "estimator/app/drawing_units.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/estimate_builders.h"
-#include "estimator/assembly/floor_plan.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/floor_plan.h"
+#include "estimator/app/schedules.h"
 #include "framework/language.h"
 
 #include <cmath>
 #include <cstring>
 
 uint8_t EstimateIdle = 1;
+// The run-wide counters of estimate_builders.h, reset by every run.
+int32_t StaircaseNumbers[4] = {0, 0, 0, 0};
+int32_t PropertyLineCounter = 0;
 
-KindBuilder ElementKindBuilders[kElementKindBuilderCount] = {
-    {13, EstimateFloorElements, nullptr, nullptr},
-    {48, EstimateFloorElements, nullptr, nullptr},
-    {14, EstimateRoofSections, nullptr, nullptr},
-    {160, EstimateRoofSections, nullptr, nullptr},
-    {166, EstimateRoofSections, nullptr, nullptr},
-    {15, EstimateCustomObjects, nullptr, nullptr},
-    {21, EstimatePropertyLines, nullptr, nullptr},
-    {22, EstimatePathways, nullptr, nullptr},
-    {24, EstimateEdging, nullptr, nullptr},
-    {25, EstimateFences, nullptr, nullptr},
-    {26, EstimateFillRegions, nullptr, nullptr},
-    {27, EstimateFillRegions, nullptr, nullptr},
-    {28, EstimatePlants, nullptr, nullptr},
-    {38, EstimateStaircase, nullptr, nullptr},
-    {45, EstimateRailings, nullptr, nullptr},
-    {51, EstimateDeck, nullptr, nullptr},
-    {57, EstimateRoofPanels, nullptr, nullptr},
-    {114, nullptr, nullptr, nullptr},
-    {116, EstimatePostTensionStrands, nullptr, nullptr},
-    {117, EstimateDucts, nullptr, nullptr},
-    {125, EstimateSprinklerHeads, nullptr, nullptr},
-    {211, EstimateOutdoorKitchens, nullptr, nullptr},
-    {220, nullptr, nullptr, LayOutFloorFraming},
-    {221, nullptr, EstimateSupportBeams, nullptr},
-    {222, nullptr, EstimateSupportColumns, nullptr},
-    {1000, EstimateLibraryObjects, nullptr, nullptr},
-    {12, nullptr, nullptr, nullptr},  // walls run the wall sequence
-};
-
-KindBuilder WallPartBuilders[kWallPartBuilderCount] = {
-    {16, EstimateDoors, nullptr, nullptr},
-    {17, EstimateWindows, nullptr, nullptr},
-    {56, EstimateWallFixtures, nullptr, nullptr},
-    {157, EstimateWallAccessories, nullptr, nullptr},
-    {213, EstimateOutdoorKitchens, nullptr, nullptr},
-};
-
-RunBuilders EstimateRunBuilders = {
-    EstimateRetainingWall, EstimateWallInsulation, EstimateDryWall,      EstimateWallArea,
-    EstimateStructuralWalls, EstimateWallTrim,     EstimateLibraryPaneling, EstimateWainscoting,
-    EstimatePerimeterSlab, EstimateAutoFloors,     EstimateAutoCeilings, EstimateLotArea,
-    EstimateFoundationPiers, EstimateDeckPiers,
-};
+// Empty until InstallEstimateBuilders (builders/run_tables.h) fills them:
+// every kind then steps the progress bar and adds nothing.
+KindBuilder ElementKindBuilders[kElementKindBuilderCount] = {};
+KindBuilder WallPartBuilders[kWallPartBuilderCount] = {};
+RunBuilders EstimateRunBuilders = {};
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The estimate run: the floor area rows, the lot, and every element of every
-// floor handed to its builder through the dispatch tables below, which the
-// tests may swap for recording entries.
+// floor handed to its builder through the dispatch tables below. They start
+// empty; the builders fill them (InstallEstimateBuilders, builders/run_tables.h)
+// and the tests may swap them for recording entries.
 #pragma once
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
-#include "estimator/assembly/drawing_units.h"
+#include "estimator/app/drawing_units.h"
 #include "model/curve_math.h"
 #include "model/flatten.h"
 #include "model/plane_geometry.h"

@@ -3,7 +3,7 @@
 #include "estimator/app/estimate_settings.h"
 #include "estimator/app/estimator_units.h"
 #include "estimator/assembly/estimate_builders.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "estimator/assembly/element_framing.h"
 #include "framework/language.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "estimator/app/estimate_document.h"
-#include "estimator/assembly/drawing_units.h"
+#include "estimator/app/drawing_units.h"
 #include "estimator/assembly/member_layout.h"
 #include "estimator/assembly/roof_layout.h"
 #include "model/math_wrappers.h"

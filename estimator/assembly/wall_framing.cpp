@@ -7,7 +7,7 @@
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/exchange_blocks.h"
-#include "estimator/assembly/drawing_units.h"
+#include "estimator/app/drawing_units.h"
 #include "estimator/assembly/framing_members.h"
 #include "estimator/assembly/wall_profile.h"
 #include "estimator/assembly/wall_records.h"

@@ -6,9 +6,9 @@
 
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_document.h"
-#include "estimator/assembly/drawing_units.h"
-#include "estimator/assembly/floor_plan.h"
-#include "estimator/assembly/floor_plan_lookups.h"
+#include "estimator/app/drawing_units.h"
+#include "estimator/app/floor_plan.h"
+#include "estimator/app/floor_plan_lookups.h"
 #include "estimator/assembly/framing_members.h"
 #include "estimator/assembly/wall_records.h"
 #include "model/plane_geometry.h"

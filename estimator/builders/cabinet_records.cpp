@@ -3,7 +3,7 @@
 #include "estimator/app/design_element.h"
 #include "estimator/app/exchange_blocks.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "framework/language.h"
 
 #include <cmath>

@@ -2,10 +2,10 @@
 
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_settings.h"
-#include "estimator/assembly/drawing_units.h"
+#include "estimator/app/drawing_units.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "estimator/assembly/wall_records.h"
 #include "estimator/builders/opening_rows.h"
 #include "framework/language.h"

@@ -1,11 +1,11 @@
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_settings.h"
-#include "estimator/assembly/drawing_units.h"
+#include "estimator/app/drawing_units.h"
 #include "estimator/assembly/estimate_builders.h"
-#include "estimator/assembly/material_path.h"
-#include "estimator/assembly/schedules.h"
-#include "estimator/builders/material_slots.h"
-#include "estimator/builders/polygon_area.h"
+#include "estimator/app/material_path.h"
+#include "estimator/app/schedules.h"
+#include "estimator/assembly/material_slots.h"
+#include "estimator/assembly/polygon_area.h"
 #include "framework/language.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "estimator/builders/material_text.h"
 
-#include "estimator/assembly/schedules.h"
-#include "estimator/builders/material_slots.h"
+#include "estimator/app/schedules.h"
+#include "estimator/assembly/material_slots.h"
 
 void AppendMaterialText(char* name, size_t size, const MaterialSlot& material)
 {

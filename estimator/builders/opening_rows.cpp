@@ -1,6 +1,6 @@
 #include "estimator/builders/opening_rows.h"
 
-#include "estimator/builders/material_slots.h"
+#include "estimator/assembly/material_slots.h"
 #include "estimator/builders/material_text.h"
 
 #include <cstring>
@@ -8,12 +8,12 @@
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_settings.h"
 #include "estimator/app/exchange_blocks.h"
-#include "estimator/assembly/drawing_units.h"
+#include "estimator/app/drawing_units.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/framing_members.h"
-#include "estimator/assembly/material_path.h"
+#include "estimator/app/material_path.h"
 #include "estimator/assembly/row_format.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "estimator/assembly/wall_records.h"
 #include "framework/language.h"
 #include "framework/units_zoom.h"

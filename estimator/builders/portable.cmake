@@ -1,21 +1,18 @@
 # The portable files of estimator/builders/ (see model/portable.cmake).
 portable_files(
   cabinet_records.cpp
-  curve_flattening.cpp
   doors.cpp
   ducts.cpp
   fences.cpp
-  landscape_paths.cpp
   framing_tool_items.cpp
+  landscape_paths.cpp
   library_objects.cpp
-  material_slots.cpp
   material_text.cpp
   opening_rows.cpp
   outdoor_kitchens.cpp
   paneling.cpp
   perimeter_slab.cpp
   plants.cpp
-  polygon_area.cpp
   pool_volume.cpp
   pools.cpp
   property_lines.cpp
@@ -23,6 +20,7 @@ portable_files(
   retaining_walls.cpp
   roof_panels.cpp
   roof_sections.cpp
+  run_tables.cpp
   staircase_flights.cpp
   staircase_railings.cpp
   staircases.cpp

@@ -1,15 +1,13 @@
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_settings.h"
-#include "estimator/assembly/drawing_units.h"
+#include "estimator/app/drawing_units.h"
 #include "estimator/assembly/estimate_builders.h"
-#include "estimator/assembly/schedules.h"
-#include "estimator/builders/polygon_area.h"
+#include "estimator/app/schedules.h"
+#include "estimator/assembly/polygon_area.h"
 #include "framework/language.h"
 
 #include <cmath>
 #include <string>
-
-int32_t PropertyLineCounter = 0;
 
 namespace {
 

@@ -2,13 +2,13 @@
 #include <cstdio>
 
 #include "estimator/app/estimate_settings.h"
-#include "estimator/assembly/drawing_units.h"
+#include "estimator/app/drawing_units.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/floor_materials.h"
-#include "estimator/assembly/material_path.h"
+#include "estimator/app/material_path.h"
 #include "estimator/assembly/roof_framing.h"
-#include "estimator/assembly/schedules.h"
-#include "estimator/assembly/setup_values.h"
+#include "estimator/app/schedules.h"
+#include "estimator/app/setup_values.h"
 #include "estimator/builders/roof_covering.h"
 #include "framework/language.h"
 

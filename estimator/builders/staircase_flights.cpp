@@ -1,6 +1,6 @@
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_settings.h"
-#include "estimator/assembly/drawing_units.h"
+#include "estimator/app/drawing_units.h"
 #include "estimator/builders/staircase_walk.h"
 #include "framework/language.h"
 #include "model/outline/derived.h"

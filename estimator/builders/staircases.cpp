@@ -1,12 +1,12 @@
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_settings.h"
 #include "estimator/app/estimator_units.h"
-#include "estimator/assembly/drawing_units.h"
+#include "estimator/app/drawing_units.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/assembly/material_path.h"
-#include "estimator/assembly/schedules.h"
-#include "estimator/builders/material_slots.h"
+#include "estimator/app/material_path.h"
+#include "estimator/app/schedules.h"
+#include "estimator/assembly/material_slots.h"
 #include "estimator/builders/staircase_walk.h"
 #include "framework/language.h"
 #include "model/curve_math.h"
@@ -16,8 +16,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-int32_t StaircaseNumbers[4] = {0, 0, 0, 0};
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "estimator/app/design_element.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/assembly/schedules.h"
-#include "estimator/builders/material_slots.h"
+#include "estimator/app/schedules.h"
+#include "estimator/assembly/material_slots.h"
 #include "estimator/builders/material_text.h"
 #include "framework/language.h"
 #include "estimator/builders/wall_sections.h"

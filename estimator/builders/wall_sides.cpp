@@ -4,8 +4,8 @@
 
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_settings.h"
-#include "estimator/assembly/drawing_units.h"
-#include "estimator/assembly/floor_plan.h"
+#include "estimator/app/drawing_units.h"
+#include "estimator/app/floor_plan.h"
 #include "estimator/assembly/wall_records.h"
 #include "framework/units_zoom.h"
 #include "model/plane_geometry.h"

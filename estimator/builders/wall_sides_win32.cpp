@@ -5,8 +5,8 @@
 
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
-#include "estimator/assembly/drawing_units.h"
-#include "estimator/builders/polygon_area.h"
+#include "estimator/app/drawing_units.h"
+#include "estimator/assembly/polygon_area.h"
 #include "estimator/builders/wall_sides.h"
 #include "framework/units_zoom.h"
 #include "render/area_mask.h"

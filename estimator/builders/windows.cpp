@@ -1,7 +1,7 @@
 #include "estimator/app/design_element.h"
 #include "estimator/app/exchange_blocks.h"
 #include "estimator/assembly/estimate_builders.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "estimator/assembly/wall_records.h"
 #include "estimator/builders/opening_rows.h"
 #include "framework/language.h"

@@ -1,8 +1,11 @@
-#include "estimator/app/estimator_startup.h"
+#include "estimator/windows/estimator_startup.h"
+#include "estimator/builders/run_tables.h"
 
 #include <windows.h>
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show)
 {
+    InstallEstimateBuilders();
+    InstallSectionPlatform();
     return RunEstimator(instance, previous, commandLine, show);
 }

@@ -19,10 +19,15 @@
 #include "support/temp_dir.h"
 #ifdef _WIN32
 #include "cold_run.h"
-#include "estimator/app/estimator_startup.h"
+#include "estimator/windows/estimator_startup.h"
 #endif
 
 namespace {
+
+#ifdef _WIN32
+// The section reads into the grids and writes the reply as in the program.
+const bool kSectionPlatformInstalled = (InstallSectionPlatform(), true);
+#endif
 
 using namespace estimate_bytes;
 

@@ -13,11 +13,15 @@
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
 #include "estimator/assembly/estimate_run.h"
+#include "estimator/builders/run_tables.h"
 #include "estimator/assembly/roof_framing.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "model/plane_geometry.h"
 
 namespace {
+
+// The run dispatches to the builders as in the program.
+const bool kBuildersInstalled = (InstallEstimateBuilders(), true);
 
 constexpr int16_t kKinds[] = {12, 13, 14, 15, 21, 22, 24, 25, 26, 28, 38, 45, 51,
                               57, 114, 116, 117, 125, 211, 220, 221, 222, 1000, 160};

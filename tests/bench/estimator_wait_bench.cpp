@@ -29,7 +29,8 @@
 #include "estimator/app/exchange_reader.h"
 #include "estimator/app/texture_registry.h"
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/builders/run_tables.h"
+#include "estimator/app/schedules.h"
 #include "framework/app_globals.h"
 #include "support/house_design.h"
 #include "support/standin_host.h"
@@ -37,6 +38,9 @@
 #include "support/tool_windows.h"
 
 namespace {
+
+// The run dispatches to the builders as in the program.
+const bool kBuildersInstalled = (InstallEstimateBuilders(), true);
 
 constexpr int32_t kSession = 9144;
 constexpr int kSetupOptionsCommand = 4300;

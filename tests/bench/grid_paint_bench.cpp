@@ -10,12 +10,12 @@
 #include <string>
 
 #include "bench_ratio.h"
-#include "estimator/app/grid/grid_control.h"
-#include "estimator/app/grid/grid_text.h"
+#include "estimator/grid/grid_control.h"
+#include "estimator/grid/grid_text.h"
 #include "estimator/app/sheet_colors.h"
-#include "estimator/app/worksheet_grids.h"
+#include "estimator/windows/worksheet_grids.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 
 namespace {
 

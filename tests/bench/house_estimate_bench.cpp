@@ -21,11 +21,15 @@
 #include "estimator/app/estimate_settings.h"
 #include "estimator/app/exchange_blocks.h"
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/builders/run_tables.h"
+#include "estimator/app/schedules.h"
 #include "framework/app_globals.h"
 #include "support/temp_dir.h"
 
 namespace {
+
+// The run dispatches to the builders as in the program.
+const bool kBuildersInstalled = (InstallEstimateBuilders(), true);
 
 constexpr int kMaterials = 20;
 

@@ -18,12 +18,16 @@
 #include "estimator/app/estimate_settings.h"
 #include "estimator/app/exchange_blocks.h"
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/builders/run_tables.h"
+#include "estimator/app/schedules.h"
 #include "framework/app_globals.h"
 #include "support/plan_graphs.h"
 #include "support/temp_dir.h"
 
 namespace {
+
+// The run dispatches to the builders as in the program.
+const bool kBuildersInstalled = (InstallEstimateBuilders(), true);
 
 constexpr float kSide = 480.0f;
 

@@ -8,7 +8,7 @@
 #include "estimator/app/estimate_settings.h"
 #include "estimator/app/exchange_reader.h"
 #include "estimator/app/texture_registry.h"
-#include "estimator/assembly/floor_plan.h"
+#include "estimator/app/floor_plan.h"
 #include "framework/message_box.h"
 #include "model/bounded_read.h"
 #include "model/byte_stream.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "estimator/app/grid/grid_sheet.h"
+#include "estimator/grid/grid_sheet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

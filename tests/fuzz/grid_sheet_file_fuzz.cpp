@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "estimator/app/grid/grid_exports.h"
-#include "estimator/app/grid/grid_sheet_file.h"
+#include "estimator/grid/grid_exports.h"
+#include "estimator/grid/grid_sheet_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor/imaging/image_codecs.h"
-#include "estimator/app/grid/grid_sheet_file.h"
+#include "estimator/grid/grid_sheet_file.h"
 #include "support/bmp_bytes.h"
 #include "support/estimate_file_bytes.h"
 #include "support/estimator_exchange.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/assembly/material_path.h"
+#include "estimator/app/material_path.h"
 #include "estimator/app/exchange_section.h"
 
 bool EstimateProgressBarExists()
@@ -82,7 +82,6 @@ void ReadProfileText(const char* section, const char* key, const char* fallback,
 namespace {
 uint8_t StandInFont[kSectionFontSize] = {};
 Rgb16 StandInColors[kSectionColorCount] = {};
-} // namespace
 
 bool PutSectionCostRows(const SectionCostRow*, size_t) { return true; }
 
@@ -114,3 +113,10 @@ int WriteReplyBytes(const char* path, const uint8_t* bytes, size_t size)
     const size_t written = std::fwrite(bytes, 1, size, f);
     return std::fclose(f) == 0 && written == size ? 0 : 2;
 }
+
+const bool kSectionSideFilled =
+    (SectionSide = {PutSectionCostRows,   LoadSectionSheet,      StoreSectionFont,    StoreSectionColors,
+                    CurrentSectionColors, CurrentSheetFontBytes, CurrentCostListRows, WriteReplyBytes},
+     true);
+
+} // namespace

@@ -1,7 +1,7 @@
 #include "cost_list_text.h"
 
 #include "estimator/app/cost_list_rows.h"
-#include "estimator/app/grid/grid_sheet.h"
+#include "estimator/grid/grid_sheet.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "estimator/app/estimate_document.h"
-#include "estimator/assembly/floor_plan.h"
+#include "estimator/app/floor_plan.h"
 #include "support/plan_graphs.h"
 
 void GiveEmptyFloorPlan(EstimateFloor* floor)

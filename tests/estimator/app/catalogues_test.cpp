@@ -3,7 +3,7 @@
 #include "estimate_fixture.h"
 
 #include "estimator/app/catalogues.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "framework/app_globals.h"
 #include "support/estimator_exchange.h"
 #include "support/temp_dir.h"

@@ -9,7 +9,7 @@
 #include "estimator/app/estimate_file.h"
 #include "estimator/app/estimator_units.h"
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "estimator/builders/builder_fixture.h"
 #include "support/estimator_exchange.h"
 #include "support/house_design.h"

@@ -1,7 +1,7 @@
 #include "estimate_fixture.h"
 
 #include "estimator/app/exchange_section.h"
-#include "estimator/assembly/setup_values.h"
+#include "estimator/app/setup_values.h"
 #include "support/estimator_exchange.h"
 #include "support/temp_dir.h"
 

@@ -1,5 +1,6 @@
 # The tests of estimator/app/ that run in the native build as well as under Wine.
 portable_test_files(
+  ../estimate_builders_environment.cpp
   design_element_test.cpp
   element_names_test.cpp
   estimator_units_test.cpp
@@ -14,4 +15,3 @@ portable_test_files(
   texture_registry_test.cpp
 )
 
-include("${CMAKE_CURRENT_LIST_DIR}/grid/portable.cmake")

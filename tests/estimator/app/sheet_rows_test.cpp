@@ -2,7 +2,7 @@
 
 #include "estimator/app/sheet_rows.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 
 #include <cstdlib>
 #include <cstring>

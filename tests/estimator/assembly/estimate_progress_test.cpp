@@ -2,10 +2,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "estimator/app/document_window.h"
+#include "estimator/windows/document_window.h"
 #include "estimator/app/estimate_fixture.h"
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/assembly/floor_plan.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/floor_plan.h"
+#include "estimator/app/schedules.h"
 #include "support/element_words.h"
 #include "support/estimator_exchange.h"
 #include "support/floor_plan_bytes.h"

@@ -2,7 +2,7 @@
 
 #include "estimator/app/exchange_blocks.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "estimator/app/estimator_units.h"
 #include "framework/language.h"
 #include "framework/measure_format.h"

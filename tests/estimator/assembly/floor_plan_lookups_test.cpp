@@ -1,7 +1,7 @@
 #include "estimator/app/estimate_fixture.h"
 
-#include "estimator/assembly/floor_plan.h"
-#include "estimator/assembly/floor_plan_lookups.h"
+#include "estimator/app/floor_plan.h"
+#include "estimator/app/floor_plan_lookups.h"
 
 #include <cmath>
 #include <limits>

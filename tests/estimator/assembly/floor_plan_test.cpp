@@ -1,6 +1,6 @@
 #include "estimator/app/estimate_fixture.h"
 
-#include "estimator/assembly/floor_plan.h"
+#include "estimator/app/floor_plan.h"
 #include "support/floor_plan_bytes.h"
 
 #include <cstring>

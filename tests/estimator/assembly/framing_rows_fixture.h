@@ -20,8 +20,8 @@
 #include "support/temp_dir.h"
 
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/assembly/schedules.h"
-#include "estimator/assembly/setup_values.h"
+#include "estimator/app/schedules.h"
+#include "estimator/app/setup_values.h"
 
 struct RowSeen {
     int16_t schedule;

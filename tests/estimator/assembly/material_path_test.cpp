@@ -1,6 +1,6 @@
 #include "estimator/app/estimate_fixture.h"
 
-#include "estimator/assembly/material_path.h"
+#include "estimator/app/material_path.h"
 #include "framework/app_globals.h"
 #include "support/temp_dir.h"
 

@@ -1,7 +1,7 @@
 #include "estimator/app/estimate_fixture.h"
 
-#include "estimator/assembly/schedules.h"
-#include "estimator/assembly/setup_values.h"
+#include "estimator/app/schedules.h"
+#include "estimator/app/setup_values.h"
 
 #include <cstring>
 #include <iterator>

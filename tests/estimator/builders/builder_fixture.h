@@ -5,7 +5,7 @@
 #include "estimator/app/estimate_fixture.h"
 
 #include "estimator/app/estimator_units.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "framework/measure_format.h"
 #include "support/element_words.h"
 

@@ -1,7 +1,7 @@
 #include "builder_fixture.h"
 
-#include "estimator/assembly/material_path.h"
-#include "estimator/builders/material_slots.h"
+#include "estimator/app/material_path.h"
+#include "estimator/assembly/material_slots.h"
 #include "framework/app_globals.h"
 #include "support/temp_dir.h"
 

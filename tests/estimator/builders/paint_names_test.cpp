@@ -13,7 +13,7 @@
 #include <fstream>
 
 #include "estimator/app/exchange_blocks.h"
-#include "estimator/assembly/floor_plan.h"
+#include "estimator/app/floor_plan.h"
 #include "framework/app_globals.h"
 #include "support/temp_dir.h"
 

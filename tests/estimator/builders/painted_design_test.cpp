@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/assembly/schedules.h"
+#include "estimator/app/schedules.h"
 #include "framework/app_globals.h"
 #include "support/estimator_exchange.h"
 #include "support/floor_plan_bytes.h"

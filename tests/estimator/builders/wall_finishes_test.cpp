@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "estimator/app/element_names.h"
-#include "estimator/assembly/floor_plan.h"
+#include "estimator/app/floor_plan.h"
 #include "framework/app_globals.h"
 #include "framework/language.h"
 #include "support/exchange_bytes.h"

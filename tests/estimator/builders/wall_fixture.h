@@ -10,8 +10,8 @@
 
 #include "estimator/app/estimator_units.h"
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/assembly/schedules.h"
-#include "estimator/assembly/setup_values.h"
+#include "estimator/app/schedules.h"
+#include "estimator/app/setup_values.h"
 #include "framework/measure_format.h"
 #include "support/plan_graphs.h"
 #include "support/wall_parts.h"
