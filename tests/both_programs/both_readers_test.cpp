@@ -1,6 +1,6 @@
 // One version-5000 file read by the photo editor's reader and by the
 // estimator's: both see the same session, settings, floors and picture.
-#include "estimate_fixture.h"
+#include "estimator/app/estimate_fixture.h"
 
 #include <windows.h>
 
