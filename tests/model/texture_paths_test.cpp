@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "framework/app_globals.h"
-#include "framework/design_settings.h"
-#include "framework/document.h"
+#include "model/program_globals.h"
+#include "model/design_settings.h"
+#include "model/document_record.h"
 #include "model/texture_paths.h"
 #include "support/texture_folders.h"
 
