@@ -294,12 +294,7 @@ void OnActivate(HWND window, LPARAM lParam)
         if (view)
             InvalidateRect(view, nullptr, TRUE);
         SendMessageA(FrameWindow, WM_COMMAND, IDM_PLAN_VIEW_COMMAND, 0);
-        for (SceneFace* face = SceneList.head; face;) {
-            SceneFace* next = face->next;
-            FrameAsks.FreeSceneFace(face);
-            face = next;
-        }
-        SceneList.head = SceneList.tail = nullptr;
+        FrameAsks.FreeSceneList();
         FrameAsks.RebuildScene();
         if (document->settings && RenderWindow)
             PlacePreviewCamera(document->settings);
