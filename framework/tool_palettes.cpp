@@ -385,9 +385,9 @@ LRESULT CALLBACK ToolWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         const int width = LOWORD(lParam);
         for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
             const ToolButtonRecord* button = ButtonRecordOf(child);
-            if (button && button->toolId == ToolHost100)
+            if (button && button->toolId == ToolHeaderRight)
                 MoveWindow(child, width - 18, 1, 17, 15, TRUE);
-            else if (button && button->toolId == ToolHost101)
+            else if (button && button->toolId == ToolHeaderLeft)
                 MoveWindow(child, 1, 1, width - 18, 15, TRUE);
         }
         return 0;

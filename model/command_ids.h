@@ -277,8 +277,8 @@
 // hold keep their host numbers in their names.
 enum ToolId : int16_t {
     ToolNone = -1,
-    ToolHost100 = 100,            // laid out by the palette window
-    ToolHost101 = 101,
+    ToolHeaderRight = 100,        // a palette's two header panes
+    ToolHeaderLeft = 101,
     ToolSelect = IDT_SELECT,
     ToolZoom = IDT_ZOOM,
     ToolPan = IDT_PAN,
