@@ -7,6 +7,7 @@
 #include "framework/multigon_dialog.h"
 #include "framework/placeholders.h"
 #include "framework/program_handles.h"
+#include "framework/resource_ids.h"
 #include "framework/selection_requests.h"
 #include "framework/tool_palettes.h"
 #include "framework/transform_dialogs.h"
@@ -226,7 +227,7 @@ bool RunEditCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
         StoreUndo("Send to Back");
         return true;
     case IDM_MULTIGON_OPTIONS:
-        DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(607), FrameWindow,
+        DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(IDD_MULTIGON_OPTIONS), FrameWindow,
                         MultigonOptionsDialogProc, 0);
         return true;
     case IDM_MOVE:

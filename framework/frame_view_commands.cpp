@@ -340,7 +340,7 @@ bool RunViewCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
         return true;
     case IDM_LIVE_VIEW_OPTION_6: case IDM_LIVE_VIEW_OPTION_7: case IDM_LIVE_VIEW_OPTION_8:
         if (s)
-            s->liveViewOptionCode = static_cast<int16_t>(id - 5261);
+            s->liveViewOptionCode = static_cast<int16_t>(id - IDM_LIVE_VIEW_OPTION_6 + 6);   // 6 to 8
         return true;
     case IDM_RENDER_MODE_1: case IDM_RENDER_MODE_2: case IDM_RENDER_MODE_3: case IDM_RENDER_MODE_4:
     case IDM_RENDER_MODE_5:

@@ -126,9 +126,9 @@ LRESULT OnCreate(HWND frame)
     ShowAndUpdate(ModeTabPalette, SW_SHOW);
     ShapeToolPalette = MakePalette(18, ToolRectangle, 5, 0, 0, 215, 43, 107, frame);
     ShowAndUpdate(ShapeToolPalette, SW_SHOW);
-    PatternPalette = MakePalette(4, 500, 10, 10000, 0, 431, 47, 109, frame);
+    PatternPalette = MakePalette(4, ToolPatternFirst, 10, 10000, 0, 431, 47, 109, frame);
     BringToTop(PatternPalette);
-    ReadoutPalette = MakePalette(5, 600, 1, 10000, static_cast<int16_t>(r.bottom - 22), 100, 23, 110, frame);
+    ReadoutPalette = MakePalette(5, ToolReadout, 1, 10000, static_cast<int16_t>(r.bottom - 22), 100, 23, 110, frame);
     BringToTop(ReadoutPalette);
     ExtraToolPalette = MakePalette(33, ToolDocumentOnly, 4, 30, 10000, 179, 44, 108, frame);
     SpareToolPalette = MakePalette(30, ToolButton3300, 1, 0, 146, 30, 39, 5, frame);

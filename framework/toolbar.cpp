@@ -197,8 +197,8 @@ struct ToolbarButton {
 };
 
 const ToolbarButton kToolbarButtons[] = {
-    {{535, 2, 568, 35}, 5251, 28},
-    {{569, 2, 602, 35}, 5248, 28},
+    {{535, 2, 568, 35}, IDM_TOOLBAR_5251, 28},
+    {{569, 2, 602, 35}, IDM_TOOLBAR_5248, 28},
     {{618, 2, 651, 28}, IDM_DOCUMENT_ONLY, 28},
     {{652, 2, 685, 28}, IDM_SHOW_LIVE_VIEW, 28},
     {{686, 2, 719, 28}, IDM_DOCUMENT_BESIDE_PREVIEW, 28},

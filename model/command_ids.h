@@ -170,6 +170,83 @@
 #define IDM_MULTIGON_OPTIONS 5431
 #define IDM_CLOSE_ALL 9000
 
+// Ids the frame swallows: they do nothing and never reach a document window
+// (with IDM_SWALLOWED_MEASURE, IDM_SWALLOWED_ROTATE, IDM_SWALLOWED_GRID and
+// IDM_AFTER_FIRST_DOCUMENT above).
+#define IDM_SWALLOWED_6 6
+#define IDM_SWALLOWED_8 8
+#define IDM_SWALLOWED_9 9
+#define IDM_SWALLOWED_16 16
+#define IDM_SWALLOWED_22 22
+#define IDM_SWALLOWED_30 30
+#define IDM_SWALLOWED_40 40
+#define IDM_SWALLOWED_42 42
+#define IDM_SWALLOWED_5000 5000
+#define IDM_SWALLOWED_5001 5001
+#define IDM_SWALLOWED_5002 5002
+#define IDM_SWALLOWED_5012 5012
+#define IDM_SWALLOWED_5019 5019
+#define IDM_SWALLOWED_5021 5021
+#define IDM_SWALLOWED_5022 5022
+#define IDM_SWALLOWED_5027 5027
+#define IDM_SWALLOWED_5030 5030
+#define IDM_SWALLOWED_5034 5034
+#define IDM_SWALLOWED_5035 5035
+#define IDM_SWALLOWED_5044 5044
+#define IDM_SWALLOWED_5095 5095
+#define IDM_SWALLOWED_5112 5112
+#define IDM_SWALLOWED_5134 5134
+#define IDM_SWALLOWED_5137 5137
+#define IDM_SWALLOWED_5140 5140
+#define IDM_SWALLOWED_5141 5141
+#define IDM_SWALLOWED_5142 5142
+#define IDM_SWALLOWED_5143 5143
+#define IDM_SWALLOWED_5144 5144
+#define IDM_SWALLOWED_5147 5147
+#define IDM_SWALLOWED_5168 5168
+#define IDM_SWALLOWED_5169 5169
+#define IDM_SWALLOWED_5170 5170
+#define IDM_SWALLOWED_5171 5171
+#define IDM_SWALLOWED_5182 5182
+#define IDM_SWALLOWED_5183 5183
+#define IDM_SWALLOWED_5184 5184
+#define IDM_SWALLOWED_5185 5185
+#define IDM_SWALLOWED_5186 5186
+#define IDM_SWALLOWED_5187 5187
+#define IDM_SWALLOWED_5204 5204
+#define IDM_SWALLOWED_5207 5207
+#define IDM_SWALLOWED_5211 5211
+#define IDM_SWALLOWED_5263 5263
+#define IDM_SWALLOWED_5264 5264
+#define IDM_SWALLOWED_5265 5265
+#define IDM_SWALLOWED_5273 5273
+#define IDM_SWALLOWED_5297 5297
+#define IDM_SWALLOWED_5298 5298
+#define IDM_SWALLOWED_5308 5308
+#define IDM_SWALLOWED_5376 5376
+// Ids that only end the tool operation.
+#define IDM_DUPLICATE 5006
+#define IDM_END_TOOL_5007 5007
+#define IDM_DUPLICATE_MIRRORED_HORIZONTAL 5008
+#define IDM_END_TOOL_5014 5014
+#define IDM_END_TOOL_5016 5016
+#define IDM_DUPLICATE_MIRRORED_VERTICAL 5138
+// Host commands that run without a document; the frame passes them on to
+// the document window.
+#define IDM_COMMAND_5221 5221
+#define IDM_COMMAND_5222 5222
+#define IDM_COMMAND_5223 5223
+// Host commands that one-shot panes and toolbar buttons send; the frame
+// passes them on to the document window.
+#define IDM_BUTTON_3301_COMMAND 5231
+#define IDM_BUTTON_3302_COMMAND 5272
+#define IDM_BUTTON_3430_COMMAND 5253
+#define IDM_BUTTON_3431_COMMAND 5325
+#define IDM_BUTTON_3432_COMMAND 5285
+#define IDM_BUTTON_3434_COMMAND 5286
+#define IDM_TOOLBAR_5251 5251
+#define IDM_TOOLBAR_5248 5248
+
 // Tools of the panes, also their bitmaps' resource ids (the pressed picture
 // is the id + IDB_PRESSED_TOOL_OFFSET).
 #define IDT_SELECT 200
@@ -200,6 +277,8 @@
 // hold keep their host numbers in their names.
 enum ToolId : int16_t {
     ToolNone = -1,
+    ToolHeaderRight = 100,        // a palette's two header panes
+    ToolHeaderLeft = 101,
     ToolSelect = IDT_SELECT,
     ToolZoom = IDT_ZOOM,
     ToolPan = IDT_PAN,
@@ -217,6 +296,10 @@ enum ToolId : int16_t {
     ToolSelectAlike = 216,
     ToolOrbit = 400,
     ToolWalkThrough = 402,
+    ToolPatternFirst = 500,       // the pattern panes
+    ToolPatternLast = 508,
+    ToolPattern509 = 509,
+    ToolReadout = 600,
     ToolButton3300 = IDT_BUTTON_3300,
     ToolButton3301 = 3301,
     ToolButton3302 = 3302,
@@ -241,27 +324,60 @@ enum ToolId : int16_t {
     ToolShowLiveView = IDT_SHOW_LIVE_VIEW,
     ToolDocumentBesidePreview = IDT_DOCUMENT_BESIDE_PREVIEW,
     ToolPreviewAway = IDT_PREVIEW_AWAY,
+    ToolHost7000 = 7000,
+    ToolHost7002 = 7002,
+    ToolHost7004 = 7004,
     ToolCamera = 7050,
     ToolEyeCenter = 7051,
     ToolRotate3D = 7052,
     ToolFoot = 7053,
     ToolHost7054 = 7054,
     ToolEyeCenterReset = 7056,
+    ToolHost7059 = 7059,
+    ToolHost7060 = 7060,
+    ToolHost7061 = 7061,
+    ToolHost7062 = 7062,
     ToolCad = 7063,
+    ToolHost7064 = 7064,
     ToolDropper = 7066,
     ToolDropperToo = 7067,
+    ToolHost7100 = 7100,
+    ToolHost7101 = 7101,
+    ToolHost7102 = 7102,
+    ToolHost7104 = 7104,
+    ToolHost7106 = 7106,
+    ToolHost7107 = 7107,
+    ToolHost7111 = 7111,
+    ToolHost7117 = 7117,
+    ToolHost7200 = 7200,
+    ToolHost7205 = 7205,
+    ToolHost7207 = 7207,
+    ToolHost7211 = 7211,
     ToolFinger3D = 7300,
     ToolFinger3DToo = 7301,
+    ToolHost7305 = 7305,
     ToolHost7307 = 7307,
     ToolHost7308 = 7308,
+    ToolHost7309 = 7309,
+    ToolHost7400 = 7400,
+    ToolHost7407 = 7407,
+    ToolHost7500 = 7500,
     ToolFinger = 7502,
     ToolFingerDrag = 7503,
     ToolNoDrag = 7504,
     ToolChopper = 7505,
     ToolEyeBlink = 7506,
     ToolHost7507 = 7507,
+    ToolHost7509 = 7509,
     ToolInvisible = 7511,
     ToolInvisibleToo = 7512,
+    ToolHost7513 = 7513,
+    ToolHost7514 = 7514,
+    ToolHost7600 = 7600,
+    ToolHost7602 = 7602,
+    ToolHost7603 = 7603,
+    ToolHost7604 = 7604,
+    ToolHost7605 = 7605,
     ToolRectangle = IDT_RECTANGLE,
     ToolOval = IDT_OVAL,
     ToolPolygon = IDT_POLYGON,

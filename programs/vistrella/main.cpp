@@ -18,6 +18,7 @@
 #include "framework/option_strip.h"
 #include "framework/placeholders.h"
 #include "framework/program_paths.h"
+#include "framework/resource_ids.h"
 #include "framework/startup.h"
 #include "framework/window_classes.h"
 #include "render/layer_answers.h"
@@ -81,7 +82,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, in
         return 0;
     AfterClassRegistrationHook();
     SetDefaultCustomColors();
-    MainMenu = LoadMenuA(ResourceInstance, MAKEINTRESOURCEA(128));
+    MainMenu = LoadMenuA(ResourceInstance, MAKEINTRESOURCEA(IDR_MAIN_MENU));
     HACCEL accelerators = LoadAcceleratorsA(ResourceInstance, "MdiAccel");
 
     if (!CreateStartFrame()) {
