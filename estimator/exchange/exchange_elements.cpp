@@ -315,57 +315,7 @@ DesignElement* NewKitchenContainer(EstimateFloor* floor, uint32_t subType)
     return c;
 }
 
-void FreeTrimSlot(TrimSlot* slot)
-{
-    FreeDesignElement(slot->element);
-    slot->element = nullptr;
-    slot->present = 0;
-}
-
 } // namespace
-
-void FreeOpeningBlock(OpeningBlock* block)
-{
-    if (!block)
-        return;
-    if (block->prevBlock)
-        block->prevBlock->nextBlock = block->nextBlock;
-    if (block->nextBlock)
-        block->nextBlock->prevBlock = block->prevBlock;
-    for (DesignElement** list : {&block->firstList, &block->listA, &block->listB, &block->listC,
-                                 &block->furtherList, &block->listD, &block->furtherList2,
-                                 &block->furtherList3}) {
-        DesignElement* head = *list;
-        *list = nullptr;
-        FreeElementList(head);
-    }
-    FreeTrimSlot(&block->trim[0]);
-    FreeTrimSlot(&block->trim[1]);
-    std::free(block);
-}
-
-void FreeRoofPieceBlock(RoofPieceBlock* block)
-{
-    if (!block)
-        return;
-    for (DesignElement*& list : block->lists) {
-        DesignElement* head = list;
-        list = nullptr;
-        FreeElementList(head);
-    }
-    std::free(block);
-}
-
-void FreeOutdoorKitchenBlock(OutdoorKitchenBlock* block)
-{
-    if (!block)
-        return;
-    for (DesignElement*& c : block->containers) {
-        FreeOwnedElement(c);
-        c = nullptr;
-    }
-    std::free(block);
-}
 
 void AppendExtraChild(DesignElement* element, DesignElement* owner)
 {

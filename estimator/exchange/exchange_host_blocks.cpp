@@ -202,15 +202,6 @@ OptionSnapshot* NewOptionSnapshot()
     return p;
 }
 
-void FreeOptionSnapshots(OptionSnapshot* first)
-{
-    while (first) {
-        OptionSnapshot* next = first->next;
-        std::free(first);
-        first = next;
-    }
-}
-
 void ReadOptionSnapshots()
 {
     OptionSnapshotsRead = false;

@@ -104,6 +104,8 @@ struct AttachedPointLists {
     AttachedPointItem* firstItem;
 };
 
+// Frees the slot's element and marks the slot empty.
+void FreeTrimSlot(TrimSlot* slot);
 void FreeOpeningBlock(OpeningBlock* block);
 void FreeRoofPieceBlock(RoofPieceBlock* block);
 void FreeOutdoorKitchenBlock(OutdoorKitchenBlock* block);

@@ -1,11 +1,11 @@
 #include "estimator/records/estimate_document.h"
 
 #include "estimator/records/catalogues.h"
-#include "estimator/exchange/exchange_host_blocks.h"
 
 #include "estimator/records/design_element.h"
 #include "estimator/records/estimate_settings.h"
-#include "estimator/exchange/floor_plan.h"
+#include "estimator/records/floor_plan_graph.h"
+#include "estimator/records/option_snapshots.h"
 #include "model/layers.h"
 
 #include <cstdlib>
