@@ -1,6 +1,6 @@
 #include "estimator/assembly/element_outline.h"
 
-#include "estimator/app/design_element.h"
+#include "estimator/records/design_element.h"
 #include "model/flatten.h"
 
 OutlineVertex* FlattenOutline(const ElementPoint* first, int32_t* count)

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "estimator/app/design_element.h"
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/estimate_settings.h"
-#include "estimator/app/drawing_units.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/drawing_units.h"
 #include "model/curve_math.h"
 #include "model/flatten.h"
 #include "model/plane_geometry.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "estimator/app/design_element.h"
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/estimate_settings.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
 #include "estimator/assembly/element_outline.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/polygon_area.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/drawing_units.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/drawing_units.h"
 #include "estimator/assembly/member_layout.h"
 #include "estimator/assembly/roof_layout.h"
 #include "model/math_wrappers.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/app/schedules.h"
+#include "estimator/records/schedules.h"
 #include "framework/language.h"
 
 void AppendText(char* name, size_t size, const char* text)

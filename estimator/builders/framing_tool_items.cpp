@@ -1,6 +1,6 @@
 #include "estimator/builders/framing_tool_items.h"
 
-#include "estimator/app/schedules.h"
+#include "estimator/records/schedules.h"
 #include "framework/language.h"
 
 #include <cstdlib>

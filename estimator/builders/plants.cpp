@@ -1,6 +1,6 @@
-#include "estimator/app/design_element.h"
+#include "estimator/records/design_element.h"
 #include "estimator/assembly/estimate_builders.h"
-#include "estimator/app/schedules.h"
+#include "estimator/records/schedules.h"
 #include "framework/language.h"
 
 #include <cstring>

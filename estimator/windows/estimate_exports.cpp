@@ -7,9 +7,9 @@
 #include <string>
 
 #include "estimator/grid/grid_control.h"
-#include "estimator/app/sheet_layouts.h"
+#include "estimator/document/sheet_layouts.h"
 #include "estimator/windows/worksheet_grids.h"
-#include "estimator/app/schedules.h"
+#include "estimator/records/schedules.h"
 #include "framework/language.h"
 #include "framework/program_handles.h"
 #include "model/file_dialog.h"

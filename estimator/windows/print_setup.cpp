@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "estimator/windows/dialog_placement.h"
-#include "estimator/app/estimate_document.h"
+#include "estimator/records/estimate_document.h"
 #include "estimator/grid/grid_control.h"
 #include "estimator/windows/worksheet_grids.h"
 #include "framework/app_globals.h"

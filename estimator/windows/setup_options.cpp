@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "estimator/windows/dialog_placement.h"
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/estimate_settings.h"
-#include "estimator/app/estimator_units.h"
-#include "estimator/app/setup_values.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/estimator_units.h"
+#include "estimator/records/setup_values.h"
 #include "framework/app_globals.h"
 #include "framework/dialog_fields.h"
 #include "framework/language.h"

@@ -9,13 +9,13 @@
 #include <cstring>
 
 #include "bench_ratio.h"
-#include "estimator/app/design_element.h"
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/estimate_settings.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/run_tables.h"
 #include "estimator/assembly/roof_framing.h"
-#include "estimator/app/schedules.h"
+#include "estimator/records/schedules.h"
 #include "model/plane_geometry.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "bench_ratio.h"
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/estimate_settings.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
 #include "estimator/assembly/member_layout.h"
 #include "model/plane_geometry.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bench_ratio.h"
-#include "estimator/app/catalogues.h"
+#include "estimator/records/catalogues.h"
 #include "framework/app_globals.h"
 #include "support/temp_dir.h"
 

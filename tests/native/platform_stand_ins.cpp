@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "estimator/app/exchange_reader.h"
+#include "estimator/exchange/exchange_reader.h"
 #include "framework/measure_format.h"
 #include "framework/message_box.h"
 #include "framework/platform_services.h"

@@ -1,5 +1,5 @@
 // The mask measurements read real GDI bitmaps: Windows only.
-#include "estimator/app/estimate_fixture.h"
+#include "estimator/estimate_fixture.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 #include "wall_fixture.h"
 
-#include "estimator/app/element_names.h"
-#include "estimator/app/exchange_blocks.h"
+#include "estimator/records/element_names.h"
+#include "estimator/records/element_blocks.h"
 
 #include <cmath>
 #include <filesystem>

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "estimator/app/element_names.h"
-#include "estimator/app/floor_plan.h"
+#include "estimator/records/element_names.h"
+#include "estimator/exchange/floor_plan.h"
 #include "framework/app_globals.h"
 #include "framework/language.h"
 #include "support/exchange_bytes.h"

@@ -1,5 +1,5 @@
 // The mask measurement reads a real GDI bitmap: Windows only.
-#include "estimator/app/estimate_fixture.h"
+#include "estimator/estimate_fixture.h"
 
 #include <windows.h>
 

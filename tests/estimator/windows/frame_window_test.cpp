@@ -1,7 +1,7 @@
 // The estimator's frame in a real window: its place, bands and tabs, the
 // tab clicks and View commands, the close question answered through its
 // buttons, the session's end and the host's close request.
-#include "estimator/app/estimate_fixture.h"
+#include "estimator/estimate_fixture.h"
 
 #include <windows.h>
 
