@@ -8,14 +8,15 @@ cmake_minimum_required(VERSION 3.20)
 # the rendering folder, named here. A file belongs to the longest folder it lies in. Tests may include
 # anything.
 
-set(folders model framework editor render estimator/grid estimator/app estimator/assembly estimator/builders
+set(folders base model framework editor render estimator/grid estimator/app estimator/assembly estimator/builders
     estimator estimator/windows programs)
-set(model_reaches model)
-set(framework_reaches model framework)
-set(editor_reaches model framework editor render/point_in_polygon.h)
-set(render_reaches model framework editor render)
-set(estimator/grid_reaches model estimator/grid)
-set(estimator/app_reaches model framework estimator/grid estimator/app render/area_mask.h render/point_in_polygon.h)
+set(base_reaches base)
+set(model_reaches base model)
+set(framework_reaches base model framework)
+set(editor_reaches base model framework editor render/point_in_polygon.h)
+set(render_reaches base model framework editor render)
+set(estimator/grid_reaches base model estimator/grid)
+set(estimator/app_reaches base model framework estimator/grid estimator/app render/area_mask.h render/point_in_polygon.h)
 set(estimator/assembly_reaches ${estimator/app_reaches} estimator/assembly)
 set(estimator/builders_reaches ${estimator/assembly_reaches} estimator/builders)
 set(estimator_reaches ${estimator/builders_reaches} estimator)

@@ -1,0 +1,3 @@
+# The portable files of base/ (see model/portable.cmake).
+portable_files(
+)
