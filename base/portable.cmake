@@ -1,3 +1,21 @@
 # The portable files of base/ (see model/portable.cmake).
 portable_files(
+  bounded_read.cpp
+  bounded_text.cpp
+  byte_stream.cpp
+  design_settings.cpp
+  file_block.cpp
+  host_messages.cpp
+  kind_categories.cpp
+  math_wrappers.cpp
+  measure_format.cpp
+  message_box.cpp
+  plane_geometry.cpp
+  program_globals.cpp
+  record_pool.cpp
+  serial_counters.cpp
+  translation.cpp
+  app_globals.cpp
+  dialog_numbers.cpp
+  point_in_outline.cpp
 )

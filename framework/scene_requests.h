@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "model/rgb16.h"
+#include "base/rgb16.h"
 #include "model/scene_hooks.h"
 
 struct DesignObject;

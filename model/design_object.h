@@ -1,6 +1,6 @@
 // Design objects and the points of their outlines.
 //
-// Objects and points come zero-filled from record pools (model/record_pool.h):
+// Objects and points come zero-filled from record pools (base/record_pool.h):
 // make them with NewDesignObject and NewPointRecord (or the Allocate*Record
 // calls), release an object with DeleteObject and a point that belongs to no
 // object with FreePointRecord, never with std::free. Every block an object
@@ -10,7 +10,7 @@
 #pragma once
 #include <cstdint>
 
-#include "model/rgb16.h"
+#include "base/rgb16.h"
 
 struct LayerRecord;
 struct PointRecord;

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "model/bounded_text.h"
+#include "base/bounded_text.h"
 
 struct DesignObject;
 

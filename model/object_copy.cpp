@@ -9,7 +9,7 @@
 #include "model/layers.h"
 #include "model/object_commands.h"
 #include "model/object_tree.h"
-#include "model/platform_services.h"
+#include "base/platform_services.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "model/byte_order.h"
+#include "base/byte_order.h"
 #include "model/design_object.h"
-#include "model/kind_categories.h"
+#include "base/kind_categories.h"
 
 struct DesignObject;
 struct DesignSettings;

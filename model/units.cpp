@@ -4,10 +4,10 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "model/design_settings_record.h"
+#include "base/design_settings_record.h"
 #include "model/document_record.h"
 #include "model/design_object.h"
-#include "model/math_wrappers.h"
+#include "base/math_wrappers.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "estimator/app/texture_registry.h"
 #include "estimator/app/material_path.h"
 #include "estimator/app/schedules.h"
-#include "framework/app_globals.h"
-#include "framework/language.h"
+#include "base/app_globals.h"
+#include "base/language.h"
 #include "framework/platform_services.h"
-#include "model/record_pool.h"
+#include "base/record_pool.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -6,10 +6,10 @@
 #include "estimator/app/catalogues.h"
 #include "estimator/app/element_names.h"
 #include "framework/message_box.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "model/curve_math.h"
 #include "model/flatten.h"
-#include "model/record_pool.h"
+#include "base/record_pool.h"
 
 #include <algorithm>
 #include <cmath>

@@ -18,12 +18,12 @@
 #include "estimator/app/exchange_section.h"
 #include "estimator/app/texture_registry.h"
 #include "estimator/app/floor_plan.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/message_box.h"
-#include "model/bounded_read.h"
+#include "base/bounded_read.h"
 #include "model/design_object.h"
 #include "model/object_stream.h"
-#include "model/file_access.h"
+#include "base/file_access.h"
 
 namespace {
 

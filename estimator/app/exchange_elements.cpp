@@ -7,8 +7,8 @@
 #include "estimator/app/exchange_blocks.h"
 #include "estimator/app/exchange_reader.h"
 #include "estimator/app/texture_registry.h"
-#include "model/bounded_read.h"
-#include "model/byte_stream.h"
+#include "base/bounded_read.h"
+#include "base/byte_stream.h"
 
 #include <cmath>
 #include <cstdlib>

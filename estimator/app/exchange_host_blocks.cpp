@@ -4,8 +4,8 @@
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
 #include "estimator/app/exchange_reader.h"
-#include "model/bounded_read.h"
-#include "model/byte_stream.h"
+#include "base/bounded_read.h"
+#include "base/byte_stream.h"
 
 #include <cstdlib>
 #include <cstring>

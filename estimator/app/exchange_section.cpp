@@ -3,10 +3,10 @@
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/exchange_reader.h"
 #include "estimator/app/setup_values.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/message_box.h"
-#include "model/bounded_read.h"
-#include "model/byte_stream.h"
+#include "base/bounded_read.h"
+#include "base/byte_stream.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/drawing_units.h"
 #include "estimator/app/floor_plan.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #include "estimator/app/catalogues.h"
 #include "estimator/app/texture_registry.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 
 #include <cstdio>
 #include <cstring>

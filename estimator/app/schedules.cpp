@@ -3,7 +3,7 @@
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
 #include "estimator/app/setup_values.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -10,7 +10,7 @@
 #include "estimator/app/floor_plan.h"
 #include "estimator/app/material_path.h"
 #include "estimator/app/schedules.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 namespace {
 

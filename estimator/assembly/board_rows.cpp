@@ -11,7 +11,7 @@
 #include "estimator/assembly/member_layout.h"
 #include "estimator/app/schedules.h"
 #include "estimator/app/setup_values.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/measure_format.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "estimator/app/schedules.h"
 #include "estimator/app/setup_values.h"
 #include "estimator/assembly/polygon_area.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 // Numbers the deck steps rows; reset by every run.
 int32_t DeckStepsCounter = 0;

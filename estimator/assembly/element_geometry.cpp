@@ -4,7 +4,7 @@
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
 #include "model/curve_math.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/app/floor_plan.h"
 #include "estimator/app/schedules.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 #include <cmath>
 #include <cstring>

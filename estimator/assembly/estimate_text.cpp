@@ -3,7 +3,7 @@
 #include "estimator/app/exchange_blocks.h"
 #include "estimator/app/drawing_units.h"
 #include "estimator/app/schedules.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/measure_format.h"
 
 #include <cmath>

@@ -13,10 +13,10 @@
 #include "estimator/app/schedules.h"
 #include "estimator/app/setup_values.h"
 #include "estimator/assembly/wall_records.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/measure_format.h"
 #include "framework/units_zoom.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 
 float WallFramingTally = 0.0f;
 

@@ -10,8 +10,8 @@
 #include "estimator/app/drawing_units.h"
 #include "model/curve_math.h"
 #include "model/flatten.h"
-#include "model/plane_geometry.h"
-#include "render/point_in_polygon.h"
+#include "base/plane_geometry.h"
+#include "base/point_in_polygon.h"
 
 float FramingLengthTotal = 0.0f;
 

@@ -12,7 +12,7 @@
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/polygon_area.h"
 #include "model/flatten.h"
-#include "render/area_mask.h"
+#include "base/area_mask.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "estimator/assembly/member_layout.h"
 #include "estimator/assembly/roof_layout.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 #include "model/view_projection.h"
 
 namespace {

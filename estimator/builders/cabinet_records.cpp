@@ -4,7 +4,7 @@
 #include "estimator/app/exchange_blocks.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/app/schedules.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 #include <cmath>
 #include <cstring>

@@ -15,7 +15,7 @@
 #include "estimator/assembly/row_format.h"
 #include "estimator/app/schedules.h"
 #include "estimator/assembly/wall_records.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/units_zoom.h"
 
 namespace {

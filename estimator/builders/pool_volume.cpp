@@ -9,7 +9,7 @@
 #include "estimator/assembly/polygon_area.h"
 #include "framework/units_zoom.h"
 #include "model/flatten.h"
-#include "render/point_in_polygon.h"
+#include "base/point_in_polygon.h"
 
 #include <cmath>
 #include <vector>

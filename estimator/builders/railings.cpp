@@ -7,7 +7,7 @@
 #include "estimator/app/material_path.h"
 #include "estimator/app/schedules.h"
 #include "estimator/assembly/material_slots.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/units_zoom.h"
 
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "estimator/app/schedules.h"
 #include "estimator/app/setup_values.h"
 #include "estimator/builders/roof_covering.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 void EstimateRoofPanels(DesignElement* panel, EstimateSettings* settings)
 {

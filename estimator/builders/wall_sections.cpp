@@ -11,7 +11,7 @@
 #include "estimator/assembly/wall_records.h"
 #include "estimator/builders/wall_sides.h"
 #include "framework/units_zoom.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "estimator/app/floor_plan.h"
 #include "estimator/assembly/wall_records.h"
 #include "framework/units_zoom.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 
 namespace {
 

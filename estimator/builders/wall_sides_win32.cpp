@@ -9,7 +9,7 @@
 #include "estimator/assembly/polygon_area.h"
 #include "estimator/builders/wall_sides.h"
 #include "framework/units_zoom.h"
-#include "render/area_mask.h"
+#include "base/area_mask.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "estimator/app/estimate_settings.h"
 #include "estimator/app/estimator_units.h"
 #include "estimator/app/setup_values.h"
-#include "framework/app_globals.h"
-#include "framework/dialog_fields.h"
-#include "framework/language.h"
+#include "base/app_globals.h"
+#include "base/dialog_fields.h"
+#include "base/language.h"
 #include "framework/measure_format.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
 
 bool StartupOptionsDialog = false;
 

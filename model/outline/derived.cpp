@@ -1,17 +1,17 @@
-#include "model/math_wrappers.h"
+#include "base/math_wrappers.h"
 #include "model/outline/derived.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "model/design_settings_record.h"
+#include "base/design_settings_record.h"
 #include "model/document_record.h"
 #include "model/drawing_units.h"
 #include "model/layers.h"
 #include "model/object_tree.h"
 #include "model/outline/plane_extents.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 #include "model/transforms.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #define IDB_SIZE_GRIP 17000
 
 // Commands, tools and editing modes.
-#include "model/command_ids.h"
+#include "base/command_ids.h"
 
 // Update question on close.
 #define IDD_UPDATE_DESIGN 601

@@ -14,7 +14,7 @@
 #include "estimator/app/estimate_file.h"
 #include "estimator/app/estimate_settings.h"
 #include "estimator/app/texture_registry.h"
-#include "model/file_access.h"
+#include "base/file_access.h"
 #include "support/estimate_file_bytes.h"
 #include "support/temp_dir.h"
 #ifdef _WIN32

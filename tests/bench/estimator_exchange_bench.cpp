@@ -14,7 +14,7 @@
 #include "estimator/app/estimate_settings.h"
 #include "estimator/app/exchange_reader.h"
 #include "estimator/app/texture_registry.h"
-#include "model/file_access.h"
+#include "base/file_access.h"
 #include "support/estimator_exchange.h"
 #include "support/temp_dir.h"
 #ifdef _WIN32

@@ -14,7 +14,7 @@
 
 #include "estimator/app/exchange_blocks.h"
 #include "estimator/app/floor_plan.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "support/temp_dir.h"
 
 namespace {
