@@ -11,7 +11,7 @@
 
 #include "base/byte_order.h"
 #include "base/byte_stream.h"
-#include "model/design_object.h"
+#include "base/vector3.h"
 #include "base/rgb16.h"
 
 #include <cstring>

@@ -6,6 +6,7 @@
 
 #include "base/command_ids.h"
 #include "base/selection_summary_record.h"
+#include "base/serial_counters.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "model/design_object.h"
+#include "base/vector3.h"
 #include "base/rgb16.h"
 #include "base/selection_summary_record.h"
 

@@ -5,14 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "framework/design_settings.h"
+#include "base/design_settings.h"
 #include "base/dialog_numbers.h"
-#include "framework/document.h"
-#include "framework/measure_format.h"
-#include "framework/selection_requests.h"
-#include "model/design_object.h"
-#include "model/layers.h"
-#include "model/transforms.h"
+#include "base/measure_format.h"
 
 namespace {
 

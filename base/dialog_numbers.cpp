@@ -7,9 +7,9 @@
 #include <cstring>
 #include <limits>
 
-#include "framework/design_settings.h"
-#include "framework/measure_format.h"
-#include "framework/units_zoom.h"
+#include "base/design_settings.h"
+#include "base/measure_format.h"
+#include "base/length_units.h"
 #include "base/command_ids.h"
 
 namespace {

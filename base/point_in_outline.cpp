@@ -1,4 +1,4 @@
-#include "model/flatten.h"
+#include "base/outline_vertex.h"
 #include "base/point_in_polygon.h"
 
 int16_t IsPointInPolygon(float x, float y, const OutlineVertex* vertices, int32_t count)

@@ -132,21 +132,6 @@ void JoinReversed(DesignObject* base, DesignObject* edge)
 
 }  // namespace
 
-void OffsetSegment(const Vector3& a, const Vector3& b, float sideSign, float distance,
-                   Vector3* start, Vector3* end)
-{
-    if (!start || !end) {
-        return;
-    }
-    float length = 0.0f;
-    const float angle = static_cast<float>(ComputeDirectionAngle(a.x, a.z, b.x, b.z, &length) +
-                                           sideSign * kHalfPi);
-    float ox = 0.0f, oz = 0.0f;
-    ComputePolarOffset(angle, distance, &ox, &oz);
-    *start = Vector3{a.x + ox, a.y, a.z + oz};
-    *end = Vector3{b.x + ox, a.y, b.z + oz};
-}
-
 DesignObject* MakeOffsetOutline(DesignObject* source, int16_t side, float distance,
                                 uint8_t addToLayer)
 {
