@@ -6,7 +6,7 @@
 #include "estimator/app/schedules.h"
 #include "base/app_globals.h"
 #include "base/language.h"
-#include "framework/platform_services.h"
+#include "base/platform_services.h"
 #include "base/record_pool.h"
 
 #include <cstdio>

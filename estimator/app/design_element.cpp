@@ -5,10 +5,10 @@
 #include "estimator/app/exchange_blocks.h"
 #include "estimator/app/catalogues.h"
 #include "estimator/app/element_names.h"
-#include "framework/message_box.h"
+#include "base/message_box.h"
 #include "base/language.h"
-#include "model/curve_math.h"
-#include "model/flatten.h"
+#include "base/cubic.h"
+#include "base/outline_vertex.h"
 #include "base/record_pool.h"
 
 #include <algorithm>

@@ -10,7 +10,8 @@
 #pragma once
 #include <cstdint>
 
-#include "model/design_object.h"
+#include "base/object_kinds.h"
+#include "base/vector3.h"
 #include "base/rgb16.h"
 
 struct DesignElement;

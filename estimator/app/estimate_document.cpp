@@ -6,7 +6,7 @@
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_settings.h"
 #include "estimator/app/floor_plan.h"
-#include "model/layers.h"
+#include "base/bounded_text.h"
 
 #include <cstdlib>
 #include <cstring>

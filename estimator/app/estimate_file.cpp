@@ -19,10 +19,12 @@
 #include "estimator/app/texture_registry.h"
 #include "estimator/app/floor_plan.h"
 #include "base/language.h"
-#include "framework/message_box.h"
+#include "base/message_box.h"
 #include "base/bounded_read.h"
-#include "model/design_object.h"
-#include "model/object_stream.h"
+#include "base/object_kinds.h"
+#include "base/vector3.h"
+#include "base/kind_categories.h"
+#include "base/record_writer.h"
 #include "base/file_access.h"
 
 namespace {

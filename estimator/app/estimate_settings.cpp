@@ -1,6 +1,6 @@
 #include "estimator/app/estimate_settings.h"
 
-#include "framework/design_settings.h"
+#include "base/design_settings.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
-#include "framework/measure_format.h"
+#include "base/measure_format.h"
 
 #include <cmath>
 #include <cstdio>

@@ -5,18 +5,18 @@
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/exchange_elements.h"
 #include "estimator/app/exchange_host_blocks.h"
+#include "base/bounded_text.h"
 #include "base/file_block.h"
 #include "estimator/app/exchange_section.h"
 #include "estimator/app/texture_registry.h"
 #include "estimator/app/floor_plan.h"
-#include "framework/message_box.h"
+#include "base/message_box.h"
 #include "base/app_globals.h"
 #include "base/language.h"
 #include "base/bounded_read.h"
 #include "base/byte_stream.h"
 #include "base/file_access.h"
 #include "base/host_messages.h"
-#include "model/layers.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "estimator/app/exchange_reader.h"
 #include "estimator/app/setup_values.h"
 #include "base/language.h"
-#include "framework/message_box.h"
+#include "base/message_box.h"
 #include "base/bounded_read.h"
 #include "base/byte_stream.h"
 

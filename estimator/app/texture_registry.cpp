@@ -2,7 +2,7 @@
 
 #include "estimator/app/catalogues.h"
 #include "base/app_globals.h"
-#include "framework/platform_services.h"
+#include "base/platform_services.h"
 #include "base/bounded_read.h"
 #include "base/byte_stream.h"
 

@@ -12,7 +12,7 @@
 #include "estimator/app/schedules.h"
 #include "estimator/app/setup_values.h"
 #include "base/language.h"
-#include "framework/measure_format.h"
+#include "base/measure_format.h"
 
 namespace {
 

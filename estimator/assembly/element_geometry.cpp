@@ -3,7 +3,7 @@
 #include "estimator/app/design_element.h"
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
-#include "model/curve_math.h"
+#include "base/cubic.h"
 #include "base/plane_geometry.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "estimator/app/drawing_units.h"
 #include "estimator/app/schedules.h"
 #include "base/language.h"
-#include "framework/measure_format.h"
+#include "base/measure_format.h"
 
 #include <cmath>
 #include <cstdio>

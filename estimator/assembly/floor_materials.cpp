@@ -21,7 +21,7 @@
 #include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
 #include "base/language.h"
-#include "model/flatten.h"
+#include "base/outline_vertex.h"
 #include "base/point_in_polygon.h"
 
 namespace {

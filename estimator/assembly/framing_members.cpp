@@ -14,8 +14,8 @@
 #include "estimator/app/setup_values.h"
 #include "estimator/assembly/wall_records.h"
 #include "base/language.h"
-#include "framework/measure_format.h"
-#include "framework/units_zoom.h"
+#include "base/measure_format.h"
+#include "base/length_units.h"
 #include "base/plane_geometry.h"
 
 float WallFramingTally = 0.0f;

@@ -8,8 +8,8 @@
 #include "estimator/app/estimate_document.h"
 #include "estimator/app/estimate_settings.h"
 #include "estimator/app/drawing_units.h"
-#include "model/curve_math.h"
-#include "model/flatten.h"
+#include "base/cubic.h"
+#include "base/outline_vertex.h"
 #include "base/plane_geometry.h"
 #include "base/point_in_polygon.h"
 

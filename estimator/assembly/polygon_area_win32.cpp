@@ -11,7 +11,7 @@
 #include "estimator/assembly/element_outline.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/polygon_area.h"
-#include "model/flatten.h"
+#include "base/outline_vertex.h"
 #include "base/area_mask.h"
 
 namespace {

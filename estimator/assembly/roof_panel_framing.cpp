@@ -6,7 +6,7 @@
 #include "estimator/assembly/member_layout.h"
 #include "estimator/assembly/roof_layout.h"
 #include "base/plane_geometry.h"
-#include "model/view_projection.h"
+#include "base/space_geometry.h"
 
 namespace {
 

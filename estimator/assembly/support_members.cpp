@@ -7,7 +7,7 @@
 #include "estimator/app/schedules.h"
 #include "estimator/assembly/element_framing.h"
 #include "base/language.h"
-#include "framework/units_zoom.h"
+#include "base/length_units.h"
 #include "base/plane_geometry.h"
 
 #include <cmath>

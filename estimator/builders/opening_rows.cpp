@@ -16,7 +16,7 @@
 #include "estimator/app/schedules.h"
 #include "estimator/assembly/wall_records.h"
 #include "base/language.h"
-#include "framework/units_zoom.h"
+#include "base/length_units.h"
 
 namespace {
 

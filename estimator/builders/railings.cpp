@@ -8,7 +8,7 @@
 #include "estimator/app/schedules.h"
 #include "estimator/assembly/material_slots.h"
 #include "base/language.h"
-#include "framework/units_zoom.h"
+#include "base/length_units.h"
 
 #include <cmath>
 #include <string>

@@ -9,8 +9,8 @@
 #include "estimator/builders/material_text.h"
 #include "estimator/builders/wall_sections.h"
 #include "base/language.h"
-#include "framework/measure_format.h"
-#include "framework/units_zoom.h"
+#include "base/measure_format.h"
+#include "base/length_units.h"
 #include "base/plane_geometry.h"
 
 void EstimateRetainingWall(DesignElement* element, EstimateSettings* settings)

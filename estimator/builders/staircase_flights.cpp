@@ -3,7 +3,7 @@
 #include "estimator/app/drawing_units.h"
 #include "estimator/builders/staircase_walk.h"
 #include "base/language.h"
-#include "model/outline/derived.h"
+#include "base/space_geometry.h"
 #include "base/plane_geometry.h"
 
 #include <cmath>

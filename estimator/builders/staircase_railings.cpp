@@ -7,7 +7,7 @@
 #include "estimator/assembly/material_slots.h"
 #include "estimator/builders/staircase_walk.h"
 #include "base/language.h"
-#include "framework/units_zoom.h"
+#include "base/length_units.h"
 #include "base/plane_geometry.h"
 
 #include <string>

@@ -9,7 +9,7 @@
 #include "estimator/assembly/material_slots.h"
 #include "estimator/builders/staircase_walk.h"
 #include "base/language.h"
-#include "model/curve_math.h"
+#include "base/cubic.h"
 #include "base/plane_geometry.h"
 
 #include <cmath>

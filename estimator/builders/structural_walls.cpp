@@ -13,7 +13,7 @@
 #include "estimator/assembly/wall_records.h"
 #include "estimator/builders/wall_sides.h"
 #include "base/language.h"
-#include "framework/units_zoom.h"
+#include "base/length_units.h"
 #include "base/plane_geometry.h"
 
 namespace {

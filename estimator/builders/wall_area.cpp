@@ -11,7 +11,7 @@
 #include "estimator/builders/wall_finishes.h"
 #include "estimator/builders/wall_sections.h"
 #include "base/language.h"
-#include "framework/units_zoom.h"
+#include "base/length_units.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "estimator/app/floor_plan_lookups.h"
 #include "estimator/assembly/wall_records.h"
 #include "estimator/builders/wall_sides.h"
-#include "framework/units_zoom.h"
+#include "base/length_units.h"
 #include "base/plane_geometry.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "estimator/app/drawing_units.h"
 #include "estimator/app/floor_plan.h"
 #include "estimator/assembly/wall_records.h"
-#include "framework/units_zoom.h"
+#include "base/length_units.h"
 #include "base/plane_geometry.h"
 
 namespace {

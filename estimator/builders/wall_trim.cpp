@@ -8,7 +8,7 @@
 #include "estimator/builders/wall_finishes.h"
 #include "estimator/builders/wall_sections.h"
 #include "base/language.h"
-#include "framework/measure_format.h"
+#include "base/measure_format.h"
 
 namespace {
 

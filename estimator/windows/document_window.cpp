@@ -8,7 +8,7 @@
 #include "estimator/app/schedules.h"
 #include "base/app_globals.h"
 #include "base/program_handles.h"
-#include "framework/tool_palettes.h"
+#include "base/bitmap_drawing.h"
 #include "base/language.h"
 
 #include <commctrl.h>

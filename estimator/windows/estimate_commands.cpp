@@ -18,13 +18,13 @@
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/app/schedules.h"
+#include "base/bounded_text.h"
 #include "base/app_globals.h"
 #include "base/html_help.h"
 #include "base/language.h"
 #include "base/program_handles.h"
 #include "base/file_block.h"
 #include "base/file_dialog.h"
-#include "model/layers.h"
 #include "base/area_mask.h"
 
 #include <commdlg.h>

@@ -10,7 +10,7 @@
 #include "estimator/app/schedules.h"
 #include "base/app_globals.h"
 #include "base/program_handles.h"
-#include "framework/tool_palettes.h"
+#include "base/bitmap_drawing.h"
 #include "base/language.h"
 #include "base/host_messages.h"
 

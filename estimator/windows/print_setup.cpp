@@ -9,7 +9,7 @@
 #include "estimator/windows/worksheet_grids.h"
 #include "base/app_globals.h"
 #include "base/language.h"
-#include "framework/message_box.h"
+#include "base/message_box.h"
 #include "base/program_handles.h"
 
 PRINTDLGA PrinterSetup = {};

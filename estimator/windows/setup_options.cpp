@@ -13,7 +13,7 @@
 #include "base/app_globals.h"
 #include "base/dialog_fields.h"
 #include "base/language.h"
-#include "framework/measure_format.h"
+#include "base/measure_format.h"
 #include "base/program_handles.h"
 
 bool StartupOptionsDialog = false;

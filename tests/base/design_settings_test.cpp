@@ -5,7 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "framework/design_settings.h"
+#include "base/design_settings.h"
+#include "base/serial_counters.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "framework/design_settings.h"
+#include "base/design_settings.h"
 #include "base/dialog_numbers.h"
-#include "framework/measure_format.h"
+#include "base/measure_format.h"
 
 namespace {
 

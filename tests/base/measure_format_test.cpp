@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/measure_format.h"
+#include "base/measure_format.h"
 
 #include <string>
 
