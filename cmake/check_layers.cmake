@@ -1,12 +1,12 @@
 # cmake -DROOT=<top> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.20)
-# Fails when a file of a code folder includes a folder it may not reach: each
-# folder reaches only those before it in the order of building. The estimator
-# builds on the model and the frame alone (its grid control on the model
-# alone; its records and exchange reader, assembly and builders each on those
-# before; its windows on all of it), and measures areas with two headers of
-# the rendering folder, named here. A file belongs to the longest folder it lies in. Tests may include
-# anything.
+# Fails when a file of a code folder includes a folder it may not reach. The
+# base reaches nothing; the photo editor's folders (model, framework, editor,
+# render) each reach the base and those before them. The estimator reaches
+# the base alone of them: its grid control the base, its records and
+# exchange reader, assembly and builders each the base and the estimator's
+# folders before them, its windows all of the estimator. A file belongs to
+# the longest folder it lies in. Tests may include anything.
 
 set(folders base model framework editor render estimator/grid estimator/app estimator/assembly estimator/builders
     estimator estimator/windows programs)
@@ -64,8 +64,8 @@ endforeach()
 if(failures)
   list(JOIN failures "\n  " shown)
   message(FATAL_ERROR "Files include a folder that their own may not reach (the order of building: "
-                      "model, framework, editor, render; the estimator builds on model and "
-                      "framework, its grid on model, then its records, assembly, builders "
+                      "base, then model, framework, editor, render; the estimator builds on "
+                      "the base alone, its grid first, then its records, assembly, builders "
                       "and windows):\n  ${shown}\n"
                       "Declare what the file asks of the higher folder in a header of its own "
                       "folder, and let the higher folder define it.")
