@@ -1,4 +1,4 @@
-// The platform handles of the running photo editor, set at start-up.
+// The platform handles of the running program, set at start-up.
 #pragma once
 #include <windows.h>
 
