@@ -16,9 +16,9 @@
 #include "framework/document.h"
 #include "framework/placeholders.h"
 #include "framework/units_zoom.h"
-#include "model/command_ids.h"
+#include "base/command_ids.h"
 #include "model/edit_state.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 #include "model/view_projection.h"
 
 ToolDragRecord ToolDragState = {};

@@ -9,11 +9,11 @@
 #include "framework/frame_window.h"
 #include "framework/option_strip.h"
 #include "framework/placeholders.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
 #include "framework/toolbar.h"
-#include "model/command_ids.h"
+#include "base/command_ids.h"
 #include "framework/frame_requests.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "framework/pane_frames.h"
 
-#include "framework/app_globals.h"
-#include "framework/program_handles.h"
+#include "base/app_globals.h"
+#include "base/program_handles.h"
 #include "framework/tool_palettes.h"
 #include "framework/toolbar.h"
-#include "model/command_ids.h"
+#include "base/command_ids.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "base/rgb16.h"
 #include "model/scene_hooks.h"
 
 extern uint8_t SceneStale;          // the faces must be built before the scene is shown

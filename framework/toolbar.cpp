@@ -4,14 +4,14 @@
 #include "framework/document.h"
 #include "framework/editing_keys.h"
 #include "framework/frame_window.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/list_header.h"
 #include "framework/option_strip.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
 #include "framework/window_classes.h"
-#include "model/command_ids.h"
+#include "base/command_ids.h"
 #include "model/draw_utils.h"
 
 LRESULT CALLBACK ToolbarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

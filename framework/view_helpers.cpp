@@ -7,7 +7,7 @@
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/image_view_requests.h"
-#include "model/command_ids.h"
+#include "base/command_ids.h"
 #include "model/gdi_wrappers.h"
 #include "model/layers.h"
 #include "model/view_projection.h"

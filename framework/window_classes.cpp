@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "framework/app_globals.h"
-#include "framework/program_handles.h"
+#include "base/app_globals.h"
+#include "base/program_handles.h"
 #include "framework/startup.h"
 #include "framework/document_window.h"
 #include "framework/frame_window.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/option_strip.h"
 #include "framework/placeholder_windows.h"
 #include "framework/program_paths.h"

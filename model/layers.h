@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "model/bounded_text.h"
-#include "model/command_ids.h"
+#include "base/bounded_text.h"
+#include "base/command_ids.h"
 
 struct DesignObject;
 

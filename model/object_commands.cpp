@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "model/bounds.h"
-#include "model/command_ids.h"
+#include "base/command_ids.h"
 #include "model/design_object.h"
 #include "model/design_placeholders.h"
-#include "model/design_settings_record.h"
+#include "base/design_settings_record.h"
 #include "model/document_record.h"
 #include "model/drawing_units.h"
 #include "model/edit_platform.h"

@@ -10,7 +10,7 @@
 #include "model/list_commands.h"
 #include "model/object_commands.h"
 #include "model/object_tree.h"
-#include "model/platform_services.h"
+#include "base/platform_services.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "framework/scene_requests.h"
 // What the editor asks of the list.
 #include "editor/scene_requests.h"
-#include "model/rgb16.h"
+#include "base/rgb16.h"
 #include "model/scene_hooks.h"
 // The rebuild and the builders that fill the list come with it.
 #include "render/scene_build.h"

@@ -10,7 +10,7 @@
 #include "estimator/exchange/floor_plan.h"
 #include "estimator/records/material_path.h"
 #include "estimator/records/schedules.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "estimator/assembly/member_layout.h"
 #include "estimator/records/schedules.h"
 #include "estimator/records/setup_values.h"
-#include "framework/language.h"
-#include "framework/measure_format.h"
+#include "base/language.h"
+#include "base/measure_format.h"
 
 namespace {
 

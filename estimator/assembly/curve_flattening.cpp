@@ -6,7 +6,7 @@
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/assembly/element_outline.h"
-#include "model/curve_math.h"
+#include "base/cubic.h"
 
 namespace {
 

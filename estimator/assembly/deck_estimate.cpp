@@ -18,7 +18,7 @@
 #include "estimator/records/schedules.h"
 #include "estimator/records/setup_values.h"
 #include "estimator/assembly/polygon_area.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 // Numbers the deck steps rows; reset by every run.
 int32_t DeckStepsCounter = 0;

@@ -10,7 +10,7 @@
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/member_layout.h"
 #include "estimator/assembly/curve_flattening.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "estimator/records/design_element.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
-#include "model/curve_math.h"
-#include "model/plane_geometry.h"
+#include "base/cubic.h"
+#include "base/plane_geometry.h"
 
 namespace {
 

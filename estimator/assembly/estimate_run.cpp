@@ -9,7 +9,7 @@
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/exchange/floor_plan.h"
 #include "estimator/records/schedules.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 #include <cmath>
 #include <cstring>

@@ -3,8 +3,8 @@
 #include "estimator/records/element_blocks.h"
 #include "estimator/records/drawing_units.h"
 #include "estimator/records/schedules.h"
-#include "framework/language.h"
-#include "framework/measure_format.h"
+#include "base/language.h"
+#include "base/measure_format.h"
 
 #include <cmath>
 #include <cstdio>

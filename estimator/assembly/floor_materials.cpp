@@ -20,9 +20,9 @@
 #include "estimator/assembly/curve_flattening.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
-#include "framework/language.h"
-#include "model/flatten.h"
-#include "render/point_in_polygon.h"
+#include "base/language.h"
+#include "base/outline_vertex.h"
+#include "base/point_in_polygon.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "estimator/records/schedules.h"
 #include "estimator/records/setup_values.h"
 #include "estimator/assembly/wall_records.h"
-#include "framework/language.h"
-#include "framework/measure_format.h"
-#include "framework/units_zoom.h"
-#include "model/plane_geometry.h"
+#include "base/language.h"
+#include "base/measure_format.h"
+#include "base/length_units.h"
+#include "base/plane_geometry.h"
 
 float WallFramingTally = 0.0f;
 

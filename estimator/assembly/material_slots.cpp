@@ -5,8 +5,8 @@
 #include "estimator/assembly/floor_materials.h"
 #include "estimator/records/material_path.h"
 #include "estimator/records/schedules.h"
-#include "framework/app_globals.h"
-#include "framework/language.h"
+#include "base/app_globals.h"
+#include "base/language.h"
 
 MaterialSlot ElementMaterialSlot(const DesignElement* element, int slot)
 {

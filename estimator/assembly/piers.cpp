@@ -5,7 +5,7 @@
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/records/schedules.h"
 #include "estimator/assembly/element_framing.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/drawing_units.h"
 #include "estimator/assembly/element_outline.h"
-#include "model/flatten.h"
+#include "base/outline_vertex.h"
 
 namespace {
 

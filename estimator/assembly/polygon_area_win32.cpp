@@ -11,8 +11,8 @@
 #include "estimator/assembly/element_outline.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/polygon_area.h"
-#include "model/flatten.h"
-#include "render/area_mask.h"
+#include "base/outline_vertex.h"
+#include "base/area_mask.h"
 
 namespace {
 

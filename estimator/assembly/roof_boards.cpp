@@ -12,8 +12,8 @@
 #include "estimator/assembly/member_layout.h"
 #include "estimator/assembly/roof_framing.h"
 #include "estimator/records/schedules.h"
-#include "framework/language.h"
-#include "model/plane_geometry.h"
+#include "base/language.h"
+#include "base/plane_geometry.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/records/schedules.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 void AppendText(char* name, size_t size, const char* text)
 {

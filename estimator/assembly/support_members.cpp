@@ -6,9 +6,9 @@
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/records/schedules.h"
 #include "estimator/assembly/element_framing.h"
-#include "framework/language.h"
-#include "framework/units_zoom.h"
-#include "model/plane_geometry.h"
+#include "base/language.h"
+#include "base/length_units.h"
+#include "base/plane_geometry.h"
 
 #include <cmath>
 #include <string>

@@ -11,7 +11,7 @@
 #include "estimator/exchange/floor_plan_lookups.h"
 #include "estimator/assembly/framing_members.h"
 #include "estimator/assembly/wall_records.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "estimator/records/element_blocks.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/records/schedules.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 #include <cmath>
 #include <cstring>

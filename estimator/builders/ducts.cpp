@@ -8,9 +8,9 @@
 #include "estimator/records/schedules.h"
 #include "estimator/assembly/wall_records.h"
 #include "estimator/builders/opening_rows.h"
-#include "framework/language.h"
-#include "framework/units_zoom.h"
-#include "model/plane_geometry.h"
+#include "base/language.h"
+#include "base/length_units.h"
+#include "base/plane_geometry.h"
 
 namespace {
 

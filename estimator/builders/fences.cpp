@@ -6,8 +6,8 @@
 #include "estimator/records/material_path.h"
 #include "estimator/records/schedules.h"
 #include "estimator/assembly/material_slots.h"
-#include "framework/language.h"
-#include "model/plane_geometry.h"
+#include "base/language.h"
+#include "base/plane_geometry.h"
 
 #include <cmath>
 #include <string>

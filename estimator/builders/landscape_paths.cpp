@@ -6,7 +6,7 @@
 #include "estimator/records/schedules.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 #include <cmath>
 #include <string>

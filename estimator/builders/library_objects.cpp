@@ -3,7 +3,7 @@
 #include "estimator/records/schedules.h"
 #include "estimator/builders/cabinet_records.h"
 #include "estimator/builders/library_rows.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 #include <string>
 

@@ -15,8 +15,8 @@
 #include "estimator/assembly/row_format.h"
 #include "estimator/records/schedules.h"
 #include "estimator/assembly/wall_records.h"
-#include "framework/language.h"
-#include "framework/units_zoom.h"
+#include "base/language.h"
+#include "base/length_units.h"
 
 namespace {
 

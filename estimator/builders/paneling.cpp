@@ -6,7 +6,7 @@
 #include "estimator/builders/material_text.h"
 #include "estimator/builders/wall_finishes.h"
 #include "estimator/builders/wall_sections.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 namespace {
 

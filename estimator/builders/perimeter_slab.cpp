@@ -9,7 +9,7 @@
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/records/schedules.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "estimator/records/drawing_units.h"
 #include "estimator/assembly/curve_flattening.h"
 #include "estimator/assembly/polygon_area.h"
-#include "framework/units_zoom.h"
-#include "model/flatten.h"
-#include "render/point_in_polygon.h"
+#include "base/length_units.h"
+#include "base/outline_vertex.h"
+#include "base/point_in_polygon.h"
 
 #include <cmath>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
 #include "estimator/builders/pool_volume.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 #include <cmath>
 #include <string>

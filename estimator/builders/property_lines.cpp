@@ -4,7 +4,7 @@
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/records/schedules.h"
 #include "estimator/assembly/polygon_area.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 #include <cmath>
 #include <string>

@@ -7,8 +7,8 @@
 #include "estimator/records/material_path.h"
 #include "estimator/records/schedules.h"
 #include "estimator/assembly/material_slots.h"
-#include "framework/language.h"
-#include "framework/units_zoom.h"
+#include "base/language.h"
+#include "base/length_units.h"
 
 #include <cmath>
 #include <string>

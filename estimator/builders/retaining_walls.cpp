@@ -8,10 +8,10 @@
 #include "estimator/assembly/wall_records.h"
 #include "estimator/builders/material_text.h"
 #include "estimator/builders/wall_sections.h"
-#include "framework/language.h"
-#include "framework/measure_format.h"
-#include "framework/units_zoom.h"
-#include "model/plane_geometry.h"
+#include "base/language.h"
+#include "base/measure_format.h"
+#include "base/length_units.h"
+#include "base/plane_geometry.h"
 
 void EstimateRetainingWall(DesignElement* element, EstimateSettings* settings)
 {

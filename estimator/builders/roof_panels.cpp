@@ -10,7 +10,7 @@
 #include "estimator/records/schedules.h"
 #include "estimator/records/setup_values.h"
 #include "estimator/builders/roof_covering.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 void EstimateRoofPanels(DesignElement* panel, EstimateSettings* settings)
 {

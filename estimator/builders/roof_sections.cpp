@@ -17,8 +17,8 @@
 #include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
 #include "estimator/builders/roof_covering.h"
-#include "framework/language.h"
-#include "model/plane_geometry.h"
+#include "base/language.h"
+#include "base/plane_geometry.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "estimator/records/material_path.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/builders/staircase_walk.h"
-#include "framework/language.h"
-#include "framework/units_zoom.h"
-#include "model/plane_geometry.h"
+#include "base/language.h"
+#include "base/length_units.h"
+#include "base/plane_geometry.h"
 
 #include <string>
 

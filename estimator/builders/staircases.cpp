@@ -8,9 +8,9 @@
 #include "estimator/records/schedules.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/builders/staircase_walk.h"
-#include "framework/language.h"
-#include "model/curve_math.h"
-#include "model/plane_geometry.h"
+#include "base/language.h"
+#include "base/cubic.h"
+#include "base/plane_geometry.h"
 
 #include <cmath>
 #include <string>

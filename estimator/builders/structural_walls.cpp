@@ -12,9 +12,9 @@
 #include "estimator/assembly/wall_framing.h"
 #include "estimator/assembly/wall_records.h"
 #include "estimator/builders/wall_sides.h"
-#include "framework/language.h"
-#include "framework/units_zoom.h"
-#include "model/plane_geometry.h"
+#include "base/language.h"
+#include "base/length_units.h"
+#include "base/plane_geometry.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "estimator/builders/material_text.h"
 #include "estimator/builders/wall_finishes.h"
 #include "estimator/builders/wall_sections.h"
-#include "framework/language.h"
-#include "framework/units_zoom.h"
+#include "base/language.h"
+#include "base/length_units.h"
 
 namespace {
 

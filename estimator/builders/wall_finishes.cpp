@@ -5,7 +5,7 @@
 #include "estimator/records/schedules.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/builders/material_text.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "estimator/builders/wall_sections.h"
 
 float TrimHeight(int32_t flags, const EstimateSettings* settings)

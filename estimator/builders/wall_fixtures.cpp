@@ -7,7 +7,7 @@
 #include "estimator/records/schedules.h"
 #include "estimator/assembly/wall_records.h"
 #include "estimator/builders/opening_rows.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 namespace {
 

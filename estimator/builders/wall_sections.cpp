@@ -10,8 +10,8 @@
 #include "estimator/exchange/floor_plan_lookups.h"
 #include "estimator/assembly/wall_records.h"
 #include "estimator/builders/wall_sides.h"
-#include "framework/units_zoom.h"
-#include "model/plane_geometry.h"
+#include "base/length_units.h"
+#include "base/plane_geometry.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "estimator/records/drawing_units.h"
 #include "estimator/exchange/floor_plan.h"
 #include "estimator/assembly/wall_records.h"
-#include "framework/units_zoom.h"
-#include "model/plane_geometry.h"
+#include "base/length_units.h"
+#include "base/plane_geometry.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "estimator/records/drawing_units.h"
 #include "estimator/assembly/polygon_area.h"
 #include "estimator/builders/wall_sides.h"
-#include "framework/units_zoom.h"
-#include "render/area_mask.h"
+#include "base/length_units.h"
+#include "base/area_mask.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "estimator/builders/material_text.h"
 #include "estimator/builders/wall_finishes.h"
 #include "estimator/builders/wall_sections.h"
-#include "framework/language.h"
-#include "framework/measure_format.h"
+#include "base/language.h"
+#include "base/measure_format.h"
 
 namespace {
 

@@ -18,12 +18,14 @@
 #include "estimator/exchange/exchange_section.h"
 #include "estimator/records/texture_registry.h"
 #include "estimator/exchange/floor_plan.h"
-#include "framework/language.h"
-#include "framework/message_box.h"
-#include "model/bounded_read.h"
-#include "model/design_object.h"
-#include "model/object_stream.h"
-#include "model/file_access.h"
+#include "base/language.h"
+#include "base/message_box.h"
+#include "base/bounded_read.h"
+#include "base/object_kinds.h"
+#include "base/vector3.h"
+#include "base/kind_categories.h"
+#include "base/record_writer.h"
+#include "base/file_access.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "estimator/grid/grid_sheet.h"
 #include "estimator/document/sheet_colors.h"
 #include "estimator/records/schedules.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 #include <cmath>
 #include <cstring>

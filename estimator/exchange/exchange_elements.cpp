@@ -7,8 +7,8 @@
 #include "estimator/records/element_blocks.h"
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/texture_registry.h"
-#include "model/bounded_read.h"
-#include "model/byte_stream.h"
+#include "base/bounded_read.h"
+#include "base/byte_stream.h"
 
 #include <cmath>
 #include <cstdlib>

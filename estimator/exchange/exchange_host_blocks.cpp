@@ -4,8 +4,8 @@
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/exchange/exchange_reader.h"
-#include "model/bounded_read.h"
-#include "model/byte_stream.h"
+#include "base/bounded_read.h"
+#include "base/byte_stream.h"
 
 #include <cstdlib>
 #include <cstring>

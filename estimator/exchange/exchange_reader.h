@@ -2,7 +2,7 @@
 // registers the host messages), settings record, the newer files' option
 // snapshots and host blocks, the tagged records up to End and the
 // estimator's own section. The file is read into memory once and walked with
-// the bounded reads of model/bounded_read.h.
+// the bounded reads of base/bounded_read.h.
 #pragma once
 #include <cstdint>
 

@@ -3,10 +3,10 @@
 #include "estimator/records/estimate_document.h"
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/setup_values.h"
-#include "framework/language.h"
-#include "framework/message_box.h"
-#include "model/bounded_read.h"
-#include "model/byte_stream.h"
+#include "base/language.h"
+#include "base/message_box.h"
+#include "base/bounded_read.h"
+#include "base/byte_stream.h"
 
 #include <cmath>
 #include <cstdlib>

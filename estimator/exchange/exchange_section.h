@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/rgb16.h"
+#include "base/rgb16.h"
 
 extern bool KeepEditedOptions;
 extern bool SectionRowsLoaded;

@@ -6,8 +6,8 @@
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/texture_registry.h"
 #include "estimator/exchange/floor_plan_lookups.h"
-#include "model/bounded_read.h"
-#include "model/byte_stream.h"
+#include "base/bounded_read.h"
+#include "base/byte_stream.h"
 
 #include <cstdlib>
 #include <cstring>

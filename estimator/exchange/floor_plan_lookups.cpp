@@ -4,7 +4,7 @@
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/drawing_units.h"
 #include "estimator/exchange/floor_plan.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 
 #include <cmath>
 #include <cstdint>

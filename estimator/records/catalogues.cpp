@@ -4,10 +4,10 @@
 #include "estimator/records/texture_registry.h"
 #include "estimator/records/material_path.h"
 #include "estimator/records/schedules.h"
-#include "framework/app_globals.h"
-#include "framework/language.h"
-#include "framework/platform_services.h"
-#include "model/record_pool.h"
+#include "base/app_globals.h"
+#include "base/language.h"
+#include "base/platform_services.h"
+#include "base/record_pool.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -5,11 +5,11 @@
 #include "estimator/records/element_blocks.h"
 #include "estimator/records/catalogues.h"
 #include "estimator/records/element_names.h"
-#include "framework/message_box.h"
-#include "framework/language.h"
-#include "model/curve_math.h"
-#include "model/flatten.h"
-#include "model/record_pool.h"
+#include "base/message_box.h"
+#include "base/language.h"
+#include "base/cubic.h"
+#include "base/outline_vertex.h"
+#include "base/record_pool.h"
 
 #include <algorithm>
 #include <cmath>

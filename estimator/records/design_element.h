@@ -1,6 +1,6 @@
 // The estimator's records of the design: elements and their outline points,
 // larger than the photo editor's objects. Elements and points come
-// zero-filled from record pools (model/record_pool.h): make them with
+// zero-filled from record pools (base/record_pool.h): make them with
 // NewDesignElement and NewElementPoint, release them with FreeDesignElement
 // and FreeElementPoints, never with std::free. Every block they own is
 // allocated zero-filled with std::calloc and released with std::free, but
@@ -10,8 +10,9 @@
 #pragma once
 #include <cstdint>
 
-#include "model/design_object.h"
-#include "model/rgb16.h"
+#include "base/object_kinds.h"
+#include "base/vector3.h"
+#include "base/rgb16.h"
 
 struct DesignElement;
 struct EstimateFloor;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "model/record_pool.h"
+#include "base/record_pool.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/floor_plan_graph.h"
 #include "estimator/records/option_snapshots.h"
-#include "model/layers.h"
+#include "base/bounded_text.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "estimator/records/estimate_settings.h"
 
-#include "framework/design_settings.h"
+#include "base/design_settings.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
-#include "framework/measure_format.h"
+#include "base/measure_format.h"
 
 #include <cmath>
 #include <cstdio>

@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "model/rgb16.h"
+#include "base/rgb16.h"
 
 struct DesignElement;
 struct EstimateFloor;

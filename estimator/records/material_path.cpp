@@ -3,7 +3,7 @@
 
 #include "estimator/records/catalogues.h"
 #include "estimator/records/texture_registry.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 
 #include <cstdio>
 #include <cstring>

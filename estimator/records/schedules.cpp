@@ -3,7 +3,7 @@
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/setup_values.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 #include <cstdlib>
 #include <cstring>

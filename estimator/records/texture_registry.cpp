@@ -1,10 +1,10 @@
 #include "estimator/records/texture_registry.h"
 
 #include "estimator/records/catalogues.h"
-#include "framework/app_globals.h"
-#include "framework/platform_services.h"
-#include "model/bounded_read.h"
-#include "model/byte_stream.h"
+#include "base/app_globals.h"
+#include "base/platform_services.h"
+#include "base/bounded_read.h"
+#include "base/byte_stream.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -7,11 +7,11 @@
 #include "estimator/grid/grid_control.h"
 #include "estimator/windows/worksheet_grids.h"
 #include "estimator/records/schedules.h"
-#include "framework/app_globals.h"
-#include "framework/language.h"
-#include "framework/program_handles.h"
-#include "model/file_dialog.h"
-#include "model/layers.h"
+#include "base/bounded_text.h"
+#include "base/app_globals.h"
+#include "base/language.h"
+#include "base/program_handles.h"
+#include "base/file_dialog.h"
 
 #include <cstdio>
 #include <string>

@@ -18,14 +18,14 @@
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/records/schedules.h"
-#include "framework/app_globals.h"
-#include "framework/html_help.h"
-#include "framework/language.h"
-#include "framework/program_handles.h"
-#include "model/file_block.h"
-#include "model/file_dialog.h"
-#include "model/layers.h"
-#include "render/area_mask.h"
+#include "base/bounded_text.h"
+#include "base/app_globals.h"
+#include "base/html_help.h"
+#include "base/language.h"
+#include "base/program_handles.h"
+#include "base/file_block.h"
+#include "base/file_dialog.h"
+#include "base/area_mask.h"
 
 #include <commdlg.h>
 

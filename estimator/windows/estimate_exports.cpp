@@ -10,9 +10,9 @@
 #include "estimator/document/sheet_layouts.h"
 #include "estimator/windows/worksheet_grids.h"
 #include "estimator/records/schedules.h"
-#include "framework/language.h"
-#include "framework/program_handles.h"
-#include "model/file_dialog.h"
+#include "base/language.h"
+#include "base/program_handles.h"
+#include "base/file_dialog.h"
 
 char ExportPath[kExportPathSize];
 char ExportTitle[kExportPathSize];

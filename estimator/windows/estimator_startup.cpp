@@ -14,14 +14,14 @@
 #include "estimator/grid/grid_control.h"
 #include "estimator/windows/setup_options.h"
 #include "estimator/windows/worksheet_grids.h"
-#include "framework/app_globals.h"
-#include "framework/language.h"
-#include "framework/measure_format.h"
-#include "framework/program_handles.h"
-#include "model/file_block.h"
-#include "model/host_messages.h"
-#include "model/layers.h"
-#include "render/area_mask.h"
+#include "base/bounded_text.h"
+#include "base/app_globals.h"
+#include "base/language.h"
+#include "base/measure_format.h"
+#include "base/program_handles.h"
+#include "base/file_block.h"
+#include "base/host_messages.h"
+#include "base/area_mask.h"
 
 #include <commctrl.h>
 

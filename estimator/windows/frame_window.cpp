@@ -8,11 +8,11 @@
 #include "estimator/exchange/exchange_section.h"
 #include "estimator/windows/worksheet_grids.h"
 #include "estimator/records/schedules.h"
-#include "framework/app_globals.h"
-#include "framework/program_handles.h"
-#include "framework/tool_palettes.h"
-#include "framework/language.h"
-#include "model/host_messages.h"
+#include "base/app_globals.h"
+#include "base/program_handles.h"
+#include "base/bitmap_drawing.h"
+#include "base/language.h"
+#include "base/host_messages.h"
 
 #include <windowsx.h>
 

@@ -10,11 +10,11 @@
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/estimator_units.h"
 #include "estimator/records/setup_values.h"
-#include "framework/app_globals.h"
-#include "framework/dialog_fields.h"
-#include "framework/language.h"
-#include "framework/measure_format.h"
-#include "framework/program_handles.h"
+#include "base/app_globals.h"
+#include "base/dialog_fields.h"
+#include "base/language.h"
+#include "base/measure_format.h"
+#include "base/program_handles.h"
 
 bool StartupOptionsDialog = false;
 

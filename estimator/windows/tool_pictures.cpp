@@ -4,7 +4,7 @@
 #include "estimator/document/sheet_layouts.h"
 #include "estimator/windows/worksheet_grids.h"
 #include "estimator/records/schedules.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 
 #include <map>
 

@@ -9,9 +9,9 @@
 #include "estimator/document/sheet_colors.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/records/schedules.h"
-#include "framework/app_globals.h"
-#include "framework/language.h"
-#include "framework/program_handles.h"
+#include "base/app_globals.h"
+#include "base/language.h"
+#include "base/program_handles.h"
 
 #include <commctrl.h>
 

@@ -8,12 +8,12 @@
 #include <cstring>
 #include <string>
 
-#include "framework/app_globals.h"
-#include "framework/program_handles.h"
+#include "base/app_globals.h"
+#include "base/program_handles.h"
 #include "framework/document.h"
 #include "framework/frame_commands.h"
 #include "framework/frame_window.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/measure_format.h"
 #include "framework/option_strip.h"
 #include "framework/placeholders.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 // Commands, tools and editing modes.
-#include "model/command_ids.h"
+#include "base/command_ids.h"
 
 // The menu, the icon, the size grip and the frame's dialogs: update, Multigon
 // Options, Zoom, Move and Rotate, whose procedures are the frame's.

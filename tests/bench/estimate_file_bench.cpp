@@ -14,7 +14,7 @@
 #include "estimator/document/estimate_file.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/texture_registry.h"
-#include "model/file_access.h"
+#include "base/file_access.h"
 #include "support/estimate_file_bytes.h"
 #include "support/temp_dir.h"
 #ifdef _WIN32

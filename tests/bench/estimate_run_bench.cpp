@@ -16,7 +16,7 @@
 #include "estimator/builders/run_tables.h"
 #include "estimator/assembly/roof_framing.h"
 #include "estimator/records/schedules.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 
 namespace {
 

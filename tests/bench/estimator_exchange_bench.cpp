@@ -14,7 +14,7 @@
 #include "estimator/records/estimate_settings.h"
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/texture_registry.h"
-#include "model/file_access.h"
+#include "base/file_access.h"
 #include "support/estimator_exchange.h"
 #include "support/temp_dir.h"
 #ifdef _WIN32

@@ -31,7 +31,7 @@
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/run_tables.h"
 #include "estimator/records/schedules.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "support/house_design.h"
 #include "support/standin_host.h"
 #include "support/temp_dir.h"

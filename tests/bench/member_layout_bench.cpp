@@ -12,7 +12,7 @@
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/assembly/member_layout.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 
 namespace {
 

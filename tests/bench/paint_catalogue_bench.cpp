@@ -10,7 +10,7 @@
 
 #include "bench_ratio.h"
 #include "estimator/records/catalogues.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/run_tables.h"
 #include "estimator/records/schedules.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "support/plan_graphs.h"
 #include "support/temp_dir.h"
 

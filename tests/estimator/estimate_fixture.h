@@ -14,8 +14,8 @@
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/texture_registry.h"
 #include "framework/message_box.h"
-#include "model/bounded_read.h"
-#include "model/byte_stream.h"
+#include "base/bounded_read.h"
+#include "base/byte_stream.h"
 
 struct NotedBox {
     std::string text;

@@ -10,8 +10,8 @@
 #include "estimator/records/texture_registry.h"
 #include "estimator/exchange/floor_plan.h"
 #include "framework/message_box.h"
-#include "model/bounded_read.h"
-#include "model/byte_stream.h"
+#include "base/bounded_read.h"
+#include "base/byte_stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -9,7 +9,7 @@
 #include "framework/message_box.h"
 #include "model/exchange_read.h"
 #include "model/object_copy.h"
-#include "model/record_pool.h"
+#include "base/record_pool.h"
 #include "support/records_fixture.h"
 
 class DesignObjectTest : public RecordsTest {

@@ -10,7 +10,7 @@
 #include "framework/document.h"
 #include "framework/message_box.h"
 #include "framework/startup.h"
-#include "model/byte_stream.h"
+#include "base/byte_stream.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/platform_services.h"
-#include "model/host_messages.h"
+#include "base/host_messages.h"
 #include "model/texture_paths.h"
 #include "model/view_projection.h"
 

@@ -9,7 +9,7 @@
 
 #include "model/exchange_write.h"
 #include "framework/platform_services.h"
-#include "model/host_messages.h"
+#include "base/host_messages.h"
 
 namespace {
 

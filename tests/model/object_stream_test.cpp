@@ -10,7 +10,7 @@
 #include "editor/selection.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
-#include "model/byte_stream.h"
+#include "base/byte_stream.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "model/texture_paths.h"

@@ -8,9 +8,9 @@
 
 #include "editor/refresh_hooks.h"
 #include "editor/selection.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "framework/design_settings.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"

@@ -16,7 +16,7 @@
 #include "framework/message_box.h"
 #include "framework/platform_services.h"
 #include "framework/status_text.h"
-#include "model/file_access.h"
+#include "base/file_access.h"
 #include "editor/selection.h"
 
 StreamHandle OpenFileToRead(const char* path)

@@ -4,7 +4,7 @@
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/records/schedules.h"
 #include "estimator/records/estimator_units.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/measure_format.h"
 #include "support/exchange_bytes.h"
 

@@ -15,7 +15,7 @@
 #include "estimator/records/estimator_units.h"
 #include "estimator/assembly/estimate_text.h"
 #include "framework/measure_format.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "support/element_words.h"
 #include "support/temp_dir.h"
 

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "estimator/assembly/polygon_area.h"
-#include "render/area_mask.h"
+#include "base/area_mask.h"
 
 namespace {
 

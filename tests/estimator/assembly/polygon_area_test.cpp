@@ -2,7 +2,7 @@
 
 #include "estimator/assembly/polygon_area.h"
 #include "model/flatten.h"
-#include "render/point_in_polygon.h"
+#include "base/point_in_polygon.h"
 
 #include <initializer_list>
 

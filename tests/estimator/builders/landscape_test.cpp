@@ -3,7 +3,7 @@
 #include "estimator/records/element_names.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "support/temp_dir.h"
 
 #include <cstring>

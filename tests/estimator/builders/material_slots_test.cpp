@@ -2,7 +2,7 @@
 
 #include "estimator/records/material_path.h"
 #include "estimator/assembly/material_slots.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "support/temp_dir.h"
 
 #include <filesystem>

@@ -9,7 +9,7 @@
 
 #include "estimator/assembly/estimate_text.h"
 #include "framework/measure_format.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "support/temp_dir.h"
 
 namespace {

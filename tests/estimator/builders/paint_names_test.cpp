@@ -14,7 +14,7 @@
 
 #include "estimator/records/element_blocks.h"
 #include "estimator/exchange/floor_plan.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "support/temp_dir.h"
 
 namespace {

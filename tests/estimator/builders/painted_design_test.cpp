@@ -14,7 +14,7 @@
 
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/records/schedules.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "support/estimator_exchange.h"
 #include "support/floor_plan_bytes.h"
 #include "support/temp_dir.h"

@@ -6,8 +6,8 @@
 
 #include "estimator/records/element_names.h"
 #include "estimator/exchange/floor_plan.h"
-#include "framework/app_globals.h"
-#include "framework/language.h"
+#include "base/app_globals.h"
+#include "base/language.h"
 #include "support/exchange_bytes.h"
 #include "support/temp_dir.h"
 

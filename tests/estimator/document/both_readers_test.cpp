@@ -10,7 +10,7 @@
 #include "framework/startup.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
-#include "model/host_messages.h"
+#include "base/host_messages.h"
 #include "model/layers.h"
 #include "support/exchange_bytes.h"
 #include "support/temp_dir.h"

@@ -4,7 +4,7 @@
 
 #include "estimator/records/catalogues.h"
 #include "estimator/records/schedules.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "support/estimator_exchange.h"
 #include "support/temp_dir.h"
 

@@ -1,6 +1,6 @@
 #include "estimator/estimate_fixture.h"
 
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "support/estimator_exchange.h"
 #include "support/temp_dir.h"
 

@@ -10,10 +10,10 @@
 #include "estimator/windows/estimator_startup.h"
 #include "estimator/windows/frame_window.h"
 #include "estimator/windows/worksheet_grids.h"
-#include "framework/app_globals.h"
-#include "framework/program_handles.h"
-#include "framework/language.h"
-#include "model/host_messages.h"
+#include "base/app_globals.h"
+#include "base/program_handles.h"
+#include "base/language.h"
+#include "base/host_messages.h"
 #include "support/temp_dir.h"
 
 #include <string>
