@@ -1,22 +1,26 @@
 # cmake -DROOT=<top> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.20)
-# Fails when a file of a code folder includes a folder it may not reach: each
-# folder reaches only those before it in the order of building. The estimator
-# builds on the model and the frame alone (its grid control on the model
-# alone; its records and exchange reader, assembly and builders each on those
-# before; its windows on all of it), and measures areas with two headers of
-# the rendering folder, named here. A file belongs to the longest folder it lies in. Tests may include
-# anything.
+# Fails when a file of a code folder includes a folder it may not reach. The
+# base reaches nothing; the photo editor's folders (model, framework, editor,
+# render) each reach the base and those before them. The estimator reaches
+# the base alone of them: its grid control the base; its records, exchange
+# reader, document and sheets, assembly and builders each the base and the
+# estimator's folders before them (the records and the exchange reader need
+# nothing of the grid); its windows all of the estimator. A file belongs to
+# the longest folder it lies in. Tests may include anything.
 
-set(folders model framework editor render estimator/grid estimator/app estimator/assembly estimator/builders
-    estimator estimator/windows programs)
-set(model_reaches model)
-set(framework_reaches model framework)
-set(editor_reaches model framework editor render/point_in_polygon.h)
-set(render_reaches model framework editor render)
-set(estimator/grid_reaches model estimator/grid)
-set(estimator/app_reaches model framework estimator/grid estimator/app render/area_mask.h render/point_in_polygon.h)
-set(estimator/assembly_reaches ${estimator/app_reaches} estimator/assembly)
+set(folders base model framework editor render estimator/grid estimator/records estimator/exchange estimator/document
+    estimator/assembly estimator/builders estimator estimator/windows programs)
+set(base_reaches base)
+set(model_reaches base model)
+set(framework_reaches base model framework)
+set(editor_reaches base model framework editor)
+set(render_reaches base model framework editor render)
+set(estimator/grid_reaches base estimator/grid)
+set(estimator/records_reaches base estimator/records)
+set(estimator/exchange_reaches ${estimator/records_reaches} estimator/exchange)
+set(estimator/document_reaches ${estimator/exchange_reaches} estimator/grid estimator/document)
+set(estimator/assembly_reaches ${estimator/document_reaches} estimator/assembly)
 set(estimator/builders_reaches ${estimator/assembly_reaches} estimator/builders)
 set(estimator_reaches ${estimator/builders_reaches} estimator)
 set(estimator/windows_reaches ${estimator_reaches} estimator/windows)
@@ -63,9 +67,9 @@ endforeach()
 if(failures)
   list(JOIN failures "\n  " shown)
   message(FATAL_ERROR "Files include a folder that their own may not reach (the order of building: "
-                      "model, framework, editor, render; the estimator builds on model and "
-                      "framework, its grid on model, then its records, assembly, builders "
-                      "and windows):\n  ${shown}\n"
+                      "base, then model, framework, editor, render; the estimator builds on "
+                      "the base alone, its grid first, then its records, exchange reader, "
+                      "document, assembly, builders and windows):\n  ${shown}\n"
                       "Declare what the file asks of the higher folder in a header of its own "
                       "folder, and let the higher folder define it.")
 endif()

@@ -7,17 +7,17 @@ set(unity_exceptions
   estimator/assembly/host_elements_test.cpp
   editor/imaging/metafile_records_test.cpp
   both_programs/both_readers_test.cpp
-  estimator/app/catalogues_test.cpp
+  estimator/records/catalogues_test.cpp
   estimator/windows/cost_list_window_test.cpp
   estimator/windows/estimate_commands_test.cpp
-  estimator/app/estimate_file_test.cpp
-  estimator/app/exchange_elements_test.cpp
-  estimator/app/exchange_reader_test.cpp
+  estimator/document/estimate_file_test.cpp
+  estimator/exchange/exchange_elements_test.cpp
+  estimator/exchange/exchange_reader_test.cpp
   estimator/windows/frame_window_test.cpp
   estimator/windows/print_dialogs_test.cpp
   estimator/windows/setup_options_test.cpp
-  estimator/app/sheet_layouts_test.cpp
-  estimator/app/sheet_rows_test.cpp
+  estimator/document/sheet_layouts_test.cpp
+  estimator/document/sheet_rows_test.cpp
   estimator/windows/worksheet_window_test.cpp
   estimator/assembly/auto_floors_test.cpp
   estimator/assembly/board_rows_test.cpp
@@ -27,8 +27,8 @@ set(unity_exceptions
   estimator/assembly/estimate_text_test.cpp
   estimator/assembly/floor_framing_test.cpp
   estimator/assembly/floor_materials_test.cpp
-  estimator/assembly/floor_plan_lookups_test.cpp
-  estimator/assembly/floor_plan_test.cpp
+  estimator/exchange/floor_plan_lookups_test.cpp
+  estimator/exchange/floor_plan_test.cpp
   estimator/assembly/roof_framing_test.cpp
   estimator/assembly/sample_run_test.cpp
   estimator/builders/cabinets_test.cpp

@@ -7,9 +7,9 @@
 #include "editor/imaging/coder_choice.h"
 #include "editor/imaging/image_kit.h"
 #include "editor/resource_ids.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "framework/document.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 uint8_t ShowImagePreview = 1;
 uint8_t OpenImageDialogPainted = 0;

@@ -11,19 +11,19 @@
 #include "editor/view_scroll.h"
 #include "framework/frame_commands.h"
 #include "framework/frame_window.h"
-#include "framework/language.h"
-#include "model/command_ids.h"
+#include "base/language.h"
+#include "base/command_ids.h"
 #include "model/draw_utils.h"
 #include "model/gdi_wrappers.h"
-#include "model/math_wrappers.h"
+#include "base/math_wrappers.h"
 #include "model/undo_ring.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "framework/app_globals.h"
-#include "framework/program_handles.h"
+#include "base/app_globals.h"
+#include "base/program_handles.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/document_window.h"
@@ -33,7 +33,7 @@
 #include "framework/units_zoom.h"
 #include "model/design_object.h"
 #include "model/layers.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 #include "model/view_projection.h"
 #include "editor/editor_requests.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "render/point_in_polygon.h"
+#include "base/point_in_polygon.h"
 
 int32_t IsPointInIntegerPolygon(const int32_t point[2], const int32_t* pairs, int32_t count)
 {

@@ -1,5 +1,5 @@
 // Whether an integer point lies inside a polygon of integer corners, for
-// picking, by the even-odd rule of render/point_in_polygon.h.
+// picking, by the even-odd rule of base/point_in_polygon.h.
 #pragma once
 #include <cstdint>
 

@@ -14,7 +14,7 @@
 #include "model/curve_math.h"
 #include "model/design_object.h"
 #include "model/layers.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 #include "model/transforms.h"
 #include "model/view_projection.h"
 

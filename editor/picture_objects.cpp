@@ -10,12 +10,12 @@
 
 #include "framework/design_settings.h"
 #include "framework/document_window.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
 #include "framework/document.h"
 #include "framework/units_zoom.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
-#include "model/file_dialog.h"
+#include "base/file_dialog.h"
 #include "model/layers.h"
 #include "model/shape_builders.h"
 

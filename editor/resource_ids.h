@@ -23,4 +23,4 @@
 #define IDC_MATERIAL_ANGLE 10
 
 // The commands of the object context menu that open the material dialogs.
-#include "model/command_ids.h"
+#include "base/command_ids.h"

@@ -9,7 +9,7 @@
 #include "framework/units_zoom.h"
 #include "model/design_object.h"
 #include "model/layers.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 #include "model/transforms.h"
 #include "model/view_projection.h"
 

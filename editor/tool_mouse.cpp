@@ -16,9 +16,9 @@
 #include "framework/document.h"
 #include "framework/placeholders.h"
 #include "framework/units_zoom.h"
-#include "model/command_ids.h"
+#include "base/command_ids.h"
 #include "model/edit_state.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 #include "model/view_projection.h"
 
 ToolDragRecord ToolDragState = {};
@@ -104,9 +104,11 @@ bool InRange(int16_t t, int16_t low, int16_t high) { return t >= low && t <= hig
 // sub-mode first.
 bool IsEmptyHostTool(int16_t t)
 {
-    return InRange(t, 7000, 7004) || InRange(t, 7050, 7056) || InRange(t, 7059, 7064) || t == ToolDropper ||
-           t == ToolDropperToo || InRange(t, 7100, 7117) || InRange(t, 7200, 7211) || InRange(t, 7300, 7309) ||
-           InRange(t, 7400, 7407) || InRange(t, 7500, 7513) || InRange(t, 7600, 7605);
+    return InRange(t, ToolHost7000, ToolHost7004) || InRange(t, ToolCamera, ToolEyeCenterReset) ||
+           InRange(t, ToolHost7059, ToolHost7064) || t == ToolDropper || t == ToolDropperToo ||
+           InRange(t, ToolHost7100, ToolHost7117) || InRange(t, ToolHost7200, ToolHost7211) ||
+           InRange(t, ToolFinger3D, ToolHost7309) || InRange(t, ToolHost7400, ToolHost7407) ||
+           InRange(t, ToolHost7500, ToolHost7513) || InRange(t, ToolHost7600, ToolHost7605);
 }
 
 int16_t ToolChoiceA = 0;
@@ -115,17 +117,17 @@ int16_t ToolChoiceB = 0;
 void StoreHostToolChoices(int16_t t, DesignSettings* s)
 {
     static const int16_t kSubModes[7] = {2, 1, 3, 4, 5, 6, 7};
-    if (InRange(t, 7300, 7305))
-        s->toolSubMode = kSubModes[t - 7300];
-    else if (t == 7309)
+    if (InRange(t, ToolFinger3D, ToolHost7305))
+        s->toolSubMode = kSubModes[t - ToolFinger3D];
+    else if (t == ToolHost7309)
         s->toolSubMode = kSubModes[6];
-    if (t == 7059 || t == 7604)
+    if (t == ToolHost7059 || t == ToolHost7604)
         ToolChoiceA = 1;
-    else if (t == 7060 || t == 7605)
+    else if (t == ToolHost7060 || t == ToolHost7605)
         ToolChoiceA = 2;
-    if (t == 7061 || t == 7602)
+    if (t == ToolHost7061 || t == ToolHost7602)
         ToolChoiceB = 1;
-    else if (t == 7062 || t == 7603)
+    else if (t == ToolHost7062 || t == ToolHost7603)
         ToolChoiceB = 2;
 }
 

@@ -8,7 +8,7 @@
 #include "framework/document.h"
 #include "framework/units_zoom.h"
 #include "model/gdi_wrappers.h"
-#include "model/math_wrappers.h"
+#include "base/math_wrappers.h"
 #include "model/view_projection.h"
 
 namespace {

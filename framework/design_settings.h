@@ -1,3 +1,3 @@
-// The settings record of a design and its routines (model/design_settings.h).
+// The settings record of a design and its routines (base/design_settings.h).
 #pragma once
-#include "model/design_settings.h"
+#include "base/design_settings.h"

@@ -4,22 +4,23 @@
 #include <cstring>
 #include <string>
 
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "framework/image_file_requests.h"
 #include "framework/image_view_requests.h"
 #include "framework/picture_requests.h"
 #include "framework/preview_requests.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
 #include "framework/bitmap_header.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/editing_keys.h"
 #include "framework/frame_commands.h"
 #include "framework/frame_window.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/message_box.h"
 #include "framework/frame_view_commands.h"
 #include "framework/program_paths.h"
+#include "framework/resource_ids.h"
 #include "framework/scene_requests.h"
 #include "framework/selection_requests.h"
 #include "framework/tool_palettes.h"
@@ -27,14 +28,14 @@
 #include "framework/view_helpers.h"
 #include "model/design_object.h"
 #include "model/exchange_write.h"
-#include "model/file_dialog.h"
+#include "base/file_dialog.h"
 #include "model/gdi_wrappers.h"
-#include "model/host_messages.h"
+#include "base/host_messages.h"
 #include "model/layers.h"
 #include "model/list_commands.h"
 #include "model/object_commands.h"
 #include "model/undo_ring.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 #include "model/view_projection.h"
 #include "framework/frame_requests.h"
 
@@ -196,7 +197,7 @@ void OnPaint(HWND window)
     if (!document || !document->sizeBox || IsWindowVisible(document->sizeBox))
         return;
     HBITMAP glyph = static_cast<HBITMAP>(
-        LoadImageA(ResourceInstance, MAKEINTRESOURCEA(17000), IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
+        LoadImageA(ResourceInstance, MAKEINTRESOURCEA(IDB_SIZE_GRIP), IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
     if (!glyph)
         return;
     const ChildLayout l = LayoutOf(window);
@@ -294,12 +295,7 @@ void OnActivate(HWND window, LPARAM lParam)
         if (view)
             InvalidateRect(view, nullptr, TRUE);
         SendMessageA(FrameWindow, WM_COMMAND, IDM_PLAN_VIEW_COMMAND, 0);
-        for (SceneFace* face = SceneList.head; face;) {
-            SceneFace* next = face->next;
-            FrameAsks.FreeSceneFace(face);
-            face = next;
-        }
-        SceneList.head = SceneList.tail = nullptr;
+        FrameAsks.FreeSceneList();
         FrameAsks.RebuildScene();
         if (document->settings && RenderWindow)
             PlacePreviewCamera(document->settings);
@@ -478,7 +474,7 @@ LRESULT OnClose(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         PostHostMessage(HostMessages.closingNoUpdate);
     } else {
         MessageBeep(MB_ICONQUESTION);
-        const INT_PTR answer = DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(601), FrameWindow,
+        const INT_PTR answer = DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(IDD_UPDATE_DESIGN), FrameWindow,
                                                UpdateDesignDialogProc, 0);
         switch (answer) {
         case kUpdateCancel:
@@ -553,21 +549,21 @@ INT_PTR CALLBACK UpdateDesignDialogProc(HWND dialog, UINT message, WPARAM wParam
 {
     switch (message) {
     case WM_INITDIALOG:
-        SetDlgItemTextA(dialog, 11,
+        SetDlgItemTextA(dialog, IDC_UPDATE_TEXT,
                         TranslateText("Update current design?\nNOTE:  This will overwrite the original image."));
-        CheckDlgButton(dialog, 10, BST_CHECKED);
-        EnableWindow(GetDlgItem(dialog, 10), TRUE);
+        CheckDlgButton(dialog, IDC_UPDATE_BACKUP, BST_CHECKED);
+        EnableWindow(GetDlgItem(dialog, IDC_UPDATE_BACKUP), TRUE);
         return 1;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case IDCANCEL:
             EndDialog(dialog, kUpdateCancel);
             return 1;
-        case 6:
-            EndDialog(dialog, IsDlgButtonChecked(dialog, 10) == BST_CHECKED ? kUpdateYesWithBackup
-                                                                            : kUpdateYes);
+        case IDC_UPDATE_YES:
+            EndDialog(dialog, IsDlgButtonChecked(dialog, IDC_UPDATE_BACKUP) == BST_CHECKED ? kUpdateYesWithBackup
+                                                                                           : kUpdateYes);
             return 1;
-        case 7:
+        case IDC_UPDATE_NO:
             EndDialog(dialog, kUpdateNo);
             return 1;
         default:

@@ -2,7 +2,7 @@
 
 #include "framework/document.h"
 #include "framework/image_view_requests.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/tool_palettes.h"
 #include "model/list_commands.h"
 #include "model/object_commands.h"

@@ -4,19 +4,19 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "framework/image_file_requests.h"
 #include "framework/image_view_requests.h"
 #include "framework/material_requests.h"
 #include "framework/picture_requests.h"
 #include "framework/preview_requests.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/document_window.h"
 #include "framework/frame_window.h"
-#include "framework/html_help.h"
-#include "framework/language.h"
+#include "base/html_help.h"
+#include "base/language.h"
 #include "framework/message_box.h"
 #include "framework/frame_edit_commands.h"
 #include "framework/frame_mode_commands.h"
@@ -27,19 +27,19 @@
 #include "framework/selection_requests.h"
 #include "framework/tool_palettes.h"
 #include "framework/view_helpers.h"
-#include "model/command_ids.h"
+#include "base/command_ids.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
 #include "model/exchange_write.h"
-#include "model/file_dialog.h"
-#include "model/host_messages.h"
+#include "base/file_dialog.h"
+#include "base/host_messages.h"
 #include "model/layers.h"
 #include "model/list_commands.h"
 #include "model/object_commands.h"
 #include "model/undo_ring.h"
 #include "model/color_list_file.h"
 #include "model/mask_file_dialogs.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 #include "model/view_projection.h"
 #include "framework/frame_requests.h"
 
@@ -53,14 +53,26 @@ namespace {
 
 // Ids that do nothing and never reach a document window.
 constexpr uint16_t SwallowedIds[] = {
-    6,    8,    9,    16,   22,   30,   40,   42,   5000, 5001, 5002, 5011, 5012, 5019,
-    5021, 5022, 5027, 5030, 5034, 5035, 5044, 5045, 5046, 5095, 5112, 5134, 5137, 5140,
-    5141, 5142, 5143, 5144, 5147, 5168, 5169, 5170, 5171, 5182, 5183, 5184, 5185, 5186,
-    5187, 5204, 5207, 5211, 5263, 5264, 5265, 5273, 5297, 5298, 5308, 5321, 5376,
+    IDM_SWALLOWED_6,    IDM_SWALLOWED_8,    IDM_SWALLOWED_9,    IDM_SWALLOWED_16,
+    IDM_SWALLOWED_22,   IDM_SWALLOWED_30,   IDM_SWALLOWED_40,   IDM_SWALLOWED_42,
+    IDM_SWALLOWED_5000, IDM_SWALLOWED_5001, IDM_SWALLOWED_5002, IDM_SWALLOWED_MEASURE,
+    IDM_SWALLOWED_5012, IDM_SWALLOWED_5019, IDM_SWALLOWED_5021, IDM_SWALLOWED_5022,
+    IDM_SWALLOWED_5027, IDM_SWALLOWED_5030, IDM_SWALLOWED_5034, IDM_SWALLOWED_5035,
+    IDM_SWALLOWED_5044, IDM_SWALLOWED_ROTATE, IDM_SWALLOWED_GRID, IDM_SWALLOWED_5095,
+    IDM_SWALLOWED_5112, IDM_SWALLOWED_5134, IDM_SWALLOWED_5137, IDM_SWALLOWED_5140,
+    IDM_SWALLOWED_5141, IDM_SWALLOWED_5142, IDM_SWALLOWED_5143, IDM_SWALLOWED_5144,
+    IDM_SWALLOWED_5147, IDM_SWALLOWED_5168, IDM_SWALLOWED_5169, IDM_SWALLOWED_5170,
+    IDM_SWALLOWED_5171, IDM_SWALLOWED_5182, IDM_SWALLOWED_5183, IDM_SWALLOWED_5184,
+    IDM_SWALLOWED_5185, IDM_SWALLOWED_5186, IDM_SWALLOWED_5187, IDM_SWALLOWED_5204,
+    IDM_SWALLOWED_5207, IDM_SWALLOWED_5211, IDM_SWALLOWED_5263, IDM_SWALLOWED_5264,
+    IDM_SWALLOWED_5265, IDM_SWALLOWED_5273, IDM_SWALLOWED_5297, IDM_SWALLOWED_5298,
+    IDM_SWALLOWED_5308, IDM_AFTER_FIRST_DOCUMENT, IDM_SWALLOWED_5376,
 };
-constexpr uint16_t EndToolIds[] = {5006, 5007, 5008, 5014, 5016, 5138};
+constexpr uint16_t EndToolIds[] = {IDM_DUPLICATE,    IDM_END_TOOL_5007, IDM_DUPLICATE_MIRRORED_HORIZONTAL,
+                                   IDM_END_TOOL_5014, IDM_END_TOOL_5016, IDM_DUPLICATE_MIRRORED_VERTICAL};
 // Ids that run while no document is open.
-constexpr uint16_t DocumentlessIds[] = {IDM_EXIT, IDM_NEW_DOCUMENT, IDM_OPEN_DRAWING, 5221, 5222, 5223,
+constexpr uint16_t DocumentlessIds[] = {IDM_EXIT, IDM_NEW_DOCUMENT, IDM_OPEN_DRAWING, IDM_COMMAND_5221,
+                                        IDM_COMMAND_5222, IDM_COMMAND_5223,
                                         IDM_RELOAD_DRAWING, IDM_STARTUP_READ, IDM_CLOSE_ALL};
 
 template <size_t N>
@@ -493,7 +505,7 @@ HWND FindSelectButton()
         return nullptr;
     HWND button = GetWindow(SelectToolPalette, GW_CHILD);
     button = button ? GetWindow(button, GW_HWNDLAST) : nullptr;
-    while (button && GetDlgCtrlID(button) != 200)
+    while (button && GetDlgCtrlID(button) != ToolSelect)
         button = GetWindow(button, GW_HWNDPREV);
     return button;
 }

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "model/command_ids.h"
+#include "base/command_ids.h"
 
 // Command ids the program's own code sends (the host program's numbers).
 constexpr uint16_t IDM_EXIT_COMMAND = IDM_EXIT;

@@ -3,17 +3,18 @@
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/image_view_requests.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/multigon_dialog.h"
 #include "framework/placeholders.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
+#include "framework/resource_ids.h"
 #include "framework/selection_requests.h"
 #include "framework/tool_palettes.h"
 #include "framework/transform_dialogs.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
 #include "model/bounds.h"
-#include "model/command_ids.h"
+#include "base/command_ids.h"
 #include "model/copy_buffer.h"
 #include "model/list_commands.h"
 #include "model/object_commands.h"
@@ -226,7 +227,7 @@ bool RunEditCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
         StoreUndo("Send to Back");
         return true;
     case IDM_MULTIGON_OPTIONS:
-        DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(607), FrameWindow,
+        DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(IDD_MULTIGON_OPTIONS), FrameWindow,
                         MultigonOptionsDialogProc, 0);
         return true;
     case IDM_MOVE:

@@ -63,7 +63,7 @@ constexpr FrameRequests kUnanswered = {
     Stub<decltype(FrameRequests::RebuildScene)>::Do,
     Stub<decltype(FrameRequests::RebuildObjectFaces)>::Do,
     Stub<decltype(FrameRequests::FreeScene)>::Do,
-    Stub<decltype(FrameRequests::FreeSceneFace)>::Do,
+    Stub<decltype(FrameRequests::FreeSceneList)>::Do,
     Stub<decltype(FrameRequests::SetCameraEye)>::Do,
     Stub<decltype(FrameRequests::SetCameraTarget)>::Do,
     Stub<decltype(FrameRequests::UpdateSkyTextureOffset)>::Do,

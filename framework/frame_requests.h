@@ -11,7 +11,6 @@
 struct DesignObject;
 struct DesignSettings;
 struct LayerRecord;
-struct SceneFace;
 
 struct FrameRequests {
     // The window procedures of the view classes the frame registers.
@@ -62,7 +61,8 @@ struct FrameRequests {
     void (*RebuildScene)();
     void (*RebuildObjectFaces)(DesignObject* object);
     void (*FreeScene)();
-    void (*FreeSceneFace)(SceneFace* face);
+    // Frees every face of SceneList with FreeSceneFace and clears the list.
+    void (*FreeSceneList)();
     void (*SetCameraEye)(float x, float y, float z);
     void (*SetCameraTarget)(float x, float y, float z);
     void (*UpdateSkyTextureOffset)(DesignSettings* settings);

@@ -5,15 +5,15 @@
 #include "framework/frame_commands.h"
 #include "framework/frame_window.h"
 #include "framework/image_view_requests.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/placeholders.h"
 #include "framework/preview_requests.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
 #include "framework/scene_requests.h"
 #include "framework/tool_palettes.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
-#include "model/command_ids.h"
+#include "base/command_ids.h"
 #include "model/layers.h"
 #include "model/undo_ring.h"
 #include "model/view_projection.h"
@@ -340,7 +340,7 @@ bool RunViewCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
         return true;
     case IDM_LIVE_VIEW_OPTION_6: case IDM_LIVE_VIEW_OPTION_7: case IDM_LIVE_VIEW_OPTION_8:
         if (s)
-            s->liveViewOptionCode = static_cast<int16_t>(id - 5261);
+            s->liveViewOptionCode = static_cast<int16_t>(id - IDM_LIVE_VIEW_OPTION_6 + 6);   // 6 to 8
         return true;
     case IDM_RENDER_MODE_1: case IDM_RENDER_MODE_2: case IDM_RENDER_MODE_3: case IDM_RENDER_MODE_4:
     case IDM_RENDER_MODE_5:

@@ -7,18 +7,18 @@
 #include <cstring>
 #include <string>
 
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "framework/image_file_requests.h"
 #include "framework/image_view_requests.h"
 #include "framework/picture_requests.h"
 #include "framework/preview_requests.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/document_window.h"
 #include "framework/editing_keys.h"
 #include "framework/frame_commands.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/option_strip.h"
 #include "framework/placeholders.h"
 #include "framework/program_paths.h"
@@ -29,10 +29,10 @@
 #include "framework/toolbar.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
-#include "model/command_ids.h"
+#include "base/command_ids.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
-#include "model/host_messages.h"
+#include "base/host_messages.h"
 #include "model/list_commands.h"
 #include "model/object_commands.h"
 #include "model/undo_ring.h"
@@ -126,9 +126,9 @@ LRESULT OnCreate(HWND frame)
     ShowAndUpdate(ModeTabPalette, SW_SHOW);
     ShapeToolPalette = MakePalette(18, ToolRectangle, 5, 0, 0, 215, 43, 107, frame);
     ShowAndUpdate(ShapeToolPalette, SW_SHOW);
-    PatternPalette = MakePalette(4, 500, 10, 10000, 0, 431, 47, 109, frame);
+    PatternPalette = MakePalette(4, ToolPatternFirst, 10, 10000, 0, 431, 47, 109, frame);
     BringToTop(PatternPalette);
-    ReadoutPalette = MakePalette(5, 600, 1, 10000, static_cast<int16_t>(r.bottom - 22), 100, 23, 110, frame);
+    ReadoutPalette = MakePalette(5, ToolReadout, 1, 10000, static_cast<int16_t>(r.bottom - 22), 100, 23, 110, frame);
     BringToTop(ReadoutPalette);
     ExtraToolPalette = MakePalette(33, ToolDocumentOnly, 4, 30, 10000, 179, 44, 108, frame);
     SpareToolPalette = MakePalette(30, ToolButton3300, 1, 0, 146, 30, 39, 5, frame);

@@ -1,3 +1,3 @@
-// Measurement formats and the formatter of lengths (model/measure_format.h).
+// Measurement formats and the formatter of lengths (base/measure_format.h).
 #pragma once
-#include "model/measure_format.h"
+#include "base/measure_format.h"

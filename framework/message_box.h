@@ -1,5 +1,5 @@
 // The task-modal message box; declared with the portable code that calls it,
-// in model/message_box.h, and shown by model/message_box.cpp.
+// in base/message_box.h, and shown by base/message_box.cpp.
 #pragma once
 
-#include "model/message_box.h"
+#include "base/message_box.h"

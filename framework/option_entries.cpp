@@ -9,11 +9,11 @@
 #include "framework/frame_window.h"
 #include "framework/option_strip.h"
 #include "framework/placeholders.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
 #include "framework/toolbar.h"
-#include "model/command_ids.h"
+#include "base/command_ids.h"
 #include "framework/frame_requests.h"
 
 namespace {
@@ -86,10 +86,13 @@ void PaintEntry(HWND window, HDC dc, const OptionEntry* entry)
 
 bool IsFramedToolId(int32_t id)
 {
-    return (id >= 7000 && id <= 7002) || (id >= 7050 && id <= 7054) || id == 7056 || (id >= 7059 && id <= 7064) ||
-           id == 7066 || id == 7067 || id == 7101 || id == 7102 || id == 7104 || id == 7106 || id == 7107 ||
-           id == 7111 || (id >= 7205 && id <= 7207) || (id >= 7300 && id <= 7308) || id == 7400 || id == 7502 ||
-           id == 7505 || id == 7506 || (id >= 7509 && id <= 7512) || (id >= 7600 && id <= 7605);
+    return (id >= ToolHost7000 && id <= ToolHost7002) || (id >= ToolCamera && id <= ToolHost7054) ||
+           id == ToolEyeCenterReset || (id >= ToolHost7059 && id <= ToolHost7064) || id == ToolDropper ||
+           id == ToolDropperToo || id == ToolHost7101 || id == ToolHost7102 || id == ToolHost7104 ||
+           id == ToolHost7106 || id == ToolHost7107 || id == ToolHost7111 ||
+           (id >= ToolHost7205 && id <= ToolHost7207) || (id >= ToolFinger3D && id <= ToolHost7308) ||
+           id == ToolHost7400 || id == ToolFinger || id == ToolChopper || id == ToolEyeBlink ||
+           (id >= ToolHost7509 && id <= ToolInvisibleToo) || (id >= ToolHost7600 && id <= ToolHost7605);
 }
 
 HWND CreateOptionEntry(HWND strip, int32_t index, int32_t y, int32_t entryNumber, int16_t optionValue)

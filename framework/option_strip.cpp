@@ -1,6 +1,6 @@
 #include "framework/option_strip.h"
 
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/editing_keys.h"
@@ -8,7 +8,7 @@
 #include "framework/list_header.h"
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
 #include "framework/frame_window.h"
 
 LRESULT CALLBACK PopListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,9 +1,10 @@
 #include "framework/pane_frames.h"
 
-#include "framework/app_globals.h"
-#include "framework/program_handles.h"
+#include "base/app_globals.h"
+#include "base/program_handles.h"
 #include "framework/tool_palettes.h"
 #include "framework/toolbar.h"
+#include "base/command_ids.h"
 
 namespace {
 
@@ -88,8 +89,8 @@ void CreateHeaderPanes(HWND palette, HINSTANCE instance)
         return;
     RECT area;
     GetClientRect(palette, &area);
-    CreateHeaderPane(palette, instance, 101, 1, area.right - 18);
-    CreateHeaderPane(palette, instance, 100, area.right - 18, 17);
+    CreateHeaderPane(palette, instance, ToolHeaderLeft, 1, area.right - 18);
+    CreateHeaderPane(palette, instance, ToolHeaderRight, area.right - 18, 17);
 }
 
 void DrawFrameCornerBitmap(bool alternate)

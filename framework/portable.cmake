@@ -4,9 +4,7 @@
 # in the Windows files ../model/platform_services.cpp, status_bar.cpp,
 # language_resources.cpp, ../model/file_access.cpp and ../render/display_lists.cpp.
 portable_files(
-  app_globals.cpp
   bitmap_header.cpp
-  dialog_numbers.cpp
   document.cpp
   list_header.cpp
   placeholders.cpp

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "framework/program_paths.h"
 
 namespace {

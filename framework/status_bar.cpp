@@ -4,7 +4,7 @@
 
 #include "framework/design_settings.h"
 #include "framework/document.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/tool_palettes.h"
 
 HWND StatusBarWindow = nullptr;

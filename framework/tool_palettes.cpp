@@ -5,29 +5,29 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/editing_keys.h"
 #include "framework/frame_window.h"
 #include "framework/image_view_requests.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/message_box.h"
 #include "framework/placeholders.h"
 #include "framework/preview_requests.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
 #include "framework/scene_requests.h"
 #include "framework/selection_requests.h"
 #include "framework/swatch_bar.h"
 #include "framework/transform_dialogs.h"
 #include "framework/window_classes.h"
-#include "model/command_ids.h"
+#include "base/command_ids.h"
 #include "model/draw_utils.h"
 #include "model/undo_ring.h"
 #include "framework/frame_requests.h"
 
 HWND CurrentToolButton = nullptr;
-int16_t CurrentPatternId = 500;
+int16_t CurrentPatternId = ToolPatternFirst;
 HWND CurrentPatternPane = nullptr;
 HWND HoveredPane = nullptr;
 HWND HoverFrameWindow = nullptr;
@@ -194,8 +194,8 @@ void RunOneShotAction(int16_t id, DesignSettings* settings)
     switch (id) {
     case ToolWalkThrough: SendFrameCommand(IDM_WALK_THROUGH); break;
     case ToolButton3300: ClickToolButton3300(nullptr); break;
-    case ToolButton3301: SendFrameCommand(5231); break;
-    case ToolButton3302: SendFrameCommand(5272); break;
+    case ToolButton3301: SendFrameCommand(IDM_BUTTON_3301_COMMAND); break;
+    case ToolButton3302: SendFrameCommand(IDM_BUTTON_3302_COMMAND); break;
     case ToolMaterialLibrary:
         if (CurrentEditingMode == ModeMaterial) {
             // The custom materials are the material category whose first id is 1.
@@ -231,10 +231,10 @@ void RunOneShotAction(int16_t id, DesignSettings* settings)
             ShowSwatchBarInPlaceOfStrip();
         }
         break;
-    case ToolButton3430: SendFrameCommand(5253); break;
-    case ToolButton3431: SendFrameCommand(5325); break;
-    case ToolButton3432: SendFrameCommand(5285); break;
-    case ToolButton3434: SendFrameCommand(5286); break;
+    case ToolButton3430: SendFrameCommand(IDM_BUTTON_3430_COMMAND); break;
+    case ToolButton3431: SendFrameCommand(IDM_BUTTON_3431_COMMAND); break;
+    case ToolButton3432: SendFrameCommand(IDM_BUTTON_3432_COMMAND); break;
+    case ToolButton3434: SendFrameCommand(IDM_BUTTON_3434_COMMAND); break;
     case ToolLiveViewFlag2: ToggleLiveViewFlags(settings, 0x2); break;
     case ToolLiveViewFlag4: ToggleLiveViewFlags(settings, 0x4); break;
     case ToolLiveViewFlag8: ToggleLiveViewFlags(settings, 0x8); break;
@@ -341,7 +341,7 @@ void CreateToolPanes(HWND palette, HINSTANCE instance, const ToolPaletteRecord* 
         }
         if (n == 0 && record->kind == 4) {
             CurrentPatternPane = pane;
-            CurrentPatternId = 500;
+            CurrentPatternId = ToolPatternFirst;
         }
         if (AttachButtonRecord(pane, instance, toolId))
             AddPaneTooltip(palette, pane, toolId);
@@ -385,9 +385,9 @@ LRESULT CALLBACK ToolWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         const int width = LOWORD(lParam);
         for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
             const ToolButtonRecord* button = ButtonRecordOf(child);
-            if (button && button->toolId == 100)
+            if (button && button->toolId == ToolHeaderRight)
                 MoveWindow(child, width - 18, 1, 17, 15, TRUE);
-            else if (button && button->toolId == 101)
+            else if (button && button->toolId == ToolHeaderLeft)
                 MoveWindow(child, 1, 1, width - 18, 15, TRUE);
         }
         return 0;
@@ -440,8 +440,9 @@ LRESULT CALLBACK ToolPaneWindowProc(HWND window, UINT message, WPARAM wParam, LP
         if (button) {
             const int16_t id = button->toolId;
             if ((id >= ToolSelect && id <= ToolPan) || id == ToolOrbit || id == ToolCamera || id == ToolEyeCenter ||
-                (id >= 7500 && id <= 7514) || (id >= ToolRectangle && id <= ToolCurve) || id == ToolButton3300 ||
-                (id >= ToolMaterialLibrary && id <= ToolCustomColors) || id == ToolButton3430 || id == ToolButton3431)
+                (id >= ToolHost7500 && id <= ToolHost7514) || (id >= ToolRectangle && id <= ToolCurve) ||
+                id == ToolButton3300 || (id >= ToolMaterialLibrary && id <= ToolCustomColors) ||
+                id == ToolButton3430 || id == ToolButton3431)
                 ShowStatusHelp(id);
         }
         return 0;
@@ -688,13 +689,13 @@ void HandlePaneDoubleClick(const ToolButtonRecord* record, HWND pane, UINT messa
     } else if (id == ToolZoom && settings) {
         if (ShowZoomDialog(settings))
             FrameAsks.InvalidateImageView();
-    } else if (id >= 500 && id <= 508) {
+    } else if (id >= ToolPatternFirst && id <= ToolPatternLast) {
         HWND previous = CurrentPatternPane;
         CurrentPatternId = id;
         CurrentPatternPane = HoveredPane = pane;
         RepaintNow(previous);
         RepaintNow(pane);
-    } else if (id == 509) {
+    } else if (id == ToolPattern509) {
         MessageBeep(0xFFFFFFFF);
     } else {
         RunLiveViewDoubleClickHook(id, settings, pane);

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "framework/bitmap_drawing.h"
+#include "base/bitmap_drawing.h"
 
 struct ToolPaletteRecord {
     int16_t kind;

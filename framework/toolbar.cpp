@@ -4,14 +4,14 @@
 #include "framework/document.h"
 #include "framework/editing_keys.h"
 #include "framework/frame_window.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/list_header.h"
 #include "framework/option_strip.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
 #include "framework/window_classes.h"
-#include "model/command_ids.h"
+#include "base/command_ids.h"
 #include "model/draw_utils.h"
 
 LRESULT CALLBACK ToolbarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -197,8 +197,8 @@ struct ToolbarButton {
 };
 
 const ToolbarButton kToolbarButtons[] = {
-    {{535, 2, 568, 35}, 5251, 28},
-    {{569, 2, 602, 35}, 5248, 28},
+    {{535, 2, 568, 35}, IDM_TOOLBAR_5251, 28},
+    {{569, 2, 602, 35}, IDM_TOOLBAR_5248, 28},
     {{618, 2, 651, 28}, IDM_DOCUMENT_ONLY, 28},
     {{652, 2, 685, 28}, IDM_SHOW_LIVE_VIEW, 28},
     {{686, 2, 719, 28}, IDM_DOCUMENT_BESIDE_PREVIEW, 28},

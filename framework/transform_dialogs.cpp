@@ -2,40 +2,26 @@
 
 #include <cmath>
 
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "framework/design_settings.h"
-#include "framework/dialog_fields.h"
+#include "base/dialog_fields.h"
 #include "framework/document.h"
-#include "framework/language.h"
-#include "framework/program_handles.h"
+#include "base/language.h"
+#include "base/program_handles.h"
+#include "framework/resource_ids.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
 #include "model/bounds.h"
-#include "model/command_ids.h"
-#include "model/math_wrappers.h"
+#include "base/command_ids.h"
+#include "base/math_wrappers.h"
 #include "model/object_commands.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 #include "model/transforms.h"
 
 int16_t ZoomDialogViewCode = 0;
-int16_t RotateAngleUnit = 6;
+int16_t RotateAngleUnit = IDC_ROTATE_DEGREES;
 
 namespace {
-
-constexpr int kZoomDialog = 1031;
-constexpr int kMoveDialog = 500;
-constexpr int kRotateDialog = 505;
-
-constexpr uint16_t kZoomPercent = 6;
-constexpr uint16_t kCartesian = 9;
-constexpr uint16_t kPolar = 10;
-constexpr uint16_t kFirstLabel = 7;
-constexpr uint16_t kSecondLabel = 8;
-constexpr uint16_t kFirstField = 5;
-constexpr uint16_t kSecondField = 6;
-constexpr uint16_t kDegrees = 6;
-constexpr uint16_t kRadians = 7;
-constexpr uint16_t kAngleField = 3;
 
 void CentreOnScreen(HWND dialog)
 {
@@ -56,16 +42,16 @@ bool ReadyForObjects()
 void ZoomDialogStart(HWND dialog, const DesignSettings* s)
 {
     CentreOnScreen(dialog);
-    SetFocus(GetDlgItem(dialog, kZoomPercent));
+    SetFocus(GetDlgItem(dialog, IDC_ZOOM_PERCENT));
     ZoomDialogViewCode = GetCurrentViewCode();
     const float zoom = ZoomDialogViewCode == IDM_PLAN_VIEW ? s->planZoom : s->otherViewZoom;
     const float shown = zoom * ZoomDisplayFactor(s->zoomScaleCode);
-    SetDialogItemInteger(dialog, kZoomPercent, static_cast<int32_t>(std::trunc(shown * 100.0f + 0.5f)), true);
+    SetDialogItemInteger(dialog, IDC_ZOOM_PERCENT, static_cast<int32_t>(std::trunc(shown * 100.0f + 0.5f)), true);
 }
 
 void ZoomDialogOk(HWND dialog, DesignSettings* s)
 {
-    float shown = static_cast<float>(GetDialogItemInteger(dialog, kZoomPercent)) / 100.0f;
+    float shown = static_cast<float>(GetDialogItemInteger(dialog, IDC_ZOOM_PERCENT)) / 100.0f;
     if (shown < 0.05f)
         shown = 0.05f;
     else if (shown > 3.0f)
@@ -81,30 +67,30 @@ void ZoomDialogOk(HWND dialog, DesignSettings* s)
 
 void ShowMoveForm(HWND dialog, bool select)
 {
-    if (IsDlgButtonChecked(dialog, kCartesian) == BST_CHECKED) {
-        SetDlgItemTextA(dialog, kFirstLabel, TranslateText("X Axis"));
-        SetDlgItemTextA(dialog, kSecondLabel, TranslateText("Y Axis"));
-        SetDialogItemLength(dialog, kFirstField, 0.0f, DialogSettings(), select);
+    if (IsDlgButtonChecked(dialog, IDC_MOVE_CARTESIAN) == BST_CHECKED) {
+        SetDlgItemTextA(dialog, IDC_MOVE_FIRST_LABEL, TranslateText("X Axis"));
+        SetDlgItemTextA(dialog, IDC_MOVE_SECOND_LABEL, TranslateText("Y Axis"));
+        SetDialogItemLength(dialog, IDC_MOVE_FIRST, 0.0f, DialogSettings(), select);
     } else {
-        SetDlgItemTextA(dialog, kFirstLabel, TranslateText("Angle"));
-        SetDlgItemTextA(dialog, kSecondLabel, TranslateText("Distance"));
-        SetDialogItemAngle(dialog, kFirstField, 0.0f, select, false);
+        SetDlgItemTextA(dialog, IDC_MOVE_FIRST_LABEL, TranslateText("Angle"));
+        SetDlgItemTextA(dialog, IDC_MOVE_SECOND_LABEL, TranslateText("Distance"));
+        SetDialogItemAngle(dialog, IDC_MOVE_FIRST, 0.0f, select, false);
     }
-    SetDialogItemLength(dialog, kSecondField, 0.0f, DialogSettings(), false);
+    SetDialogItemLength(dialog, IDC_MOVE_SECOND, 0.0f, DialogSettings(), false);
 }
 
 void MoveDialogOk(HWND dialog)
 {
     DesignSettings* s = CurrentDocument->settings;
     TransformRecord record = {};
-    if (IsDlgButtonChecked(dialog, kCartesian) == BST_CHECKED) {
-        record.offset.x = ConvertLengthToDrawingUnits(GetDialogItemLength(dialog, kFirstField), s, 0);
+    if (IsDlgButtonChecked(dialog, IDC_MOVE_CARTESIAN) == BST_CHECKED) {
+        record.offset.x = ConvertLengthToDrawingUnits(GetDialogItemLength(dialog, IDC_MOVE_FIRST), s, 0);
         // A positive Y moves up the screen.
-        record.offset.z = -ConvertLengthToDrawingUnits(GetDialogItemLength(dialog, kSecondField), s, 0);
+        record.offset.z = -ConvertLengthToDrawingUnits(GetDialogItemLength(dialog, IDC_MOVE_SECOND), s, 0);
     } else {
         const float angle =
-            static_cast<float>(GetDialogItemAngle(dialog, kFirstField, false) * kRadiansPerDegree);
-        const float distance = ConvertLengthToDrawingUnits(GetDialogItemLength(dialog, kSecondField), s, 0);
+            static_cast<float>(GetDialogItemAngle(dialog, IDC_MOVE_FIRST, false) * kRadiansPerDegree);
+        const float distance = ConvertLengthToDrawingUnits(GetDialogItemLength(dialog, IDC_MOVE_SECOND), s, 0);
         ComputePolarOffset(angle, distance, &record.offset.x, &record.offset.z);
     }
     // A length too long for drawing units moves nothing, as text without a number does.
@@ -116,7 +102,7 @@ void MoveDialogOk(HWND dialog)
 
 void ShowRotateAngle(HWND dialog, bool select)
 {
-    SetDialogItemAngle(dialog, kAngleField, 0.0f, select, RotateAngleUnit == kRadians);
+    SetDialogItemAngle(dialog, IDC_ROTATE_ANGLE, 0.0f, select, RotateAngleUnit == IDC_ROTATE_RADIANS);
 }
 
 void RotateDialogOk(HWND dialog)
@@ -126,8 +112,8 @@ void RotateDialogOk(HWND dialog)
     TransformRecord record = {};
     record.reference = {box.minX + (box.maxX - box.minX) / 2.0f, 0.0f,
                         box.minZ + (box.maxZ - box.minZ) / 2.0f};
-    const float angle = GetDialogItemAngle(dialog, kAngleField, RotateAngleUnit == kRadians);
-    record.angle = RotateAngleUnit == kDegrees ? static_cast<float>(angle * kRadiansPerDegree) : angle;
+    const float angle = GetDialogItemAngle(dialog, IDC_ROTATE_ANGLE, RotateAngleUnit == IDC_ROTATE_RADIANS);
+    record.angle = RotateAngleUnit == IDC_ROTATE_DEGREES ? static_cast<float>(angle * kRadiansPerDegree) : angle;
     ApplyCommandToLayers(CurrentDocument->firstLayer, 1, CommandRotate, PointerArgument(&record));
     EndDialog(dialog, 1);
 }
@@ -181,14 +167,14 @@ INT_PTR CALLBACK MoveDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     switch (message) {
     case WM_INITDIALOG:
         CentreOnScreen(dialog);
-        CheckDialogRadioButton(dialog, kCartesian, kCartesian, kPolar);
+        CheckDialogRadioButton(dialog, IDC_MOVE_CARTESIAN, IDC_MOVE_CARTESIAN, IDC_MOVE_POLAR);
         ShowMoveForm(dialog, true);
         // The focus stays where it was set: in the selected first field.
         return FALSE;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case kCartesian:
-        case kPolar: ShowMoveForm(dialog, false); return 0;
+        case IDC_MOVE_CARTESIAN:
+        case IDC_MOVE_POLAR: ShowMoveForm(dialog, false); return 0;
         case IDOK: MoveDialogOk(dialog); return 0;
         case IDCANCEL: EndDialog(dialog, 0); return 0;
         default: return 0;
@@ -205,15 +191,16 @@ INT_PTR CALLBACK RotateDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     switch (message) {
     case WM_INITDIALOG:
         CentreOnScreen(dialog);
-        RotateAngleUnit = kDegrees;
-        CheckDialogRadioButton(dialog, kDegrees, kDegrees, kRadians);
+        RotateAngleUnit = IDC_ROTATE_DEGREES;
+        CheckDialogRadioButton(dialog, IDC_ROTATE_DEGREES, IDC_ROTATE_DEGREES, IDC_ROTATE_RADIANS);
         ShowRotateAngle(dialog, true);
         return FALSE;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case kDegrees:
-        case kRadians:
-            RotateAngleUnit = IsDlgButtonChecked(dialog, kDegrees) == BST_CHECKED ? kDegrees : kRadians;
+        case IDC_ROTATE_DEGREES:
+        case IDC_ROTATE_RADIANS:
+            RotateAngleUnit =
+                IsDlgButtonChecked(dialog, IDC_ROTATE_DEGREES) == BST_CHECKED ? IDC_ROTATE_DEGREES : IDC_ROTATE_RADIANS;
             ShowRotateAngle(dialog, false);
             return 0;
         case IDOK: RotateDialogOk(dialog); return 0;
@@ -230,16 +217,16 @@ bool ShowZoomDialog(DesignSettings* settings)
     if (!settings)
         return false;
     const INT_PTR result =
-        DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(kZoomDialog), FrameWindow, ZoomDialogProc, 0);
+        DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(IDD_SET_ZOOM), FrameWindow, ZoomDialogProc, 0);
     return static_cast<int16_t>(result) != 0;
 }
 
 INT_PTR ShowMoveDialog()
 {
-    return DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(kMoveDialog), FrameWindow, MoveDialogProc, 0);
+    return DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(IDD_MOVE), FrameWindow, MoveDialogProc, 0);
 }
 
 INT_PTR ShowRotateDialog()
 {
-    return DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(kRotateDialog), FrameWindow, RotateDialogProc, 0);
+    return DialogBoxParamA(ResourceInstance, MAKEINTRESOURCEA(IDD_ROTATE), FrameWindow, RotateDialogProc, 0);
 }

@@ -9,11 +9,11 @@
 #include "framework/document.h"
 #include "framework/image_view_requests.h"
 #include "model/bounds.h"
-#include "model/command_ids.h"
+#include "base/command_ids.h"
 #include "model/design_object.h"
 #include "model/gdi_wrappers.h"
 #include "model/edit_state.h"
-#include "model/math_wrappers.h"
+#include "base/math_wrappers.h"
 #include "model/object_commands.h"
 #include "framework/frame_requests.h"
 

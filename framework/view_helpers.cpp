@@ -7,6 +7,7 @@
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/image_view_requests.h"
+#include "base/command_ids.h"
 #include "model/gdi_wrappers.h"
 #include "model/layers.h"
 #include "model/view_projection.h"
@@ -34,21 +35,21 @@ int16_t GetCurrentViewCode()
     const int16_t heading = WholeDegrees(ViewHeading);
     if (!PerspectiveOn) {
         if (tilt == 90 && heading == 0)
-            return 5149;
+            return IDM_PLAN_VIEW;
         if (tilt == 0 && heading == 270)
-            return 5151;
+            return IDM_ELEVATION_LEFT;
         if (tilt == 0 && heading == 90)
-            return 5152;
+            return IDM_ELEVATION_RIGHT;
         if (tilt == 0 && heading == 0)
-            return 5153;
+            return IDM_ELEVATION_BOTTOM;
         if (tilt == 0 && heading == 180)
-            return 5154;
-        return 5162;
+            return IDM_ELEVATION_TOP;
+        return IDM_PERSPECTIVE_VIEW;
     }
     if (PerspectiveScale == 1.0f)
-        return 5179;
+        return IDM_OTHER_VIEW;
     if (PerspectiveScale == 6.0f)
-        return 5155;
+        return IDM_CAMERA_VIEW;
     return 0;
 }
 

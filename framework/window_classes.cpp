@@ -2,15 +2,16 @@
 
 #include <cstring>
 
-#include "framework/app_globals.h"
-#include "framework/program_handles.h"
+#include "base/app_globals.h"
+#include "base/program_handles.h"
 #include "framework/startup.h"
 #include "framework/document_window.h"
 #include "framework/frame_window.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/option_strip.h"
 #include "framework/placeholder_windows.h"
 #include "framework/program_paths.h"
+#include "framework/resource_ids.h"
 #include "framework/status_bar.h"
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
@@ -114,7 +115,7 @@ bool RegisterWindowClasses(HINSTANCE instance)
 {
     BuildHelpPath(HelpFilePath, sizeof HelpFilePath);
     SetViewFontDefaults();
-    HICON icon = LoadIconA(ResourceInstance, MAKEINTRESOURCEA(1));
+    HICON icon = LoadIconA(ResourceInstance, MAKEINTRESOURCEA(IDI_PROGRAM));
     for (const WindowClassRow& row : WindowClasses) {
         WNDCLASSA wc = {};
         wc.style = row.style;

@@ -1,11 +1,11 @@
 #include "model/color_list_file.h"
 
 #include "model/color_list.h"
-#include "model/design_settings_record.h"
+#include "base/design_settings_record.h"
 #include "model/document_record.h"
-#include "model/file_dialog.h"
+#include "base/file_dialog.h"
 #include "model/swatch_bar_hooks.h"
-#include "model/translation.h"
+#include "base/translation.h"
 #include "model/model_requests.h"
 
 namespace {

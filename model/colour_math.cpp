@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/math_wrappers.h"
+#include "base/math_wrappers.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "model/rgb16.h"
+#include "base/rgb16.h"
 
 // Hue 0..65535 for 0..360 degrees (0xFFFF for a grey), saturation and value 0..65535.
 struct Hsv16 {

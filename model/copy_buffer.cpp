@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "model/byte_stream.h"
-#include "model/command_ids.h"
+#include "base/byte_stream.h"
+#include "base/command_ids.h"
 #include "model/design_object.h"
 #include "model/document_record.h"
 #include "model/edit_platform.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "model/design_object.h"
-#include "model/design_settings_record.h"
+#include "base/design_settings_record.h"
 #include "model/document_record.h"
-#include "model/math_wrappers.h"
-#include "model/plane_geometry.h"
+#include "base/math_wrappers.h"
+#include "base/plane_geometry.h"
 #include "model/view_projection.h"
 
 PatchMatrices PatchWorkMatrices = {};
@@ -250,35 +250,6 @@ void ComputePatchNormal(const Matrix4* cx, const Matrix4* cy, const Matrix4* cz,
     *nz = dux * dvy - duy * dvx;
     RotateIntoView(nx, ny, nz, ViewCosTilt, ViewSinTilt, ViewCosHeading, ViewSinHeading, ViewOrigin.x,
                    ViewOrigin.y, ViewOrigin.z, 0);
-}
-
-void ComputeHermiteCoefficients(float p0, float t0, float p1, float t1, float* a, float* b, float* c, float* d)
-{
-    if (!a || !b || !c || !d)
-        return;
-    *a = 2.0f * p0 - 2.0f * p1 + t0 + t1;
-    *b = -3.0f * p0 + 3.0f * p1 - 2.0f * t0 - t1;
-    *c = t0;
-    *d = p0;
-}
-
-void ComputeHermiteCoefficientsByEnds(float p0, float p1, float t0, float t1, float* a, float* b, float* c,
-                                      float* d)
-{
-    ComputeHermiteCoefficients(p0, t0, p1, t1, a, b, c, d);
-}
-
-float EvaluateCubic(float a, float b, float c, float d, float t, float t2, float t3)
-{
-    return a * t3 + b * t2 + c * t + d;
-}
-
-float EvaluateCubicSlope(float a, float b, float c, float t, float t2) { return 3.0f * a * t2 + 2.0f * b * t + c; }
-
-void ScaledDifference(float a, float b, float t, float* result)
-{
-    if (result)
-        *result = (b - a) * t;
 }
 
 void EvaluateSegmentPoint(const PointRecord* a, const PointRecord* b, float t, float* x, float* y, float* z)

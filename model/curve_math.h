@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "base/cubic.h"
+
 struct DesignObject;
 struct PointRecord;
 struct tagRECT;
@@ -27,11 +29,6 @@ struct PatchMatrices {
     Vector4 u, v;              // power vectors
 };
 extern PatchMatrices PatchWorkMatrices;
-
-// The most straight pieces a curved segment is ever cut into: a design asking
-// more (the field is 16-bit) would make every curved segment cost tens of
-// thousands of samples wherever it is measured or flattened.
-constexpr int32_t kMostCurveSteps = 1000;
 
 // Straight pieces per curved segment: the current design's curve step count, 10 without
 // one, never below 1 so that sampling loops always advance and never above kMostCurveSteps.
@@ -60,12 +57,6 @@ void ComputePatchDerivatives(const Matrix4* c, float u, float v, float* du, floa
 void ComputePatchNormal(const Matrix4* cx, const Matrix4* cy, const Matrix4* cz, float u, float v, float* nx,
                         float* ny, float* nz);
 
-void ComputeHermiteCoefficients(float p0, float t0, float p1, float t1, float* a, float* b, float* c, float* d);
-void ComputeHermiteCoefficientsByEnds(float p0, float p1, float t0, float t1, float* a, float* b, float* c,
-                                      float* d);
-float EvaluateCubic(float a, float b, float c, float d, float t, float t2, float t3);
-float EvaluateCubicSlope(float a, float b, float c, float t, float t2);
-void ScaledDifference(float a, float b, float t, float* result);
 void EvaluateSegmentPoint(const PointRecord* a, const PointRecord* b, float t, float* x, float* y, float* z);
 
 // End points and Hermite tangents of a circular arc of the given angle (radians) about

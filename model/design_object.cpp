@@ -5,25 +5,24 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "model/byte_order.h"
-#include "model/design_settings_record.h"
+#include "base/byte_order.h"
+#include "base/design_settings_record.h"
 #include "model/document_record.h"
 #include "model/layers.h"
-#include "model/message_box.h"
+#include "model/list_commands.h"
+#include "base/message_box.h"
 #include "model/object_copy.h"
-#include "model/record_pool.h"
+#include "base/record_pool.h"
 #include "model/refresh_hooks.h"
 #include "model/scene_hooks.h"
 #include "model/selection_query.h"
-#include "model/translation.h"
+#include "base/translation.h"
 #include "model/model_requests.h"
 
 namespace {
 
 // Caption of the photo editor's own message boxes.
 const char kProgramTitle[] = "Quarl! Scenograf Editor";
-
-constexpr int16_t kWallSplitCommand = 5006;
 
 void PutLE(uint8_t* at, uint32_t value, int width)
 {
@@ -139,7 +138,7 @@ void LinkAfter(DesignObject* copy, DesignObject* wall)
 void SplitOpenWall(DesignObject* wall, PointRecord* p, PointRecord* q)
 {
     const int32_t keep = PointPosition(wall, p) + 1;
-    DesignObject* const copy = CopyObject(wall, nullptr, nullptr, 0.0f, 0.0f, 0, kWallSplitCommand);
+    DesignObject* const copy = CopyObject(wall, nullptr, nullptr, 0.0f, 0.0f, 0, ListDuplicate);
     // Without the copy the far part of the wall would be lost: keep it whole.
     if (!copy || copy->pointCount != wall->pointCount) {
         DeleteObject(copy);

@@ -1,6 +1,6 @@
 // Design objects and the points of their outlines.
 //
-// Objects and points come zero-filled from record pools (model/record_pool.h):
+// Objects and points come zero-filled from record pools (base/record_pool.h):
 // make them with NewDesignObject and NewPointRecord (or the Allocate*Record
 // calls), release an object with DeleteObject and a point that belongs to no
 // object with FreePointRecord, never with std::free. Every block an object
@@ -10,16 +10,13 @@
 #pragma once
 #include <cstdint>
 
-#include "model/rgb16.h"
+#include "base/object_kinds.h"
+#include "base/rgb16.h"
+#include "base/serial_counters.h"
+#include "base/vector3.h"
 
 struct LayerRecord;
 struct PointRecord;
-
-struct Vector3 {
-    float x;
-    float y;
-    float z;
-};
 
 // Cached 2D box of an object in view coordinates.
 struct ViewBounds {
@@ -37,64 +34,6 @@ struct ModelBox {
     float maxY;
     float maxX;
     float maxZ;
-};
-
-// The 16-bit kind codes that the model code treats specially; every other
-// host code is carried unchanged.
-enum ObjectKind : int16_t {
-    KindRectangle = 1,
-    KindOval = 2,
-    KindMultigon = 4,
-    KindArc = 5,
-    KindLine = 6,
-    KindPolygon = 8,
-    KindPolyline = 9,
-    KindWall = 12,
-    KindFloor = 13,
-    KindRoof = 14,
-    KindCustomObject = 15,
-    KindDoor = 16,
-    KindWindow = 17,
-    KindPropertyLine = 21,
-    KindPathway = 22,
-    KindEdging = 24,
-    KindFence = 25,
-    KindFillRegion = 26,
-    KindFillRegion2 = 27,
-    KindPlant = 28,
-    KindPaintRegion = 29,
-    KindTerrainRegion = 30,
-    KindStaircase = 38,
-    KindRailing = 45,
-    KindFloor2 = 48,
-    KindDeck = 51,
-    KindOpening53 = 53,
-    KindWallFixture = 56,
-    KindRoofPanel = 57,
-    KindSlopeLine = 62,
-    KindLibraryOptionFirst = 100,
-    KindLibraryOptionLast = 108,
-    KindPostTension = 116,
-    KindDuct = 117,
-    KindSprinkler = 125,
-    KindPicture = 130,
-    KindPictureQuad = 131,
-    KindSlopeBand = 133,
-    KindFloor3 = 136,
-    KindText = 144,
-    KindText2 = 145,
-    KindWallAccessory = 157,
-    KindRoof2 = 160,
-    KindRoof3 = 166,
-    KindTextBox = 200,
-    KindLabel = 201,
-    KindOutdoorKitchen = 211,
-    KindOutdoorKitchen2 = 213,
-    KindFloorFraming = 220,
-    KindSupportBeam = 221,
-    KindSupportColumn = 222,
-    KindMetafileObject = 302,
-    KindLibraryObject = 1000,
 };
 
 // Sub-kind of a LibraryObject that carries an attached 158-byte group block.
@@ -237,9 +176,6 @@ void PackOpeningRecord(const OpeningRecord& opening, uint32_t startIndex, uint32
 // stored indices returned for the caller to resolve.
 void UnpackOpeningRecord(const uint8_t block[kOpeningBlockSize], OpeningRecord* opening,
                          uint32_t* startIndex, uint32_t* endIndex);
-
-extern uint32_t ObjectSerialCounter;
-extern uint32_t PointSerialCounter;
 
 // The bare records, zero-filled, from their pools; the Free calls release
 // the record alone, nothing it links to or owns.

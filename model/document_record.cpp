@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "model/design_settings_record.h"
+#include "base/design_settings_record.h"
 #include "model/layers.h"
 
 DocumentRecord* NewDocumentRecord()

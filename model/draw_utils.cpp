@@ -7,12 +7,12 @@
 #include <initializer_list>
 #include <vector>
 
-#include "model/design_settings_record.h"
+#include "base/design_settings_record.h"
 #include "model/document_record.h"
 #include "model/drawing_units.h"
 #include "model/gdi_wrappers.h"
-#include "model/math_wrappers.h"
-#include "model/plane_geometry.h"
+#include "base/math_wrappers.h"
+#include "base/plane_geometry.h"
 #include "model/view_projection.h"
 #include "model/view_hooks.h"
 

@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "model/command_ids.h"
-#include "model/rgb16.h"
+#include "base/command_ids.h"
+#include "base/rgb16.h"
 
 struct DesignObject;
 

@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "model/bounded_read.h"
+#include "base/bounded_read.h"
 
 struct DesignObject;
 struct LayerRecord;
@@ -49,7 +49,7 @@ extern char ColorListFileName[kSideFileNameSize];
 extern char MaskFileName[kSideFileNameSize];
 extern char ImageFileName[kSideFileNameSize];
 
-// ExchangeReadFailed (model/bounded_read.h) is cleared by ReadExchangeFile at
+// ExchangeReadFailed (base/bounded_read.h) is cleared by ReadExchangeFile at
 // its start.
 
 // Reads the file into CurrentDocument; 1 on success, 0 when there is no

@@ -9,26 +9,11 @@
 #include "model/view_hooks.h"
 #include "model/view_projection.h"
 
-void* (*OutlineVertexRealloc)(void* block, size_t bytes) = std::realloc;
-
 namespace {
-
-constexpr int32_t kMinimumVertexCapacity = 16;
-
-// Room kept for a given count: doubling steps, so that appending one vertex
-// at a time costs amortised constant time. The capacity follows from the
-// count alone, which is all the owner of an array keeps.
-int32_t CapacityFor(int32_t count) {
-    int32_t capacity = kMinimumVertexCapacity;
-    while (capacity < count) {
-        capacity *= 2;
-    }
-    return capacity;
-}
 
 OutlineVertex* NewVertexArray() {
     return static_cast<OutlineVertex*>(
-        std::calloc(static_cast<size_t>(CapacityFor(0)), sizeof(OutlineVertex)));
+        std::calloc(static_cast<size_t>(OutlineVertexCapacity(0)), sizeof(OutlineVertex)));
 }
 
 bool HasTangent(const Vector3& v) { return v.x != 0.0f || v.y != 0.0f || v.z != 0.0f; }
@@ -154,27 +139,6 @@ void FlattenOutlineSegment(OutlineVertex** array, const PointRecord* p0, const P
     }
 }
 
-int32_t AppendOutlineVertex(OutlineVertex** array, float x, float y, float z, int32_t* size,
-                            int16_t flag, float u, float v) {
-    if (!array || !size || *size < 0) {
-        return 0;
-    }
-    const int32_t count = *size;
-    if (!*array || CapacityFor(count + 1) != CapacityFor(count)) {
-        const size_t capacity = static_cast<size_t>(CapacityFor(count + 1));
-        void* grown = OutlineVertexRealloc(*array, capacity * sizeof(OutlineVertex));
-        if (!grown) {
-            std::free(*array);
-            *array = nullptr;
-            return 0;
-        }
-        *array = static_cast<OutlineVertex*>(grown);
-    }
-    (*array)[count] = OutlineVertex{x, y, z, flag, u, v};
-    *size = count + 1;
-    return 1;
-}
-
 void AppendProjectedOutlineVertex(OutlineVertex** array, float x, float y, float z, int32_t* size,
                                   uint8_t project, int16_t flag) {
     if (project) {
@@ -185,10 +149,4 @@ void AppendProjectedOutlineVertex(OutlineVertex** array, float x, float y, float
         }
     }
     AppendOutlineVertex(array, x, y, z, size, flag, 0.0f, 0.0f);
-}
-
-void FreeIfSet(void* block) {
-    if (block) {
-        std::free(block);
-    }
 }

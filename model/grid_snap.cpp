@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/design_settings_record.h"
+#include "base/design_settings_record.h"
 #include "model/units.h"
 #include "model/design_object.h"
 

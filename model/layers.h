@@ -3,7 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "model/bounded_text.h"
+#include "base/bounded_text.h"
+#include "base/command_ids.h"
 
 struct DesignObject;
 
@@ -24,11 +25,11 @@ struct LayerRecord {
 };
 
 // View codes of the frame's view commands.
-constexpr int16_t kViewPlan = 5149;
-constexpr int16_t kViewLeft = 5151;
-constexpr int16_t kViewRight = 5152;
-constexpr int16_t kViewFront = 5153;
-constexpr int16_t kViewBack = 5154;
+constexpr int16_t kViewPlan = IDM_PLAN_VIEW;
+constexpr int16_t kViewLeft = IDM_ELEVATION_LEFT;
+constexpr int16_t kViewRight = IDM_ELEVATION_RIGHT;
+constexpr int16_t kViewFront = IDM_ELEVATION_BOTTOM;
+constexpr int16_t kViewBack = IDM_ELEVATION_TOP;
 
 extern const char kFirstFloorName[];     // "First Floor"
 extern const char kSecondFloorName[];    // "Second Floor"

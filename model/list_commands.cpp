@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "model/command_ids.h"
+#include "base/command_ids.h"
 #include "model/design_object.h"
 #include "model/design_placeholders.h"
-#include "model/design_settings_record.h"
+#include "base/design_settings_record.h"
 #include "model/document_record.h"
 #include "model/edit_platform.h"
 #include "model/exchange_read.h"

@@ -3,17 +3,17 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "model/bounded_read.h"
-#include "model/byte_stream.h"
+#include "base/bounded_read.h"
+#include "base/byte_stream.h"
 #include "model/design_object.h"
-#include "model/design_settings_record.h"
+#include "base/design_settings_record.h"
 #include "model/document_record.h"
 #include "model/exchange_read.h"
 #include "model/exchange_write.h"
 #include "model/layers.h"
-#include "model/message_box.h"
+#include "base/message_box.h"
 #include "model/scene_hooks.h"
-#include "model/translation.h"
+#include "base/translation.h"
 #include "model/model_requests.h"
 
 const char kMaskHeaderText[] = "Quarl! Pictrel 7.0 Overlay Mask File (QOM)";

@@ -1,10 +1,10 @@
 #include "model/mask_file_dialogs.h"
 
-#include "model/byte_stream.h"
+#include "base/byte_stream.h"
 #include "model/document_record.h"
-#include "model/file_dialog.h"
+#include "base/file_dialog.h"
 #include "model/mask_file.h"
-#include "model/translation.h"
+#include "base/translation.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 #include <cstring>
 
 #include "model/bounds.h"
+#include "base/command_ids.h"
 #include "model/design_object.h"
 #include "model/design_placeholders.h"
-#include "model/design_settings_record.h"
+#include "base/design_settings_record.h"
 #include "model/document_record.h"
 #include "model/drawing_units.h"
 #include "model/edit_platform.h"
@@ -615,7 +616,8 @@ bool ApplyCode(DesignObject* object, int32_t code, CommandArgument argument, boo
         SetHeightFromReadout(object);
         return true;
     default:
-        if (code >= 5086 && code <= 5092 && kind >= KindLibraryOptionFirst && kind <= 108)
+        if (code >= IDM_PRIMARY_OPTION_FIRST && code <= IDM_PRIMARY_OPTION_LAST && kind >= KindLibraryOptionFirst &&
+            kind <= 108)
             ApplyPrimaryOptionCode(object, code);
         // Relayout and the option codes leave the object itself alone.
         return true;

@@ -7,15 +7,14 @@
 #include "model/document_record.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"
+#include "model/list_commands.h"
 #include "model/object_commands.h"
 #include "model/object_tree.h"
-#include "model/platform_services.h"
+#include "base/platform_services.h"
 
 namespace {
 
 constexpr int32_t kCopyWithoutChildren = 5329;
-constexpr int32_t kDuplicateMirroredHorizontal = 5008;
-constexpr int32_t kDuplicateMirroredVertical = 5138;
 
 bool IsLibraryOptionKind(int16_t kind)
 {
@@ -137,12 +136,12 @@ DesignObject* CopyObject(const DesignObject* source, DesignObject* parent,
     copy->pointLevel = source->pointLevel;
     copy->readoutOff = source->readoutOff;
 
-    const bool selectCopy = code == kDuplicateMirroredHorizontal ||
-                            code == kDuplicateMirroredVertical || code == kCopyWithoutChildren;
+    const bool selectCopy = code == ListDuplicateMirroredHorizontal ||
+                            code == ListDuplicateMirroredVertical || code == kCopyWithoutChildren;
     CopyPointList(source, copy, offsetX, offsetZ, selectCopy ? 1 : 0);
-    if (code == kDuplicateMirroredHorizontal)
+    if (code == ListDuplicateMirroredHorizontal)
         MirrorSelectedPoints(copy, true);
-    else if (code == kDuplicateMirroredVertical)
+    else if (code == ListDuplicateMirroredVertical)
         MirrorSelectedPoints(copy, false);
 
     if (previousSibling) {

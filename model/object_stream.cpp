@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "model/bounded_read.h"
-#include "model/byte_stream.h"
+#include "base/bounded_read.h"
+#include "base/byte_stream.h"
 #include "model/design_object.h"
 #include "model/design_placeholders.h"
-#include "model/design_settings_record.h"
+#include "base/design_settings_record.h"
 #include "model/document_record.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"
-#include "model/math_wrappers.h"
+#include "base/math_wrappers.h"
 #include "model/object_commands.h"
 #include "model/object_copy.h"
 #include "model/object_tree.h"
 #include "model/outline/plane_extents.h"
-#include "model/platform_services.h"
+#include "base/platform_services.h"
 #include "model/refresh_hooks.h"
 #include "model/selection_query.h"
 
@@ -165,7 +165,7 @@ void PutText(const char* text)
         PutBytes(text, length);
 }
 
-// ---- Reading goes through the bounded reader (model/bounded_read.h): each
+// ---- Reading goes through the bounded reader (base/bounded_read.h): each
 // Take* reads only what the stream still holds and fails the pass otherwise;
 // after a failure nothing more is read.
 

@@ -7,7 +7,7 @@
 #include "model/bounds.h"
 #include "model/design_object.h"
 #include "model/layers.h"
-#include "model/platform_services.h"
+#include "base/platform_services.h"
 #include "model/selection_query.h"
 #include "model/view_fonts.h"
 

@@ -2,11 +2,8 @@
 # through a project header, and build natively too. Every other file here is
 # Windows work: drawing, the file dialogs, the file handle calls.
 portable_files(
-  bounded_read.cpp
-  bounded_text.cpp
   bounds.cpp
   color_list.cpp
-  byte_stream.cpp
   colour_math.cpp
   copy_buffer.cpp
   current_document.cpp
@@ -14,39 +11,27 @@ portable_files(
   curve_math.cpp
   design_object.cpp
   design_placeholders.cpp
-  design_settings.cpp
   document_record.cpp
   edit_state.cpp
   exchange_read.cpp
   exchange_write.cpp
-  file_block.cpp
   flatten.cpp
   grid_snap.cpp
-  host_messages.cpp
-  kind_categories.cpp
   layers.cpp
   list_commands.cpp
   mask_file.cpp
   model_requests.cpp
-  math_wrappers.cpp
-  measure_format.cpp
-  message_box.cpp
   object_commands.cpp
   object_copy.cpp
   object_stream.cpp
   object_tree.cpp
   pen_width.cpp
   picture_quad.cpp
-  plane_geometry.cpp
-  program_globals.cpp
-  record_pool.cpp
   refresh_hooks.cpp
   selection_records.cpp
-  serial_counters.cpp
   shape_builders.cpp
   texture_paths.cpp
   transforms.cpp
-  translation.cpp
   undo_ring.cpp
   units.cpp
   view_projection.cpp

@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "model/selection_summary_record.h"
+#include "base/selection_summary_record.h"
 
 struct AttributeSummary;
 struct DesignObject;

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "model/design_settings_record.h"
+#include "base/design_settings_record.h"
 #include "model/document_record.h"
-#include "model/program_globals.h"
+#include "base/program_globals.h"
 
 char HostTextureFolder[HostTextureFolderSize] = {};
 

@@ -1,14 +1,14 @@
-#include "model/math_wrappers.h"
+#include "base/math_wrappers.h"
 #include "model/transforms.h"
 
 #include <cmath>
 #include <utility>
 
 #include "model/bounds.h"
-#include "model/design_settings_record.h"
+#include "base/design_settings_record.h"
 #include "model/document_record.h"
 #include "model/outline/plane_extents.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 #include "model/scene_hooks.h"
 #include "model/model_requests.h"
 

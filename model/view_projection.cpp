@@ -1,10 +1,10 @@
 #include "model/view_projection.h"
 
 #include "model/design_placeholders.h"
-#include "model/design_settings_record.h"
+#include "base/design_settings_record.h"
 #include "model/document_record.h"
 #include "model/drawing_units.h"
-#include "model/math_wrappers.h"
+#include "base/math_wrappers.h"
 
 float ViewTilt = 90.0f;
 float ViewHeading = 0.0f;
@@ -189,27 +189,6 @@ void RemovePerspective(float* x, float* y, float* z, float distance, float offse
     *x = *x * s - offsetX;
     *y = *y * s - offsetY;
     *z = *z * s - offsetZ;
-}
-
-void ComputePlaneFromPoints(float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3,
-                            float z3, float* a, float* b, float* c, float* d)
-{
-    if (!a || !b || !c || !d)
-        return;
-    const float ux = x2 - x1, uy = y2 - y1, uz = z2 - z1;
-    const float vx = x3 - x1, vy = y3 - y1, vz = z3 - z1;
-    // Each product is rounded to a float before it is combined.
-    const auto product = [](float p, float q) { return static_cast<float>(p * q); };
-    *a = product(uy, vz) - product(uz, vy);
-    *b = -(product(ux, vz) - product(uz, vx));
-    *c = product(ux, vy) - product(uy, vx);
-    *d = product(*a, x1) + product(*b, y1) + product(*c, z1);
-}
-
-float ComputePlaneDepth(float x, float y, float a, float b, float c, float d)
-{
-    const float n = d - (a * x + b * y);
-    return c == 0.0f ? n : n / c;
 }
 
 void SetUpViewCamera(float tilt, float heading, float* cosTilt, float* sinTilt, float* cosHeading,

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "base/space_geometry.h"
 #include "model/design_object.h"
 
 // A x + B y + C z = D.
@@ -42,10 +43,6 @@ void ApplyPerspective(float* x, float* y, float* z, float distance, float offset
 void RemovePerspective(float* x, float* y, float* z, float distance, float offsetX, float offsetY,
                        float offsetZ);
 
-void ComputePlaneFromPoints(float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3,
-                            float z3, float* a, float* b, float* c, float* d);
-// Depth of the plane at (x, y); the numerator itself for a plane seen edge-on (c = 0).
-float ComputePlaneDepth(float x, float y, float a, float b, float c, float d);
 
 void SetUpViewCamera(float tilt, float heading, float* cosTilt, float* sinTilt, float* cosHeading,
                      float* sinHeading, uint8_t perspective);

@@ -6,7 +6,7 @@
 
 #include "editor/imaging/bmp_format.h"
 #include "editor/imaging/image_codecs.h"
-#include "model/file_access.h"
+#include "base/file_access.h"
 
 namespace {
 

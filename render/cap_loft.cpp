@@ -8,7 +8,7 @@
 #include "model/curve_math.h"
 #include "model/design_object.h"
 #include "model/flatten.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 #include "model/view_projection.h"
 #include "render/scene.h"
 #include "render/scene_build.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "model/rgb16.h"
+#include "base/rgb16.h"
 
 struct DesignObject;
 struct PointRecord;

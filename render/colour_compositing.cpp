@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "editor/object_drawing.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "model/colour_math.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/flatten.h"
-#include "model/plane_geometry.h"
-#include "render/point_in_polygon.h"
+#include "base/plane_geometry.h"
+#include "base/point_in_polygon.h"
 #include "render/scene.h"
 
 namespace {

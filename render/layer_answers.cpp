@@ -88,7 +88,7 @@ void AnswerLayerRequests()
     FrameAsks.RebuildScene = RebuildScene;
     FrameAsks.RebuildObjectFaces = RebuildObjectFaces;
     FrameAsks.FreeScene = FreeScene;
-    FrameAsks.FreeSceneFace = FreeSceneFace;
+    FrameAsks.FreeSceneList = FreeSceneList;
     FrameAsks.SetCameraEye = SetCameraEye;
     FrameAsks.SetCameraTarget = SetCameraTarget;
     FrameAsks.UpdateSkyTextureOffset = UpdateSkyTextureOffset;

@@ -11,7 +11,7 @@
 #include <initializer_list>
 
 #include "editor/object_drawing.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "model/design_object.h"

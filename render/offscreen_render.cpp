@@ -6,7 +6,7 @@
 
 #include "framework/design_settings.h"
 #include "framework/document.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/message_box.h"
 #include "model/design_object.h"
 #include "model/view_projection.h"

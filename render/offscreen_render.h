@@ -7,7 +7,7 @@
 
 // The target, the export flag and the requests of the image view on it.
 #include "editor/offscreen_requests.h"
-#include "render/area_mask.h"
+#include "base/area_mask.h"
 
 struct SceneFace;
 

@@ -9,7 +9,7 @@
 #include "framework/units_zoom.h"
 #include "model/design_object.h"
 #include "model/flatten.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 #include "model/view_projection.h"
 #include "render/cap_loft.h"
 #include "render/scene.h"

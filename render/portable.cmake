@@ -5,7 +5,6 @@ portable_files(
   terrain_grid.cpp
   cap_loft.cpp
   concave_split.cpp
-  point_in_outline.cpp
   opening_roof_faces.cpp
   scene_build.cpp
   texture_scale.cpp

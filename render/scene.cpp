@@ -16,6 +16,7 @@
 #include "render/scene_build.h"
 #include "render/terrain_grid.h"
 
+SceneFaceList SceneList = {nullptr, nullptr};
 uint8_t SceneNeverBuilt = 1;
 uint32_t SceneDisplayList = 0;
 
@@ -211,15 +212,20 @@ void DeleteSceneDisplayList()
     SceneDisplayList = 0;
 }
 
+void FreeSceneList()
+{
+    FreeFaceChain(SceneList.head);
+    SceneList.head = nullptr;
+    SceneList.tail = nullptr;
+}
+
 void FreeScene()
 {
     if (!SceneList.head)
         return;
     DeleteSceneDisplayList();
     SceneStale = 1;
-    FreeFaceChain(SceneList.head);
-    SceneList.head = nullptr;
-    SceneList.tail = nullptr;
+    FreeSceneList();
 }
 
 void RemoveObjectFaces(const DesignObject* object)

@@ -6,17 +6,52 @@
 #pragma once
 #include <cstdint>
 
-// The face records, SceneList and what the frame asks of the list.
+// Whether the list is stale, which the frame asks too.
 #include "framework/scene_requests.h"
 // What the editor asks of the list.
 #include "editor/scene_requests.h"
-#include "model/rgb16.h"
+#include "base/rgb16.h"
 #include "model/scene_hooks.h"
 // The rebuild and the builders that fill the list come with it.
 #include "render/scene_build.h"
 
 struct DesignObject;
 struct OutlineVertex;
+struct MeshNode;
+
+struct TextureBlock {
+    int32_t materialId;
+    int16_t scaleU;               // percentages
+    int16_t scaleV;
+    float repeatU;                // texture repeats across and down the face
+    float repeatV;
+};
+
+struct SceneFace {
+    SceneFace* previous;
+    SceneFace* next;
+    int16_t faceKind;             // SceneFaceKind
+    int16_t sourceKind;
+    MeshNode* firstNode;
+    Rgb16 colors[2];
+    TextureBlock textures[2];
+    DesignObject* sourceObject;
+    DesignObject* ownerObject;    // top-level object the faces were built for
+    DesignObject* partObject;
+    int16_t partKind;
+    float plantRadius;
+    float plantHeight;
+    SceneFace* firstChildList;    // not in SceneList
+    SceneFace* secondChildList;
+    float baseElevation;          // in the design's length unit
+};
+
+struct SceneFaceList {
+    SceneFace* head;
+    SceneFace* tail;
+};
+
+extern SceneFaceList SceneList;
 
 struct MeshNode {
     MeshNode* previous;
@@ -40,6 +75,10 @@ extern uint8_t SceneNeverBuilt;
 extern uint32_t SceneDisplayList;   // the preview's display list, 0 when none
 
 SceneFace* NewSceneFace();
+void FreeSceneFace(SceneFace* face);
+// Frees every face of SceneList with FreeSceneFace and clears its head and
+// tail; the display list and the stale flag stay as they are.
+void FreeSceneList();
 // Completes a face built for the object (owner, part, lifting, concave
 // split) and appends it to SceneList; null, and the face not appended,
 // without a face, an object, a current document or its settings.

@@ -8,10 +8,10 @@
 #include "model/design_object.h"
 #include "model/flatten.h"
 #include "model/layers.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 #include "model/view_projection.h"
 #include "render/concave_split.h"
-#include "render/point_in_polygon.h"
+#include "base/point_in_polygon.h"
 
 int32_t TerrainGridRows = 0;
 int32_t TerrainGridColumns = 0;

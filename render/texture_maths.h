@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "model/rgb16.h"
+#include "base/rgb16.h"
 
 // Material ids of the host's texture library run 1 to 13999; photographs get
 // texture names above them, so a picture id never names a material texture.

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "estimator/app/design_element.h"
-#include "estimator/app/estimate_document.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/estimate_document.h"
 #include "estimator/assembly/board_rows.h"
 #include "estimator/assembly/element_framing.h"
-#include "estimator/app/floor_plan_lookups.h"
+#include "estimator/exchange/floor_plan_lookups.h"
 #include "estimator/assembly/member_layout.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "estimator/app/floor_plan.h"
+#include "estimator/exchange/floor_plan.h"
 
 struct DesignElement;
 struct EstimateFloor;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "estimator/app/design_element.h"
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/estimate_settings.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
 #include "estimator/assembly/element_outline.h"
-#include "model/curve_math.h"
+#include "base/cubic.h"
 
 namespace {
 

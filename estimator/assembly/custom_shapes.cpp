@@ -1,7 +1,7 @@
 #include "estimator/assembly/custom_shapes.h"
 
-#include "estimator/app/design_element.h"
-#include "estimator/app/exchange_blocks.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/element_blocks.h"
 
 #include <cctype>
 #include <cstdlib>

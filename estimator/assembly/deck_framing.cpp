@@ -2,15 +2,15 @@
 
 #include <cstdlib>
 
-#include "estimator/app/design_element.h"
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/estimate_settings.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
 #include "estimator/assembly/board_rows.h"
-#include "estimator/app/drawing_units.h"
+#include "estimator/records/drawing_units.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/member_layout.h"
 #include "estimator/assembly/curve_flattening.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "estimator/app/design_element.h"
+#include "estimator/records/design_element.h"
 
 // Indexes among the eight framing floats.
 enum FramingWord : int {

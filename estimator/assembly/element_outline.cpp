@@ -1,7 +1,7 @@
 #include "estimator/assembly/element_outline.h"
 
-#include "estimator/app/design_element.h"
-#include "model/flatten.h"
+#include "estimator/records/design_element.h"
+#include "base/outline_vertex.h"
 
 OutlineVertex* FlattenOutline(const ElementPoint* first, int32_t* count)
 {

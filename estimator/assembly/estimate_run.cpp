@@ -1,15 +1,15 @@
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/app/material_path.h"
+#include "estimator/records/material_path.h"
 
-#include "estimator/app/design_element.h"
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/estimate_settings.h"
-#include "estimator/app/drawing_units.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/drawing_units.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/estimate_builders.h"
-#include "estimator/app/floor_plan.h"
-#include "estimator/app/schedules.h"
-#include "framework/language.h"
+#include "estimator/exchange/floor_plan.h"
+#include "estimator/records/schedules.h"
+#include "base/language.h"
 
 #include <cmath>
 #include <cstring>

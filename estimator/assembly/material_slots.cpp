@@ -1,12 +1,12 @@
 #include "estimator/assembly/material_slots.h"
 
-#include "estimator/app/catalogues.h"
-#include "estimator/app/design_element.h"
+#include "estimator/records/catalogues.h"
+#include "estimator/records/design_element.h"
 #include "estimator/assembly/floor_materials.h"
-#include "estimator/app/material_path.h"
-#include "estimator/app/schedules.h"
-#include "framework/app_globals.h"
-#include "framework/language.h"
+#include "estimator/records/material_path.h"
+#include "estimator/records/schedules.h"
+#include "base/app_globals.h"
+#include "base/language.h"
 
 MaterialSlot ElementMaterialSlot(const DesignElement* element, int slot)
 {

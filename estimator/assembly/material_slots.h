@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "estimator/app/floor_plan.h"
+#include "estimator/exchange/floor_plan.h"
 
 struct DesignElement;
 

@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "estimator/app/design_element.h"
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/estimate_settings.h"
-#include "estimator/app/drawing_units.h"
-#include "model/curve_math.h"
-#include "model/flatten.h"
-#include "model/plane_geometry.h"
-#include "render/point_in_polygon.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/drawing_units.h"
+#include "base/cubic.h"
+#include "base/outline_vertex.h"
+#include "base/plane_geometry.h"
+#include "base/point_in_polygon.h"
 
 float FramingLengthTotal = 0.0f;
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "estimator/app/floor_plan.h"
+#include "estimator/exchange/floor_plan.h"
 
 struct DesignElement;
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/drawing_units.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/drawing_units.h"
 #include "estimator/assembly/member_layout.h"
 #include "estimator/assembly/roof_layout.h"
-#include "model/math_wrappers.h"
-#include "model/plane_geometry.h"
+#include "base/math_wrappers.h"
+#include "base/plane_geometry.h"
 
 RoofMemberSink RoofMemberSinkHook = AddRoofMemberToTotal;
 RoofFramingEndsRecord RoofFramingEnds;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "estimator/app/design_element.h"
+#include "estimator/records/design_element.h"
 #include "estimator/assembly/element_framing.h"
 
 // One end of a member: plan x, height, plan y, drawing units.

@@ -5,8 +5,8 @@
 
 #include "estimator/assembly/member_layout.h"
 #include "estimator/assembly/roof_layout.h"
-#include "model/plane_geometry.h"
-#include "model/view_projection.h"
+#include "base/plane_geometry.h"
+#include "base/space_geometry.h"
 
 namespace {
 

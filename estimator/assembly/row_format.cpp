@@ -6,8 +6,8 @@
 #include <string>
 
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/app/schedules.h"
-#include "framework/language.h"
+#include "estimator/records/schedules.h"
+#include "base/language.h"
 
 void AppendText(char* name, size_t size, const char* text)
 {

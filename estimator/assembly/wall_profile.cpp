@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "estimator/app/design_element.h"
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/drawing_units.h"
-#include "estimator/app/floor_plan.h"
-#include "estimator/app/floor_plan_lookups.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/exchange/floor_plan.h"
+#include "estimator/exchange/floor_plan_lookups.h"
 #include "estimator/assembly/framing_members.h"
 #include "estimator/assembly/wall_records.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "estimator/app/design_element.h"
-#include "estimator/app/exchange_blocks.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/element_blocks.h"
 
 namespace {
 

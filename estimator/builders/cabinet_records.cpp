@@ -1,10 +1,10 @@
 #include "estimator/builders/cabinet_records.h"
 
-#include "estimator/app/design_element.h"
-#include "estimator/app/exchange_blocks.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/element_blocks.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/app/schedules.h"
-#include "framework/language.h"
+#include "estimator/records/schedules.h"
+#include "base/language.h"
 
 #include <cmath>
 #include <cstring>

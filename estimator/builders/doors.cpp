@@ -1,10 +1,10 @@
-#include "estimator/app/design_element.h"
-#include "estimator/app/exchange_blocks.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/element_blocks.h"
 #include "estimator/assembly/estimate_builders.h"
-#include "estimator/app/schedules.h"
+#include "estimator/records/schedules.h"
 #include "estimator/assembly/wall_records.h"
 #include "estimator/builders/opening_rows.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "estimator/builders/material_text.h"
 
-#include "estimator/app/schedules.h"
+#include "estimator/records/schedules.h"
 #include "estimator/assembly/material_slots.h"
 
 void AppendMaterialText(char* name, size_t size, const MaterialSlot& material)

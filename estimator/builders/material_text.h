@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "estimator/app/material_path.h"
+#include "estimator/records/material_path.h"
 #include "estimator/assembly/row_format.h"
 
 struct MaterialSlot;

@@ -1,4 +1,4 @@
-#include "estimator/app/design_element.h"
+#include "estimator/records/design_element.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/builders/cabinet_records.h"
 

@@ -1,15 +1,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/estimate_settings.h"
-#include "estimator/app/estimator_units.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/estimator_units.h"
 #include "estimator/assembly/auto_floor_joists.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/app/schedules.h"
-#include "framework/language.h"
+#include "estimator/records/schedules.h"
+#include "base/language.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "estimator/app/design_element.h"
+#include "estimator/records/design_element.h"
 #include "estimator/assembly/estimate_builders.h"
-#include "estimator/app/schedules.h"
-#include "framework/language.h"
+#include "estimator/records/schedules.h"
+#include "base/language.h"
 
 #include <cstring>
 #include <string>

@@ -1,15 +1,15 @@
 #include "estimator/builders/pool_volume.h"
 
-#include "estimator/app/design_element.h"
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/estimate_settings.h"
-#include "estimator/app/estimator_units.h"
-#include "estimator/app/drawing_units.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/estimator_units.h"
+#include "estimator/records/drawing_units.h"
 #include "estimator/assembly/curve_flattening.h"
 #include "estimator/assembly/polygon_area.h"
-#include "framework/units_zoom.h"
-#include "model/flatten.h"
-#include "render/point_in_polygon.h"
+#include "base/length_units.h"
+#include "base/outline_vertex.h"
+#include "base/point_in_polygon.h"
 
 #include <cmath>
 #include <vector>

@@ -1,13 +1,13 @@
-#include "estimator/app/design_element.h"
-#include "estimator/app/estimate_settings.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/estimate_settings.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/app/material_path.h"
-#include "estimator/app/schedules.h"
+#include "estimator/records/material_path.h"
+#include "estimator/records/schedules.h"
 #include "estimator/builders/library_rows.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
 #include "estimator/builders/pool_volume.h"
-#include "framework/language.h"
+#include "base/language.h"
 
 #include <cmath>
 #include <string>

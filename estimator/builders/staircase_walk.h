@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/design_object.h"
+#include "base/object_kinds.h"
+#include "base/vector3.h"
 
 struct DesignElement;
 struct EstimateRow;

@@ -9,7 +9,7 @@
 #include "estimator/grid/grid_sheet_file.h"
 #include "estimator/grid/grid_text.h"
 #include "estimator/grid/grid_window_state.h"
-#include "model/file_access.h"
+#include "base/file_access.h"
 
 namespace {
 

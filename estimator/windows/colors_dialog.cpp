@@ -4,10 +4,10 @@
 #include "estimator/windows/dialog_placement.h"
 
 #include "estimator/grid/grid_control.h"
-#include "estimator/app/sheet_colors.h"
+#include "estimator/document/sheet_colors.h"
 #include "estimator/windows/worksheet_grids.h"
-#include "framework/app_globals.h"
-#include "framework/program_handles.h"
+#include "base/app_globals.h"
+#include "base/program_handles.h"
 
 #include <commdlg.h>
 

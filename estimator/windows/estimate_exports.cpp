@@ -7,12 +7,12 @@
 #include <string>
 
 #include "estimator/grid/grid_control.h"
-#include "estimator/app/sheet_layouts.h"
+#include "estimator/document/sheet_layouts.h"
 #include "estimator/windows/worksheet_grids.h"
-#include "estimator/app/schedules.h"
-#include "framework/language.h"
-#include "framework/program_handles.h"
-#include "model/file_dialog.h"
+#include "estimator/records/schedules.h"
+#include "base/language.h"
+#include "base/program_handles.h"
+#include "base/file_dialog.h"
 
 char ExportPath[kExportPathSize];
 char ExportTitle[kExportPathSize];

@@ -11,7 +11,7 @@ constexpr int kTitleSize = 64;
 // The frame's accelerators, kept for the message loop.
 extern HACCEL MdiAccel;
 // Set when the command line names a path longer than ExchangeFilePath
-// (framework/app_globals.h) holds: the start-up then reads nothing.
+// (base/app_globals.h) holds: the start-up then reads nothing.
 extern bool CommandLinePathTooLong;
 // The file of the current estimate (owned), empty until a read succeeded:
 // the host's exchange file or an estimate document, read and written by kind.

@@ -1,13 +1,13 @@
 // The platform side of the estimator's section: the cost grids, the sheet
 // font and the reply file.
-#include "estimator/app/exchange_section.h"
+#include "estimator/exchange/exchange_section.h"
 
 #include <windows.h>
 
 #include "estimator/windows/cost_list.h"
 #include "estimator/windows/estimator_startup.h"
 #include "estimator/grid/grid_control.h"
-#include "estimator/app/sheet_colors.h"
+#include "estimator/document/sheet_colors.h"
 #include "estimator/windows/worksheet_grids.h"
 
 #include <cstring>

@@ -5,14 +5,14 @@
 #include "estimator/windows/document_window.h"
 #include "estimator/windows/estimate_commands.h"
 #include "estimator/windows/estimator_startup.h"
-#include "estimator/app/exchange_section.h"
+#include "estimator/exchange/exchange_section.h"
 #include "estimator/windows/worksheet_grids.h"
-#include "estimator/app/schedules.h"
-#include "framework/app_globals.h"
-#include "framework/program_handles.h"
-#include "framework/tool_palettes.h"
-#include "framework/language.h"
-#include "model/host_messages.h"
+#include "estimator/records/schedules.h"
+#include "base/app_globals.h"
+#include "base/program_handles.h"
+#include "base/bitmap_drawing.h"
+#include "base/language.h"
+#include "base/host_messages.h"
 
 #include <windowsx.h>
 

@@ -4,13 +4,13 @@
 #include <cstdio>
 
 #include "estimator/windows/dialog_placement.h"
-#include "estimator/app/estimate_document.h"
+#include "estimator/records/estimate_document.h"
 #include "estimator/grid/grid_control.h"
 #include "estimator/windows/worksheet_grids.h"
-#include "framework/app_globals.h"
-#include "framework/language.h"
-#include "framework/message_box.h"
-#include "framework/program_handles.h"
+#include "base/app_globals.h"
+#include "base/language.h"
+#include "base/message_box.h"
+#include "base/program_handles.h"
 
 PRINTDLGA PrinterSetup = {};
 

@@ -6,15 +6,15 @@
 #include <cstring>
 
 #include "estimator/windows/dialog_placement.h"
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/estimate_settings.h"
-#include "estimator/app/estimator_units.h"
-#include "estimator/app/setup_values.h"
-#include "framework/app_globals.h"
-#include "framework/dialog_fields.h"
-#include "framework/language.h"
-#include "framework/measure_format.h"
-#include "framework/program_handles.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/estimator_units.h"
+#include "estimator/records/setup_values.h"
+#include "base/app_globals.h"
+#include "base/dialog_fields.h"
+#include "base/language.h"
+#include "base/measure_format.h"
+#include "base/program_handles.h"
 
 bool StartupOptionsDialog = false;
 

@@ -1,10 +1,10 @@
 #include "estimator/windows/tool_pictures.h"
 
 #include "estimator/grid/grid_control.h"
-#include "estimator/app/sheet_layouts.h"
+#include "estimator/document/sheet_layouts.h"
 #include "estimator/windows/worksheet_grids.h"
-#include "estimator/app/schedules.h"
-#include "framework/app_globals.h"
+#include "estimator/records/schedules.h"
+#include "base/app_globals.h"
 
 #include <map>
 

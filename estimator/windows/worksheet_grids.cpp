@@ -4,14 +4,14 @@
 #include "estimator/windows/document_window.h"
 #include "estimator/windows/estimate_commands.h"
 #include "estimator/windows/estimator_startup.h"
-#include "estimator/app/exchange_section.h"
+#include "estimator/exchange/exchange_section.h"
 #include "estimator/grid/grid_control.h"
-#include "estimator/app/sheet_colors.h"
+#include "estimator/document/sheet_colors.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/app/schedules.h"
-#include "framework/app_globals.h"
-#include "framework/language.h"
-#include "framework/program_handles.h"
+#include "estimator/records/schedules.h"
+#include "base/app_globals.h"
+#include "base/language.h"
+#include "base/program_handles.h"
 
 #include <commctrl.h>
 

@@ -1,17 +1,17 @@
-#include "model/math_wrappers.h"
+#include "base/math_wrappers.h"
 #include "model/outline/derived.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "model/design_settings_record.h"
+#include "base/design_settings_record.h"
 #include "model/document_record.h"
 #include "model/drawing_units.h"
 #include "model/layers.h"
 #include "model/object_tree.h"
 #include "model/outline/plane_extents.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 #include "model/transforms.h"
 
 namespace {
@@ -131,21 +131,6 @@ void JoinReversed(DesignObject* base, DesignObject* edge)
 }
 
 }  // namespace
-
-void OffsetSegment(const Vector3& a, const Vector3& b, float sideSign, float distance,
-                   Vector3* start, Vector3* end)
-{
-    if (!start || !end) {
-        return;
-    }
-    float length = 0.0f;
-    const float angle = static_cast<float>(ComputeDirectionAngle(a.x, a.z, b.x, b.z, &length) +
-                                           sideSign * kHalfPi);
-    float ox = 0.0f, oz = 0.0f;
-    ComputePolarOffset(angle, distance, &ox, &oz);
-    *start = Vector3{a.x + ox, a.y, a.z + oz};
-    *end = Vector3{b.x + ox, a.y, b.z + oz};
-}
 
 DesignObject* MakeOffsetOutline(DesignObject* source, int16_t side, float distance,
                                 uint8_t addToLayer)

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "base/space_geometry.h"
 #include "model/design_object.h"
 
 struct DragState;
@@ -12,9 +13,6 @@ struct DragState;
 constexpr int16_t kOffsetSideLeft = 7;
 constexpr int16_t kOffsetSideRight = 8;
 
-// The segment from a to b moved sideways by distance; both ends take a's y.
-void OffsetSegment(const Vector3& a, const Vector3& b, float sideSign, float distance,
-                   Vector3* start, Vector3* end);
 
 // A new object holding the outline parallel to the source's, put on the
 // source's layer; any side but 8 counts as 7. Null without the source, the

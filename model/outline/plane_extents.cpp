@@ -4,9 +4,9 @@
 
 #include "model/curve_math.h"
 #include "model/design_object.h"
-#include "model/design_settings_record.h"
+#include "base/design_settings_record.h"
 #include "model/document_record.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 
 namespace {
 

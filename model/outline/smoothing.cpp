@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "model/design_object.h"
-#include "model/design_settings_record.h"
+#include "base/design_settings_record.h"
 #include "model/document_record.h"
 #include "model/outline/view_plane.h"
 #include "model/selection_query.h"

@@ -8,16 +8,17 @@
 #include <cstring>
 #include <string>
 
-#include "framework/app_globals.h"
-#include "framework/program_handles.h"
+#include "base/app_globals.h"
+#include "base/program_handles.h"
 #include "framework/document.h"
 #include "framework/frame_commands.h"
 #include "framework/frame_window.h"
-#include "framework/language.h"
+#include "base/language.h"
 #include "framework/measure_format.h"
 #include "framework/option_strip.h"
 #include "framework/placeholders.h"
 #include "framework/program_paths.h"
+#include "framework/resource_ids.h"
 #include "framework/startup.h"
 #include "framework/window_classes.h"
 #include "render/layer_answers.h"
@@ -81,7 +82,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, in
         return 0;
     AfterClassRegistrationHook();
     SetDefaultCustomColors();
-    MainMenu = LoadMenuA(ResourceInstance, MAKEINTRESOURCEA(128));
+    MainMenu = LoadMenuA(ResourceInstance, MAKEINTRESOURCEA(IDR_MAIN_MENU));
     HACCEL accelerators = LoadAcceleratorsA(ResourceInstance, "MdiAccel");
 
     if (!CreateStartFrame()) {

@@ -2,40 +2,12 @@
 // controls, commands and strings, as named in the resource script.
 #pragma once
 
-#define IDR_MAIN_MENU 128
-#define IDI_PROGRAM 1
-#define IDB_SIZE_GRIP 17000
-
 // Commands, tools and editing modes.
-#include "model/command_ids.h"
+#include "base/command_ids.h"
 
-// Update question on close.
-#define IDD_UPDATE_DESIGN 601
-#define IDC_UPDATE_BACKUP 10
-#define IDC_UPDATE_TEXT 11
-#define IDC_UPDATE_YES 6
-#define IDC_UPDATE_NO 7
-
-// The Multigon Options dialog, whose procedure is the frame's.
+// The menu, the icon, the size grip and the frame's dialogs: update, Multigon
+// Options, Zoom, Move and Rotate, whose procedures are the frame's.
 #include "framework/resource_ids.h"
-
-// Zoom, Move and Rotate dialogs.
-#define IDD_SET_ZOOM 1031
-#define IDC_ZOOM_LABEL 120
-#define IDC_ZOOM_PERCENT 6
-#define IDC_ZOOM_SIGN 100
-#define IDD_MOVE 500
-#define IDC_MOVE_CARTESIAN 9
-#define IDC_MOVE_POLAR 10
-#define IDC_MOVE_FIRST_LABEL 7
-#define IDC_MOVE_SECOND_LABEL 8
-#define IDC_MOVE_FIRST 5
-#define IDC_MOVE_SECOND 6
-#define IDD_ROTATE 505
-#define IDC_ROTATE_DEGREES 6
-#define IDC_ROTATE_RADIANS 7
-#define IDC_ROTATE_LABEL 100
-#define IDC_ROTATE_ANGLE 3
 
 // The open-image, export progress and material dialogs and the material
 // commands, whose code is the editor's.

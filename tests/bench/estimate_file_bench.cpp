@@ -10,11 +10,11 @@
 
 #include "bench_ratio.h"
 #include "plain_read.h"
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/estimate_file.h"
-#include "estimator/app/estimate_settings.h"
-#include "estimator/app/texture_registry.h"
-#include "model/file_access.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/document/estimate_file.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/texture_registry.h"
+#include "base/file_access.h"
 #include "support/estimate_file_bytes.h"
 #include "support/temp_dir.h"
 #ifdef _WIN32

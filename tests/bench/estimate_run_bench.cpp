@@ -9,14 +9,14 @@
 #include <cstring>
 
 #include "bench_ratio.h"
-#include "estimator/app/design_element.h"
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/estimate_settings.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/run_tables.h"
 #include "estimator/assembly/roof_framing.h"
-#include "estimator/app/schedules.h"
-#include "model/plane_geometry.h"
+#include "estimator/records/schedules.h"
+#include "base/plane_geometry.h"
 
 namespace {
 

@@ -25,13 +25,13 @@
 #include <utility>
 
 #include "bench_ratio.h"
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/exchange_reader.h"
-#include "estimator/app/texture_registry.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/exchange/exchange_reader.h"
+#include "estimator/records/texture_registry.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/run_tables.h"
-#include "estimator/app/schedules.h"
-#include "framework/app_globals.h"
+#include "estimator/records/schedules.h"
+#include "base/app_globals.h"
 #include "support/house_design.h"
 #include "support/standin_host.h"
 #include "support/temp_dir.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "bench_ratio.h"
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/estimate_settings.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
 #include "estimator/assembly/member_layout.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "bench_ratio.h"
-#include "estimator/app/catalogues.h"
-#include "framework/app_globals.h"
+#include "estimator/records/catalogues.h"
+#include "base/app_globals.h"
 #include "support/temp_dir.h"
 
 namespace {

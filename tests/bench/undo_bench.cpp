@@ -9,12 +9,12 @@
 #include <string>
 
 #include "bench_ratio.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/message_box.h"
 #include "model/design_object.h"
-#include "model/file_access.h"
+#include "base/file_access.h"
 #include "model/edit_platform.h"
 #include "model/layers.h"
 #include "model/undo_ring.h"

@@ -13,14 +13,14 @@
 #include <string>
 
 #include "bench_ratio.h"
-#include "estimator/app/design_element.h"
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/estimate_settings.h"
-#include "estimator/app/exchange_blocks.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/element_blocks.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/run_tables.h"
-#include "estimator/app/schedules.h"
-#include "framework/app_globals.h"
+#include "estimator/records/schedules.h"
+#include "base/app_globals.h"
 #include "support/plan_graphs.h"
 #include "support/temp_dir.h"
 

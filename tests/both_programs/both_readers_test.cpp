@@ -1,6 +1,6 @@
 // One version-5000 file read by the photo editor's reader and by the
 // estimator's: both see the same session, settings, floors and picture.
-#include "estimator/app/estimate_fixture.h"
+#include "estimator/estimate_fixture.h"
 
 #include <windows.h>
 
@@ -10,7 +10,7 @@
 #include "framework/startup.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
-#include "model/host_messages.h"
+#include "base/host_messages.h"
 #include "model/layers.h"
 #include "support/exchange_bytes.h"
 #include "support/temp_dir.h"

@@ -13,11 +13,11 @@
 #include "framework/frame_commands.h"
 #include "framework/frame_window.h"
 #include "framework/message_box.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
 #include "framework/units_zoom.h"
 #include "model/design_object.h"
 #include "model/layers.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 #include "support/current_design.h"
 #include "support/temp_dir.h"
 

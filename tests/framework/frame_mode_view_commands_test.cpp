@@ -12,7 +12,7 @@
 #include "framework/editing_keys.h"
 #include "framework/frame_view_commands.h"
 #include "framework/frame_window.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
 #include "framework/view_helpers.h"

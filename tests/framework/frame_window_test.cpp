@@ -6,9 +6,9 @@
 #include <cstring>
 #include <thread>
 
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "framework/frame_window.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
 #include "framework/swatch_bar.h"
 #include "framework/window_classes.h"
 #include "support/current_design.h"

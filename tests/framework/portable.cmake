@@ -1,10 +1,6 @@
 # The tests of framework/ that run in the native build as well as under Wine.
 portable_test_files(
   bitmap_header_test.cpp
-  design_settings_test.cpp
-  dialog_numbers_test.cpp
-  language_table_test.cpp
   list_header_test.cpp
-  measure_format_test.cpp
   program_paths_test.cpp
 )

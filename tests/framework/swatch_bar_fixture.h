@@ -11,11 +11,11 @@
 #include <thread>
 #include <vector>
 
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/frame_window.h"
 #include "framework/swatch_bar.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
 #include "framework/toolbar.h"
 #include "model/design_object.h"
 #include "model/edit_state.h"

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/frame_window.h"
 #include "framework/message_box.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
 #include "framework/option_strip.h"
 #include "framework/status_bar.h"
 #include "framework/swatch_bar.h"

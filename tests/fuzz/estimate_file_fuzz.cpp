@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "estimator/app/estimate_document.h"
-#include "estimator/app/estimate_file.h"
-#include "estimator/app/estimate_settings.h"
-#include "estimator/app/texture_registry.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/document/estimate_file.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/texture_registry.h"
 #include "framework/message_box.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/language.h"
+#include "base/language.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

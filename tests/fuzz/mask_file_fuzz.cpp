@@ -4,8 +4,8 @@
 #include <string>
 
 #include "framework/document.h"
-#include "model/byte_stream.h"
-#include "model/file_access.h"
+#include "base/byte_stream.h"
+#include "base/file_access.h"
 #include "model/layers.h"
 #include "model/mask_file.h"
 #include "support/start_design.h"

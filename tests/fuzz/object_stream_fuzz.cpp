@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/document.h"
-#include "model/byte_stream.h"
+#include "base/byte_stream.h"
 #include "model/object_stream.h"
 #include "model/undo_ring.h"
 #include "support/start_design.h"

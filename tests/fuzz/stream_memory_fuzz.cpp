@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "support/start_design.h"
-#include "model/byte_stream.h"
+#include "base/byte_stream.h"
 #include "model/exchange_read.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "model/colour_blur.h"
 #endif
 #include "model/colour_math.h"
-#include "model/math_wrappers.h"
+#include "base/math_wrappers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/selection_query.h"
-#include "model/byte_stream.h"
+#include "base/byte_stream.h"
 #include "model/copy_buffer.h"
 #include "model/design_object.h"
 #include "model/layers.h"

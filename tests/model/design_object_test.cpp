@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "model/selection_query.h"
-#include "model/message_box.h"
+#include "base/message_box.h"
 #include "model/exchange_read.h"
 #include "model/object_copy.h"
-#include "model/record_pool.h"
+#include "base/record_pool.h"
 #include "model/design_object_fixture.h"
 #include "support/records_fixture.h"
 

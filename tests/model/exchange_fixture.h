@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "model/design_settings.h"
+#include "base/design_settings.h"
 #include "model/document_record.h"
-#include "model/message_box.h"
+#include "base/message_box.h"
 #include "model/view_fonts.h"
-#include "model/byte_stream.h"
+#include "base/byte_stream.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"

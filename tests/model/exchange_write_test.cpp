@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "model/exchange_write.h"
-#include "model/platform_services.h"
-#include "model/host_messages.h"
+#include "base/platform_services.h"
+#include "base/host_messages.h"
 
 namespace {
 

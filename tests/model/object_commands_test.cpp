@@ -10,7 +10,7 @@ constexpr double kPi = 3.14159265358979323846;
 }
 
 #include "model/selection_query.h"
-#include "model/design_settings.h"
+#include "base/design_settings.h"
 #include "model/units.h"
 #include "model/design_object.h"
 #include "model/edit_state.h"

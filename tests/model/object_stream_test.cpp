@@ -8,9 +8,9 @@
 
 #include "model/refresh_hooks.h"
 #include "model/selection_query.h"
-#include "model/design_settings.h"
+#include "base/design_settings.h"
 #include "model/document_record.h"
-#include "model/byte_stream.h"
+#include "base/byte_stream.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"

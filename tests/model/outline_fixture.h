@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "model/design_settings.h"
+#include "base/design_settings.h"
 #include "model/document_record.h"
 #include "model/design_object.h"
 #include "model/layers.h"

@@ -1,7 +1,6 @@
 # The tests of model/ that run in the native build as well as under Wine.
 portable_test_files(
   bounds_test.cpp
-  byte_stream_test.cpp
   chain_tail_test.cpp
   color_list_test.cpp
   colour_math_test.cpp
@@ -11,13 +10,10 @@ portable_test_files(
   design_object_test.cpp
   exchange_read_test.cpp
   exchange_write_test.cpp
-  file_block_test.cpp
   flatten_test.cpp
   layers_test.cpp
   object_tree_test.cpp
   plane_extents_test.cpp
-  plane_geometry_test.cpp
-  record_pool_test.cpp
   shape_builders_test.cpp
   smoothing_test.cpp
   transforms_test.cpp

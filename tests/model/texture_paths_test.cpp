@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "model/program_globals.h"
-#include "model/design_settings.h"
+#include "base/app_globals.h"
+#include "base/design_settings.h"
 #include "model/document_record.h"
 #include "model/texture_paths.h"
 #include "support/texture_folders.h"

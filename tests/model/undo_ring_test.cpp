@@ -8,9 +8,9 @@
 
 #include "model/refresh_hooks.h"
 #include "model/selection_query.h"
-#include "model/program_globals.h"
-#include "model/design_settings.h"
-#include "model/translation_table.h"
+#include "base/app_globals.h"
+#include "base/design_settings.h"
+#include "base/language.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"

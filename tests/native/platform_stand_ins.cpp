@@ -11,12 +11,12 @@
 #include <map>
 #include <string>
 
-#include "estimator/app/exchange_reader.h"
+#include "estimator/exchange/exchange_reader.h"
 #include "framework/measure_format.h"
 #include "framework/message_box.h"
 #include "framework/platform_services.h"
 #include "framework/status_text.h"
-#include "model/file_access.h"
+#include "base/file_access.h"
 #include "editor/selection.h"
 
 StreamHandle OpenFileToRead(const char* path)

@@ -15,7 +15,7 @@
 #include "editor/view_scroll.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
 #include "framework/tool_palettes.h"
 #include "framework/window_classes.h"
 #include "model/design_object.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "model/byte_stream.h"
+#include "base/byte_stream.h"
 #include "model/copy_buffer.h"
 #include "model/copy_buffer_fixture.h"
 #include "model/layers.h"

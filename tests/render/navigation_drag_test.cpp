@@ -15,7 +15,7 @@
 #include "editor/view_drag.h"
 #include "framework/design_settings.h"
 #include "model/design_object.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 #include "render/offscreen_render.h"
 #include "render/preview_frames.h"
 #include "render/render_window.h"

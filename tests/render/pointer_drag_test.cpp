@@ -20,7 +20,7 @@
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
 #include "model/edit_state.h"
-#include "model/record_pool.h"
+#include "base/record_pool.h"
 #include "render/scene.h"
 #include "render/scene_build.h"
 #include "support/frame_pixels.h"

@@ -62,6 +62,22 @@ TEST_F(SceneTest, FreeSceneEmptiesTheList)
     EXPECT_EQ(SceneList.tail, nullptr);
 }
 
+// A newly activated document empties the list this way before its rebuild.
+TEST_F(SceneTest, FreeSceneListEmptiesTheListAndKeepsTheFlags)
+{
+    DesignObject* a = MakeObject(KindPaintRegion, first, {{0, 0}});
+    SceneFace* withChildren = AddFace(a);
+    AddFace(a);
+    ASSERT_NE(withChildren, nullptr);
+    withChildren->firstChildList = NewSceneFace();
+    withChildren->secondChildList = NewSceneFace();
+    SceneStale = 0;
+    FreeSceneList();
+    EXPECT_EQ(SceneList.head, nullptr);
+    EXPECT_EQ(SceneList.tail, nullptr);
+    EXPECT_EQ(SceneStale, 0);
+}
+
 TEST_F(SceneTest, RebuildingClearsTheStaleFlagAndTheObjectsFlags)
 {
     DesignObject* a = MakeObject(KindPaintRegion, first, {{0, 0}});

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "model/texture_paths.h"
 #include "render/texture_scale.h"
 #include "support/current_design.h"

@@ -19,7 +19,7 @@
 #include "framework/frame_edit_commands.h"
 #include "framework/frame_window.h"
 #include "model/edit_state.h"
-#include "model/record_pool.h"
+#include "base/record_pool.h"
 #include "model/undo_ring.h"
 #include "support/image_view_fixture.h"
 #include "support/screenshot.h"

@@ -1,6 +1,6 @@
 #include "cost_list_text.h"
 
-#include "estimator/app/cost_list_rows.h"
+#include "estimator/document/cost_list_rows.h"
 #include "estimator/grid/grid_sheet.h"
 
 #include <cstdio>

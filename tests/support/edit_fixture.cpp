@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "framework/app_globals.h"
-#include "model/byte_stream.h"
+#include "base/app_globals.h"
+#include "base/byte_stream.h"
 #include "model/copy_buffer.h"
 #include "model/object_stream.h"
 #include "model/object_tree.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "estimator/app/design_element.h"
+#include "estimator/records/design_element.h"
 
 inline void SetFlagsWord(DesignElement* e, uint32_t flags) { e->framingValues[2] = flags; }
 

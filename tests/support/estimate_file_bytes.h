@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "estimator/app/estimate_file.h"
-#include "estimator/app/estimate_settings.h"
+#include "estimator/document/estimate_file.h"
+#include "estimator/records/estimate_settings.h"
 
 namespace estimate_bytes {
 

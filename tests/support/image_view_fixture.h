@@ -17,11 +17,11 @@
 
 #include "editor/image_view.h"
 #include "editor/view_scroll.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/frame_window.h"
 #include "framework/document.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
 #include "framework/tool_palettes.h"
 #include "framework/window_classes.h"
 #include "model/design_object.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/rgb16.h"
+#include "base/rgb16.h"
 
 struct DesignObject;
 struct LayerRecord;

@@ -1,6 +1,6 @@
 #include "program_folder.h"
 
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "standin_host.h"
 
 ProgramFolderInUse::ProgramFolderInUse() : saved_(ProgramFolder)

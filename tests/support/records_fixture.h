@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/design_settings.h"
+#include "base/design_settings.h"
 #include "model/document_record.h"
 #include "model/design_object.h"
 #include "model/layers.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "model/texture_paths.h"
 
 class TextureFolders {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "estimator/app/design_element.h"
-#include "estimator/app/exchange_blocks.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/element_blocks.h"
 
 DesignElement* AddWallPart(DesignElement* wall, int16_t kind, int32_t index, float position, float width,
                            float height, float elevation, int16_t style)

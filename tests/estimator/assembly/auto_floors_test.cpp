@@ -1,7 +1,7 @@
 #include "framing_rows_fixture.h"
 
 #include "estimator/assembly/element_framing.h"
-#include "estimator/app/floor_plan.h"
+#include "estimator/exchange/floor_plan.h"
 #include "support/floor_plan_bytes.h"
 
 namespace {

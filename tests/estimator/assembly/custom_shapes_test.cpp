@@ -1,6 +1,6 @@
-#include "estimator/app/estimate_fixture.h"
+#include "estimator/estimate_fixture.h"
 
-#include "estimator/app/exchange_blocks.h"
+#include "estimator/records/element_blocks.h"
 #include "estimator/assembly/custom_shapes.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "framing_rows_fixture.h"
 
-#include "estimator/app/exchange_blocks.h"
-#include "estimator/app/exchange_reader.h"
+#include "estimator/records/element_blocks.h"
+#include "estimator/exchange/exchange_reader.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/estimate_builders.h"
 

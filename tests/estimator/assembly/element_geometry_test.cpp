@@ -1,4 +1,4 @@
-#include "estimator/app/estimate_fixture.h"
+#include "estimator/estimate_fixture.h"
 
 #include "estimator/assembly/element_geometry.h"
 

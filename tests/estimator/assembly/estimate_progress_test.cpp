@@ -3,9 +3,9 @@
 #include <commctrl.h>
 
 #include "estimator/windows/document_window.h"
-#include "estimator/app/estimate_fixture.h"
+#include "estimator/estimate_fixture.h"
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/app/schedules.h"
+#include "estimator/records/schedules.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "estimator/app/estimate_fixture.h"
+#include "estimator/estimate_fixture.h"
 
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/app/floor_plan.h"
-#include "estimator/app/schedules.h"
+#include "estimator/exchange/floor_plan.h"
+#include "estimator/records/schedules.h"
 #include "support/element_words.h"
 #include "support/estimator_exchange.h"
 #include "support/floor_plan_bytes.h"

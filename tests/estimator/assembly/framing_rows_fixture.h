@@ -1,7 +1,7 @@
 // Designs built in the test and run through the real estimate: the rows of
 // the schedules compared whole.
 #pragma once
-#include "estimator/app/estimate_fixture.h"
+#include "estimator/estimate_fixture.h"
 
 #include <cmath>
 #include <cstring>
@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "estimator/app/estimator_units.h"
+#include "estimator/records/estimator_units.h"
 #include "estimator/assembly/estimate_text.h"
 #include "framework/measure_format.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "support/element_words.h"
 #include "support/temp_dir.h"
 
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/app/schedules.h"
-#include "estimator/app/setup_values.h"
+#include "estimator/records/schedules.h"
+#include "estimator/records/setup_values.h"
 
 struct RowSeen {
     int16_t schedule;

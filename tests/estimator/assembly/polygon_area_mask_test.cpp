@@ -1,10 +1,10 @@
 // The mask measurements read real GDI bitmaps: Windows only.
-#include "estimator/app/estimate_fixture.h"
+#include "estimator/estimate_fixture.h"
 
 #include <windows.h>
 
 #include "estimator/assembly/polygon_area.h"
-#include "render/area_mask.h"
+#include "base/area_mask.h"
 
 namespace {
 

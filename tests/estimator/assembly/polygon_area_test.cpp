@@ -1,8 +1,8 @@
-#include "estimator/app/estimate_fixture.h"
+#include "estimator/estimate_fixture.h"
 
 #include "estimator/assembly/polygon_area.h"
 #include "model/flatten.h"
-#include "render/point_in_polygon.h"
+#include "base/point_in_polygon.h"
 
 #include <initializer_list>
 

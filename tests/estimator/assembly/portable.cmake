@@ -11,14 +11,10 @@ portable_test_files(
   estimate_text_test.cpp
   floor_framing_test.cpp
   floor_materials_test.cpp
-  floor_plan_lookups_test.cpp
-  floor_plan_test.cpp
   host_elements_test.cpp
-  material_path_test.cpp
   member_layout_test.cpp
   polygon_area_test.cpp
   roof_framing_test.cpp
   sample_run_test.cpp
-  schedules_test.cpp
   support_members_test.cpp
 )

@@ -5,7 +5,7 @@
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/member_layout.h"
 #include "estimator/assembly/roof_framing.h"
-#include "model/plane_geometry.h"
+#include "base/plane_geometry.h"
 
 namespace {
 

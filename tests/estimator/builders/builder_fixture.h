@@ -2,10 +2,10 @@
 // (1 drawing unit = 0.5 in.), lengths shown in whole inches and quarters,
 // and elements built point by point on the first floor.
 #pragma once
-#include "estimator/app/estimate_fixture.h"
+#include "estimator/estimate_fixture.h"
 
-#include "estimator/app/estimator_units.h"
-#include "estimator/app/schedules.h"
+#include "estimator/records/estimator_units.h"
+#include "estimator/records/schedules.h"
 #include "framework/measure_format.h"
 #include "support/element_words.h"
 

@@ -1,7 +1,7 @@
 #include "builder_fixture.h"
 
-#include "estimator/app/element_names.h"
-#include "estimator/app/exchange_blocks.h"
+#include "estimator/records/element_names.h"
+#include "estimator/records/element_blocks.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/cabinet_records.h"

@@ -2,7 +2,7 @@
 
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "support/temp_dir.h"
 
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "builder_fixture.h"
 
-#include "estimator/app/material_path.h"
+#include "estimator/records/material_path.h"
 #include "estimator/assembly/material_slots.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "support/temp_dir.h"
 
 #include <filesystem>

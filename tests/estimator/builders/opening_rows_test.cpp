@@ -1,7 +1,7 @@
 #include "wall_fixture.h"
 
-#include "estimator/app/element_names.h"
-#include "estimator/app/exchange_blocks.h"
+#include "estimator/records/element_names.h"
+#include "estimator/records/element_blocks.h"
 
 #include <cmath>
 #include <filesystem>
@@ -9,7 +9,7 @@
 
 #include "estimator/assembly/estimate_text.h"
 #include "framework/measure_format.h"
-#include "framework/app_globals.h"
+#include "base/app_globals.h"
 #include "support/temp_dir.h"
 
 namespace {

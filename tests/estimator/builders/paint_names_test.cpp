@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "estimator/app/exchange_blocks.h"
-#include "estimator/app/floor_plan.h"
-#include "framework/app_globals.h"
+#include "estimator/records/element_blocks.h"
+#include "estimator/exchange/floor_plan.h"
+#include "base/app_globals.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // edging, fill regions and fences are named by their first point's paint,
 // door and window trim by each side's. The catalogue's whole numbers are
 // read by the system's profile calls only, so this runs under Wine alone.
-#include "estimator/app/estimate_fixture.h"
+#include "estimator/estimate_fixture.h"
 
 #ifdef _WIN32
 
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/app/schedules.h"
-#include "framework/app_globals.h"
+#include "estimator/records/schedules.h"
+#include "base/app_globals.h"
 #include "support/estimator_exchange.h"
 #include "support/floor_plan_bytes.h"
 #include "support/temp_dir.h"

@@ -1,6 +1,6 @@
 #include "builder_fixture.h"
 
-#include "estimator/app/element_names.h"
+#include "estimator/records/element_names.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/pool_volume.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "estimator/app/exchange_blocks.h"
+#include "estimator/records/element_blocks.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/roof_framing.h"
 

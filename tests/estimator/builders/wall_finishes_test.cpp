@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "estimator/app/element_names.h"
-#include "estimator/app/floor_plan.h"
-#include "framework/app_globals.h"
-#include "framework/language.h"
+#include "estimator/records/element_names.h"
+#include "estimator/exchange/floor_plan.h"
+#include "base/app_globals.h"
+#include "base/language.h"
 #include "support/exchange_bytes.h"
 #include "support/temp_dir.h"
 

@@ -1,17 +1,17 @@
 // Walls built in memory on the first floor of a fresh estimate, at a drawing
 // scale of 72 so that one drawing unit is one inch, and the rows they leave.
 #pragma once
-#include "estimator/app/estimate_fixture.h"
+#include "estimator/estimate_fixture.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "estimator/app/estimator_units.h"
+#include "estimator/records/estimator_units.h"
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/app/schedules.h"
-#include "estimator/app/setup_values.h"
+#include "estimator/records/schedules.h"
+#include "estimator/records/setup_values.h"
 #include "framework/measure_format.h"
 #include "support/plan_graphs.h"
 #include "support/wall_parts.h"

@@ -1,6 +1,6 @@
 #include "wall_fixture.h"
 
-#include "estimator/app/exchange_blocks.h"
+#include "estimator/records/element_blocks.h"
 
 #include <cmath>
 

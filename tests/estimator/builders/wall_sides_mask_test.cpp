@@ -1,10 +1,10 @@
 // The mask measurement reads a real GDI bitmap: Windows only.
-#include "estimator/app/estimate_fixture.h"
+#include "estimator/estimate_fixture.h"
 
 #include <windows.h>
 
 #include "estimator/builders/wall_sides.h"
-#include "render/area_mask.h"
+#include "base/area_mask.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "estimator/windows/estimate_exports.h"
-#include "model/file_dialog.h"
+#include "base/file_dialog.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "estimator/windows/frame_window.h"
 #include "estimator/windows/worksheet_grids.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/app/schedules.h"
-#include "framework/app_globals.h"
-#include "framework/program_handles.h"
+#include "estimator/records/schedules.h"
+#include "base/app_globals.h"
+#include "base/program_handles.h"
 #include "support/tool_windows.h"
 
 inline void Pump(DWORD milliseconds = 30)

@@ -1,7 +1,7 @@
 // The estimator's frame in a real window: its place, bands and tabs, the
 // tab clicks and View commands, the close question answered through its
 // buttons, the session's end and the host's close request.
-#include "estimator/app/estimate_fixture.h"
+#include "estimator/estimate_fixture.h"
 
 #include <windows.h>
 
@@ -10,10 +10,10 @@
 #include "estimator/windows/estimator_startup.h"
 #include "estimator/windows/frame_window.h"
 #include "estimator/windows/worksheet_grids.h"
-#include "framework/app_globals.h"
-#include "framework/program_handles.h"
-#include "framework/language.h"
-#include "model/host_messages.h"
+#include "base/app_globals.h"
+#include "base/program_handles.h"
+#include "base/language.h"
+#include "base/host_messages.h"
 #include "support/temp_dir.h"
 
 #include <string>

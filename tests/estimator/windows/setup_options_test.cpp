@@ -1,6 +1,6 @@
 // The Setup Options dialog from the program's template, run modal as the
 // commands run it, answered by clicks and typing from inside its own loop.
-#include "estimator/app/estimate_fixture.h"
+#include "estimator/estimate_fixture.h"
 
 #include <windows.h>
 
@@ -8,14 +8,14 @@
 #include <functional>
 #include <string>
 
-#include "estimator/app/estimator_units.h"
+#include "estimator/records/estimator_units.h"
 #include "estimator/windows/setup_options.h"
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/app/schedules.h"
-#include "estimator/app/setup_values.h"
-#include "framework/app_globals.h"
+#include "estimator/records/schedules.h"
+#include "estimator/records/setup_values.h"
+#include "base/app_globals.h"
 #include "framework/measure_format.h"
-#include "framework/program_handles.h"
+#include "base/program_handles.h"
 #include "estimator/windows/estimator_ids.h"
 #include "support/estimator_exchange.h"
 #include "support/house_design.h"

@@ -6,7 +6,7 @@
 
 #include "estimator/windows/colors_dialog.h"
 #include "estimator/grid/grid_control.h"
-#include "estimator/app/sheet_colors.h"
+#include "estimator/document/sheet_colors.h"
 #include "estimator/assembly/estimate_text.h"
 #include "support/desktop_input.h"
 #include "support/screenshot.h"

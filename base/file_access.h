@@ -1,0 +1,32 @@
+// The handle calls under the byte stream's file mode and the readers that open
+// their own files. Declared without the platform's types; the Windows build
+// implements them over _lopen, _lread and the rest in base/file_access.cpp.
+#pragma once
+#include <cstdint>
+
+// A file handle as the handle calls take it; -1 is invalid.
+using StreamHandle = int32_t;
+constexpr StreamHandle kInvalidStreamHandle = -1;
+
+// Origins of SeekStreamFile, as _llseek numbers them.
+constexpr int32_t kSeekFromStart = 0;
+constexpr int32_t kSeekFromCurrent = 1;
+constexpr int32_t kSeekFromEnd = 2;
+
+// _lopen(path, OF_READ | OF_SHARE_DENY_WRITE).
+StreamHandle OpenFileToRead(const char* path);
+// _lopen(path, OF_WRITE | OF_SHARE_EXCLUSIVE): an existing file, kept whole.
+StreamHandle OpenFileToWrite(const char* path);
+// _lcreat(path, 0): a new or emptied file.
+StreamHandle CreateFileToWrite(const char* path);
+// _lread: the count read (short at the end of the file) or -1.
+int32_t ReadFileBytes(StreamHandle file, void* destination, uint32_t count);
+// _lwrite: the count written or -1; a count of 0 cuts the file at the position.
+int32_t WriteFileBytes(StreamHandle file, const void* data, uint32_t count);
+// _llseek: the new position or -1.
+int32_t SeekStreamFile(StreamHandle file, int32_t offset, int32_t origin);
+// _lclose; false when the handle was not open.
+bool CloseStreamFileHandle(StreamHandle file);
+// Puts the file at source in target's place, replacing it; false when it could not.
+bool ReplaceFileWith(const char* source, const char* target);
+void RemoveFileAt(const char* path);

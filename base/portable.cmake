@@ -1,0 +1,25 @@
+# The portable files of base/ (see model/portable.cmake).
+portable_files(
+  bounded_read.cpp
+  bounded_text.cpp
+  cubic.cpp
+  byte_stream.cpp
+  design_settings.cpp
+  file_block.cpp
+  host_messages.cpp
+  kind_categories.cpp
+  length_units.cpp
+  math_wrappers.cpp
+  measure_format.cpp
+  message_box.cpp
+  outline_vertex.cpp
+  plane_geometry.cpp
+  program_globals.cpp
+  record_pool.cpp
+  serial_counters.cpp
+  space_geometry.cpp
+  translation.cpp
+  app_globals.cpp
+  dialog_numbers.cpp
+  point_in_outline.cpp
+)

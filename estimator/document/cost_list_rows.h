@@ -1,0 +1,48 @@
+// The rows of the cost list, written and read in a grid's cell model: one
+// heading row per schedule (its name and per-unit label), one row per
+// estimate row (its name and unit cost) and an empty row closing each block.
+// Heading rows carry a row mark, kept in the sheet files, so they stay
+// headings whatever colour they are painted. The window side (cost_list.h)
+// hands in the grids' models and repaints.
+//
+// Column 1 "Description", column 2 "Unit Cost"; rows count from 1 and a list
+// is read up to the row before its row count.
+#pragma once
+#include <cstdint>
+
+#include "estimator/document/sheet_layouts.h"
+
+struct GridSheet;
+struct Schedule;
+
+constexpr uint8_t kCostHeadingMark = 1;
+constexpr int32_t kCostListLockedRows = 1000;
+
+bool IsCostHeadingRow(const GridSheet& sheet, int32_t row);
+
+// The currency type on every cell of the sheet's columns that holds no
+// text, so a list already in the grid keeps its descriptions.
+void SetCostMoneyTypes(GridSheet& sheet, const MoneyCharacters& money);
+// Writes the list of the schedules from row 1 into a sheet whose cells the
+// caller cleared, marking the heading rows and no others; the row count
+// becomes one past the last empty row.
+void WriteCostListRows(GridSheet& sheet, const Schedule* schedules, const MoneyCharacters& money);
+
+// Unit costs from the list rows firstRow up to the row before the row count:
+// the first estimate row whose name equals a row's description takes its
+// number when it is 0 or more. A text or empty cell is no number.
+void ApplyCostListRows(const GridSheet& sheet, int32_t firstRow, Schedule* schedules);
+
+// Estimate prices into the list, under each schedule's heading found by its
+// name; a row the block lacks is inserted above the block's empty row.
+void MergeScheduleRows(GridSheet& list, const Schedule* schedules, const MoneyCharacters& money);
+
+// Prices and new rows of an edited list (the dialog's) into the list: a row
+// is matched by description among the list's item rows; a new one goes at
+// the end of the block of the heading it stood under, or is dropped when the
+// list has no such heading.
+void CommitCostListRows(const GridSheet& edited, GridSheet& list, const MoneyCharacters& money);
+
+// Prices of the list's item rows into the first item row of the same
+// description in filtered; the filtered cell keeps its type.
+void CopyCostListPrices(const GridSheet& list, GridSheet& filtered);

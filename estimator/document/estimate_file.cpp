@@ -1,0 +1,1659 @@
+#include "estimator/document/estimate_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "estimator/records/catalogues.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/element_names.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/element_blocks.h"
+#include "estimator/exchange/exchange_elements.h"
+#include "estimator/exchange/exchange_reader.h"
+#include "estimator/exchange/exchange_section.h"
+#include "estimator/records/texture_registry.h"
+#include "estimator/exchange/floor_plan.h"
+#include "base/language.h"
+#include "base/message_box.h"
+#include "base/bounded_read.h"
+#include "base/object_kinds.h"
+#include "base/vector3.h"
+#include "base/kind_categories.h"
+#include "base/record_writer.h"
+#include "base/file_access.h"
+
+namespace {
+
+constexpr uint16_t kFullColour = 65535;
+constexpr Rgb16 kWhite16 = {kFullColour, kFullColour, kFullColour};
+// The least a point's fields take in any version.
+constexpr size_t kPointFieldBytes = 89;
+// Settings positions that reading and saving set.
+constexpr int kLineScaleAt = 1390;
+constexpr int kSaveMarkAt = 1410;
+constexpr int kColourFlagAAt = 710;
+constexpr int kColourFlagBAt = 786;
+
+// After End the writer adds a block of its own with what the estimate needs
+// and the records do not hold. Big-endian like the records:
+//   u32 signature "QEXB", u32 layout 1, u32 length of the rest;
+//   u32 element count, then for every element record body in file order
+//   (labels and wall or deck children where they stand): i16 kind, u8
+//   extFlag, three u32 extValues, eleven u32 framingValues, then nameText
+//   and nameText2, each a u32 length and its bytes (0: none);
+//   u32 floor count, then for every floor in file order: i32 version of the
+//   exchange file its plan graph came from (0: none), u32 length and the
+//   graph's record-700 body as read.
+// A reader that stops at End never sees it; a file without it (or with one
+// that does not fit the records) reads as before.
+constexpr uint32_t kExtrasSignature = 0x51455842;
+constexpr uint32_t kExtrasLayout = 1;
+constexpr size_t kElementExtrasBytes = 2 + 1 + 3 * 4 + 11 * 4 + 4 + 4;
+constexpr size_t kFloorExtrasBytes = 4 + 4;
+// A second block follows it with the element data the first one lacks,
+// read only after the first was taken:
+//   u32 signature "QEXD", u32 layout 1, u32 length of the rest;
+//   u32 element count, then for every element record body in file order:
+//   i16 kind, u32 serial, u32 point count and each point's u32 framing
+//   value, then parts, each a u8 part tag and its data, up to the tag 0
+//   (ElementPart). A part the element cannot take, or an unknown tag, makes
+//   the whole block unread.
+constexpr uint32_t kElementDataSignature = 0x51455844;
+constexpr uint32_t kElementDataLayout = 1;
+constexpr size_t kElementDataBytes = 2 + 4 + 4 + 1;
+// The sub-type the exchange reader gives a group that brings its block.
+constexpr uint32_t kGroupBlockSubType = 136;
+
+enum ElementPart : uint8_t {
+    PartEnd = 0,
+    // Roof pieces: i16 styleA, i16 styleB, five i32 values, two bytes, then
+    // two materials, each a u32 and five i16 words.
+    PartRoofPiece = 1,
+    // A plant's own description file: u32 length and the path's bytes.
+    PartOwnDescription = 2,
+    // A library group's block: u32 length (158) and its bytes as read.
+    PartGroupBlock = 3,
+    // A kitchen block: its 54 i32 values, then eight materials as above.
+    PartKitchen = 4,
+    // An opening's trim elements: for each of the two sides u8 1 with the
+    // element's i16 kind and its name (u32 length and bytes), or u8 0.
+    PartTrimElements = 5,
+};
+
+// ---- reading -------------------------------------------------------------
+
+struct Input {
+    const uint8_t* bytes = nullptr;
+    size_t size = 0;
+    size_t at = 0;
+    bool failed = false;
+    int32_t version = 0;
+    size_t prefetched = 0;  // PrefetchBytesAhead has asked up to here
+};
+Input in;
+// Every element whose body was read, in file order, for the trailing block;
+// lost when memory ran out while noting one.
+std::vector<DesignElement*> bodiesRead;
+bool bodiesLost = false;
+
+size_t Left() { return in.size - in.at; }
+
+const uint8_t* Take(size_t count)
+{
+    if (in.failed || Left() < count) {
+        in.failed = true;
+        return nullptr;
+    }
+    const uint8_t* taken = in.bytes + in.at;
+    in.at += count;
+    return taken;
+}
+
+uint32_t U32()
+{
+    const uint8_t* b = Take(4);
+    return b ? uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | b[3] : 0;
+}
+uint16_t U16()
+{
+    const uint8_t* b = Take(2);
+    return b ? static_cast<uint16_t>(b[0] << 8 | b[1]) : 0;
+}
+int16_t I16() { return static_cast<int16_t>(U16()); }
+uint8_t U8()
+{
+    const uint8_t* b = Take(1);
+    return b ? *b : 0;
+}
+float F32()
+{
+    const uint32_t bits = U32();
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+// Raw fields hold the writer's memory image: least significant byte first.
+uint32_t RawU32(const uint8_t* b)
+{
+    return uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
+}
+uint16_t RawU16(const uint8_t* b) { return static_cast<uint16_t>(b[0] | b[1] << 8); }
+
+bool Since(int32_t version) { return in.version >= version; }
+bool OldWallVersion() { return in.version <= 10351; }
+
+int16_t ViewKindOfFloorName(const char* name)
+{
+    if (std::strcmp(name, "X_FRONT") == 0 || std::strcmp(name, "X_BACK") == 0)
+        return 1;
+    if (std::strcmp(name, "X_LEFT") == 0 || std::strcmp(name, "X_RIGHT") == 0)
+        return 3;
+    return 2;
+}
+
+void WhiteWhereMaterial(uint32_t material, Rgb16* colour)
+{
+    if (material != 0)
+        *colour = kWhite16;
+}
+
+// An element's fields on file: the common part and the version's part.
+size_t ElementFieldBytes(int32_t version)
+{
+    size_t size = 81;
+    if (version >= 10300)
+        size += 48;
+    if (version >= 10400)
+        size += 23;
+    if (version >= 10450)
+        size += 30;
+    return size;
+}
+
+// A point's fields on file.
+size_t PointFieldBytes(int32_t version)
+{
+    size_t size = kPointFieldBytes;
+    if (version >= 10300)
+        size += 16;
+    if (version >= 10350)
+        size += 8;
+    if (version >= 10400)
+        size += 20;
+    if (version >= 10450)
+        size += 8;
+    return size;
+}
+
+using FieldRecord = BigEndianRecord;
+
+uint32_t U32(FieldRecord& c) { return static_cast<uint32_t>(c.Long()); }
+uint16_t U16(FieldRecord& c) { return static_cast<uint16_t>(c.Short()); }
+
+// The element's fields are taken whole and decoded from memory.
+void ReadEstimateElementFields(DesignElement* e)
+{
+    const uint8_t* record = Take(ElementFieldBytes(in.version));
+    if (!record)
+        return;
+    FieldRecord c(record);
+    e->kind = c.Short();
+    e->closed = c.Byte();
+    e->selectable = c.Byte();
+    e->pen = c.Color();
+    for (uint16_t& w : e->styleWords)
+        w = U16(c);
+    e->brush = c.Color();
+    e->penWidth = c.Float();
+    e->styleCode = c.Short();
+    e->subStyleCode = c.Short();
+    e->ringCount = c.Short();
+    e->pointCount = U32(c);
+    e->auxFlag = c.Byte();
+    e->auxWord = c.Short();
+    e->material = U32(c);
+    const uint8_t* frame = record + 43;
+    for (int i = 0; i < 4; ++i)
+        e->materialFrame[i] = RawU32(frame + 4 * i);
+    const uint8_t* extent = frame + 16;
+    for (int i = 0; i < 4; ++i) {
+        const uint32_t bits = RawU32(extent + 4 * i);
+        std::memcpy(&e->textureExtent[i], &bits, sizeof bits);
+    }
+    c.Skip(32);
+    e->textureMapping = c.Short();
+    e->sizeDefault = c.Float();
+    if (!Since(10300))
+        return;
+    e->subType = U32(c);
+    e->material2 = U32(c);
+    e->material3 = U32(c);
+    e->color2 = c.Color();
+    e->color3 = c.Color();
+    if (Since(10400)) {
+        e->offsetDefault = c.Float();
+        e->auxFlag2 = c.Byte();
+        e->material4 = U32(c);
+        e->color4 = c.Color();
+        if (Since(10450)) {
+            e->material5 = U32(c);
+            e->color5 = c.Color();
+            for (int16_t& s : e->textureScales)
+                s = c.Short();
+        }
+        e->locationCode = U32(c);
+    }
+    e->height = c.Float();
+    e->spacing = c.Float();
+    e->measureA = c.Float();
+    e->measureB = c.Float();
+    if (Since(10400))
+        e->measureC = c.Float();
+    e->codeA = U32(c);
+    e->codeB = U32(c);  // a memory value of the writing run: kept as a number only
+}
+
+void FixElementFields(DesignElement* e)
+{
+    if (!Since(10450)) {
+        WhiteWhereMaterial(e->material2, &e->color2);
+        WhiteWhereMaterial(e->material3, &e->color3);
+        WhiteWhereMaterial(e->material4, &e->color4);
+    }
+    if (OldWallVersion()) {
+        e->offsetDefault = 0.0f;
+        e->auxFlag2 = 0;
+        e->locationCode = CategoryBitsOfKind(e->kind);
+    }
+}
+
+// The point's fields, from a record of PointFieldBytes(version) bytes.
+void DecodePointFields(const uint8_t* record, ElementPoint* p)
+{
+    FieldRecord c(record);
+    p->kind = c.Short();
+    p->selected = c.Byte();
+    p->selectable = c.Byte();
+    p->pointFlag = c.Byte();
+    p->inTangent = c.Vector();
+    p->position = c.Vector();
+    p->outTangent = c.Vector();
+    p->extraTriple = c.Vector();
+    p->material = U32(c);
+    p->material2 = U32(c);
+    p->texU = c.Float();
+    p->texV = c.Float();
+    p->ringFraction = c.Float();
+    p->ringLength = c.Float();
+    p->materialColor = c.LittleEndianColor();
+    p->material2Color = c.LittleEndianColor();
+    if (!Since(10300))
+        return;
+    if (Since(10400)) {
+        p->baseElevation = c.Float();
+        p->wallCode = U32(c);
+        p->segmentCodeA = c.Short();
+        p->segmentCodeB = c.Short();
+    }
+    p->segmentKind = U32(c);
+    p->wallId = U32(c);
+    p->pointHeight = c.Float();
+    p->heightParamA = c.Float();
+    if (Since(10350)) {
+        p->auxLong = U32(c);
+        p->heightParamB = c.Float();
+    }
+    if (Since(10400)) {
+        p->heightParamC = c.Float();
+        p->heightParamD = c.Float();
+    }
+    if (Since(10450))
+        for (int16_t& s : p->textureScales)
+            s = c.Short();
+}
+
+void ReadEstimateElementPoints(DesignElement* e)
+{
+    const uint32_t count = U32();
+    const size_t size = PointFieldBytes(in.version);
+    if (in.failed || count > Left() / size) {
+        in.failed = true;
+        return;
+    }
+    const Vector3 zero = {0.0f, 0.0f, 0.0f};
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint8_t* record = Take(size);
+        ElementPoint* p = record ? NewElementPoint(1, 1, 0, zero, zero, zero, zero, e) : nullptr;
+        if (!p) {
+            in.failed = true;
+            return;
+        }
+        DecodePointFields(record, p);
+        if (!Since(10450)) {
+            WhiteWhereMaterial(p->material, &p->materialColor);
+            WhiteWhereMaterial(p->material2, &p->material2Color);
+            if (e->kind == KindRoof) {
+                p->material2Color = p->materialColor;
+                WhiteWhereMaterial(p->material, &p->materialColor);
+            }
+        }
+        AppendElementPoint(p, e);
+    }
+}
+
+DesignElement* NewFileElement(EstimateFloor* floor)
+{
+    float bounds[4];
+    SetEmptyViewBounds(bounds);
+    return NewDesignElement(0, 1, 1, kWhite16, Rgb16{0, 0, 0}, 1.0f, 6, 0, bounds, nullptr,
+                            nullptr, nullptr, floor, nullptr);
+}
+
+// Fields and points of one element; the point count is what was read, the
+// ring count as stored (the builders leave out an element without rings).
+bool ReadFileElementBody(DesignElement* e)
+{
+    ReadEstimateElementFields(e);
+    if (in.failed)
+        return false;
+    FixElementFields(e);
+    const int16_t rings = e->ringCount;
+    e->ringCount = 0;
+    e->pointCount = 0;
+    ReadEstimateElementPoints(e);
+    e->ringCount = rings;
+    if (in.failed)
+        return false;
+    try {
+        bodiesRead.push_back(e);
+    } catch (const std::bad_alloc&) {
+        bodiesLost = true;
+    }
+    return true;
+}
+
+OpeningBlock* OpeningBlockFromFile(const uint8_t* b)
+{
+    auto* block = static_cast<OpeningBlock*>(std::calloc(1, sizeof(OpeningBlock)));
+    if (!block)
+        return nullptr;
+    block->styleA = static_cast<int16_t>(RawU16(b));
+    block->styleB = static_cast<int16_t>(RawU16(b + 2));
+    block->pointIndexA = static_cast<int32_t>(RawU32(b + 4));
+    block->pointIndexB = static_cast<int32_t>(RawU32(b + 8));
+    for (int i = 0; i < 5; ++i)
+        block->values[i] = static_cast<int32_t>(RawU32(b + 12 + 4 * i));
+    block->flag = b[44];
+    block->value5 = static_cast<int32_t>(RawU32(b + 46));
+    for (int i = 0; i < 3; ++i)
+        block->words[i] = static_cast<int16_t>(RawU16(b + 50 + 2 * i));
+    block->value6 = static_cast<int32_t>(RawU32(b + 56));
+    for (int slot = 0; slot < 2; ++slot) {
+        const uint8_t* s = b + 88 + 20 * slot;
+        TrimSlot& trim = block->trim[slot];
+        trim.present = s[0];
+        trim.material = RawU32(s + 2);
+        trim.scales[0] = static_cast<int16_t>(RawU16(s + 6));
+        trim.scales[1] = static_cast<int16_t>(RawU16(s + 8));
+        trim.color = {RawU16(s + 10), RawU16(s + 12), RawU16(s + 14)};
+    }
+    return block;
+}
+
+void ReadWallChildren(DesignElement* wall)
+{
+    const uint32_t count = U32();
+    if (in.failed || count > Left() / 2) {
+        in.failed = true;
+        return;
+    }
+    for (uint32_t i = 0; i < count && !in.failed; ++i) {
+        const int16_t tag = I16();
+        if (tag != EstimateTagWallChild && tag != EstimateTagDeckChild)
+            continue;
+        DesignElement* child = NewFileElement(wall->floor);
+        if (!child) {
+            in.failed = true;
+            return;
+        }
+        const uint8_t* raw = ReadFileElementBody(child) ? Take(kOpeningBlockFileSize) : nullptr;
+        if (!raw) {
+            FreeDesignElement(child);
+            return;
+        }
+        if (OpeningBlock* block = OpeningBlockFromFile(raw))
+            SetElementAttachment(child, block, AttachmentOpening);
+        AppendChildElement(wall, child);
+    }
+    ResolveChildPointLinks(wall);
+}
+
+// A raw font as the program uses it: face terminated, height in range.
+void SaneFont(uint8_t* font)
+{
+    font[kFontFaceAt + kFontFaceSize - 1] = 0;
+    int32_t height = static_cast<int32_t>(RawU32(font + kFontHeightAt));
+    if (height < -32767 || height > 32767) {
+        height = height < 0 ? -32767 : 32767;
+        const uint32_t bits = static_cast<uint32_t>(height);
+        for (int i = 0; i < 4; ++i)
+            font[kFontHeightAt + i] = static_cast<uint8_t>(bits >> (8 * i));
+    }
+}
+
+void ReadLabelLink(DesignElement* e)
+{
+    auto* link = static_cast<LabelLinkBlock*>(std::calloc(1, sizeof(LabelLinkBlock)));
+    if (!link) {
+        in.failed = true;
+        return;
+    }
+    SetElementAttachment(e, link, AttachmentBlock);
+    if (I16() == EstimateTagLabel) {
+        DesignElement* label = NewFileElement(e->floor);
+        if (!label) {
+            in.failed = true;
+            return;
+        }
+        auto* block = static_cast<LabelBlock*>(std::calloc(1, sizeof(LabelBlock)));
+        if (block && ReadFileElementBody(label)) {
+            block->wordA = U16();
+            block->wordB = U16();
+            block->flag = U8();
+            if (const uint8_t* font = Take(kLabelFontSize))
+                std::memcpy(block->font, font, kLabelFontSize);
+        }
+        if (!block || in.failed) {
+            in.failed = true;
+            std::free(block);
+            FreeDesignElement(label);
+            return;
+        }
+        SaneFont(block->font);
+        block->owner = e;
+        SetElementAttachment(label, block, AttachmentBlock);
+        AddElementToFloor(label, e->floor);
+        link->label = label;
+    }
+    link->value = U32();
+    link->offsetA = F32();
+    link->offsetB = F32();
+}
+
+// An element that brings its own picture file: its materials take the next
+// texture number, which no registry entry names.
+void GiveFreshTextureId(DesignElement* e)
+{
+    const uint32_t id = static_cast<uint32_t>(NextTextureId);
+    e->material2 = e->material3 = e->material4 = id;
+    for (ElementPoint* p = e->firstPoint; p; p = p->next)
+        p->material = p->material2 = id;
+    ++NextTextureId;
+}
+
+void ReadPicturePath(DesignElement* e)
+{
+    const uint32_t length = U32();
+    if (in.failed || length > Left()) {
+        in.failed = true;
+        return;
+    }
+    if (length == 0)
+        return;
+    const uint8_t* text = Take(length);
+    char* path = static_cast<char*>(std::calloc(size_t{length} + 5, 1));
+    if (!path)
+        return;
+    std::memcpy(path, text, length);
+    std::free(e->picturePath);
+    e->picturePath = path;
+    GiveFreshTextureId(e);
+}
+
+void ReadEstimateElementKindData(DesignElement* e)
+{
+    if (e->kind == KindWall || (e->kind == KindDeck && Since(10351)))
+        ReadWallChildren(e);
+    else if (e->kind >= KindLibraryOptionFirst && e->kind <= KindLibraryOptionLast)
+        ReadLabelLink(e);
+    else if (e->kind == KindPicture)
+        ReadPicturePath(e);
+}
+
+bool CutBelowZero(float value) { return std::trunc(static_cast<double>(value) + 0.5) <= 0.0; }
+
+float BaseElevationOf(const EstimateFloor* floor)
+{
+    float elevation = 0.0f;
+    for (const EstimateFloor* below = floor->prev; below; below = below->prev)
+        elevation += below->elevation;
+    return elevation;
+}
+
+void OldDocumentDefaults(DesignElement* e, const EstimateFloor* floor)
+{
+    if (e->kind == KindStaircase && OldWallVersion())
+        e->measureC = floor->elevation;
+    if (e->kind != KindWall)
+        return;
+    if (CutBelowZero(e->height))
+        e->height = floor->elevation;
+    if (e->spacing < 6.0f)
+        e->spacing = 16.0f;
+    if (in.version == 10400 || in.version == 10410) {
+        e->material5 = 850;
+        e->color5 = kWhite16;
+        for (int16_t& s : e->textureScales)
+            s = 100;
+        for (ElementPoint* p = e->firstPoint; p; p = p->next)
+            for (int16_t& s : p->textureScales)
+                s = 100;
+        return;
+    }
+    if (!OldWallVersion())
+        return;
+    e->codeA = 0;
+    e->spacing = 16.0f;
+    e->material = 1700;
+    e->styleWords[0] = 1;
+    e->material2 = 2213;
+    e->material3 = 2212;
+    e->material4 = 2219;
+    e->material5 = 850;
+    e->color2 = e->color3 = e->color4 = e->color5 = kWhite16;
+    for (int16_t& s : e->textureScales)
+        s = 100;
+    e->measureA = 0.5f;
+    e->measureB = 12.0f;
+    const float base = BaseElevationOf(floor);
+    int16_t alternate = 0;
+    for (ElementPoint* p = e->firstPoint; p; p = p->next) {
+        p->position.y = 0.0f;
+        p->material = p->material2 = 0;
+        p->segmentKind = p->wallId = p->auxLong = p->wallCode = 0;
+        p->segmentCodeA = 0;
+        p->segmentCodeB = alternate;
+        alternate = static_cast<int16_t>(1 - alternate);
+        p->baseElevation = base;
+        if (CutBelowZero(p->pointHeight))
+            p->pointHeight = floor->elevation;
+        p->heightParamA = p->heightParamB = 10.0f;
+        p->heightParamC = 1.25f * floor->elevation;
+        p->heightParamD = 1.75f * floor->elevation;
+        for (int16_t& s : p->textureScales)
+            s = 100;
+    }
+}
+
+// One element record; null when the file ends inside it. A top-level
+// element is the floor's at once, so only an unlinked one is freed here.
+DesignElement* ReadEstimateElement(EstimateFloor* floor, bool linkIntoFloor)
+{
+    DesignElement* e = NewFileElement(floor);
+    if (!e) {
+        in.failed = true;
+        return nullptr;
+    }
+    if (!ReadFileElementBody(e)) {
+        FreeDesignElement(e);
+        return nullptr;
+    }
+    if (e->kind == KindPlant && e->firstPoint)
+        e->plantInfo = ReadPlantDescriptionForMaterial(static_cast<int32_t>(e->firstPoint->material));
+    if (linkIntoFloor)
+        AddElementToFloor(e, floor);
+    ReadEstimateElementKindData(e);
+    if (in.failed) {
+        if (!linkIntoFloor)
+            FreeDesignElement(e);
+        return nullptr;
+    }
+    if (e->kind != KindLibraryObject)
+        OldDocumentDefaults(e, floor);
+    return e;
+}
+
+void ReadFloorRecord(EstimateDocument* document, EstimateFloor** floor)
+{
+    const uint8_t* name = Take(kFloorNameSize);
+    const uint8_t visible = U8();
+    const uint8_t active = U8();
+    const float elevation = F32();
+    if (in.failed)
+        return;
+    EstimateFloor* f = CreateEstimateFloor("Untitled", 1, 1);
+    if (!f) {
+        in.failed = true;
+        return;
+    }
+    std::memcpy(f->name, name, kFloorNameSize);
+    f->name[kFloorNameSize - 1] = 0;
+    if (std::strcmp(f->name, "X_TOP") == 0)
+        std::strcpy(f->name, "X_TOP_FIRST_FLOOR");
+    f->active = active;
+    f->elevation = elevation;
+    (void)visible;  // every floor read is shown
+    f->visible = 1;
+    AppendEstimateFloor(document, f);
+    SetSettingsShort(document->settings, kViewKindAt, ViewKindOfFloorName(f->name));
+    *floor = f;
+}
+
+// The records up to End; false when the file ends before it.
+bool ReadEstimateRecords(EstimateDocument* document)
+{
+    EstimateFloor* floor = nullptr;
+    std::vector<DesignElement*> groups;
+    DesignElement* last = nullptr;
+    while (!in.failed) {
+        if (Left() < 2)
+            return false;
+        PrefetchBytesAhead(in.bytes, in.size, in.at, &in.prefetched);
+        const int16_t tag = I16();
+        switch (tag) {
+        case EstimateTagEnd:
+            return true;
+        case EstimateTagFloor:
+            ReadFloorRecord(document, &floor);
+            groups.clear();
+            last = nullptr;
+            break;
+        case EstimateTagElement:
+            if (!floor)
+                break;
+            if (groups.empty()) {
+                last = ReadEstimateElement(floor, true);
+            } else {
+                DesignElement* group = groups.back();
+                last = ReadEstimateElement(group->floor, false);
+                if (last)
+                    AppendChildElement(group, last);
+            }
+            break;
+        case EstimateTagBeginChildren:
+            if (last)
+                groups.push_back(last);
+            break;
+        case EstimateTagEndChildren:
+            if (!groups.empty()) {
+                last = groups.back();
+                groups.pop_back();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+EstimateSettings* ReadEstimateSettingsBlock(int size)
+{
+    EstimateSettings* s = AllocateEstimateSettings();
+    if (!s)
+        return nullptr;
+    U32();  // the stored length: the version decides
+    const uint8_t* image = Take(static_cast<size_t>(size));
+    if (!image) {
+        FreeEstimateSettings(s);
+        return nullptr;
+    }
+    std::memcpy(s->bytes, image, static_cast<size_t>(size));
+    const bool old = size <= 1444;
+    if (old || size == kEstimateSettingsSize) {
+        if (SettingsFloat(s, kDefaultFramingSpacingAt) < 6.0f)
+            SetSettingsFloat(s, kDefaultFramingSpacingAt, 16.0f);
+        SetSettingsLong(s, kSaveMarkAt, 0);
+        if (old || SettingsFloat(s, kLineScaleAt) <= 0.0f)
+            SetSettingsFloat(s, kLineScaleAt, 1.0f);
+    }
+    if (size != kEstimateSettingsSize) {
+        if (SettingsLong(s, kColourFlagAAt) != 0)
+            for (int at : {398, 400, 402})
+                SetSettingsShort(s, at, -1);
+        if (SettingsShort(s, kColourFlagBAt) != 0)
+            for (int at : {114, 116, 118})
+                SetSettingsShort(s, at, -1);
+    }
+    return s;
+}
+
+struct TextRun {
+    const uint8_t* bytes;
+    uint32_t length;
+};
+
+struct ElementExtras {
+    int16_t kind;
+    uint8_t extFlag;
+    uint32_t extValues[3];
+    uint32_t framingValues[11];
+    TextRun names[2];
+};
+
+struct FloorExtras {
+    int32_t version;
+    TextRun body;
+};
+
+TextRun TakeRun()
+{
+    const uint32_t length = U32();
+    if (in.failed || length > Left()) {
+        in.failed = true;
+        return {nullptr, 0};
+    }
+    return {Take(length), length};
+}
+
+// The block's entries, each count checked against what is left of it.
+bool TakeExtras(std::vector<ElementExtras>* elements, std::vector<FloorExtras>* floors)
+{
+    const uint32_t elementCount = U32();
+    if (in.failed || elementCount > Left() / kElementExtrasBytes)
+        return false;
+    elements->resize(elementCount);
+    for (ElementExtras& x : *elements) {
+        x.kind = I16();
+        x.extFlag = U8();
+        for (uint32_t& v : x.extValues)
+            v = U32();
+        for (uint32_t& v : x.framingValues)
+            v = U32();
+        for (TextRun& name : x.names)
+            name = TakeRun();
+        if (in.failed)
+            return false;
+    }
+    const uint32_t floorCount = U32();
+    if (in.failed || floorCount > Left() / kFloorExtrasBytes)
+        return false;
+    floors->resize(floorCount);
+    for (FloorExtras& f : *floors) {
+        f.version = static_cast<int32_t>(U32());
+        f.body = TakeRun();
+        if (in.failed)
+            return false;
+    }
+    return true;
+}
+
+char* TextOfRun(const TextRun& run)
+{
+    if (run.length == 0)
+        return nullptr;
+    char* text = AllocateElementName(size_t{run.length} + 1);
+    if (text) {
+        std::memcpy(text, run.bytes, run.length);
+        text[run.length] = '\0';
+    }
+    return text;
+}
+
+// A trailing block at the position: its signature, layout and u32 length,
+// then what take reads, with the input ending at the block's end. True when
+// take read the whole block; the position is then after it.
+template <typename Take>
+bool TakeTrailingBlock(uint32_t signature, uint32_t layout, Take take)
+{
+    if (Left() < 12)
+        return false;
+    const size_t start = in.at;
+    if (U32() != signature || U32() != layout) {
+        in.at = start;
+        return false;
+    }
+    const uint32_t length = U32();
+    if (length > Left())
+        return false;
+    const size_t end = in.at + length;
+    const size_t size = in.size;
+    in.size = end;
+    bool taken = false;
+    try {
+        taken = take() && !in.failed && in.at == end;
+    } catch (const std::bad_alloc&) {
+        taken = false;
+    }
+    in.size = size;
+    in.failed = false;
+    in.at = end;
+    return taken;
+}
+
+// The trailing block, when one follows End and fits the records just read:
+// all of it is taken, or none. True when taken; the position is then at its
+// end.
+bool ReadDocumentExtras(EstimateDocument* document)
+{
+    if (bodiesLost)
+        return false;
+    std::vector<ElementExtras> elements;
+    std::vector<FloorExtras> floors;
+    const bool taken = TakeTrailingBlock(kExtrasSignature, kExtrasLayout,
+                                         [&] { return TakeExtras(&elements, &floors); });
+    if (!taken || elements.size() != bodiesRead.size())
+        return false;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (elements[i].kind != bodiesRead[i]->kind)
+            return false;
+    }
+    std::vector<EstimateFloor*> floorsRead;
+    for (EstimateFloor* f = document->firstFloor; f; f = f->next)
+        floorsRead.push_back(f);
+    if (floors.size() != floorsRead.size())
+        return false;
+    for (size_t i = 0; i < floors.size(); ++i) {
+        const FloorExtras& x = floors[i];
+        if (x.body.length == 0)
+            continue;
+        if (!ReadFloorPlanGraphBytes(floorsRead[i], x.body.bytes, x.body.length, x.version)) {
+            for (EstimateFloor* f : floorsRead) {
+                FreeFloorPlanGraph(f->floorPlan);
+                f->floorPlan = nullptr;
+            }
+            return false;
+        }
+    }
+    for (size_t i = 0; i < elements.size(); ++i) {
+        DesignElement* e = bodiesRead[i];
+        const ElementExtras& x = elements[i];
+        e->extFlag = x.extFlag;
+        std::memcpy(e->extValues, x.extValues, sizeof e->extValues);
+        std::memcpy(e->framingValues, x.framingValues, sizeof e->framingValues);
+        FreeElementName(e->nameText);
+        e->nameText = TextOfRun(x.names[0]);
+        FreeElementName(e->nameText2);
+        e->nameText2 = TextOfRun(x.names[1]);
+    }
+    return true;
+}
+
+// One element's entry of the second block, taken before anything is changed.
+struct ElementData {
+    uint32_t serial = 0;
+    std::vector<uint32_t> framing;
+    bool roofPiece = false;
+    RoofPieceBlock piece = {};
+    TextRun ownDescription = {nullptr, 0};
+    TextRun groupBlock = {nullptr, 0};
+    bool kitchen = false;
+    OutdoorKitchenBlock kitchenBlock = {};
+    bool trimElements = false;
+    bool trimPresent[2] = {};
+    int16_t trimKind[2] = {};
+    TextRun trimName[2] = {};
+};
+
+uint32_t PointCountOf(const DesignElement* e)
+{
+    uint32_t count = 0;
+    for (const ElementPoint* p = e->firstPoint; p; p = p->next)
+        ++count;
+    return count;
+}
+
+void TakeMaterialWords(MaterialWords* m)
+{
+    m->material = U32();
+    for (int16_t& w : m->words)
+        w = I16();
+}
+
+// One part into x; false for a part the element cannot take.
+bool TakeElementPart(uint8_t tag, const DesignElement* e, ElementData* x)
+{
+    switch (tag) {
+    case PartRoofPiece:
+        x->roofPiece = true;
+        x->piece.styleA = I16();
+        x->piece.styleB = I16();
+        for (int32_t& v : x->piece.values)
+            v = static_cast<int32_t>(U32());
+        x->piece.bytes[0] = U8();
+        x->piece.bytes[1] = U8();
+        for (MaterialWords& m : x->piece.materials)
+            TakeMaterialWords(&m);
+        return e->attachmentType == AttachmentNone;
+    case PartOwnDescription:
+        x->ownDescription = TakeRun();
+        return e->kind == KindPlant && e->attachmentType == AttachmentNone;
+    case PartGroupBlock:
+        x->groupBlock = TakeRun();
+        return e->attachmentType == AttachmentNone &&
+               (in.failed || x->groupBlock.length == kGroupBlockSize);
+    case PartKitchen:
+        x->kitchen = true;
+        for (int32_t& v : x->kitchenBlock.values)
+            v = static_cast<int32_t>(U32());
+        for (MaterialWords& m : x->kitchenBlock.materials)
+            TakeMaterialWords(&m);
+        return true;
+    case PartTrimElements:
+        x->trimElements = true;
+        for (int side = 0; side < 2; ++side) {
+            x->trimPresent[side] = U8() != 0;
+            if (x->trimPresent[side]) {
+                x->trimKind[side] = I16();
+                x->trimName[side] = TakeRun();
+            }
+        }
+        return e->attachmentType == AttachmentOpening;
+    default:
+        return false;
+    }
+}
+
+bool TakeElementData(std::vector<ElementData>* entries)
+{
+    const uint32_t count = U32();
+    if (in.failed || count != bodiesRead.size() || count > Left() / kElementDataBytes)
+        return false;
+    entries->resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const DesignElement* e = bodiesRead[i];
+        ElementData& x = (*entries)[i];
+        if (I16() != e->kind)
+            return false;
+        x.serial = U32();
+        const uint32_t points = U32();
+        if (in.failed || points != PointCountOf(e) || points > Left() / 4)
+            return false;
+        x.framing.resize(points);
+        for (uint32_t& v : x.framing)
+            v = U32();
+        for (uint8_t tag = U8(); tag != PartEnd && !in.failed; tag = U8()) {
+            if (!TakeElementPart(tag, e, &x))
+                return false;
+        }
+        if (in.failed)
+            return false;
+    }
+    return true;
+}
+
+template <typename T>
+T* CopyToNewBlock(const T& source)
+{
+    auto* block = static_cast<T*>(std::calloc(1, sizeof(T)));
+    if (block)
+        *block = source;
+    return block;
+}
+
+// Trim elements carry no floor, as the exchange reader keeps them.
+DesignElement* NewTrimElement(int16_t kind, const TextRun& name)
+{
+    DesignElement* e = NewFileElement(nullptr);
+    if (e) {
+        e->kind = kind;
+        e->nameText = TextOfRun(name);
+    }
+    return e;
+}
+
+void ApplyElementData(DesignElement* e, const ElementData& x)
+{
+    e->serial = x.serial;
+    size_t i = 0;
+    for (ElementPoint* p = e->firstPoint; p; p = p->next)
+        p->framingValue = x.framing[i++];
+    if (x.roofPiece) {
+        if (RoofPieceBlock* block = CopyToNewBlock(x.piece)) {
+            block->piece = e;
+            SetElementAttachment(e, block, AttachmentRoofPiece);
+        }
+    }
+    if (x.ownDescription.length > 0) {
+        if (char* path = TextOfRun(x.ownDescription)) {
+            SetElementAttachment(e, path, AttachmentBlock);
+            FreePlantDescription(e->plantInfo);
+            e->plantInfo = NewPlantDescriptionFromFile(path);
+            GiveFreshTextureId(e);
+        }
+    }
+    if (x.groupBlock.length > 0) {
+        if (auto* block = static_cast<uint8_t*>(std::calloc(kGroupBlockSize, 1))) {
+            std::memcpy(block, x.groupBlock.bytes, kGroupBlockSize);
+            SetElementAttachment(e, block, AttachmentBlock);
+        }
+    }
+    if (x.kitchen) {
+        FreeOutdoorKitchenBlock(e->kitchenBlock);
+        e->kitchenBlock = CopyToNewBlock(x.kitchenBlock);
+    }
+    if (x.trimElements) {
+        auto* opening = static_cast<OpeningBlock*>(e->attachment);
+        for (int side = 0; side < 2; ++side) {
+            TrimSlot& slot = opening->trim[side];
+            FreeDesignElement(slot.element);
+            slot.element = x.trimPresent[side] ? NewTrimElement(x.trimKind[side], x.trimName[side]) : nullptr;
+        }
+    }
+}
+
+// The second trailing block, when it follows the first and fits the records:
+// all of it is taken, or none.
+void ReadElementData()
+{
+    std::vector<ElementData> entries;
+    if (!TakeTrailingBlock(kElementDataSignature, kElementDataLayout, [&] { return TakeElementData(&entries); }))
+        return;
+    for (size_t i = 0; i < entries.size(); ++i)
+        ApplyElementData(bodiesRead[i], entries[i]);
+}
+
+void ShowDamagedDocumentBox()
+{
+    ShowTaskModalBox(TranslateText("This file has been damaged, or was created by a more recent "
+                                   "version of Quarl! Habitry."),
+                     TranslateText("File Error - Unrecognized Format"), kBoxOk | kBoxIconWarning);
+}
+
+// ---- writing -------------------------------------------------------------
+
+// The bytes grow ahead of the write position in large steps, their room not
+// filled first: every byte up to size is written before it is read.
+struct Output {
+    uint8_t* data;
+    size_t size;
+    size_t room;
+};
+Output out;
+// Every element whose body was written, in file order, for the trailing block.
+std::vector<const DesignElement*> bodiesWritten;
+
+void FreeOutput()
+{
+    std::free(out.data);
+    out = {};
+}
+
+// Room for count more bytes at the write position, taken.
+uint8_t* Room(size_t count)
+{
+    if (out.room - out.size < count) {
+        const size_t room = std::max(out.room * 2, out.size + count);
+        auto* grown = static_cast<uint8_t*>(std::realloc(out.data, room));
+        if (!grown)
+            throw std::bad_alloc();
+        out.data = grown;
+        out.room = room;
+    }
+    uint8_t* at = out.data + out.size;
+    out.size += count;
+    return at;
+}
+
+void Put(const void* data, size_t count)
+{
+    if (count > 0)
+        std::memcpy(Room(count), data, count);
+}
+void PutU32(uint32_t v)
+{
+    uint8_t* b = Room(4);
+    b[0] = static_cast<uint8_t>(v >> 24);
+    b[1] = static_cast<uint8_t>(v >> 16);
+    b[2] = static_cast<uint8_t>(v >> 8);
+    b[3] = static_cast<uint8_t>(v);
+}
+void PutU16(uint16_t v)
+{
+    uint8_t* b = Room(2);
+    b[0] = static_cast<uint8_t>(v >> 8);
+    b[1] = static_cast<uint8_t>(v);
+}
+void PutI16(int16_t v) { PutU16(static_cast<uint16_t>(v)); }
+void PutU8(uint8_t v) { *Room(1) = v; }
+void PutF32(float v)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    PutU32(bits);
+}
+void RawPutU32(uint8_t* b, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+void RawPutU16(uint8_t* b, uint16_t v)
+{
+    b[0] = static_cast<uint8_t>(v);
+    b[1] = static_cast<uint8_t>(v >> 8);
+}
+// Each record is written whole into the room taken for it.
+void WriteElementFields(const DesignElement* e)
+{
+    bodiesWritten.push_back(e);
+    StreamRecordWriter w(Room(ElementFieldBytes(kEstimateFileVersion)));
+    w.Short(e->kind);
+    w.Byte(e->closed);
+    w.Byte(e->selectable);
+    w.Color(e->pen);
+    for (uint16_t v : e->styleWords)
+        w.Short(static_cast<int16_t>(v));
+    w.Color(e->brush);
+    w.Float(e->penWidth);
+    w.Short(e->styleCode);
+    w.Short(e->subStyleCode);
+    w.Short(e->ringCount);
+    w.Long(static_cast<int32_t>(e->pointCount));
+    w.Byte(e->auxFlag);
+    w.Short(e->auxWord);
+    w.Long(static_cast<int32_t>(e->material));
+    for (uint32_t v : e->materialFrame)
+        w.RawLong(v);
+    for (float f : e->textureExtent) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        w.RawLong(bits);
+    }
+    w.Short(e->textureMapping);
+    w.Float(e->sizeDefault);
+    w.Long(static_cast<int32_t>(e->subType));
+    w.Long(static_cast<int32_t>(e->material2));
+    w.Long(static_cast<int32_t>(e->material3));
+    w.Color(e->color2);
+    w.Color(e->color3);
+    w.Float(e->offsetDefault);
+    w.Byte(e->auxFlag2);
+    w.Long(static_cast<int32_t>(e->material4));
+    w.Color(e->color4);
+    w.Long(static_cast<int32_t>(e->material5));
+    w.Color(e->color5);
+    for (int16_t v : e->textureScales)
+        w.Short(v);
+    w.Long(static_cast<int32_t>(e->locationCode));
+    w.Float(e->height);
+    w.Float(e->spacing);
+    w.Float(e->measureA);
+    w.Float(e->measureB);
+    w.Float(e->measureC);
+    w.Long(static_cast<int32_t>(e->codeA));
+    // Texts keep an owned block in codeB's place in memory: never stored.
+    w.Long(static_cast<int32_t>(e->kind == KindText || e->kind == KindText2 ? 0 : e->codeB));
+}
+
+void WriteElementPoints(const DesignElement* e)
+{
+    const uint32_t count = PointCountOf(e);
+    PutU32(count);
+    const size_t size = PointFieldBytes(kEstimateFileVersion);
+    uint8_t* record = count > 0 ? Room(size * count) : nullptr;
+    for (const ElementPoint* p = e->firstPoint; p; p = p->next, record += size) {
+        StreamRecordWriter w(record);
+        w.Short(p->kind);
+        w.Byte(p->selected);
+        w.Byte(p->selectable);
+        w.Byte(p->pointFlag);
+        w.Vector(p->inTangent);
+        w.Vector(p->position);
+        w.Vector(p->outTangent);
+        w.Vector(p->extraTriple);
+        w.Long(static_cast<int32_t>(p->material));
+        w.Long(static_cast<int32_t>(p->material2));
+        w.Float(p->texU);
+        w.Float(p->texV);
+        w.Float(p->ringFraction);
+        w.Float(p->ringLength);
+        w.RawColor(p->materialColor);
+        w.RawColor(p->material2Color);
+        w.Float(p->baseElevation);
+        w.Long(static_cast<int32_t>(p->wallCode));
+        w.Short(p->segmentCodeA);
+        w.Short(p->segmentCodeB);
+        w.Long(static_cast<int32_t>(p->segmentKind));
+        w.Long(static_cast<int32_t>(p->wallId));
+        w.Float(p->pointHeight);
+        w.Float(p->heightParamA);
+        w.Long(static_cast<int32_t>(p->auxLong));
+        w.Float(p->heightParamB);
+        w.Float(p->heightParamC);
+        w.Float(p->heightParamD);
+        for (int16_t v : p->textureScales)
+            w.Short(v);
+    }
+}
+
+uint32_t PointPosition(const DesignElement* owner, const ElementPoint* point)
+{
+    uint32_t index = 0;
+    for (const ElementPoint* p = owner->firstPoint; p; p = p->next, ++index)
+        if (p == point)
+            return index;
+    return 0;
+}
+
+// The opening block's file image; every memory link is written as 0.
+void WriteOpeningBlock(const DesignElement* owner, const DesignElement* child)
+{
+    uint8_t b[kOpeningBlockFileSize] = {};
+    if (child->attachmentType == AttachmentOpening && child->attachment) {
+        const auto* block = static_cast<const OpeningBlock*>(child->attachment);
+        RawPutU16(b, static_cast<uint16_t>(block->styleA));
+        RawPutU16(b + 2, static_cast<uint16_t>(block->styleB));
+        RawPutU32(b + 4, PointPosition(owner, block->pointA));
+        RawPutU32(b + 8, PointPosition(owner, block->pointB));
+        for (int i = 0; i < 5; ++i)
+            RawPutU32(b + 12 + 4 * i, static_cast<uint32_t>(block->values[i]));
+        b[44] = block->flag;
+        RawPutU32(b + 46, static_cast<uint32_t>(block->value5));
+        for (int i = 0; i < 3; ++i)
+            RawPutU16(b + 50 + 2 * i, static_cast<uint16_t>(block->words[i]));
+        RawPutU32(b + 56, static_cast<uint32_t>(block->value6));
+        for (int slot = 0; slot < 2; ++slot) {
+            uint8_t* s = b + 88 + 20 * slot;
+            const TrimSlot& trim = block->trim[slot];
+            s[0] = trim.present;
+            RawPutU32(s + 2, trim.material);
+            RawPutU16(s + 6, static_cast<uint16_t>(trim.scales[0]));
+            RawPutU16(s + 8, static_cast<uint16_t>(trim.scales[1]));
+            RawPutU16(s + 10, trim.color.red);
+            RawPutU16(s + 12, trim.color.green);
+            RawPutU16(s + 14, trim.color.blue);
+        }
+    }
+    Put(b, sizeof b);
+}
+
+void WriteElementKindData(const DesignElement* e)
+{
+    if (e->kind == KindWall || e->kind == KindDeck) {
+        uint32_t count = 0;
+        for (const DesignElement* c = e->firstChild; c; c = c->next)
+            ++count;
+        PutU32(count);
+        for (const DesignElement* c = e->firstChild; c; c = c->next) {
+            PutI16(e->kind == KindWall ? EstimateTagWallChild : EstimateTagDeckChild);
+            WriteElementFields(c);
+            WriteElementPoints(c);
+            WriteOpeningBlock(e, c);
+        }
+    } else if (e->kind >= KindLibraryOptionFirst && e->kind <= KindLibraryOptionLast) {
+        const auto* link = e->attachmentType == AttachmentBlock
+                               ? static_cast<const LabelLinkBlock*>(e->attachment)
+                               : nullptr;
+        const DesignElement* label = link ? link->label : nullptr;
+        const auto* block = label && label->attachmentType == AttachmentBlock
+                                ? static_cast<const LabelBlock*>(label->attachment)
+                                : nullptr;
+        if (block) {
+            PutI16(EstimateTagLabel);
+            WriteElementFields(label);
+            WriteElementPoints(label);
+            PutU16(block->wordA);
+            PutU16(block->wordB);
+            PutU8(block->flag);
+            Put(block->font, kLabelFontSize);
+        } else {
+            PutI16(EstimateTagNoLabel);
+        }
+        PutU32(link ? link->value : 0);
+        PutF32(link ? link->offsetA : 0.0f);
+        PutF32(link ? link->offsetB : 0.0f);
+    } else if (e->kind == KindPicture) {
+        const size_t length = e->picturePath ? std::strlen(e->picturePath) : 0;
+        PutU32(static_cast<uint32_t>(length));
+        Put(e->picturePath, length);
+    }
+}
+
+// Labels go with their element of kinds 100 to 108; every child list outside
+// kind data is bracketed so that the reader can nest it again.
+void WriteElementTree(const DesignElement* e)
+{
+    if (!e)
+        return;
+    if (e->kind != KindLabel) {
+        PutI16(EstimateTagElement);
+        WriteElementFields(e);
+        WriteElementPoints(e);
+        WriteElementKindData(e);
+    }
+    if (e->kind == KindWall || e->kind == KindDeck || !e->firstChild)
+        return;
+    PutI16(EstimateTagBeginChildren);
+    for (const DesignElement* c = e->firstChild; c; c = c->next)
+        WriteElementTree(c);
+    PutI16(EstimateTagEndChildren);
+}
+
+// A little more than the file will take, so that the bytes grow once.
+size_t EstimatedTreeSize(const DesignElement* e)
+{
+    size_t size = 0;
+    for (; e; e = e->next) {
+        size += 320;
+        for (const ElementPoint* p = e->firstPoint; p; p = p->next)
+            size += 140;
+        if (e->picturePath)
+            size += std::strlen(e->picturePath);
+        size += EstimatedTreeSize(e->firstChild);
+    }
+    return size;
+}
+
+void WriteEstimateRecords(const EstimateDocument* document)
+{
+    for (const EstimateFloor* f = document->firstFloor; f; f = f->next) {
+        PutI16(EstimateTagFloor);
+        char name[kFloorNameSize] = {};
+        std::memcpy(name, f->name, strnlen(f->name, kFloorNameSize - 1));
+        Put(name, kFloorNameSize);
+        PutU8(f->visible);
+        PutU8(f->active);
+        PutF32(f->elevation);
+        for (const DesignElement* e = f->firstElement; e; e = e->next)
+            WriteElementTree(e);
+    }
+    PutI16(EstimateTagEnd);
+}
+
+void PutRun(const void* bytes, size_t length)
+{
+    PutU32(static_cast<uint32_t>(length));
+    Put(bytes, length);
+}
+
+void PutText(const char* text) { PutRun(text, text ? std::strlen(text) : 0); }
+
+// The u32 at lengthAt becomes the count of the bytes written after it.
+void PatchLength(size_t lengthAt)
+{
+    const auto length = static_cast<uint32_t>(out.size - lengthAt - 4);
+    uint8_t* at = out.data + lengthAt;
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<uint8_t>(length >> (24 - 8 * i));
+}
+
+// A trailing block's signature, layout and a length that PatchLength fills
+// in; the length's position.
+size_t BeginTrailingBlock(uint32_t signature, uint32_t layout)
+{
+    PutU32(signature);
+    PutU32(layout);
+    const size_t lengthAt = out.size;
+    PutU32(0);
+    return lengthAt;
+}
+
+void WriteDocumentExtras(const EstimateDocument* document)
+{
+    const size_t lengthAt = BeginTrailingBlock(kExtrasSignature, kExtrasLayout);
+    PutU32(static_cast<uint32_t>(bodiesWritten.size()));
+    for (const DesignElement* e : bodiesWritten) {
+        PutI16(e->kind);
+        PutU8(e->extFlag);
+        for (uint32_t v : e->extValues)
+            PutU32(v);
+        for (uint32_t v : e->framingValues)
+            PutU32(v);
+        PutText(e->nameText);
+        PutText(e->nameText2);
+    }
+    uint32_t floors = 0;
+    for (const EstimateFloor* f = document->firstFloor; f; f = f->next)
+        ++floors;
+    PutU32(floors);
+    for (const EstimateFloor* f = document->firstFloor; f; f = f->next) {
+        const FloorPlanGraph* g = f->floorPlan;
+        const bool kept = g && g->body && g->bodySize > 0;
+        PutU32(kept ? static_cast<uint32_t>(g->bodyVersion) : 0);
+        PutRun(kept ? g->body : nullptr, kept ? g->bodySize : 0);
+    }
+    PatchLength(lengthAt);
+}
+
+void PutMaterialWords(const MaterialWords& m)
+{
+    PutU32(m.material);
+    for (int16_t w : m.words)
+        PutI16(w);
+}
+
+void WriteElementParts(const DesignElement* e)
+{
+    const void* attachment = e->attachment;
+    if (attachment && e->attachmentType == AttachmentRoofPiece) {
+        const auto* piece = static_cast<const RoofPieceBlock*>(attachment);
+        PutU8(PartRoofPiece);
+        PutI16(piece->styleA);
+        PutI16(piece->styleB);
+        for (int32_t v : piece->values)
+            PutU32(static_cast<uint32_t>(v));
+        PutU8(piece->bytes[0]);
+        PutU8(piece->bytes[1]);
+        for (const MaterialWords& m : piece->materials)
+            PutMaterialWords(m);
+    }
+    if (attachment && e->attachmentType == AttachmentBlock && e->kind == KindPlant) {
+        PutU8(PartOwnDescription);
+        PutText(static_cast<const char*>(attachment));
+    }
+    if (attachment && e->attachmentType == AttachmentBlock && e->kind == KindLibraryObject &&
+        e->subType == kGroupBlockSubType) {
+        PutU8(PartGroupBlock);
+        PutRun(attachment, kGroupBlockSize);
+    }
+    if (const OutdoorKitchenBlock* kitchen = e->kitchenBlock) {
+        PutU8(PartKitchen);
+        for (int32_t v : kitchen->values)
+            PutU32(static_cast<uint32_t>(v));
+        for (const MaterialWords& m : kitchen->materials)
+            PutMaterialWords(m);
+    }
+    if (attachment && e->attachmentType == AttachmentOpening) {
+        const auto* opening = static_cast<const OpeningBlock*>(attachment);
+        if (opening->trim[0].element || opening->trim[1].element) {
+            PutU8(PartTrimElements);
+            for (const TrimSlot& slot : opening->trim) {
+                PutU8(slot.element ? 1 : 0);
+                if (slot.element) {
+                    PutI16(slot.element->kind);
+                    PutText(slot.element->nameText);
+                }
+            }
+        }
+    }
+    PutU8(PartEnd);
+}
+
+void WriteElementData()
+{
+    const size_t lengthAt = BeginTrailingBlock(kElementDataSignature, kElementDataLayout);
+    PutU32(static_cast<uint32_t>(bodiesWritten.size()));
+    for (const DesignElement* e : bodiesWritten) {
+        PutI16(e->kind);
+        PutU32(e->serial);
+        PutU32(PointCountOf(e));
+        for (const ElementPoint* p = e->firstPoint; p; p = p->next)
+            PutU32(p->framingValue);
+        WriteElementParts(e);
+    }
+    PatchLength(lengthAt);
+}
+
+void ShowSaveErrorBox()
+{
+    ShowTaskModalBox(
+        TranslateText("An error was encountered while attempting to save this file.  Make sure "
+                      "this file's attributes are not set to Read Only, and that the file "
+                      "location is not located on a Read Only device.\n\nUse the Save As menu "
+                      "option to save this file in a different location."),
+        TranslateText("File Save Error"), kBoxOk | kBoxIconWarning);
+}
+
+bool WriteWholeFile(const char* path, const uint8_t* bytes, size_t size)
+{
+    const StreamHandle file = CreateFileToWrite(path);
+    if (file == kInvalidStreamHandle)
+        return false;
+    size_t done = 0;
+    bool written = true;
+    while (written && done < size) {
+        const uint32_t piece = static_cast<uint32_t>(std::min<size_t>(size - done, 1u << 30));
+        written = WriteFileBytes(file, bytes + done, piece) == static_cast<int32_t>(piece);
+        done += piece;
+    }
+    return CloseStreamFileHandle(file) && written;
+}
+
+// The document's bytes into out, which the caller frees (FreeOutput) also
+// when it fails.
+bool WriteEstimateOutput()
+{
+    const EstimateDocument* document = CurrentEstimate;
+    FreeOutput();
+    if (!document)
+        return false;
+    try {
+        size_t estimate = 64 + kEstimateSettingsSize;
+        for (const EstimateFloor* f = document->firstFloor; f; f = f->next)
+            estimate += kFloorNameSize + 16 + EstimatedTreeSize(f->firstElement);
+        out.data = static_cast<uint8_t*>(std::malloc(estimate));
+        if (!out.data)
+            return false;
+        out.room = estimate;
+        PutU32(static_cast<uint32_t>(kEstimateFileVersion));
+        PutU16(2);
+        if (document->settings) {
+            PutU32(kEstimateSettingsSize);
+            Put(document->settings->bytes, kEstimateSettingsSize);
+        }
+        bodiesWritten.clear();
+        WriteEstimateRecords(document);
+        WriteDocumentExtras(document);
+        WriteElementData();
+        bodiesWritten.clear();
+    } catch (const std::bad_alloc&) {
+        bodiesWritten.clear();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int EstimateSettingsSizeOf(int32_t version)
+{
+    switch (version) {
+    case 10000: return 794;
+    case 10300: return 1418;
+    case 10350:
+    case 10351: return 1444;
+    case 10400: return 1592;
+    case 10410: return 1614;
+    case 10450: return kEstimateSettingsSize;
+    default: return 0;
+    }
+}
+
+bool ReadEstimateBytes(const uint8_t* data, size_t size)
+{
+    EstimateDocument* document = CurrentEstimate;
+    if (!document)
+        return false;
+    const PlantDescriptionReads plantFiles;
+    in = Input{};
+    in.bytes = data;
+    in.size = data ? size : 0;
+    in.version = static_cast<int32_t>(U32());
+    U16();
+    const int settingsSize = EstimateSettingsSizeOf(in.version);
+    if (in.failed || settingsSize == 0) {
+        ShowDamagedDocumentBox();
+        return false;
+    }
+    // Read into fresh records; the document's are replaced only when the
+    // whole file has been read.
+    EstimateDocument staging = *document;
+    staging.firstFloor = staging.currentFloor = staging.thirdFloor = nullptr;
+    staging.settings = ReadEstimateSettingsBlock(settingsSize);
+    if (!staging.settings) {
+        ShowDamagedDocumentBox();
+        return false;
+    }
+    CurrentEstimate = &staging;
+    bodiesRead.clear();
+    bodiesLost = false;
+    const bool whole = ReadEstimateRecords(&staging);
+    if (whole && ReadDocumentExtras(&staging))
+        ReadElementData();
+    bodiesRead.clear();
+    CurrentEstimate = document;
+    EstimateFloor* named[3] = {FindEstimateFloor(&staging, kFirstFloor),
+                               FindEstimateFloor(&staging, kSecondFloor),
+                               FindEstimateFloor(&staging, kThirdFloor)};
+    if (!whole || !named[0] || !named[1] || !named[2]) {
+        DeleteEstimateFloors(&staging);
+        FreeEstimateSettings(staging.settings);
+        if (!whole)
+            ShowDamagedDocumentBox();
+        return false;
+    }
+    for (EstimateFloor* f : named) {
+        if (f->active && f->visible) {
+            staging.currentFloor = f;
+            break;
+        }
+    }
+    DeleteEstimateFloors(document);
+    FreeEstimateSettings(document->settings);
+    document->settings = staging.settings;
+    document->firstFloor = staging.firstFloor;
+    document->currentFloor = staging.currentFloor;
+    document->thirdFloor = staging.thirdFloor;
+    return true;
+}
+
+bool ReadEstimateFile(const char* path)
+{
+    return ReadLoadedFile(path, [](const uint8_t* data, uint32_t size) {
+        return ReadEstimateBytes(data, size);
+    });
+}
+
+bool WriteEstimateBytes(std::vector<uint8_t>* bytes)
+{
+    if (!CurrentEstimate || !bytes)
+        return false;
+    bytes->clear();
+    bool written = WriteEstimateOutput();
+    try {
+        if (written)
+            bytes->assign(out.data, out.data + out.size);
+    } catch (const std::bad_alloc&) {
+        written = false;
+    }
+    FreeOutput();
+    return written;
+}
+
+bool WriteEstimateFile(const char* path)
+{
+    SaveFailed = true;
+    if (!CurrentEstimate)
+        return false;
+    const std::string beside = std::string(path ? path : "") + ".tmp";
+    bool saved = path && WriteEstimateOutput() && WriteWholeFile(beside.c_str(), out.data, out.size);
+    // The bytes go once they are in the file: the session does not keep them.
+    FreeOutput();
+    if (saved)
+        saved = ReplaceFileWith(beside.c_str(), path);
+    if (!saved) {
+        if (path)
+            RemoveFileAt(beside.c_str());
+        ShowSaveErrorBox();
+        return false;
+    }
+    if (CurrentEstimate->settings)
+        SetSettingsLong(CurrentEstimate->settings, kSaveMarkAt, 0);
+    SaveFailed = false;
+    return true;
+}
