@@ -12,10 +12,7 @@
 #include "model/selection_query.h"
 #include "model/view_projection.h"
 #include "support/model_description.h"
-#include "support/records_fixture.h"
 #include "support/stream_records.h"
-
-using LayersTest = RecordsTest;
 
 TEST_F(CopyBufferTest, EachPasteLiesFurtherAway)
 {
@@ -40,24 +37,6 @@ TEST_F(CopyBufferTest, EachPasteLiesFurtherAway)
             EXPECT_FALSE(IsObjectSelected(objects[i])) << "only the new objects are selected";
     }
     EXPECT_FLOAT_EQ(original->firstPoint->position.x, 100.0f);
-}
-
-TEST_F(LayersTest, ActivatingALayerDeselectsTheOldViewLayerOnly)
-{
-    LayerRecord* front = GetLayerForView(kViewFront);
-    LayerRecord* back = GetLayerForView(kViewBack);
-    DesignObject* onView = MakeObject(KindPolygon, front, {{0, 0}, {1, 1}});
-    DesignObject* onFloor = MakeObject(KindPolygon, first, {{0, 0}, {1, 1}});
-    Select(onView, {0, 1});
-    Select(onFloor, {0});
-
-    ActivateLayer(back);
-
-    EXPECT_FALSE(IsObjectSelected(onView));
-    EXPECT_TRUE(IsObjectSelected(onFloor));
-    EXPECT_EQ(back->visible, 1);
-    EXPECT_EQ(back->active, 1);
-    EXPECT_EQ(front->visible, 0);
 }
 
 TEST_F(ListCommandsTest, ReorderingMovesEachSelectedObjectOnce)

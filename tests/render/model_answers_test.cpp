@@ -1,4 +1,5 @@
-// The model's edits of terrain as the 3D scene and its terrain grid answer them.
+// The model's edits as the 3D scene, its terrain grid and the selection
+// answer the model's requests.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,6 +9,9 @@
 #include "model/transform_fixture.h"
 #include "render/scene.h"
 #include "render/terrain_grid.h"
+#include "support/records_fixture.h"
+
+using LayersTest = RecordsTest;
 
 TEST_F(DesignObjectTest, DeletingATerrainObjectRebuildsTheSceneAfterItLeftTheLayer)
 {
@@ -36,4 +40,22 @@ TEST_F(TransformTest, MovingTerrainEmptiesTheTerrainGrid)
     ASSERT_NE(TerrainGridHeights, nullptr);
     EXPECT_EQ(TerrainGridHeights[66 * 67], 0.0f);
     FreeTerrainGrid();
+}
+
+TEST_F(LayersTest, ActivatingALayerDeselectsTheOldViewLayerOnly)
+{
+    LayerRecord* front = GetLayerForView(kViewFront);
+    LayerRecord* back = GetLayerForView(kViewBack);
+    DesignObject* onView = MakeObject(KindPolygon, front, {{0, 0}, {1, 1}});
+    DesignObject* onFloor = MakeObject(KindPolygon, first, {{0, 0}, {1, 1}});
+    Select(onView, {0, 1});
+    Select(onFloor, {0});
+
+    ActivateLayer(back);
+
+    EXPECT_FALSE(IsObjectSelected(onView));
+    EXPECT_TRUE(IsObjectSelected(onFloor));
+    EXPECT_EQ(back->visible, 1);
+    EXPECT_EQ(back->active, 1);
+    EXPECT_EQ(front->visible, 0);
 }
