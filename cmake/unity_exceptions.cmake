@@ -6,7 +6,7 @@
 set(unity_exceptions
   estimator/assembly/host_elements_test.cpp
   editor/imaging/metafile_records_test.cpp
-  estimator/document/both_readers_test.cpp
+  both_programs/both_readers_test.cpp
   estimator/records/catalogues_test.cpp
   estimator/windows/cost_list_window_test.cpp
   estimator/windows/estimate_commands_test.cpp

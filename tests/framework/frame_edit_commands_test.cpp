@@ -6,44 +6,16 @@
 
 #include <string>
 
-#include "editor/selection.h"
+#include "model/selection_query.h"
 #include "framework/frame_edit_commands.h"
 #include "framework/frame_window.h"
 #include "framework/tool_palettes.h"
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "model/undo_ring.h"
+#include "framework/frame_edit_fixture.h"
 #include "support/edit_fixture.h"
 #include "support/model_description.h"
-
-class FrameEditCommandsTest : public EditFixture {
-protected:
-    void SetUp() override
-    {
-        EditFixture::SetUp();
-        frame = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                              GetModuleHandleA(nullptr), nullptr);
-        ResetUndoRing();
-    }
-
-    void TearDown() override
-    {
-        DestroyWindow(frame);
-        EditFixture::TearDown();
-    }
-
-    void Command(uint16_t id) { FrameWindowProc(frame, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
-
-    DesignObject* Square(float x)
-    {
-        return MakeObject(KindPolygon, first, {{x, 0}, {x + 20, 0}, {x + 20, 20}, {x, 20}}, 1);
-    }
-
-    // The label of the step that led to the current state.
-    static std::string LastLabel() { return UndoLabel[UndoCurrent == 1 ? UndoRingSize : UndoCurrent - 1]; }
-
-    HWND frame = nullptr;
-};
 
 TEST_F(FrameEditCommandsTest, CopyPasteUndoAndRedoThroughTheFrame)
 {
@@ -113,38 +85,4 @@ TEST_F(FrameEditCommandsTest, NudgeAndPaintCommandsStoreTheirLabels)
     EXPECT_EQ(LastLabel(), "Convert to Fill Object");
     Command(5421);
     EXPECT_TRUE(AreAllPointsSelected(o));
-}
-
-TEST_F(FrameEditCommandsTest, PasteAndSelectAndMeasureMakeTheSelectToolCurrent)
-{
-    // A palette whose last button is the select tool (200), and a shape tool pressed.
-    HWND palette = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 60, 30, nullptr, nullptr,
-                                 GetModuleHandleA(nullptr), nullptr);
-    HWND shape = CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 10, 10, palette,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(209)), nullptr, nullptr);
-    HWND select = CreateWindowA("STATIC", "", WS_CHILD, 20, 0, 10, 10, palette,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(200)), nullptr, nullptr);
-    HWND savedPalette = SelectToolPalette;
-    HWND savedButton = CurrentToolButton;
-    const int16_t savedTool = CurrentToolId;
-    SelectToolPalette = palette;
-    Select(Square(0), {0, 1, 2, 3});
-    Command(19);
-    struct Case {
-        uint16_t id;
-        int16_t tool;
-        int16_t after;
-    } const cases[] = {{5003, 209, 200}, {5003, 204, 204}, {20, 204, 200}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        CurrentToolButton = shape;
-        CurrentToolId = c.tool;
-        Command(c.id);
-        EXPECT_EQ(CurrentToolId, c.after);
-        EXPECT_EQ(CurrentToolButton, c.after == 200 ? select : shape);
-    }
-    SelectToolPalette = savedPalette;
-    CurrentToolButton = savedButton;
-    CurrentToolId = savedTool;
-    DestroyWindow(palette);
 }

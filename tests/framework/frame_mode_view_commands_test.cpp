@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "editor/selection.h"
+#include "model/selection_query.h"
 #include "framework/design_settings.h"
 #include "framework/editing_keys.h"
 #include "framework/frame_view_commands.h"
@@ -340,7 +340,8 @@ TEST_F(FrameModeViewCommandsTest, EditingKeysDeleteAndNudgeTheSelection)
     Key('A');
     EXPECT_EQ(LastLabel(), "Nudge Up") << "other keys do nothing";
 
-    SetSelectionOnAllLayers(first, kSelectOff, 0);
+    for (PointRecord* p = moved->firstPoint; p; p = p->next)
+        p->selected = 0;
     Key(VK_DELETE);
     EXPECT_EQ(LastLabel(), "Delete") << "stored even when nothing was selected";
     EXPECT_EQ(first->firstObject, moved);

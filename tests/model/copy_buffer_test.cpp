@@ -3,52 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "editor/selection.h"
+#include "model/selection_query.h"
 #include "base/byte_stream.h"
 #include "model/copy_buffer.h"
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "model/view_projection.h"
+#include "model/copy_buffer_fixture.h"
 #include "support/edit_fixture.h"
 #include "support/model_description.h"
 #include "support/stream_records.h"
-
-class CopyBufferTest : public EditFixture {
-protected:
-    DesignObject* Square(LayerRecord* layer, float x, float z)
-    {
-        DesignObject* o =
-            MakeObject(KindPolygon, layer, {{x, z}, {x + 40, z}, {x + 40, z + 40}, {x, z + 40}}, 1);
-        o->paintKind = PaintMaterial;
-        o->texture1 = 321;
-        return o;
-    }
-};
-
-TEST_F(CopyBufferTest, EachPasteLiesFurtherAway)
-{
-    DesignObject* original = Square(first, 100, 200);
-    Select(original, {0, 1, 2, 3});
-    CopySelection();
-    EXPECT_STREQ(CopyLayerName, kFirstFloorName);
-    EXPECT_EQ(StreamMemoryMode, 0);
-    for (int paste = 1; paste <= 3; ++paste) {
-        SCOPED_TRACE(paste);
-        PasteSelection();
-        const std::vector<DesignObject*> objects = Objects(first);
-        ASSERT_EQ(objects.size(), static_cast<size_t>(paste + 1));
-        const DesignObject* pasted = objects.back();
-        EXPECT_FLOAT_EQ(pasted->firstPoint->position.x, 100.0f + 36.0f * paste);
-        EXPECT_FLOAT_EQ(pasted->firstPoint->position.z, 200.0f + 36.0f * paste);
-        EXPECT_EQ(pasted->texture1, 321);
-        EXPECT_EQ(pasted->paintKind, PaintMaterial);
-        EXPECT_NE(pasted->serial, original->serial);
-        EXPECT_TRUE(IsObjectSelected(pasted));
-        for (size_t i = 0; i + 1 < objects.size(); ++i)
-            EXPECT_FALSE(IsObjectSelected(objects[i])) << "only the new objects are selected";
-    }
-    EXPECT_FLOAT_EQ(original->firstPoint->position.x, 100.0f);
-}
 
 TEST_F(CopyBufferTest, PasteGoesBackToTheCopiedFloorAndLeavesItsFlags)
 {

@@ -5,28 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "editor/selection.h"
-#include "framework/message_box.h"
+#include "model/selection_query.h"
+#include "base/message_box.h"
 #include "model/exchange_read.h"
 #include "model/object_copy.h"
 #include "base/record_pool.h"
+#include "model/design_object_fixture.h"
 #include "support/records_fixture.h"
 
-class DesignObjectTest : public RecordsTest {
-protected:
-    // A group on the first floor with the children a and b.
-    void GroupOfTwo(DesignObject** group, DesignObject** a, DesignObject** b)
-    {
-        *group = MakeObject(KindLibraryObject, first, {});
-        *a = MakeObject(KindPolygon, nullptr, {});
-        *b = MakeObject(KindPolygon, nullptr, {});
-        (*a)->parent = (*b)->parent = *group;
-        (*a)->layer = (*b)->layer = first;
-        (*group)->firstChild = *a;
-        (*a)->next = *b;
-        (*b)->previous = *a;
-    }
-};
 using Floats = std::vector<float>;
 
 namespace {
@@ -226,23 +212,6 @@ TEST_F(DesignObjectTest, DeletingAnObjectFreesItsTreeAndUnlinksIt)
 
     EXPECT_EQ(Objects(first), (std::vector<DesignObject*>{a, c}));
     EXPECT_EQ(c->previous, a);
-}
-
-TEST_F(DesignObjectTest, DeletingATerrainObjectRebuildsTheSceneAfterItLeftTheLayer)
-{
-    DesignObject* terrain = MakeObject(KindTerrainRegion, first, {{0, 0}, {1, 0}, {1, 1}});
-    DesignObject* other = MakeObject(KindPolygon, first, {{0, 0}});
-    SceneFace* stale = NewSceneFace();
-    FaceOwnerObject = other;
-    AppendSceneFace(stale, other);
-    FaceOwnerObject = nullptr;
-    SceneStale = 1;
-
-    DeleteObject(terrain);
-
-    EXPECT_EQ(Objects(first), (std::vector<DesignObject*>{other}));
-    EXPECT_EQ(SceneList.head, nullptr);   // the whole list was made afresh
-    EXPECT_EQ(SceneStale, 0);
 }
 
 TEST_F(DesignObjectTest, DeletingTheMiddleSegmentOfAnOpenWallSplitsIt)

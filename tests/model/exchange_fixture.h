@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/design_settings.h"
-#include "framework/document.h"
-#include "framework/message_box.h"
-#include "framework/startup.h"
+#include "base/design_settings.h"
+#include "model/document_record.h"
+#include "base/message_box.h"
+#include "model/view_fonts.h"
 #include "base/byte_stream.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
@@ -40,7 +40,9 @@ protected:
     {
         RecordedBoxes().clear();
         MessageBoxRecorder = RecordBox;
-        SetViewFontDefaults();
+        // The view fonts start blank, as no start-up ran.
+        ViewFontA = ViewFontRecord{};
+        ViewFontB = ViewFontRecord{};
         document = NewDocumentRecord();
         ASSERT_NE(document, nullptr);
         CurrentDocument = document;

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "framework/platform_services.h"
+#include "base/platform_services.h"
 #include "base/host_messages.h"
 #include "model/texture_paths.h"
 #include "model/view_projection.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "model/exchange_write.h"
-#include "framework/platform_services.h"
+#include "base/platform_services.h"
 #include "base/host_messages.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "editor/view_drag.h"
+#include "model/view_hooks.h"
 #include "outline_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "editor/selection.h"
+#include "model/selection_query.h"
 #include "support/records_fixture.h"
 
 using LayersTest = RecordsTest;
@@ -135,24 +135,6 @@ TEST_F(LayersTest, ActivatingNothingHidesElevationsAndPlansFollowTheirFloors)
     // The floors keep their own flags.
     EXPECT_EQ(first->active, 1);
     EXPECT_EQ(second->visible, 0);
-}
-
-TEST_F(LayersTest, ActivatingALayerDeselectsTheOldViewLayerOnly)
-{
-    LayerRecord* front = GetLayerForView(kViewFront);
-    LayerRecord* back = GetLayerForView(kViewBack);
-    DesignObject* onView = MakeObject(KindPolygon, front, {{0, 0}, {1, 1}});
-    DesignObject* onFloor = MakeObject(KindPolygon, first, {{0, 0}, {1, 1}});
-    Select(onView, {0, 1});
-    Select(onFloor, {0});
-
-    ActivateLayer(back);
-
-    EXPECT_FALSE(IsObjectSelected(onView));
-    EXPECT_TRUE(IsObjectSelected(onFloor));
-    EXPECT_EQ(back->visible, 1);
-    EXPECT_EQ(back->active, 1);
-    EXPECT_EQ(front->visible, 0);
 }
 
 TEST_F(LayersTest, PlanLayerWithoutItsFloorKeepsFlagsAndSelection)

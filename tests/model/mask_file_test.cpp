@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/design_settings.h"
+#include "base/design_settings.h"
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "model/mask_file.h"

@@ -9,9 +9,9 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 }
 
-#include "editor/selection.h"
-#include "framework/design_settings.h"
-#include "framework/units_zoom.h"
+#include "model/selection_query.h"
+#include "base/design_settings.h"
+#include "model/units.h"
 #include "model/design_object.h"
 #include "model/edit_state.h"
 #include "model/layers.h"
@@ -19,47 +19,8 @@ constexpr double kPi = 3.14159265358979323846;
 #include "model/object_copy.h"
 #include "model/object_tree.h"
 #include "model/transforms.h"
+#include "model/object_commands_fixture.h"
 #include "support/edit_fixture.h"
-
-class ObjectCommandsTest : public EditFixture {
-protected:
-    DesignObject* Paint(int32_t paintKind, float x = 0, LayerRecord* layer = nullptr)
-    {
-        DesignObject* o = MakeObject(KindPolygon, layer ? layer : first,
-                                     {{x, 0}, {x + 40, 0}, {x + 40, 40}, {x, 40}}, 1);
-        o->paintKind = paintKind;
-        o->penColor = {11, 22, 33};
-        return o;
-    }
-
-    DesignObject* Library(LayerRecord* layer)
-    {
-        DesignObject* g = NewDesignObject(KindLibraryObject, 0, 0, kUnsetColor, Rgb16{}, 0, 6, 0,
-                                          ViewBounds{}, nullptr, nullptr, nullptr, layer, nullptr);
-        if (layer)
-            AddObjectToLayer(g, layer);
-        return g;
-    }
-
-    static void AddChild(DesignObject* parent, DesignObject* child)
-    {
-        UnlinkObject(child);
-        child->parent = parent;
-        DesignObject** link = &parent->firstChild;
-        DesignObject* previous = nullptr;
-        while (*link) {
-            previous = *link;
-            link = &(*link)->next;
-        }
-        *link = child;
-        child->previous = previous;
-    }
-
-    void Apply(uint8_t selectedOnly, int32_t code, void* argument = nullptr)
-    {
-        ApplyCommandToLayers(document->firstLayer, selectedOnly, code, PointerArgument(argument));
-    }
-};
 
 // Which paint kinds each paint command reaches through the layer walk.
 TEST_F(ObjectCommandsTest, PaintCommandsReachTheirPaintKindsOnly)
@@ -310,19 +271,6 @@ TEST_F(ObjectCommandsTest, MirrorTurnsSelectedPointsAboutTheAxis)
     EXPECT_FLOAT_EQ(PointAt(o, 0)->position.x, 0.0f);
     MirrorSelectedPoints(o, false);
     EXPECT_FLOAT_EQ(PointAt(o, 2)->position.z, -40.0f);
-}
-
-TEST_F(ObjectCommandsTest, ScrollingAwayFromZoomOneLaysGroupsOutAgain)
-{
-    for (float zoom : {1.02f, 0.5f}) {
-        DesignObject* group = Library(first);
-        AddChild(group, Paint(PaintColor, 300));
-        group->modelBox = {};
-        Settings()->zoom = zoom;
-        ScrollViewTo(Settings(), 0, 0, 0);
-        EXPECT_EQ(group->modelBox.maxX != 0.0f, zoom < 0.95f) << zoom;
-        DeleteObject(group);
-    }
 }
 
 TEST_F(ObjectCommandsTest, SelectionIsCentredOnTheDesignExtents)

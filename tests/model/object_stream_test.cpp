@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "editor/refresh_hooks.h"
-#include "editor/selection.h"
-#include "framework/design_settings.h"
-#include "framework/document.h"
+#include "model/refresh_hooks.h"
+#include "model/selection_query.h"
+#include "base/design_settings.h"
+#include "model/document_record.h"
 #include "base/byte_stream.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"

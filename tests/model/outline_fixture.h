@@ -8,8 +8,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "framework/design_settings.h"
-#include "framework/document.h"
+#include "base/design_settings.h"
+#include "model/document_record.h"
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "model/view_projection.h"

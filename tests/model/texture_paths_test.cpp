@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/app_globals.h"
-#include "framework/design_settings.h"
-#include "framework/document.h"
+#include "base/design_settings.h"
+#include "model/document_record.h"
 #include "model/texture_paths.h"
 #include "support/texture_folders.h"
 

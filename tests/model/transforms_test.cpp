@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/transforms.h"
-#include "render/terrain_grid.h"
+#include "model/transform_fixture.h"
 #include "model/layer_design_fixture.h"
 
 namespace {
@@ -80,16 +80,6 @@ TEST(PlaneRoutines, AngleDifferenceFoldsAnglesAbovePi)
     EXPECT_FLOAT_EQ(u, 0.0f);
     EXPECT_FLOAT_EQ(v, 6.0f);
 }
-
-class TransformTest : public LayerDesignTest {
-protected:
-    TransformRecord Record()
-    {
-        TransformRecord record{};
-        record.scale = Vector3{1.0f, 1.0f, 1.0f};
-        return record;
-    }
-};
 
 TEST_F(TransformTest, MoveInPlanChangesXAndZOfFreePointsOnly)
 {
@@ -236,18 +226,6 @@ TEST_F(TransformTest, FlipTurnsRoofPanelDirection)
         FlipObject(panel, c.command);
         EXPECT_NEAR(panel->shapeParams[0], c.expected, 1e-2f) << c.direction;
     }
-}
-
-TEST_F(TransformTest, MovingTerrainEmptiesTheTerrainGrid)
-{
-    DesignObject* terrain = MakeOutline(KindTerrainRegion, 1, {{0, 0, 0}});
-    TransformRecord record = Record();
-    OffsetObject(terrain, &record);
-    EXPECT_EQ(TerrainGridRows, 66);
-    EXPECT_EQ(TerrainGridColumns, 66);
-    ASSERT_NE(TerrainGridHeights, nullptr);
-    EXPECT_EQ(TerrainGridHeights[66 * 67], 0.0f);
-    FreeTerrainGrid();
 }
 
 TEST_F(TransformTest, OperationsWithoutSettingsDoNothing)

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/refresh_hooks.h"
-#include "editor/selection.h"
+#include "model/refresh_hooks.h"
+#include "model/selection_query.h"
 #include "base/app_globals.h"
-#include "framework/design_settings.h"
+#include "base/design_settings.h"
 #include "base/language.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
@@ -82,13 +82,29 @@ protected:
         return wrong;
     }
 
+    // Sets the selection flag of every point of the objects and their children.
+    static void SelectEveryPoint(DesignObject* object, uint8_t selected)
+    {
+        for (; object; object = object->next) {
+            for (PointRecord* p = object->firstPoint; p; p = p->next)
+                p->selected = selected;
+            SelectEveryPoint(object->firstChild, selected);
+        }
+    }
+
+    void SelectEverything(uint8_t selected)
+    {
+        for (LayerRecord* layer = document->firstLayer; layer; layer = layer->next)
+            SelectEveryPoint(layer->firstObject, selected);
+    }
+
     void MoveEverything(float dx)
     {
-        SetSelectionOnAllLayers(document->firstLayer, kSelectOn, 0);
+        SelectEverything(1);
         TransformRecord record{};
         record.offset = {dx, 0, 0};
         ApplyCommandToLayers(document->firstLayer, 1, CommandMove, PointerArgument(&record));
-        SetSelectionOnAllLayers(document->firstLayer, kSelectOff, 0);
+        SelectEverything(0);
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "framework/units_zoom.h"
+#include "model/units.h"
 #include "model/view_projection.h"
 #include "support/current_design.h"
 

@@ -24,6 +24,7 @@
 #include "support/frame_pixels.h"
 #include "support/pointer_view_fixture.h"
 #include "support/scene_faces.h"
+#include "support/target_pixels.h"
 #include "support/temp_dir.h"
 
 namespace {

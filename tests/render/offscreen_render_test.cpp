@@ -14,6 +14,7 @@
 #include "support/current_design.h"
 #include "support/frame_pixels.h"
 #include "support/render_windows.h"
+#include "support/target_pixels.h"
 
 namespace {
 

@@ -9,7 +9,9 @@
 #include "model/flatten.h"
 #include "render/cap_loft.h"
 #include "render/opening_roof_faces.h"
+#include "render/scene.h"
 #include "render/scene_build.h"
+#include "render/terrain_grid.h"
 #include "support/records_fixture.h"
 
 namespace {

@@ -7,4 +7,5 @@ portable_test_files(
   terrain_grid_test.cpp
   texture_maths_test.cpp
   bmp_rgb_reader_test.cpp
+  model_answers_test.cpp
 )

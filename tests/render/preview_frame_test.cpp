@@ -19,6 +19,7 @@
 #include "support/frame_pixels.h"
 #include "support/render_windows.h"
 #include "support/scene_faces.h"
+#include "support/target_pixels.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "render/scene.h"
+#include "render/scene_build.h"
 #include "render/terrain_grid.h"
 #include "support/records_fixture.h"
 

@@ -6,6 +6,8 @@
 
 #include "framework/units_zoom.h"
 #include "model/flatten.h"
+#include "render/scene.h"
+#include "render/scene_build.h"
 #include "render/terrain_grid.h"
 #include "support/records_fixture.h"
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "render/offscreen_render.h"
-
 Pixels ReadBitmap(HDC dc, HBITMAP bitmap)
 {
     BITMAP info{};
@@ -24,16 +22,6 @@ Pixels ReadBitmap(HDC dc, HBITMAP bitmap)
     EXPECT_EQ(lines, info.bmHeight);
     for (uint32_t& value : pixels.values)
         value &= 0xFFFFFF;
-    return pixels;
-}
-
-// The target's bitmap, read while it is selected out of the target.
-Pixels ReadTarget()
-{
-    const OffscreenTarget& target = OffscreenRenderTarget;
-    SelectObject(target.memoryDC, target.previousBitmap);
-    Pixels pixels = ReadBitmap(target.memoryDC, target.bitmap);
-    SelectObject(target.memoryDC, target.bitmap);
     return pixels;
 }
 

@@ -15,8 +15,6 @@ struct Pixels {
 };
 
 Pixels ReadBitmap(HDC dc, HBITMAP bitmap);
-// The offscreen target's bitmap, read while it is selected out of the target.
-Pixels ReadTarget();
 // What the window shows in its client area.
 Pixels ReadWindow(HWND window);
 uint32_t Rgb(COLORREF color);

@@ -25,6 +25,7 @@
 #include "framework/tool_palettes.h"
 #include "framework/window_classes.h"
 #include "model/design_object.h"
+#include "model/edit_state.h"
 #include "model/layers.h"
 #include "model/object_tree.h"
 #include "model/view_projection.h"
@@ -146,6 +147,8 @@ protected:
         CurrentDocument = nullptr;
         Client = nullptr;
         ViewOrigin = {0.0f, -96.0f, 0.0f};
+        // The mode a case chose stays with that case.
+        CurrentEditingMode = kModeColorBlending;
     }
 
     // A colour paint region (rectangle shape) through the picture-plane

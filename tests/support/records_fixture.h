@@ -9,13 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "framework/design_settings.h"
-#include "framework/document.h"
+#include "base/design_settings.h"
+#include "model/document_record.h"
 #include "model/design_object.h"
 #include "model/layers.h"
-#include "render/scene.h"
-#include "render/scene_build.h"
-#include "render/terrain_grid.h"
+#include "support/scene_cleanup.h"
 
 class RecordsTest : public ::testing::Test {
 protected:
@@ -32,8 +30,7 @@ protected:
 
     void TearDown() override
     {
-        FreeScene();
-        FreeTerrainGrid();
+        FreeTestScene();
         FreeDocumentRecord(document);
         CurrentDocument = nullptr;
     }

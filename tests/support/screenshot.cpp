@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/imaging/image_codecs.h"
+#include "bmp_bytes.h"
 #include "temp_dir.h"
 
 void SaveWindowScreenshot(HWND window, const char* environmentVariable, bool repaint)
@@ -27,17 +27,20 @@ void SaveWindowScreenshot(HWND window, const char* environmentVariable, bool rep
     const int w = box.right - box.left, h = box.bottom - box.top;
     if (w <= 0 || h <= 0)
         return;
-    std::vector<uint8_t> rgb(size_t(w) * h * 3);
+    // A 24-bit BMP, rows bottom-up, each blue first and padded to 4 bytes.
+    BmpLayout layout;
+    layout.width = w;
+    layout.height = h;
+    const size_t stride = (size_t(w) * 3 + 3) & ~size_t(3);
+    layout.bits.assign(stride * h, 0);
     HDC screen = GetDC(nullptr);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const COLORREF c = GetPixel(screen, box.left + x, box.top + y);
-            uint8_t* p = &rgb[(size_t(y) * w + x) * 3];
-            p[0] = GetRValue(c), p[1] = GetGValue(c), p[2] = GetBValue(c);
+            uint8_t* p = &layout.bits[size_t(h - 1 - y) * stride + size_t(x) * 3];
+            p[0] = GetBValue(c), p[1] = GetGValue(c), p[2] = GetRValue(c);
         }
     ReleaseDC(nullptr, screen);
-    ByteBuffer out{};
-    if (EncodeBmp(rgb.data(), uint32_t(w), uint32_t(h), &out))
-        WriteWholeFile(path, out.data, out.size);
-    FreeByteBuffer(&out);
+    const std::vector<uint8_t> bytes = BuildBmp(layout);
+    WriteWholeFile(path, bytes.data(), bytes.size());
 }
