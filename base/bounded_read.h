@@ -11,8 +11,8 @@
 
 #include "base/byte_order.h"
 #include "base/byte_stream.h"
-#include "base/vector3.h"
 #include "base/rgb16.h"
+#include "base/vector3.h"
 
 #include <cstring>
 

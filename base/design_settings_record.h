@@ -6,9 +6,9 @@
 #pragma once
 #include <cstdint>
 
-#include "base/vector3.h"
 #include "base/rgb16.h"
 #include "base/selection_summary_record.h"
+#include "base/vector3.h"
 
 constexpr int kDesignSettingsBlockSize = 1650;
 constexpr int kCaptionTextSize = 512;

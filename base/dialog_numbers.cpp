@@ -7,10 +7,10 @@
 #include <cstring>
 #include <limits>
 
-#include "base/design_settings.h"
-#include "base/measure_format.h"
-#include "base/length_units.h"
 #include "base/command_ids.h"
+#include "base/design_settings.h"
+#include "base/length_units.h"
+#include "base/measure_format.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "base/measure_format.h"
 
-#include "base/program_globals.h"
 #include "base/platform_services.h"
+#include "base/program_globals.h"
 
 #include "base/translation.h"
 

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/app_globals.h"
+#include "base/language.h"
 #include "editor/bitmap_file.h"
 #include "editor/imaging/coder_choice.h"
 #include "editor/imaging/image_kit.h"
 #include "editor/resource_ids.h"
-#include "base/app_globals.h"
 #include "framework/document.h"
-#include "base/language.h"
 
 uint8_t ShowImagePreview = 1;
 uint8_t OpenImageDialogPainted = 0;

@@ -1,5 +1,8 @@
 #include "editor/image_view.h"
 
+#include "base/command_ids.h"
+#include "base/language.h"
+#include "base/math_wrappers.h"
 #include "editor/object_click.h"
 #include "editor/offscreen_requests.h"
 #include "editor/preview_requests.h"
@@ -11,11 +14,8 @@
 #include "editor/view_scroll.h"
 #include "framework/frame_commands.h"
 #include "framework/frame_window.h"
-#include "base/language.h"
-#include "base/command_ids.h"
 #include "model/draw_utils.h"
 #include "model/gdi_wrappers.h"
-#include "base/math_wrappers.h"
 #include "model/undo_ring.h"
 
 #include <cstdlib>
@@ -23,19 +23,19 @@
 #include <string>
 
 #include "base/app_globals.h"
+#include "base/plane_geometry.h"
 #include "base/program_handles.h"
+#include "editor/editor_requests.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/document_window.h"
 #include "framework/editing_keys.h"
-#include "framework/window_classes.h"
 #include "framework/tool_palettes.h"
 #include "framework/units_zoom.h"
+#include "framework/window_classes.h"
 #include "model/design_object.h"
 #include "model/layers.h"
-#include "base/plane_geometry.h"
 #include "model/view_projection.h"
-#include "editor/editor_requests.h"
 
 uint8_t ImageViewRepaintPending = 0;
 uint8_t ImageViewMouseCaptured = 0;

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "base/app_globals.h"
+#include "base/language.h"
 #include "editor/image_view.h"
 #include "editor/resource_ids.h"
 #include "editor/selection.h"
-#include "base/app_globals.h"
 #include "framework/document.h"
-#include "base/language.h"
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "model/undo_ring.h"

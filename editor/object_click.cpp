@@ -1,5 +1,9 @@
 #include "editor/object_click.h"
 
+#include "base/command_ids.h"
+#include "base/language.h"
+#include "base/program_handles.h"
+#include "editor/editor_requests.h"
 #include "editor/image_view.h"
 #include "editor/offscreen_requests.h"
 #include "editor/preview_requests.h"
@@ -9,16 +13,12 @@
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/frame_window.h"
-#include "base/program_handles.h"
-#include "base/language.h"
 #include "framework/tool_palettes.h"
 #include "framework/units_zoom.h"
 #include "model/bounds.h"
-#include "base/command_ids.h"
 #include "model/layers.h"
 #include "model/list_commands.h"
 #include "model/object_tree.h"
-#include "editor/editor_requests.h"
 
 PickResult DragPick = {};
 ViewBounds SelectionViewBox = {};

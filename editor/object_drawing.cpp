@@ -5,17 +5,17 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/app_globals.h"
+#include "base/command_ids.h"
 #include "editor/pen_width.h"
 #include "editor/picking.h"
 #include "editor/selection.h"
 #include "editor/view_drag.h"
-#include "base/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
 #include "framework/window_classes.h"
-#include "base/command_ids.h"
 #include "model/curve_math.h"
 #include "model/design_object.h"
 #include "model/draw_utils.h"

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "editor/editor_requests.h"
 #include "editor/scene_requests.h"
 #include "editor/temporary_object.h"
 #include "framework/design_settings.h"
@@ -11,7 +12,6 @@
 #include "model/edit_state.h"
 #include "model/object_commands.h"
 #include "model/outline/plane_extents.h"
-#include "editor/editor_requests.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/plane_geometry.h"
 #include "editor/integer_polygon.h"
 #include "editor/pen_width.h"
 #include "editor/selection.h"
@@ -14,7 +15,6 @@
 #include "model/curve_math.h"
 #include "model/design_object.h"
 #include "model/layers.h"
-#include "base/plane_geometry.h"
 #include "model/transforms.h"
 #include "model/view_projection.h"
 

@@ -8,14 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "framework/design_settings.h"
-#include "framework/document_window.h"
+#include "base/file_dialog.h"
 #include "base/program_handles.h"
+#include "framework/design_settings.h"
 #include "framework/document.h"
+#include "framework/document_window.h"
 #include "framework/units_zoom.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
-#include "base/file_dialog.h"
 #include "model/layers.h"
 #include "model/shape_builders.h"
 

@@ -3,5 +3,5 @@
 // the model asks for them.
 #pragma once
 
-#include "model/refresh_hooks.h"
 #include "framework/picture_requests.h"
+#include "model/refresh_hooks.h"

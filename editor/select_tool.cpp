@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "base/command_ids.h"
+#include "base/plane_geometry.h"
+#include "editor/editor_requests.h"
 #include "editor/image_view.h"
 #include "editor/object_click.h"
 #include "editor/object_drawing.h"
@@ -24,18 +27,15 @@
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
 #include "model/bounds.h"
-#include "base/command_ids.h"
 #include "model/curve_math.h"
-#include "base/plane_geometry.h"
 #include "model/design_object.h"
+#include "model/draw_utils.h"
 #include "model/layers.h"
 #include "model/list_commands.h"
-#include "model/draw_utils.h"
 #include "model/object_commands.h"
 #include "model/outline/smoothing.h"
 #include "model/transforms.h"
 #include "model/view_projection.h"
-#include "editor/editor_requests.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/plane_geometry.h"
 #include "editor/picking.h"
 #include "editor/selection.h"
 #include "framework/document.h"
 #include "framework/units_zoom.h"
 #include "model/design_object.h"
 #include "model/layers.h"
-#include "base/plane_geometry.h"
 #include "model/transforms.h"
 #include "model/view_projection.h"
 

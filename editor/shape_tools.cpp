@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/command_ids.h"
+#include "base/language.h"
+#include "base/plane_geometry.h"
 #include "editor/image_view.h"
 #include "editor/object_drawing.h"
 #include "editor/paint_setup.h"
@@ -14,16 +17,13 @@
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/frame_edit_commands.h"
-#include "base/language.h"
 #include "framework/placeholders.h"
 #include "framework/units_zoom.h"
-#include "base/command_ids.h"
 #include "model/design_object.h"
 #include "model/draw_utils.h"
 #include "model/edit_state.h"
 #include "model/shape_builders.h"
 #include "model/undo_ring.h"
-#include "base/plane_geometry.h"
 #include "model/view_projection.h"
 
 namespace {

@@ -8,21 +8,21 @@
 #include <cstring>
 #include <vector>
 
+#include "base/app_globals.h"
+#include "base/language.h"
+#include "editor/editor_requests.h"
 #include "editor/image_files.h"
 #include "editor/imaging/image_codecs.h"
 #include "editor/offscreen_requests.h"
 #include "editor/resource_ids.h"
 #include "editor/view_scroll.h"
-#include "base/app_globals.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/document_window.h"
 #include "framework/frame_window.h"
-#include "base/language.h"
 #include "framework/message_box.h"
 #include "model/edit_state.h"
 #include "model/view_projection.h"
-#include "editor/editor_requests.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/command_ids.h"
+#include "base/plane_geometry.h"
 #include "editor/image_view.h"
 #include "editor/object_click.h"
 #include "editor/object_drawing.h"
@@ -16,9 +18,7 @@
 #include "framework/document.h"
 #include "framework/placeholders.h"
 #include "framework/units_zoom.h"
-#include "base/command_ids.h"
 #include "model/edit_state.h"
-#include "base/plane_geometry.h"
 #include "model/view_projection.h"
 
 ToolDragRecord ToolDragState = {};

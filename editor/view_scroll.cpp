@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "base/math_wrappers.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/units_zoom.h"
 #include "model/gdi_wrappers.h"
-#include "base/math_wrappers.h"
 #include "model/view_projection.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include "framework/design_settings.h"
 #include "framework/document.h"
+#include "framework/frame_requests.h"
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "model/selection_query.h"
 #include "model/transforms.h"
-#include "framework/frame_requests.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "framework/editing_keys.h"
 
-#include "framework/document.h"
-#include "framework/image_view_requests.h"
 #include "base/language.h"
+#include "framework/document.h"
+#include "framework/frame_requests.h"
+#include "framework/image_view_requests.h"
 #include "framework/tool_palettes.h"
 #include "model/list_commands.h"
 #include "model/object_commands.h"
 #include "model/undo_ring.h"
-#include "framework/frame_requests.h"
 
 namespace {
 

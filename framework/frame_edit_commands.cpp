@@ -1,12 +1,14 @@
 #include "framework/frame_edit_commands.h"
 
+#include "base/command_ids.h"
+#include "base/language.h"
+#include "base/program_handles.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
+#include "framework/frame_requests.h"
 #include "framework/image_view_requests.h"
-#include "base/language.h"
 #include "framework/multigon_dialog.h"
 #include "framework/placeholders.h"
-#include "base/program_handles.h"
 #include "framework/resource_ids.h"
 #include "framework/selection_requests.h"
 #include "framework/tool_palettes.h"
@@ -14,12 +16,10 @@
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
 #include "model/bounds.h"
-#include "base/command_ids.h"
 #include "model/copy_buffer.h"
 #include "model/list_commands.h"
 #include "model/object_commands.h"
 #include "model/undo_ring.h"
-#include "framework/frame_requests.h"
 
 uint8_t KeepToolSelected = 0;
 float SelectionSizeReadout[3] = {0.0f, 0.0f, 0.0f};

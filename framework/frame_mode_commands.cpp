@@ -1,19 +1,19 @@
 #include "framework/frame_mode_commands.h"
 
+#include "base/command_ids.h"
+#include "base/program_handles.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
+#include "framework/frame_requests.h"
 #include "framework/frame_window.h"
 #include "framework/image_view_requests.h"
 #include "framework/material_requests.h"
 #include "framework/option_strip.h"
 #include "framework/placeholders.h"
-#include "base/program_handles.h"
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
-#include "base/command_ids.h"
 #include "model/edit_state.h"
 #include "model/object_commands.h"
-#include "framework/frame_requests.h"
 
 namespace {
 

@@ -1,23 +1,23 @@
 #include "framework/frame_view_commands.h"
 
+#include "base/command_ids.h"
+#include "base/language.h"
+#include "base/program_handles.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/frame_commands.h"
+#include "framework/frame_requests.h"
 #include "framework/frame_window.h"
 #include "framework/image_view_requests.h"
-#include "base/language.h"
 #include "framework/placeholders.h"
 #include "framework/preview_requests.h"
-#include "base/program_handles.h"
 #include "framework/scene_requests.h"
 #include "framework/tool_palettes.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
-#include "base/command_ids.h"
 #include "model/layers.h"
 #include "model/undo_ring.h"
 #include "model/view_projection.h"
-#include "framework/frame_requests.h"
 
 float CameraEyeHeight = 96.0f;
 

@@ -1,5 +1,5 @@
-#include "framework/list_header.h"
 #include "base/command_ids.h"
+#include "framework/list_header.h"
 
 int32_t ListHeaderBitmapId(int32_t listId, int32_t rampHue)
 {

@@ -2,19 +2,19 @@
 // reaches them; they are kept as the strip's operations.
 #include <cstdlib>
 
+#include "base/command_ids.h"
+#include "base/program_handles.h"
 #include "framework/bitmap_drawing_requests.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/editing_keys.h"
+#include "framework/frame_requests.h"
 #include "framework/frame_window.h"
 #include "framework/option_strip.h"
 #include "framework/placeholders.h"
-#include "base/program_handles.h"
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
 #include "framework/toolbar.h"
-#include "base/command_ids.h"
-#include "framework/frame_requests.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "framework/option_strip.h"
 
 #include "base/app_globals.h"
+#include "base/program_handles.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/editing_keys.h"
-#include "framework/window_classes.h"
+#include "framework/frame_window.h"
 #include "framework/list_header.h"
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
-#include "base/program_handles.h"
-#include "framework/frame_window.h"
+#include "framework/window_classes.h"
 
 LRESULT CALLBACK PopListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

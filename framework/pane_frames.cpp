@@ -1,10 +1,10 @@
 #include "framework/pane_frames.h"
 
 #include "base/app_globals.h"
+#include "base/command_ids.h"
 #include "base/program_handles.h"
 #include "framework/tool_palettes.h"
 #include "framework/toolbar.h"
-#include "base/command_ids.h"
 
 namespace {
 

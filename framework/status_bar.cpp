@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "base/language.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
-#include "base/language.h"
 #include "framework/tool_palettes.h"
 
 HWND StatusBarWindow = nullptr;

@@ -8,21 +8,22 @@
 #include <cstring>
 
 #include "base/app_globals.h"
+#include "base/command_ids.h"
+#include "base/language.h"
+#include "base/program_handles.h"
 #include "framework/bitmap_drawing_requests.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/editing_keys.h"
+#include "framework/frame_requests.h"
 #include "framework/frame_window.h"
 #include "framework/image_view_requests.h"
-#include "base/language.h"
 #include "framework/option_strip.h"
-#include "base/program_handles.h"
 #include "framework/selection_requests.h"
 #include "framework/swatch_requests.h"
 #include "framework/tool_palettes.h"
 #include "framework/window_classes.h"
 #include "model/colour_math.h"
-#include "base/command_ids.h"
 #include "model/design_object.h"
 #include "model/draw_utils.h"
 #include "model/edit_state.h"
@@ -30,7 +31,6 @@
 #include "model/object_commands.h"
 #include "model/texture_paths.h"
 #include "model/undo_ring.h"
-#include "framework/frame_requests.h"
 
 int32_t CurrentListId = IDM_LIST_COLOR_RAMP;
 int16_t SwatchListMode = kColorRamp;

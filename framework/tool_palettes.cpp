@@ -6,25 +6,25 @@
 #include <cstdlib>
 
 #include "base/app_globals.h"
+#include "base/command_ids.h"
+#include "base/language.h"
+#include "base/program_handles.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/editing_keys.h"
+#include "framework/frame_requests.h"
 #include "framework/frame_window.h"
 #include "framework/image_view_requests.h"
-#include "base/language.h"
 #include "framework/message_box.h"
 #include "framework/placeholders.h"
 #include "framework/preview_requests.h"
-#include "base/program_handles.h"
 #include "framework/scene_requests.h"
 #include "framework/selection_requests.h"
 #include "framework/swatch_bar.h"
 #include "framework/transform_dialogs.h"
 #include "framework/window_classes.h"
-#include "base/command_ids.h"
 #include "model/draw_utils.h"
 #include "model/undo_ring.h"
-#include "framework/frame_requests.h"
 
 HWND CurrentToolButton = nullptr;
 int16_t CurrentPatternId = ToolPatternFirst;

@@ -1,17 +1,17 @@
 #include "framework/toolbar.h"
 
+#include "base/command_ids.h"
+#include "base/language.h"
+#include "base/program_handles.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/editing_keys.h"
 #include "framework/frame_window.h"
-#include "base/language.h"
 #include "framework/list_header.h"
 #include "framework/option_strip.h"
-#include "base/program_handles.h"
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
 #include "framework/window_classes.h"
-#include "base/command_ids.h"
 #include "model/draw_utils.h"
 
 LRESULT CALLBACK ToolbarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -3,19 +3,19 @@
 #include <cmath>
 
 #include "base/app_globals.h"
-#include "framework/design_settings.h"
+#include "base/command_ids.h"
 #include "base/dialog_fields.h"
-#include "framework/document.h"
 #include "base/language.h"
+#include "base/math_wrappers.h"
+#include "base/plane_geometry.h"
 #include "base/program_handles.h"
+#include "framework/design_settings.h"
+#include "framework/document.h"
 #include "framework/resource_ids.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
 #include "model/bounds.h"
-#include "base/command_ids.h"
-#include "base/math_wrappers.h"
 #include "model/object_commands.h"
-#include "base/plane_geometry.h"
 #include "model/transforms.h"
 
 int16_t ZoomDialogViewCode = 0;

@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/command_ids.h"
+#include "base/math_wrappers.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
+#include "framework/frame_requests.h"
 #include "framework/image_view_requests.h"
 #include "model/bounds.h"
-#include "base/command_ids.h"
 #include "model/design_object.h"
-#include "model/gdi_wrappers.h"
 #include "model/edit_state.h"
-#include "base/math_wrappers.h"
+#include "model/gdi_wrappers.h"
 #include "model/object_commands.h"
-#include "framework/frame_requests.h"
 
 namespace {
 

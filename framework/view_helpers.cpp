@@ -4,14 +4,14 @@
 
 #include <cmath>
 
+#include "base/command_ids.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
+#include "framework/frame_requests.h"
 #include "framework/image_view_requests.h"
-#include "base/command_ids.h"
 #include "model/gdi_wrappers.h"
 #include "model/layers.h"
 #include "model/view_projection.h"
-#include "framework/frame_requests.h"
 
 namespace {
 

@@ -3,20 +3,20 @@
 #include <cstring>
 
 #include "base/app_globals.h"
-#include "base/program_handles.h"
-#include "framework/startup.h"
-#include "framework/document_window.h"
-#include "framework/frame_window.h"
 #include "base/language.h"
+#include "base/program_handles.h"
+#include "framework/document_window.h"
+#include "framework/frame_requests.h"
+#include "framework/frame_window.h"
 #include "framework/option_strip.h"
 #include "framework/placeholder_windows.h"
 #include "framework/program_paths.h"
 #include "framework/resource_ids.h"
+#include "framework/startup.h"
 #include "framework/status_bar.h"
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
 #include "framework/toolbar.h"
-#include "framework/frame_requests.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "model/color_list_file.h"
 
-#include "model/color_list.h"
 #include "base/design_settings_record.h"
-#include "model/document_record.h"
 #include "base/file_dialog.h"
-#include "model/swatch_bar_hooks.h"
 #include "base/translation.h"
+#include "model/color_list.h"
+#include "model/document_record.h"
 #include "model/model_requests.h"
+#include "model/swatch_bar_hooks.h"
 
 namespace {
 

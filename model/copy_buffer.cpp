@@ -9,6 +9,7 @@
 #include "model/document_record.h"
 #include "model/edit_platform.h"
 #include "model/layers.h"
+#include "model/model_requests.h"
 #include "model/object_commands.h"
 #include "model/object_stream.h"
 #include "model/scene_hooks.h"
@@ -16,7 +17,6 @@
 #include "model/transforms.h"
 #include "model/view_hooks.h"
 #include "model/view_projection.h"
-#include "model/model_requests.h"
 
 char CopyLayerName[kCopyLayerNameSize] = {};
 uint8_t CopyMade = 0;

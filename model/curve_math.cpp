@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/design_object.h"
 #include "base/design_settings_record.h"
-#include "model/document_record.h"
 #include "base/math_wrappers.h"
 #include "base/plane_geometry.h"
+#include "model/design_object.h"
+#include "model/document_record.h"
 #include "model/view_projection.h"
 
 PatchMatrices PatchWorkMatrices = {};

@@ -7,17 +7,17 @@
 
 #include "base/byte_order.h"
 #include "base/design_settings_record.h"
+#include "base/message_box.h"
+#include "base/record_pool.h"
+#include "base/translation.h"
 #include "model/document_record.h"
 #include "model/layers.h"
 #include "model/list_commands.h"
-#include "base/message_box.h"
+#include "model/model_requests.h"
 #include "model/object_copy.h"
-#include "base/record_pool.h"
 #include "model/refresh_hooks.h"
 #include "model/scene_hooks.h"
 #include "model/selection_query.h"
-#include "base/translation.h"
-#include "model/model_requests.h"
 
 namespace {
 

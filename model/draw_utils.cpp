@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "base/design_settings_record.h"
+#include "base/math_wrappers.h"
+#include "base/plane_geometry.h"
 #include "model/document_record.h"
 #include "model/drawing_units.h"
 #include "model/gdi_wrappers.h"
-#include "base/math_wrappers.h"
-#include "base/plane_geometry.h"
-#include "model/view_projection.h"
 #include "model/view_hooks.h"
+#include "model/view_projection.h"
 
 HDC CopyRecordingContext = nullptr;
 

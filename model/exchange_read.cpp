@@ -2,22 +2,22 @@
 
 #include "base/bounded_read.h"
 #include "base/byte_stream.h"
-#include "model/design_object.h"
-#include "model/design_placeholders.h"
 #include "base/design_settings_record.h"
-#include "model/document_record.h"
 #include "base/host_messages.h"
-#include "model/layers.h"
 #include "base/measure_format_ini.h"
 #include "base/message_box.h"
+#include "base/translation.h"
+#include "model/design_object.h"
+#include "model/design_placeholders.h"
+#include "model/document_record.h"
+#include "model/layers.h"
+#include "model/model_requests.h"
 #include "model/object_stream.h"
 #include "model/object_tree.h"
 #include "model/status_text.h"
 #include "model/texture_paths.h"
-#include "base/translation.h"
 #include "model/view_fonts.h"
 #include "model/view_projection.h"
-#include "model/model_requests.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "base/design_settings_record.h"
-#include "model/units.h"
 #include "model/design_object.h"
+#include "model/units.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "model/design_object.h"
 #include "model/document_record.h"
+#include "model/model_requests.h"
 #include "model/object_tree.h"
 #include "model/selection_query.h"
-#include "model/model_requests.h"
 
 const char kFirstFloorName[] = "First Floor";
 const char kSecondFloorName[] = "Second Floor";

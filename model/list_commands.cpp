@@ -3,19 +3,19 @@
 #include <cstring>
 
 #include "base/command_ids.h"
+#include "base/design_settings_record.h"
 #include "model/design_object.h"
 #include "model/design_placeholders.h"
-#include "base/design_settings_record.h"
 #include "model/document_record.h"
 #include "model/edit_platform.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"
+#include "model/model_requests.h"
 #include "model/object_copy.h"
 #include "model/object_tree.h"
 #include "model/scene_hooks.h"
 #include "model/selection_query.h"
 #include "model/view_hooks.h"
-#include "model/model_requests.h"
 
 DesignObject* CurrentGroup = nullptr;
 uint8_t FaceFlagWallMet = 0;

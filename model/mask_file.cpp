@@ -5,16 +5,16 @@
 
 #include "base/bounded_read.h"
 #include "base/byte_stream.h"
-#include "model/design_object.h"
 #include "base/design_settings_record.h"
+#include "base/message_box.h"
+#include "base/translation.h"
+#include "model/design_object.h"
 #include "model/document_record.h"
 #include "model/exchange_read.h"
 #include "model/exchange_write.h"
 #include "model/layers.h"
-#include "base/message_box.h"
-#include "model/scene_hooks.h"
-#include "base/translation.h"
 #include "model/model_requests.h"
+#include "model/scene_hooks.h"
 
 const char kMaskHeaderText[] = "Quarl! Pictrel 7.0 Overlay Mask File (QOM)";
 

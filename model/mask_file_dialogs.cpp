@@ -1,10 +1,10 @@
 #include "model/mask_file_dialogs.h"
 
 #include "base/byte_stream.h"
-#include "model/document_record.h"
 #include "base/file_dialog.h"
-#include "model/mask_file.h"
 #include "base/translation.h"
+#include "model/document_record.h"
+#include "model/mask_file.h"
 
 namespace {
 

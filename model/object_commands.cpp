@@ -3,17 +3,18 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "model/bounds.h"
 #include "base/command_ids.h"
+#include "base/design_settings_record.h"
+#include "model/bounds.h"
 #include "model/design_object.h"
 #include "model/design_placeholders.h"
-#include "base/design_settings_record.h"
 #include "model/document_record.h"
 #include "model/drawing_units.h"
 #include "model/edit_platform.h"
 #include "model/edit_state.h"
 #include "model/grid_snap.h"
 #include "model/layers.h"
+#include "model/model_requests.h"
 #include "model/object_tree.h"
 #include "model/outline/plane_extents.h"
 #include "model/outline/smoothing.h"
@@ -23,7 +24,6 @@
 #include "model/transforms.h"
 #include "model/view_hooks.h"
 #include "model/view_projection.h"
-#include "model/model_requests.h"
 
 int32_t GroupObjectCount = 0;
 uint8_t GroupDepthExceeded = 0;

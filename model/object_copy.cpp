@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/platform_services.h"
 #include "model/design_object.h"
 #include "model/document_record.h"
 #include "model/exchange_read.h"
@@ -10,7 +11,6 @@
 #include "model/list_commands.h"
 #include "model/object_commands.h"
 #include "model/object_tree.h"
-#include "base/platform_services.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <cstring>
 
 #include "base/byte_order.h"
+#include "base/kind_categories.h"
 #include "base/record_writer.h"
 #include "model/design_object.h"
-#include "base/kind_categories.h"
 
 struct DesignObject;
 struct DesignSettings;

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <utility>
 
+#include "base/platform_services.h"
 #include "model/bounds.h"
 #include "model/design_object.h"
 #include "model/layers.h"
-#include "base/platform_services.h"
 #include "model/selection_query.h"
 #include "model/view_fonts.h"
 

@@ -1,8 +1,8 @@
 #include "model/pen_width.h"
 
-#include "model/units.h"
-#include "model/design_object.h"
 #include "model/copy_recording.h"
+#include "model/design_object.h"
+#include "model/units.h"
 
 int16_t GetObjectPenWidth(const DesignObject* object, uint8_t toView) {
     if (!object) {

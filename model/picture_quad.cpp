@@ -1,9 +1,9 @@
 #include <cstdint>
 
+#include "model/design_object.h"
 #include "model/document_record.h"
 #include "model/model_requests.h"
 #include "model/refresh_hooks.h"
-#include "model/design_object.h"
 #include "model/shape_builders.h"
 
 DesignObject* RebuildPictureQuad(DesignObject* picture)

@@ -4,18 +4,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/curve_math.h"
 #include "base/design_settings_record.h"
+#include "base/plane_geometry.h"
+#include "model/curve_math.h"
 #include "model/document_record.h"
 #include "model/layers.h"
+#include "model/model_requests.h"
 #include "model/object_tree.h"
 #include "model/outline/plane_extents.h"
 #include "model/outline/smoothing.h"
 #include "model/outline/winding.h"
-#include "base/plane_geometry.h"
 #include "model/selection_query.h"
 #include "model/transforms.h"
-#include "model/model_requests.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "base/design_settings_record.h"
-#include "model/document_record.h"
 #include "base/program_globals.h"
+#include "model/document_record.h"
 
 char HostTextureFolder[HostTextureFolderSize] = {};
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <utility>
 
-#include "model/bounds.h"
 #include "base/design_settings_record.h"
-#include "model/document_record.h"
-#include "model/outline/plane_extents.h"
 #include "base/plane_geometry.h"
-#include "model/scene_hooks.h"
+#include "model/bounds.h"
+#include "model/document_record.h"
 #include "model/model_requests.h"
+#include "model/outline/plane_extents.h"
+#include "model/scene_hooks.h"
 
 namespace {
 

@@ -5,26 +5,26 @@
 #include <cstring>
 
 #include "base/byte_stream.h"
+#include "base/design_settings_record.h"
+#include "base/message_box.h"
+#include "base/platform_services.h"
+#include "base/program_globals.h"
+#include "base/translation.h"
 #include "model/design_object.h"
 #include "model/design_placeholders.h"
-#include "base/design_settings_record.h"
 #include "model/document_record.h"
 #include "model/edit_platform.h"
 #include "model/edit_state.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"
 #include "model/list_commands.h"
-#include "base/message_box.h"
+#include "model/model_requests.h"
 #include "model/object_commands.h"
 #include "model/object_stream.h"
-#include "base/platform_services.h"
-#include "base/program_globals.h"
 #include "model/scene_hooks.h"
 #include "model/selection_query.h"
-#include "base/translation.h"
 #include "model/view_hooks.h"
 #include "model/view_projection.h"
-#include "model/model_requests.h"
 
 int32_t UndoFirst = -1;
 int32_t UndoLast = -1;

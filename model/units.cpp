@@ -5,9 +5,9 @@
 #include <initializer_list>
 
 #include "base/design_settings_record.h"
-#include "model/document_record.h"
-#include "model/design_object.h"
 #include "base/math_wrappers.h"
+#include "model/design_object.h"
+#include "model/document_record.h"
 
 namespace {
 

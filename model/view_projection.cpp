@@ -1,10 +1,10 @@
 #include "model/view_projection.h"
 
-#include "model/design_placeholders.h"
 #include "base/design_settings_record.h"
+#include "base/math_wrappers.h"
+#include "model/design_placeholders.h"
 #include "model/document_record.h"
 #include "model/drawing_units.h"
-#include "base/math_wrappers.h"
 
 float ViewTilt = 90.0f;
 float ViewHeading = 0.0f;

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "base/file_access.h"
 #include "editor/imaging/bmp_format.h"
 #include "editor/imaging/image_codecs.h"
-#include "base/file_access.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/object_drawing.h"
 #include "base/app_globals.h"
+#include "editor/object_drawing.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "model/colour_math.h"

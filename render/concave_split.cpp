@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "model/flatten.h"
 #include "base/plane_geometry.h"
 #include "base/point_in_polygon.h"
+#include "model/flatten.h"
 #include "render/scene.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "editor/object_drawing.h"
 #include "base/app_globals.h"
+#include "editor/object_drawing.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "model/design_object.h"

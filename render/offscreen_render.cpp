@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "base/language.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
-#include "base/language.h"
 #include "framework/message_box.h"
 #include "model/design_object.h"
 #include "model/view_projection.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 // The target, the export flag and the requests of the image view on it.
-#include "editor/offscreen_requests.h"
 #include "base/area_mask.h"
+#include "editor/offscreen_requests.h"
 
 struct SceneFace;
 

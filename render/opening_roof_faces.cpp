@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/plane_geometry.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/units_zoom.h"
 #include "model/design_object.h"
 #include "model/flatten.h"
-#include "base/plane_geometry.h"
 #include "model/view_projection.h"
 #include "render/cap_loft.h"
 #include "render/scene.h"

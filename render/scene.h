@@ -9,8 +9,8 @@
 // Whether the list is stale, which the frame asks too.
 #include "framework/scene_requests.h"
 // What the editor asks of the list.
-#include "editor/scene_requests.h"
 #include "base/rgb16.h"
+#include "editor/scene_requests.h"
 #include "model/scene_hooks.h"
 // The rebuild and the builders that fill the list come with it.
 #include "render/scene_build.h"

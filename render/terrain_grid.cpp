@@ -3,15 +3,15 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/plane_geometry.h"
+#include "base/point_in_polygon.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "model/design_object.h"
 #include "model/flatten.h"
 #include "model/layers.h"
-#include "base/plane_geometry.h"
 #include "model/view_projection.h"
 #include "render/concave_split.h"
-#include "base/point_in_polygon.h"
 
 int32_t TerrainGridRows = 0;
 int32_t TerrainGridColumns = 0;

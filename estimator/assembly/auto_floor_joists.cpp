@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_document.h"
 #include "estimator/assembly/board_rows.h"
 #include "estimator/assembly/element_framing.h"
-#include "estimator/exchange/floor_plan_lookups.h"
 #include "estimator/assembly/member_layout.h"
+#include "estimator/exchange/floor_plan_lookups.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/estimate_document.h"
 
 namespace {
 

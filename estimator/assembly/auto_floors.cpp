@@ -2,15 +2,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/estimate_settings.h"
+#include "base/language.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/floor_materials.h"
 #include "estimator/exchange/floor_plan.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
 #include "estimator/records/material_path.h"
 #include "estimator/records/schedules.h"
-#include "base/language.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <cmath>
 #include <cstdio>
 
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/drawing_units.h"
+#include "base/language.h"
+#include "base/measure_format.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/member_layout.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
 #include "estimator/records/schedules.h"
 #include "estimator/records/setup_values.h"
-#include "base/language.h"
-#include "base/measure_format.h"
 
 namespace {
 

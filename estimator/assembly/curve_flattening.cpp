@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/cubic.h"
+#include "estimator/assembly/element_outline.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
-#include "estimator/assembly/element_outline.h"
-#include "base/cubic.h"
 
 namespace {
 

@@ -3,22 +3,22 @@
 #include <cstring>
 #include <string>
 
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/element_blocks.h"
-#include "estimator/exchange/exchange_reader.h"
+#include "base/language.h"
 #include "estimator/assembly/deck_framing.h"
-#include "estimator/records/drawing_units.h"
 #include "estimator/assembly/element_geometry.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/floor_materials.h"
+#include "estimator/assembly/polygon_area.h"
+#include "estimator/exchange/exchange_reader.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/element_blocks.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
 #include "estimator/records/material_path.h"
 #include "estimator/records/schedules.h"
 #include "estimator/records/setup_values.h"
-#include "estimator/assembly/polygon_area.h"
-#include "base/language.h"
 
 // Numbers the deck steps rows; reset by every run.
 int32_t DeckStepsCounter = 0;

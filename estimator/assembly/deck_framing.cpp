@@ -2,15 +2,15 @@
 
 #include <cstdlib>
 
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/estimate_settings.h"
+#include "base/plane_geometry.h"
 #include "estimator/assembly/board_rows.h"
-#include "estimator/records/drawing_units.h"
+#include "estimator/assembly/curve_flattening.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/member_layout.h"
-#include "estimator/assembly/curve_flattening.h"
-#include "base/plane_geometry.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
 
 namespace {
 

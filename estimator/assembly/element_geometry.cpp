@@ -1,10 +1,10 @@
 #include "estimator/assembly/element_geometry.h"
 
+#include "base/cubic.h"
+#include "base/plane_geometry.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
-#include "base/cubic.h"
-#include "base/plane_geometry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "estimator/assembly/element_outline.h"
 
-#include "estimator/records/design_element.h"
 #include "base/outline_vertex.h"
+#include "estimator/records/design_element.h"
 
 OutlineVertex* FlattenOutline(const ElementPoint* first, int32_t* count)
 {

@@ -1,15 +1,15 @@
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/records/material_path.h"
 
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/drawing_units.h"
+#include "base/language.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/exchange/floor_plan.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
 #include "estimator/records/schedules.h"
-#include "base/language.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,10 +1,10 @@
 #include "estimator/assembly/estimate_text.h"
 
-#include "estimator/records/element_blocks.h"
-#include "estimator/records/drawing_units.h"
-#include "estimator/records/schedules.h"
 #include "base/language.h"
 #include "base/measure_format.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/element_blocks.h"
+#include "estimator/records/schedules.h"
 
 #include <cmath>
 #include <cstdio>

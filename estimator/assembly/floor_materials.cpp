@@ -5,24 +5,24 @@
 #include <cstring>
 #include <vector>
 
+#include "base/language.h"
+#include "base/outline_vertex.h"
+#include "base/point_in_polygon.h"
+#include "estimator/assembly/curve_flattening.h"
+#include "estimator/assembly/element_framing.h"
+#include "estimator/assembly/element_outline.h"
+#include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/estimate_text.h"
+#include "estimator/assembly/material_slots.h"
+#include "estimator/assembly/polygon_area.h"
 #include "estimator/records/catalogues.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/estimator_units.h"
-#include "estimator/assembly/element_framing.h"
-#include "estimator/assembly/element_outline.h"
-#include "estimator/assembly/estimate_builders.h"
-#include "estimator/assembly/estimate_text.h"
 #include "estimator/records/material_path.h"
 #include "estimator/records/schedules.h"
 #include "estimator/records/setup_values.h"
-#include "estimator/assembly/curve_flattening.h"
-#include "estimator/assembly/material_slots.h"
-#include "estimator/assembly/polygon_area.h"
-#include "base/language.h"
-#include "base/outline_vertex.h"
-#include "base/point_in_polygon.h"
 
 namespace {
 

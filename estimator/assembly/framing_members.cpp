@@ -4,19 +4,19 @@
 #include <cstdio>
 #include <cstring>
 
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/drawing_units.h"
+#include "base/language.h"
+#include "base/length_units.h"
+#include "base/measure_format.h"
+#include "base/plane_geometry.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/row_format.h"
+#include "estimator/assembly/wall_records.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
 #include "estimator/records/schedules.h"
 #include "estimator/records/setup_values.h"
-#include "estimator/assembly/wall_records.h"
-#include "base/language.h"
-#include "base/measure_format.h"
-#include "base/length_units.h"
-#include "base/plane_geometry.h"
 
 float WallFramingTally = 0.0f;
 

@@ -1,12 +1,12 @@
 #include "estimator/assembly/material_slots.h"
 
-#include "estimator/records/catalogues.h"
-#include "estimator/records/design_element.h"
-#include "estimator/assembly/floor_materials.h"
-#include "estimator/records/material_path.h"
-#include "estimator/records/schedules.h"
 #include "base/app_globals.h"
 #include "base/language.h"
+#include "estimator/assembly/floor_materials.h"
+#include "estimator/records/catalogues.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/material_path.h"
+#include "estimator/records/schedules.h"
 
 MaterialSlot ElementMaterialSlot(const DesignElement* element, int slot)
 {

@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/drawing_units.h"
 #include "base/cubic.h"
 #include "base/outline_vertex.h"
 #include "base/plane_geometry.h"
 #include "base/point_in_polygon.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
 
 float FramingLengthTotal = 0.0f;
 

@@ -1,11 +1,11 @@
+#include "base/language.h"
+#include "estimator/assembly/element_framing.h"
+#include "estimator/assembly/estimate_builders.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/estimator_units.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/records/schedules.h"
-#include "estimator/assembly/element_framing.h"
-#include "base/language.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 #include "estimator/assembly/polygon_area.h"
 
+#include "base/outline_vertex.h"
+#include "estimator/assembly/element_outline.h"
 #include "estimator/records/design_element.h"
+#include "estimator/records/drawing_units.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
-#include "estimator/records/drawing_units.h"
-#include "estimator/assembly/element_outline.h"
-#include "base/outline_vertex.h"
 
 namespace {
 

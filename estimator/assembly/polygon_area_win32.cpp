@@ -5,14 +5,14 @@
 #include <cmath>
 #include <vector>
 
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/estimate_settings.h"
+#include "base/area_mask.h"
+#include "base/outline_vertex.h"
 #include "estimator/assembly/element_outline.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/polygon_area.h"
-#include "base/outline_vertex.h"
-#include "base/area_mask.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
 
 namespace {
 

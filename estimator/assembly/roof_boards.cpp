@@ -3,17 +3,17 @@
 #include <cmath>
 #include <cstdio>
 
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/estimate_settings.h"
+#include "base/language.h"
+#include "base/plane_geometry.h"
 #include "estimator/assembly/board_rows.h"
-#include "estimator/records/drawing_units.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/member_layout.h"
 #include "estimator/assembly/roof_framing.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
 #include "estimator/records/schedules.h"
-#include "base/language.h"
-#include "base/plane_geometry.h"
 
 namespace {
 

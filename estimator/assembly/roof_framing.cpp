@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/drawing_units.h"
-#include "estimator/assembly/member_layout.h"
-#include "estimator/assembly/roof_layout.h"
 #include "base/math_wrappers.h"
 #include "base/plane_geometry.h"
+#include "estimator/assembly/member_layout.h"
+#include "estimator/assembly/roof_layout.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/estimate_document.h"
 
 RoofMemberSink RoofMemberSinkHook = AddRoofMemberToTotal;
 RoofFramingEndsRecord RoofFramingEnds;

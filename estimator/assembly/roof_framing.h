@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "estimator/records/design_element.h"
 #include "estimator/assembly/element_framing.h"
+#include "estimator/records/design_element.h"
 
 // One end of a member: plan x, height, plan y, drawing units.
 struct MemberPoint {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "estimator/assembly/member_layout.h"
-#include "estimator/assembly/roof_layout.h"
 #include "base/plane_geometry.h"
 #include "base/space_geometry.h"
+#include "estimator/assembly/member_layout.h"
+#include "estimator/assembly/roof_layout.h"
 
 namespace {
 

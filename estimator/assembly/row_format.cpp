@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "base/language.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/records/schedules.h"
-#include "base/language.h"
 
 void AppendText(char* name, size_t size, const char* text)
 {

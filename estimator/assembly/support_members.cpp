@@ -1,14 +1,14 @@
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/drawing_units.h"
-#include "estimator/assembly/estimate_builders.h"
-#include "estimator/assembly/estimate_text.h"
-#include "estimator/records/schedules.h"
-#include "estimator/assembly/element_framing.h"
 #include "base/language.h"
 #include "base/length_units.h"
 #include "base/plane_geometry.h"
+#include "estimator/assembly/element_framing.h"
+#include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/estimate_text.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/schedules.h"
 
 #include <cmath>
 #include <string>

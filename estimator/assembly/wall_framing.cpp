@@ -4,14 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/element_blocks.h"
-#include "estimator/records/drawing_units.h"
+#include "base/plane_geometry.h"
 #include "estimator/assembly/framing_members.h"
 #include "estimator/assembly/wall_profile.h"
 #include "estimator/assembly/wall_records.h"
-#include "base/plane_geometry.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/element_blocks.h"
+#include "estimator/records/estimate_document.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/drawing_units.h"
-#include "estimator/exchange/floor_plan.h"
-#include "estimator/exchange/floor_plan_lookups.h"
+#include "base/plane_geometry.h"
 #include "estimator/assembly/framing_members.h"
 #include "estimator/assembly/wall_records.h"
-#include "base/plane_geometry.h"
+#include "estimator/exchange/floor_plan.h"
+#include "estimator/exchange/floor_plan_lookups.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/estimate_document.h"
 
 namespace {
 

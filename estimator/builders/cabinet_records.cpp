@@ -1,10 +1,10 @@
 #include "estimator/builders/cabinet_records.h"
 
+#include "base/language.h"
+#include "estimator/assembly/estimate_text.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/element_blocks.h"
-#include "estimator/assembly/estimate_text.h"
 #include "estimator/records/schedules.h"
-#include "base/language.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,16 +1,16 @@
 #include <cmath>
 
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/drawing_units.h"
-#include "estimator/assembly/estimate_builders.h"
-#include "estimator/assembly/estimate_text.h"
-#include "estimator/records/schedules.h"
-#include "estimator/assembly/wall_records.h"
-#include "estimator/builders/opening_rows.h"
 #include "base/language.h"
 #include "base/length_units.h"
 #include "base/plane_geometry.h"
+#include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/estimate_text.h"
+#include "estimator/assembly/wall_records.h"
+#include "estimator/builders/opening_rows.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/schedules.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "estimator/builders/framing_tool_items.h"
 
-#include "estimator/records/schedules.h"
 #include "base/language.h"
+#include "estimator/records/schedules.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,12 +1,12 @@
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/drawing_units.h"
+#include "base/language.h"
 #include "estimator/assembly/estimate_builders.h"
-#include "estimator/records/material_path.h"
-#include "estimator/records/schedules.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
-#include "base/language.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/material_path.h"
+#include "estimator/records/schedules.h"
 
 #include <cmath>
 #include <string>

@@ -1,9 +1,9 @@
-#include "estimator/records/design_element.h"
+#include "base/language.h"
 #include "estimator/assembly/estimate_builders.h"
-#include "estimator/records/schedules.h"
 #include "estimator/builders/cabinet_records.h"
 #include "estimator/builders/library_rows.h"
-#include "base/language.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/schedules.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "estimator/builders/material_text.h"
 
-#include "estimator/records/schedules.h"
 #include "estimator/assembly/material_slots.h"
+#include "estimator/records/schedules.h"
 
 void AppendMaterialText(char* name, size_t size, const MaterialSlot& material)
 {

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "estimator/records/material_path.h"
 #include "estimator/assembly/row_format.h"
+#include "estimator/records/material_path.h"
 
 struct MaterialSlot;
 

@@ -5,18 +5,18 @@
 
 #include <cstring>
 
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/element_blocks.h"
-#include "estimator/records/drawing_units.h"
-#include "estimator/assembly/estimate_text.h"
-#include "estimator/assembly/framing_members.h"
-#include "estimator/records/material_path.h"
-#include "estimator/assembly/row_format.h"
-#include "estimator/records/schedules.h"
-#include "estimator/assembly/wall_records.h"
 #include "base/language.h"
 #include "base/length_units.h"
+#include "estimator/assembly/estimate_text.h"
+#include "estimator/assembly/framing_members.h"
+#include "estimator/assembly/row_format.h"
+#include "estimator/assembly/wall_records.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/element_blocks.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/material_path.h"
+#include "estimator/records/schedules.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "estimator/records/design_element.h"
+#include "base/language.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/exchange/floor_plan.h"
-#include "estimator/records/schedules.h"
 #include "estimator/builders/material_text.h"
 #include "estimator/builders/wall_finishes.h"
 #include "estimator/builders/wall_sections.h"
-#include "base/language.h"
+#include "estimator/exchange/floor_plan.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/schedules.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/estimator_units.h"
+#include "base/language.h"
 #include "estimator/assembly/auto_floor_joists.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/estimator_units.h"
 #include "estimator/records/schedules.h"
-#include "base/language.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "estimator/records/design_element.h"
-#include "estimator/assembly/estimate_builders.h"
-#include "estimator/records/schedules.h"
 #include "base/language.h"
+#include "estimator/assembly/estimate_builders.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/schedules.h"
 
 #include <cstring>
 #include <string>

@@ -1,15 +1,15 @@
 #include "estimator/builders/pool_volume.h"
 
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/estimator_units.h"
-#include "estimator/records/drawing_units.h"
-#include "estimator/assembly/curve_flattening.h"
-#include "estimator/assembly/polygon_area.h"
 #include "base/length_units.h"
 #include "base/outline_vertex.h"
 #include "base/point_in_polygon.h"
+#include "estimator/assembly/curve_flattening.h"
+#include "estimator/assembly/polygon_area.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/estimator_units.h"
 
 #include <cmath>
 #include <vector>

@@ -1,13 +1,13 @@
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_settings.h"
+#include "base/language.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/records/material_path.h"
-#include "estimator/records/schedules.h"
-#include "estimator/builders/library_rows.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
+#include "estimator/builders/library_rows.h"
 #include "estimator/builders/pool_volume.h"
-#include "base/language.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/material_path.h"
+#include "estimator/records/schedules.h"
 
 #include <cmath>
 #include <string>

@@ -1,16 +1,16 @@
 #include <cmath>
 #include <cstdio>
 
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/drawing_units.h"
+#include "base/language.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/floor_materials.h"
-#include "estimator/records/material_path.h"
 #include "estimator/assembly/roof_framing.h"
+#include "estimator/builders/roof_covering.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/material_path.h"
 #include "estimator/records/schedules.h"
 #include "estimator/records/setup_values.h"
-#include "estimator/builders/roof_covering.h"
-#include "base/language.h"
 
 void EstimateRoofPanels(DesignElement* panel, EstimateSettings* settings)
 {

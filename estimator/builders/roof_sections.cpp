@@ -2,23 +2,23 @@
 #include <cstdio>
 #include <cstring>
 
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/estimator_units.h"
-#include "estimator/records/element_blocks.h"
-#include "estimator/records/drawing_units.h"
+#include "base/language.h"
+#include "base/plane_geometry.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/floor_materials.h"
-#include "estimator/records/material_path.h"
-#include "estimator/assembly/roof_framing.h"
-#include "estimator/records/schedules.h"
-#include "estimator/records/setup_values.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
+#include "estimator/assembly/roof_framing.h"
 #include "estimator/builders/roof_covering.h"
-#include "base/language.h"
-#include "base/plane_geometry.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/element_blocks.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/estimator_units.h"
+#include "estimator/records/material_path.h"
+#include "estimator/records/schedules.h"
+#include "estimator/records/setup_values.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/drawing_units.h"
-#include "estimator/builders/staircase_walk.h"
 #include "base/language.h"
-#include "base/space_geometry.h"
 #include "base/plane_geometry.h"
+#include "base/space_geometry.h"
+#include "estimator/builders/staircase_walk.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/estimate_settings.h"
 
 #include <cmath>
 #include <vector>

@@ -1,14 +1,14 @@
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/estimator_units.h"
-#include "estimator/exchange/exchange_reader.h"
-#include "estimator/records/drawing_units.h"
-#include "estimator/records/material_path.h"
-#include "estimator/assembly/material_slots.h"
-#include "estimator/builders/staircase_walk.h"
 #include "base/language.h"
 #include "base/length_units.h"
 #include "base/plane_geometry.h"
+#include "estimator/assembly/material_slots.h"
+#include "estimator/builders/staircase_walk.h"
+#include "estimator/exchange/exchange_reader.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/estimator_units.h"
+#include "estimator/records/material_path.h"
 
 #include <string>
 

@@ -1,20 +1,20 @@
 #include <cmath>
 #include <cstring>
 
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/estimator_units.h"
-#include "estimator/records/drawing_units.h"
-#include "estimator/assembly/estimate_builders.h"
-#include "estimator/assembly/row_format.h"
-#include "estimator/records/schedules.h"
-#include "estimator/assembly/wall_framing.h"
-#include "estimator/assembly/wall_records.h"
-#include "estimator/builders/wall_sides.h"
 #include "base/language.h"
 #include "base/length_units.h"
 #include "base/plane_geometry.h"
+#include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/row_format.h"
+#include "estimator/assembly/wall_framing.h"
+#include "estimator/assembly/wall_records.h"
+#include "estimator/builders/wall_sides.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/estimator_units.h"
+#include "estimator/records/schedules.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "estimator/builders/wall_finishes.h"
 
-#include "estimator/records/design_element.h"
+#include "base/language.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/records/schedules.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/builders/material_text.h"
-#include "base/language.h"
 #include "estimator/builders/wall_sections.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/schedules.h"
 
 float TrimHeight(int32_t flags, const EstimateSettings* settings)
 {

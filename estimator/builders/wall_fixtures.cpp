@@ -1,13 +1,13 @@
 #include <cstring>
 
-#include "estimator/records/design_element.h"
+#include "base/language.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/records/material_path.h"
-#include "estimator/records/schedules.h"
 #include "estimator/assembly/wall_records.h"
 #include "estimator/builders/opening_rows.h"
-#include "base/language.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/material_path.h"
+#include "estimator/records/schedules.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/drawing_units.h"
-#include "estimator/exchange/floor_plan.h"
-#include "estimator/exchange/floor_plan_lookups.h"
-#include "estimator/assembly/wall_records.h"
-#include "estimator/builders/wall_sides.h"
 #include "base/length_units.h"
 #include "base/plane_geometry.h"
+#include "estimator/assembly/wall_records.h"
+#include "estimator/builders/wall_sides.h"
+#include "estimator/exchange/floor_plan.h"
+#include "estimator/exchange/floor_plan_lookups.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
 
 namespace {
 

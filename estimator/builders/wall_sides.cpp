@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/drawing_units.h"
-#include "estimator/exchange/floor_plan.h"
-#include "estimator/assembly/wall_records.h"
 #include "base/length_units.h"
 #include "base/plane_geometry.h"
+#include "estimator/assembly/wall_records.h"
+#include "estimator/exchange/floor_plan.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/estimate_settings.h"
 
 namespace {
 

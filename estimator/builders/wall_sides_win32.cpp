@@ -3,13 +3,13 @@
 
 #include <cmath>
 
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/drawing_units.h"
+#include "base/area_mask.h"
+#include "base/length_units.h"
 #include "estimator/assembly/polygon_area.h"
 #include "estimator/builders/wall_sides.h"
-#include "base/length_units.h"
-#include "base/area_mask.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
 
 namespace {
 

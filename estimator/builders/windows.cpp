@@ -1,10 +1,10 @@
-#include "estimator/records/design_element.h"
-#include "estimator/records/element_blocks.h"
+#include "base/language.h"
 #include "estimator/assembly/estimate_builders.h"
-#include "estimator/records/schedules.h"
 #include "estimator/assembly/wall_records.h"
 #include "estimator/builders/opening_rows.h"
-#include "base/language.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/element_blocks.h"
+#include "estimator/records/schedules.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "estimator/document/cost_list_rows.h"
 
-#include "estimator/grid/grid_sheet.h"
 #include "estimator/document/sheet_colors.h"
+#include "estimator/grid/grid_sheet.h"
 #include "estimator/records/schedules.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "estimator/document/sheet_layouts.h"
 
-#include "estimator/grid/grid_sheet.h"
-#include "estimator/document/sheet_colors.h"
-#include "estimator/records/schedules.h"
 #include "base/language.h"
+#include "estimator/document/sheet_colors.h"
+#include "estimator/grid/grid_sheet.h"
+#include "estimator/records/schedules.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,14 +1,14 @@
 #include "estimator/exchange/exchange_elements.h"
 
-#include "estimator/records/catalogues.h"
-#include "estimator/records/design_element.h"
-#include "estimator/records/element_names.h"
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/element_blocks.h"
-#include "estimator/exchange/exchange_reader.h"
-#include "estimator/records/texture_registry.h"
 #include "base/bounded_read.h"
 #include "base/byte_stream.h"
+#include "estimator/exchange/exchange_reader.h"
+#include "estimator/records/catalogues.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/element_blocks.h"
+#include "estimator/records/element_names.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/texture_registry.h"
 
 #include <cmath>
 #include <cstdlib>

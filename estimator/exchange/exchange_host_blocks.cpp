@@ -1,11 +1,11 @@
 #include "estimator/exchange/exchange_host_blocks.h"
 
+#include "base/bounded_read.h"
+#include "base/byte_stream.h"
+#include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/catalogues.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
-#include "estimator/exchange/exchange_reader.h"
-#include "base/bounded_read.h"
-#include "base/byte_stream.h"
 
 #include <cstdlib>
 #include <cstring>

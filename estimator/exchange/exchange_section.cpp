@@ -1,12 +1,12 @@
 #include "estimator/exchange/exchange_section.h"
 
-#include "estimator/records/estimate_document.h"
-#include "estimator/exchange/exchange_reader.h"
-#include "estimator/records/setup_values.h"
-#include "base/language.h"
-#include "base/message_box.h"
 #include "base/bounded_read.h"
 #include "base/byte_stream.h"
+#include "base/language.h"
+#include "base/message_box.h"
+#include "estimator/exchange/exchange_reader.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/setup_values.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,13 +1,13 @@
 #include "estimator/exchange/floor_plan.h"
 
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_document.h"
-#include "estimator/exchange/exchange_elements.h"
-#include "estimator/exchange/exchange_reader.h"
-#include "estimator/records/texture_registry.h"
-#include "estimator/exchange/floor_plan_lookups.h"
 #include "base/bounded_read.h"
 #include "base/byte_stream.h"
+#include "estimator/exchange/exchange_elements.h"
+#include "estimator/exchange/exchange_reader.h"
+#include "estimator/exchange/floor_plan_lookups.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/texture_registry.h"
 
 #include <cstdlib>
 #include <cstring>

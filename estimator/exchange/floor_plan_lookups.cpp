@@ -1,10 +1,10 @@
 #include "estimator/exchange/floor_plan_lookups.h"
 
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/drawing_units.h"
-#include "estimator/exchange/floor_plan.h"
 #include "base/plane_geometry.h"
+#include "estimator/exchange/floor_plan.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/drawing_units.h"
+#include "estimator/records/estimate_document.h"
 
 #include <cmath>
 #include <cstdint>

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/file_access.h"
 #include "estimator/grid/grid_control.h"
 #include "estimator/grid/grid_exports.h"
 #include "estimator/grid/grid_sheet_file.h"
 #include "estimator/grid/grid_text.h"
 #include "estimator/grid/grid_window_state.h"
-#include "base/file_access.h"
 
 namespace {
 

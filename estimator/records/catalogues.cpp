@@ -1,13 +1,13 @@
 #include "estimator/records/catalogues.h"
 
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/texture_registry.h"
-#include "estimator/records/material_path.h"
-#include "estimator/records/schedules.h"
 #include "base/app_globals.h"
 #include "base/language.h"
 #include "base/platform_services.h"
 #include "base/record_pool.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/material_path.h"
+#include "estimator/records/schedules.h"
+#include "estimator/records/texture_registry.h"
 
 #include <cstdio>
 #include <cstdlib>

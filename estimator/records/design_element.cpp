@@ -1,15 +1,15 @@
 #include "estimator/records/design_element.h"
 
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/element_blocks.h"
-#include "estimator/records/catalogues.h"
-#include "estimator/records/element_names.h"
-#include "base/message_box.h"
-#include "base/language.h"
 #include "base/cubic.h"
+#include "base/language.h"
+#include "base/message_box.h"
 #include "base/outline_vertex.h"
 #include "base/record_pool.h"
+#include "estimator/records/catalogues.h"
+#include "estimator/records/element_blocks.h"
+#include "estimator/records/element_names.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "base/object_kinds.h"
-#include "base/vector3.h"
 #include "base/rgb16.h"
+#include "base/vector3.h"
 
 struct DesignElement;
 struct EstimateFloor;

@@ -1,7 +1,7 @@
 #include "estimator/records/drawing_units.h"
 
-#include "estimator/records/estimate_settings.h"
 #include "base/length_units.h"
+#include "estimator/records/estimate_settings.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "estimator/records/catalogues.h"
 
+#include "base/bounded_text.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/floor_plan_graph.h"
 #include "estimator/records/option_snapshots.h"
-#include "base/bounded_text.h"
 
 #include <cstdlib>
 #include <cstring>

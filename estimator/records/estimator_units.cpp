@@ -1,8 +1,8 @@
 #include "estimator/records/estimator_units.h"
 
+#include "base/measure_format.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
-#include "base/measure_format.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "estimator/records/material_path.h"
 #include "estimator/records/schedules.h"
 
+#include "base/app_globals.h"
 #include "estimator/records/catalogues.h"
 #include "estimator/records/texture_registry.h"
-#include "base/app_globals.h"
 
 #include <cstdio>
 #include <cstring>

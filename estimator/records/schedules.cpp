@@ -1,9 +1,9 @@
 #include "estimator/records/schedules.h"
 
+#include "base/language.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/setup_values.h"
-#include "base/language.h"
 
 #include <cstdlib>
 #include <cstring>

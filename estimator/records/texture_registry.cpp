@@ -1,10 +1,10 @@
 #include "estimator/records/texture_registry.h"
 
-#include "estimator/records/catalogues.h"
 #include "base/app_globals.h"
-#include "base/platform_services.h"
 #include "base/bounded_read.h"
 #include "base/byte_stream.h"
+#include "base/platform_services.h"
+#include "estimator/records/catalogues.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,11 +3,11 @@
 
 #include "estimator/windows/dialog_placement.h"
 
-#include "estimator/grid/grid_control.h"
-#include "estimator/document/sheet_colors.h"
-#include "estimator/windows/worksheet_grids.h"
 #include "base/app_globals.h"
 #include "base/program_handles.h"
+#include "estimator/document/sheet_colors.h"
+#include "estimator/grid/grid_control.h"
+#include "estimator/windows/worksheet_grids.h"
 
 #include <commdlg.h>
 

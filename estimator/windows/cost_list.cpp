@@ -1,17 +1,17 @@
 #include "estimator/windows/cost_list.h"
 #include "estimator/windows/estimator_ids.h"
 
-#include "estimator/document/cost_list_rows.h"
-#include "estimator/windows/dialog_placement.h"
-#include "estimator/windows/estimate_exports.h"
-#include "estimator/grid/grid_control.h"
-#include "estimator/windows/worksheet_grids.h"
-#include "estimator/records/schedules.h"
-#include "base/bounded_text.h"
 #include "base/app_globals.h"
+#include "base/bounded_text.h"
+#include "base/file_dialog.h"
 #include "base/language.h"
 #include "base/program_handles.h"
-#include "base/file_dialog.h"
+#include "estimator/document/cost_list_rows.h"
+#include "estimator/grid/grid_control.h"
+#include "estimator/records/schedules.h"
+#include "estimator/windows/dialog_placement.h"
+#include "estimator/windows/estimate_exports.h"
+#include "estimator/windows/worksheet_grids.h"
 
 #include <cstdio>
 #include <string>

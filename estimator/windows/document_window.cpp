@@ -1,15 +1,15 @@
 #include "estimator/windows/document_window.h"
 #include "estimator/windows/estimator_ids.h"
 
-#include "estimator/records/estimate_document.h"
-#include "estimator/windows/frame_window.h"
-#include "estimator/document/sheet_rows.h"
-#include "estimator/windows/worksheet_grids.h"
-#include "estimator/records/schedules.h"
 #include "base/app_globals.h"
-#include "base/program_handles.h"
 #include "base/bitmap_drawing.h"
 #include "base/language.h"
+#include "base/program_handles.h"
+#include "estimator/document/sheet_rows.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/schedules.h"
+#include "estimator/windows/frame_window.h"
+#include "estimator/windows/worksheet_grids.h"
 
 #include <commctrl.h>
 

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <string>
 
-#include "estimator/grid/grid_control.h"
-#include "estimator/document/sheet_layouts.h"
-#include "estimator/windows/worksheet_grids.h"
-#include "estimator/records/schedules.h"
+#include "base/file_dialog.h"
 #include "base/language.h"
 #include "base/program_handles.h"
-#include "base/file_dialog.h"
+#include "estimator/document/sheet_layouts.h"
+#include "estimator/grid/grid_control.h"
+#include "estimator/records/schedules.h"
+#include "estimator/windows/worksheet_grids.h"
 
 char ExportPath[kExportPathSize];
 char ExportTitle[kExportPathSize];

@@ -4,10 +4,10 @@
 
 #include <windows.h>
 
+#include "estimator/document/sheet_colors.h"
+#include "estimator/grid/grid_control.h"
 #include "estimator/windows/cost_list.h"
 #include "estimator/windows/estimator_startup.h"
-#include "estimator/grid/grid_control.h"
-#include "estimator/document/sheet_colors.h"
 #include "estimator/windows/worksheet_grids.h"
 
 #include <cstring>

@@ -1,18 +1,18 @@
-#include "estimator/windows/frame_window.h"
 #include "estimator/windows/estimator_ids.h"
+#include "estimator/windows/frame_window.h"
 
+#include "base/app_globals.h"
+#include "base/bitmap_drawing.h"
+#include "base/host_messages.h"
+#include "base/language.h"
+#include "base/program_handles.h"
+#include "estimator/exchange/exchange_section.h"
+#include "estimator/records/schedules.h"
 #include "estimator/windows/cost_list.h"
 #include "estimator/windows/document_window.h"
 #include "estimator/windows/estimate_commands.h"
 #include "estimator/windows/estimator_startup.h"
-#include "estimator/exchange/exchange_section.h"
 #include "estimator/windows/worksheet_grids.h"
-#include "estimator/records/schedules.h"
-#include "base/app_globals.h"
-#include "base/program_handles.h"
-#include "base/bitmap_drawing.h"
-#include "base/language.h"
-#include "base/host_messages.h"
 
 #include <windowsx.h>
 

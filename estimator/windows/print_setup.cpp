@@ -1,16 +1,16 @@
-#include "estimator/windows/print_setup.h"
 #include "estimator/windows/estimator_ids.h"
+#include "estimator/windows/print_setup.h"
 
 #include <cstdio>
 
-#include "estimator/windows/dialog_placement.h"
-#include "estimator/records/estimate_document.h"
-#include "estimator/grid/grid_control.h"
-#include "estimator/windows/worksheet_grids.h"
 #include "base/app_globals.h"
 #include "base/language.h"
 #include "base/message_box.h"
 #include "base/program_handles.h"
+#include "estimator/grid/grid_control.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/windows/dialog_placement.h"
+#include "estimator/windows/worksheet_grids.h"
 
 PRINTDLGA PrinterSetup = {};
 

@@ -1,20 +1,20 @@
-#include "estimator/windows/setup_options.h"
 #include "estimator/windows/estimator_ids.h"
+#include "estimator/windows/setup_options.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "estimator/windows/dialog_placement.h"
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/estimator_units.h"
-#include "estimator/records/setup_values.h"
 #include "base/app_globals.h"
 #include "base/dialog_fields.h"
 #include "base/language.h"
 #include "base/measure_format.h"
 #include "base/program_handles.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/estimator_units.h"
+#include "estimator/records/setup_values.h"
+#include "estimator/windows/dialog_placement.h"
 
 bool StartupOptionsDialog = false;
 

@@ -1,10 +1,10 @@
 #include "estimator/windows/tool_pictures.h"
 
-#include "estimator/grid/grid_control.h"
-#include "estimator/document/sheet_layouts.h"
-#include "estimator/windows/worksheet_grids.h"
-#include "estimator/records/schedules.h"
 #include "base/app_globals.h"
+#include "estimator/document/sheet_layouts.h"
+#include "estimator/grid/grid_control.h"
+#include "estimator/records/schedules.h"
+#include "estimator/windows/worksheet_grids.h"
 
 #include <map>
 

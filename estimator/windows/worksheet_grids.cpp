@@ -1,17 +1,17 @@
 #include "estimator/windows/worksheet_grids.h"
 
+#include "base/app_globals.h"
+#include "base/language.h"
+#include "base/program_handles.h"
+#include "estimator/assembly/estimate_text.h"
+#include "estimator/document/sheet_colors.h"
+#include "estimator/exchange/exchange_section.h"
+#include "estimator/grid/grid_control.h"
+#include "estimator/records/schedules.h"
 #include "estimator/windows/cost_list.h"
 #include "estimator/windows/document_window.h"
 #include "estimator/windows/estimate_commands.h"
 #include "estimator/windows/estimator_startup.h"
-#include "estimator/exchange/exchange_section.h"
-#include "estimator/grid/grid_control.h"
-#include "estimator/document/sheet_colors.h"
-#include "estimator/assembly/estimate_text.h"
-#include "estimator/records/schedules.h"
-#include "base/app_globals.h"
-#include "base/language.h"
-#include "base/program_handles.h"
 
 #include <commctrl.h>
 

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "estimator/grid/grid_print_layout.h"
 #include "estimator/document/sheet_layouts.h"
+#include "estimator/grid/grid_print_layout.h"
 
 constexpr int kCategoryGridCount = 9;  // overview (100) and categories 101 to 108
 constexpr int16_t kOverviewCategory = 100;

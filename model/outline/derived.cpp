@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "base/design_settings_record.h"
+#include "base/plane_geometry.h"
 #include "model/document_record.h"
 #include "model/drawing_units.h"
 #include "model/layers.h"
 #include "model/object_tree.h"
 #include "model/outline/plane_extents.h"
-#include "base/plane_geometry.h"
 #include "model/transforms.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/design_settings_record.h"
+#include "base/plane_geometry.h"
 #include "model/curve_math.h"
 #include "model/design_object.h"
-#include "base/design_settings_record.h"
 #include "model/document_record.h"
-#include "base/plane_geometry.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "model/design_object.h"
 #include "base/design_settings_record.h"
+#include "model/design_object.h"
 #include "model/document_record.h"
+#include "model/model_requests.h"
 #include "model/outline/view_plane.h"
 #include "model/selection_query.h"
-#include "model/model_requests.h"
 
 namespace {
 

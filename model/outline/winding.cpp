@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "model/design_object.h"
 #include "base/design_settings_record.h"
+#include "base/plane_geometry.h"
+#include "base/platform_services.h"
+#include "model/design_object.h"
 #include "model/document_record.h"
 #include "model/layers.h"
 #include "model/outline/view_plane.h"
-#include "base/plane_geometry.h"
-#include "base/platform_services.h"
 #include "model/view_projection.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "estimator/windows/estimator_startup.h"
 #include "estimator/builders/run_tables.h"
+#include "estimator/windows/estimator_startup.h"
 
 #include <windows.h>
 

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "base/app_globals.h"
+#include "base/language.h"
 #include "base/program_handles.h"
 #include "framework/document.h"
 #include "framework/frame_commands.h"
 #include "framework/frame_window.h"
-#include "base/language.h"
 #include "framework/measure_format.h"
 #include "framework/option_strip.h"
 #include "framework/placeholders.h"

@@ -8,15 +8,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/plane_geometry.h"
 #include "bench_ratio.h"
+#include "estimator/assembly/estimate_run.h"
+#include "estimator/assembly/roof_framing.h"
+#include "estimator/builders/run_tables.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
-#include "estimator/assembly/estimate_run.h"
-#include "estimator/builders/run_tables.h"
-#include "estimator/assembly/roof_framing.h"
 #include "estimator/records/schedules.h"
-#include "base/plane_geometry.h"
 
 namespace {
 

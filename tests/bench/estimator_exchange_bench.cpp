@@ -8,13 +8,13 @@
 #include <map>
 #include <string>
 
+#include "base/file_access.h"
 #include "bench_ratio.h"
-#include "plain_read.h"
+#include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
-#include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/texture_registry.h"
-#include "base/file_access.h"
+#include "plain_read.h"
 #include "support/estimator_exchange.h"
 #include "support/temp_dir.h"
 #ifdef _WIN32

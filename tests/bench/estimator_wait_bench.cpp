@@ -24,14 +24,14 @@
 #include <string>
 #include <utility>
 
+#include "base/app_globals.h"
 #include "bench_ratio.h"
-#include "estimator/records/estimate_document.h"
-#include "estimator/exchange/exchange_reader.h"
-#include "estimator/records/texture_registry.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/run_tables.h"
+#include "estimator/exchange/exchange_reader.h"
+#include "estimator/records/estimate_document.h"
 #include "estimator/records/schedules.h"
-#include "base/app_globals.h"
+#include "estimator/records/texture_registry.h"
 #include "support/house_design.h"
 #include "support/standin_host.h"
 #include "support/temp_dir.h"

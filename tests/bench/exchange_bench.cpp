@@ -8,16 +8,16 @@
 #include <map>
 #include <string>
 
+#include "base/byte_stream.h"
+#include "base/file_access.h"
 #include "bench_ratio.h"
 #include "cold_run.h"
-#include "plain_read.h"
 #include "framework/document.h"
-#include "base/byte_stream.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
-#include "model/layers.h"
 #include "model/exchange_write.h"
-#include "base/file_access.h"
+#include "model/layers.h"
+#include "plain_read.h"
 #include "support/exchange_bytes.h"
 #include "support/start_design.h"
 #include "support/temp_dir.h"

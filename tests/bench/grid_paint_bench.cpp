@@ -10,12 +10,12 @@
 #include <string>
 
 #include "bench_ratio.h"
+#include "estimator/assembly/estimate_text.h"
+#include "estimator/document/sheet_colors.h"
 #include "estimator/grid/grid_control.h"
 #include "estimator/grid/grid_text.h"
-#include "estimator/document/sheet_colors.h"
-#include "estimator/windows/worksheet_grids.h"
-#include "estimator/assembly/estimate_text.h"
 #include "estimator/records/schedules.h"
+#include "estimator/windows/worksheet_grids.h"
 
 namespace {
 

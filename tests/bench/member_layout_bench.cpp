@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/plane_geometry.h"
 #include "bench_ratio.h"
+#include "estimator/assembly/member_layout.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
-#include "estimator/assembly/member_layout.h"
-#include "base/plane_geometry.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include <string>
 
+#include "base/app_globals.h"
 #include "bench_ratio.h"
 #include "estimator/records/catalogues.h"
-#include "base/app_globals.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include <cstring>
 #include <string>
 
-#include "bench_ratio.h"
 #include "base/app_globals.h"
+#include "base/file_access.h"
+#include "bench_ratio.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/message_box.h"
 #include "model/design_object.h"
-#include "base/file_access.h"
 #include "model/edit_platform.h"
 #include "model/layers.h"
 #include "model/undo_ring.h"

@@ -12,15 +12,15 @@
 #include <fstream>
 #include <string>
 
+#include "base/app_globals.h"
 #include "bench_ratio.h"
-#include "estimator/records/design_element.h"
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/records/element_blocks.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/run_tables.h"
+#include "estimator/records/design_element.h"
+#include "estimator/records/element_blocks.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
 #include "estimator/records/schedules.h"
-#include "base/app_globals.h"
 #include "support/plan_graphs.h"
 #include "support/temp_dir.h"
 

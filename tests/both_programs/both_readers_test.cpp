@@ -4,13 +4,13 @@
 
 #include <windows.h>
 
+#include "base/host_messages.h"
 #include "editor/image_view.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/startup.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"
-#include "base/host_messages.h"
 #include "model/layers.h"
 #include "support/exchange_bytes.h"
 #include "support/temp_dir.h"

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "base/bounded_read.h"
+#include "base/byte_stream.h"
+#include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
-#include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/texture_registry.h"
 #include "framework/message_box.h"
-#include "base/bounded_read.h"
-#include "base/byte_stream.h"
 
 struct NotedBox {
     std::string text;

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "base/plane_geometry.h"
+#include "base/program_handles.h"
 #include "framework/bitmap_header.h"
 #include "framework/document_window.h"
 #include "framework/frame_commands.h"
 #include "framework/frame_window.h"
 #include "framework/message_box.h"
-#include "base/program_handles.h"
 #include "framework/units_zoom.h"
 #include "model/design_object.h"
 #include "model/layers.h"
-#include "base/plane_geometry.h"
 #include "support/current_design.h"
 #include "support/temp_dir.h"
 

@@ -6,14 +6,14 @@
 
 #include <string>
 
-#include "model/selection_query.h"
 #include "framework/frame_edit_commands.h"
+#include "framework/frame_edit_fixture.h"
 #include "framework/frame_window.h"
 #include "framework/tool_palettes.h"
 #include "model/design_object.h"
 #include "model/layers.h"
+#include "model/selection_query.h"
 #include "model/undo_ring.h"
-#include "framework/frame_edit_fixture.h"
 #include "support/edit_fixture.h"
 #include "support/model_description.h"
 

@@ -7,18 +7,18 @@
 
 #include <string>
 
-#include "model/selection_query.h"
+#include "base/program_handles.h"
 #include "framework/design_settings.h"
 #include "framework/editing_keys.h"
 #include "framework/frame_view_commands.h"
 #include "framework/frame_window.h"
-#include "base/program_handles.h"
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
 #include "framework/view_helpers.h"
 #include "model/design_object.h"
 #include "model/edit_state.h"
 #include "model/layers.h"
+#include "model/selection_query.h"
 #include "model/undo_ring.h"
 #include "model/view_projection.h"
 #include "support/edit_fixture.h"

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "base/app_globals.h"
-#include "framework/frame_window.h"
 #include "base/program_handles.h"
+#include "framework/frame_window.h"
 #include "framework/swatch_bar.h"
 #include "framework/window_classes.h"
 #include "support/current_design.h"

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "base/app_globals.h"
+#include "base/program_handles.h"
 #include "framework/design_settings.h"
 #include "framework/frame_window.h"
 #include "framework/swatch_bar.h"
 #include "framework/swatch_bar_fixture.h"
-#include "base/program_handles.h"
 #include "framework/toolbar.h"
 #include "model/design_object.h"
 #include "model/edit_state.h"

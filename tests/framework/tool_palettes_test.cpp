@@ -6,16 +6,16 @@
 #include <string>
 
 #include "base/app_globals.h"
+#include "base/program_handles.h"
 #include "framework/design_settings.h"
 #include "framework/frame_window.h"
 #include "framework/message_box.h"
-#include "base/program_handles.h"
 #include "framework/option_strip.h"
 #include "framework/status_bar.h"
 #include "framework/swatch_bar.h"
+#include "framework/tool_palettes.h"
 #include "framework/toolbar.h"
 #include "model/layers.h"
-#include "framework/tool_palettes.h"
 #include "support/current_design.h"
 
 namespace {

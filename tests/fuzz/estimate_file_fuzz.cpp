@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "estimator/records/estimate_document.h"
 #include "estimator/document/estimate_file.h"
+#include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/texture_registry.h"
 #include "framework/message_box.h"

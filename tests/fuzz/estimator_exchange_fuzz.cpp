@@ -2,9 +2,9 @@
 // ReadEstimatorExchangeBytes into a fresh estimate, which is freed again.
 #include <cstdlib>
 
+#include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
-#include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/texture_registry.h"
 #include "framework/message_box.h"
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "support/start_design.h"
+#include "fuzz_files.h"
 #include "model/exchange_read.h"
 #include "model/exchange_write.h"
-#include "fuzz_files.h"
+#include "support/start_design.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

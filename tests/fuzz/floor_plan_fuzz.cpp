@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "estimator/records/estimate_document.h"
-#include "estimator/records/estimate_settings.h"
-#include "estimator/exchange/exchange_reader.h"
-#include "estimator/records/texture_registry.h"
-#include "estimator/exchange/floor_plan.h"
-#include "framework/message_box.h"
 #include "base/bounded_read.h"
 #include "base/byte_stream.h"
+#include "estimator/exchange/exchange_reader.h"
+#include "estimator/exchange/floor_plan.h"
+#include "estimator/records/estimate_document.h"
+#include "estimator/records/estimate_settings.h"
+#include "estimator/records/texture_registry.h"
+#include "framework/message_box.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

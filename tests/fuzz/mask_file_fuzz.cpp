@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string>
 
-#include "framework/document.h"
 #include "base/byte_stream.h"
 #include "base/file_access.h"
+#include "framework/document.h"
+#include "fuzz_files.h"
 #include "model/layers.h"
 #include "model/mask_file.h"
 #include "support/start_design.h"
-#include "fuzz_files.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <string>
 
-#include "framework/document.h"
 #include "base/byte_stream.h"
+#include "framework/document.h"
+#include "fuzz_files.h"
 #include "model/object_stream.h"
 #include "model/undo_ring.h"
 #include "support/start_design.h"
-#include "fuzz_files.h"
 
 namespace {
 

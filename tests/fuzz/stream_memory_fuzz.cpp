@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "support/start_design.h"
 #include "base/byte_stream.h"
 #include "model/exchange_read.h"
+#include "support/start_design.h"
 
 namespace {
 

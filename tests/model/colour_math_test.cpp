@@ -7,8 +7,8 @@
 
 #include "model/colour_blur.h"
 #endif
-#include "model/colour_math.h"
 #include "base/math_wrappers.h"
+#include "model/colour_math.h"
 
 namespace {
 

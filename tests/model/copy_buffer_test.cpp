@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "model/selection_query.h"
 #include "base/byte_stream.h"
 #include "model/copy_buffer.h"
+#include "model/copy_buffer_fixture.h"
 #include "model/design_object.h"
 #include "model/layers.h"
+#include "model/selection_query.h"
 #include "model/view_projection.h"
-#include "model/copy_buffer_fixture.h"
 #include "support/edit_fixture.h"
 #include "support/model_description.h"
 #include "support/stream_records.h"

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "model/layer_design_fixture.h"
 #include "model/outline/derived.h"
 #include "model/transforms.h"
-#include "model/layer_design_fixture.h"
 
 namespace {
 

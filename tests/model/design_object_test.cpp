@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "model/selection_query.h"
 #include "base/message_box.h"
-#include "model/exchange_read.h"
-#include "model/object_copy.h"
 #include "base/record_pool.h"
 #include "model/design_object_fixture.h"
+#include "model/exchange_read.h"
+#include "model/object_copy.h"
+#include "model/selection_query.h"
 #include "support/records_fixture.h"
 
 using Floats = std::vector<float>;

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "base/design_settings.h"
-#include "model/document_record.h"
-#include "base/message_box.h"
-#include "model/view_fonts.h"
 #include "base/byte_stream.h"
+#include "base/design_settings.h"
+#include "base/message_box.h"
 #include "model/design_object.h"
+#include "model/document_record.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"
+#include "model/view_fonts.h"
 #include "support/exchange_bytes.h"
 #include "support/temp_dir.h"
 #include "support/test_window.h"

@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "base/platform_services.h"
 #include "base/host_messages.h"
+#include "base/platform_services.h"
 #include "model/texture_paths.h"
 #include "model/view_projection.h"
 

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "model/exchange_write.h"
-#include "base/platform_services.h"
 #include "base/host_messages.h"
+#include "base/platform_services.h"
+#include "model/exchange_write.h"
 
 namespace {
 

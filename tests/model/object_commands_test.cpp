@@ -9,17 +9,17 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 }
 
-#include "model/selection_query.h"
 #include "base/design_settings.h"
-#include "model/units.h"
 #include "model/design_object.h"
 #include "model/edit_state.h"
 #include "model/layers.h"
 #include "model/object_commands.h"
+#include "model/object_commands_fixture.h"
 #include "model/object_copy.h"
 #include "model/object_tree.h"
+#include "model/selection_query.h"
 #include "model/transforms.h"
-#include "model/object_commands_fixture.h"
+#include "model/units.h"
 #include "support/edit_fixture.h"
 
 // Which paint kinds each paint command reaches through the layer walk.

@@ -6,16 +6,16 @@
 #include <cstring>
 #include <string>
 
-#include "model/refresh_hooks.h"
-#include "model/selection_query.h"
-#include "base/design_settings.h"
-#include "model/document_record.h"
 #include "base/byte_stream.h"
+#include "base/design_settings.h"
 #include "model/design_object.h"
+#include "model/document_record.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"
 #include "model/object_stream.h"
 #include "model/object_tree.h"
+#include "model/refresh_hooks.h"
+#include "model/selection_query.h"
 #include "support/edit_fixture.h"
 #include "support/model_description.h"
 #include "support/stream_records.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/outline/plane_extents.h"
 #include "model/layer_design_fixture.h"
+#include "model/outline/plane_extents.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "model/shape_builders.h"
 #include "model/layer_design_fixture.h"
+#include "model/shape_builders.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "model/transforms.h"
-#include "model/transform_fixture.h"
 #include "model/layer_design_fixture.h"
+#include "model/transform_fixture.h"
+#include "model/transforms.h"
 
 namespace {
 

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "model/refresh_hooks.h"
-#include "model/selection_query.h"
 #include "base/app_globals.h"
 #include "base/design_settings.h"
 #include "base/language.h"
@@ -15,6 +13,8 @@
 #include "model/exchange_read.h"
 #include "model/layers.h"
 #include "model/object_commands.h"
+#include "model/refresh_hooks.h"
+#include "model/selection_query.h"
 #include "model/transforms.h"
 #include "model/undo_ring.h"
 #include "support/edit_fixture.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/records/material_path.h"
 #include "estimator/exchange/exchange_section.h"
+#include "estimator/records/material_path.h"
 
 bool EstimateProgressBarExists()
 {

@@ -11,13 +11,13 @@
 #include <map>
 #include <string>
 
+#include "base/file_access.h"
+#include "editor/selection.h"
 #include "estimator/exchange/exchange_reader.h"
 #include "framework/measure_format.h"
 #include "framework/message_box.h"
 #include "framework/platform_services.h"
 #include "framework/status_text.h"
-#include "base/file_access.h"
-#include "editor/selection.h"
 
 StreamHandle OpenFileToRead(const char* path)
 {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/program_handles.h"
 #include "editor/image_view.h"
 #include "editor/object_click.h"
 #include "editor/selection.h"
@@ -15,7 +16,6 @@
 #include "editor/view_scroll.h"
 #include "framework/design_settings.h"
 #include "framework/document.h"
-#include "base/program_handles.h"
 #include "framework/tool_palettes.h"
 #include "framework/window_classes.h"
 #include "model/design_object.h"

@@ -12,11 +12,11 @@
 
 #include "editor/object_drawing.h"
 #include "editor/picking.h"
+#include "editor/selection_marks.h"
 #include "editor/view_drag.h"
 #include "model/copy_recording.h"
 #include "model/draw_utils.h"
 #include "model/transforms.h"
-#include "editor/selection_marks.h"
 #include "support/image_view_fixture.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"

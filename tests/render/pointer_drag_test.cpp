@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "base/record_pool.h"
 #include "editor/image_view.h"
 #include "editor/object_click.h"
 #include "editor/object_drawing.h"
 #include "editor/selection.h"
 #include "editor/selection_marks.h"
 #include "editor/tool_mouse.h"
-#include "model/layers.h"
 #include "editor/view_drag.h"
 #include "framework/design_settings.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
 #include "model/edit_state.h"
-#include "base/record_pool.h"
+#include "model/layers.h"
 #include "render/scene.h"
 #include "render/scene_build.h"
 #include "support/frame_pixels.h"

@@ -7,19 +7,19 @@
 #include <cstring>
 #include <vector>
 
+#include "base/record_pool.h"
 #include "editor/object_click.h"
 #include "editor/object_drawing.h"
 #include "editor/paint_setup.h"
 #include "editor/select_tool.h"
-#include "editor/selection_marks.h"
 #include "editor/selection.h"
+#include "editor/selection_marks.h"
 #include "editor/shape_tools.h"
 #include "editor/temporary_object.h"
 #include "editor/tool_mouse.h"
 #include "framework/frame_edit_commands.h"
 #include "framework/frame_window.h"
 #include "model/edit_state.h"
-#include "base/record_pool.h"
 #include "model/undo_ring.h"
 #include "support/image_view_fixture.h"
 #include "support/screenshot.h"

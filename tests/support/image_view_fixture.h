@@ -15,13 +15,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/app_globals.h"
+#include "base/program_handles.h"
 #include "editor/image_view.h"
 #include "editor/view_scroll.h"
-#include "base/app_globals.h"
 #include "framework/design_settings.h"
-#include "framework/frame_window.h"
 #include "framework/document.h"
-#include "base/program_handles.h"
+#include "framework/frame_window.h"
 #include "framework/tool_palettes.h"
 #include "framework/window_classes.h"
 #include "model/design_object.h"
@@ -29,8 +29,8 @@
 #include "model/layers.h"
 #include "model/object_tree.h"
 #include "model/view_projection.h"
-#include "support/render_windows.h"
 #include "support/bmp_bytes.h"
+#include "support/render_windows.h"
 #include "support/temp_dir.h"
 
 struct MenuItem {

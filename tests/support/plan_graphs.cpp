@@ -2,8 +2,8 @@
 #include <utility>
 #include <vector>
 
-#include "estimator/records/estimate_document.h"
 #include "estimator/exchange/floor_plan.h"
+#include "estimator/records/estimate_document.h"
 #include "support/plan_graphs.h"
 
 void GiveEmptyFloorPlan(EstimateFloor* floor)

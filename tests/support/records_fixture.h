@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "base/design_settings.h"
-#include "model/document_record.h"
 #include "model/design_object.h"
+#include "model/document_record.h"
 #include "model/layers.h"
 #include "support/scene_cleanup.h"
 

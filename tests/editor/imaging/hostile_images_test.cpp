@@ -9,8 +9,8 @@
 
 #include "editor/imaging/coder_choice.h"
 #include "editor/imaging/image_codecs.h"
-#include "support/counting_allocator.h"
 #include "support/bmp_bytes.h"
+#include "support/counting_allocator.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "estimator/estimate_fixture.h"
 
-#include "estimator/records/element_blocks.h"
 #include "estimator/assembly/custom_shapes.h"
+#include "estimator/records/element_blocks.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,9 +1,9 @@
 #include "framing_rows_fixture.h"
 
-#include "estimator/records/element_blocks.h"
-#include "estimator/exchange/exchange_reader.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/estimate_builders.h"
+#include "estimator/exchange/exchange_reader.h"
+#include "estimator/records/element_blocks.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "estimator/windows/document_window.h"
-#include "estimator/estimate_fixture.h"
 #include "estimator/assembly/estimate_run.h"
+#include "estimator/estimate_fixture.h"
 #include "estimator/records/schedules.h"
+#include "estimator/windows/document_window.h"
 
 namespace {
 

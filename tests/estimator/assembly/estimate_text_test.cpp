@@ -1,10 +1,10 @@
 #include "estimator/estimate_fixture.h"
 
-#include "estimator/records/element_blocks.h"
-#include "estimator/assembly/estimate_text.h"
-#include "estimator/records/schedules.h"
-#include "estimator/records/estimator_units.h"
 #include "base/language.h"
+#include "estimator/assembly/estimate_text.h"
+#include "estimator/records/element_blocks.h"
+#include "estimator/records/estimator_units.h"
+#include "estimator/records/schedules.h"
 #include "framework/measure_format.h"
 #include "support/exchange_bytes.h"
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "estimator/records/estimator_units.h"
-#include "estimator/assembly/estimate_text.h"
-#include "framework/measure_format.h"
 #include "base/app_globals.h"
+#include "estimator/assembly/estimate_text.h"
+#include "estimator/records/estimator_units.h"
+#include "framework/measure_format.h"
 #include "support/element_words.h"
 #include "support/temp_dir.h"
 

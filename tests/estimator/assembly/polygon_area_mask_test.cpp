@@ -3,8 +3,8 @@
 
 #include <windows.h>
 
-#include "estimator/assembly/polygon_area.h"
 #include "base/area_mask.h"
+#include "estimator/assembly/polygon_area.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "estimator/estimate_fixture.h"
 
+#include "base/point_in_polygon.h"
 #include "estimator/assembly/polygon_area.h"
 #include "model/flatten.h"
-#include "base/point_in_polygon.h"
 
 #include <initializer_list>
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "base/plane_geometry.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/member_layout.h"
 #include "estimator/assembly/roof_framing.h"
-#include "base/plane_geometry.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "builder_fixture.h"
 
-#include "estimator/records/element_names.h"
-#include "estimator/records/element_blocks.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/cabinet_records.h"
+#include "estimator/records/element_blocks.h"
+#include "estimator/records/element_names.h"
 
 #include <cmath>
 #include <cstdlib>

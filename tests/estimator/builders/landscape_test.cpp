@@ -1,9 +1,9 @@
 #include "builder_fixture.h"
 
-#include "estimator/records/element_names.h"
+#include "base/app_globals.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
-#include "base/app_globals.h"
+#include "estimator/records/element_names.h"
 #include "support/temp_dir.h"
 
 #include <cstring>

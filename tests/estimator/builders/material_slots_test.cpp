@@ -1,8 +1,8 @@
 #include "builder_fixture.h"
 
-#include "estimator/records/material_path.h"
-#include "estimator/assembly/material_slots.h"
 #include "base/app_globals.h"
+#include "estimator/assembly/material_slots.h"
+#include "estimator/records/material_path.h"
 #include "support/temp_dir.h"
 
 #include <filesystem>

@@ -1,15 +1,15 @@
 #include "wall_fixture.h"
 
-#include "estimator/records/element_names.h"
 #include "estimator/records/element_blocks.h"
+#include "estimator/records/element_names.h"
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
+#include "base/app_globals.h"
 #include "estimator/assembly/estimate_text.h"
 #include "framework/measure_format.h"
-#include "base/app_globals.h"
 #include "support/temp_dir.h"
 
 namespace {

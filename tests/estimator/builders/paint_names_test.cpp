@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "estimator/records/element_blocks.h"
-#include "estimator/exchange/floor_plan.h"
 #include "base/app_globals.h"
+#include "estimator/exchange/floor_plan.h"
+#include "estimator/records/element_blocks.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "base/app_globals.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/records/schedules.h"
-#include "base/app_globals.h"
 #include "support/estimator_exchange.h"
 #include "support/floor_plan_bytes.h"
 #include "support/temp_dir.h"

@@ -1,9 +1,9 @@
 #include "builder_fixture.h"
 
-#include "estimator/records/element_names.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/pool_volume.h"
+#include "estimator/records/element_names.h"
 
 #include <array>
 #include <cstring>

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "estimator/records/element_blocks.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/roof_framing.h"
+#include "estimator/records/element_blocks.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "estimator/records/element_names.h"
-#include "estimator/exchange/floor_plan.h"
 #include "base/app_globals.h"
 #include "base/language.h"
+#include "estimator/exchange/floor_plan.h"
+#include "estimator/records/element_names.h"
 #include "support/exchange_bytes.h"
 #include "support/temp_dir.h"
 

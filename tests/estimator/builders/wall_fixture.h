@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "estimator/records/estimator_units.h"
 #include "estimator/assembly/estimate_run.h"
+#include "estimator/records/estimator_units.h"
 #include "estimator/records/schedules.h"
 #include "estimator/records/setup_values.h"
 #include "framework/measure_format.h"

@@ -3,8 +3,8 @@
 
 #include <windows.h>
 
-#include "estimator/builders/wall_sides.h"
 #include "base/area_mask.h"
+#include "estimator/builders/wall_sides.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <iterator>
 #include <map>
 
-#include "estimator/estimate_fixture.h"
-#include "estimator/records/element_names.h"
-#include "estimator/records/element_blocks.h"
-#include "estimator/exchange/exchange_section.h"
 #include "estimator/assembly/estimate_run.h"
+#include "estimator/estimate_fixture.h"
+#include "estimator/exchange/exchange_section.h"
 #include "estimator/exchange/floor_plan.h"
+#include "estimator/records/element_blocks.h"
+#include "estimator/records/element_names.h"
 #include "estimator/records/schedules.h"
 #include "support/estimate_file_bytes.h"
 #include "support/estimator_exchange.h"

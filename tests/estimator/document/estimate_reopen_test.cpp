@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "estimator/assembly/estimate_run.h"
+#include "estimator/builders/builder_fixture.h"
 #include "estimator/document/estimate_file.h"
 #include "estimator/records/estimator_units.h"
-#include "estimator/assembly/estimate_run.h"
 #include "estimator/records/schedules.h"
-#include "estimator/builders/builder_fixture.h"
 #include "support/estimator_exchange.h"
 #include "support/house_design.h"
 #include "support/temp_dir.h"

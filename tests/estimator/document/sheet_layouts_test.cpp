@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "estimator/grid/grid_sheet.h"
 #include "estimator/document/sheet_colors.h"
 #include "estimator/document/sheet_layouts.h"
+#include "estimator/grid/grid_sheet.h"
 #include "estimator/records/schedules.h"
 
 #include <cmath>

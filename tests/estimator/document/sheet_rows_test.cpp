@@ -1,7 +1,7 @@
 #include "estimator/estimate_fixture.h"
 
-#include "estimator/document/sheet_rows.h"
 #include "estimator/assembly/estimate_text.h"
+#include "estimator/document/sheet_rows.h"
 #include "estimator/records/schedules.h"
 
 #include <cstdlib>

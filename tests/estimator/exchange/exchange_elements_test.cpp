@@ -1,7 +1,7 @@
 #include "estimator/estimate_fixture.h"
 
-#include "estimator/records/element_blocks.h"
 #include "estimator/exchange/exchange_elements.h"
+#include "estimator/records/element_blocks.h"
 #include "support/element_words.h"
 #include "support/estimator_exchange.h"
 

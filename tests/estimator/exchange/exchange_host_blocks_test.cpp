@@ -1,7 +1,7 @@
 #include "estimator/estimate_fixture.h"
 
-#include "estimator/records/catalogues.h"
 #include "estimator/exchange/exchange_host_blocks.h"
+#include "estimator/records/catalogues.h"
 #include "support/estimator_exchange.h"
 
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "estimator/estimate_fixture.h"
 
-#include "estimator/records/element_blocks.h"
 #include "base/app_globals.h"
 #include "base/host_messages.h"
+#include "estimator/records/element_blocks.h"
 #include "support/estimator_exchange.h"
 #include "support/floor_plan_bytes.h"
 

@@ -2,9 +2,9 @@
 // writes with the real profile calls.
 #include "estimator/estimate_fixture.h"
 
+#include "base/app_globals.h"
 #include "estimator/records/catalogues.h"
 #include "estimator/records/schedules.h"
-#include "base/app_globals.h"
 #include "support/estimator_exchange.h"
 #include "support/temp_dir.h"
 

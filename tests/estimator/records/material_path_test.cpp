@@ -1,7 +1,7 @@
 #include "estimator/estimate_fixture.h"
 
-#include "estimator/records/material_path.h"
 #include "base/app_globals.h"
+#include "estimator/records/material_path.h"
 #include "support/temp_dir.h"
 
 #include <cstdio>

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "estimator/windows/estimate_exports.h"
 #include "base/file_dialog.h"
+#include "estimator/windows/estimate_exports.h"
 
 namespace {
 

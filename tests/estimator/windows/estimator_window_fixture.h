@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "base/app_globals.h"
+#include "base/program_handles.h"
+#include "estimator/assembly/estimate_text.h"
+#include "estimator/records/schedules.h"
 #include "estimator/windows/document_window.h"
 #include "estimator/windows/estimate_commands.h"
 #include "estimator/windows/estimator_startup.h"
 #include "estimator/windows/frame_window.h"
 #include "estimator/windows/worksheet_grids.h"
-#include "estimator/assembly/estimate_text.h"
-#include "estimator/records/schedules.h"
-#include "base/app_globals.h"
-#include "base/program_handles.h"
 #include "support/tool_windows.h"
 
 inline void Pump(DWORD milliseconds = 30)

@@ -5,15 +5,15 @@
 
 #include <windows.h>
 
+#include "base/app_globals.h"
+#include "base/host_messages.h"
+#include "base/language.h"
+#include "base/program_handles.h"
 #include "estimator/windows/document_window.h"
 #include "estimator/windows/estimate_commands.h"
 #include "estimator/windows/estimator_startup.h"
 #include "estimator/windows/frame_window.h"
 #include "estimator/windows/worksheet_grids.h"
-#include "base/app_globals.h"
-#include "base/program_handles.h"
-#include "base/language.h"
-#include "base/host_messages.h"
 #include "support/temp_dir.h"
 
 #include <string>

@@ -8,15 +8,15 @@
 #include <functional>
 #include <string>
 
-#include "estimator/records/estimator_units.h"
-#include "estimator/windows/setup_options.h"
+#include "base/app_globals.h"
+#include "base/program_handles.h"
 #include "estimator/assembly/estimate_run.h"
+#include "estimator/records/estimator_units.h"
 #include "estimator/records/schedules.h"
 #include "estimator/records/setup_values.h"
-#include "base/app_globals.h"
-#include "framework/measure_format.h"
-#include "base/program_handles.h"
 #include "estimator/windows/estimator_ids.h"
+#include "estimator/windows/setup_options.h"
+#include "framework/measure_format.h"
 #include "support/estimator_exchange.h"
 #include "support/house_design.h"
 #include "support/screenshot.h"

@@ -4,10 +4,10 @@
 // Colors dialog with the system colour picker.
 #include "estimator_window_fixture.h"
 
-#include "estimator/windows/colors_dialog.h"
-#include "estimator/grid/grid_control.h"
-#include "estimator/document/sheet_colors.h"
 #include "estimator/assembly/estimate_text.h"
+#include "estimator/document/sheet_colors.h"
+#include "estimator/grid/grid_control.h"
+#include "estimator/windows/colors_dialog.h"
 #include "support/desktop_input.h"
 #include "support/screenshot.h"
 
