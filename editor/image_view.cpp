@@ -11,9 +11,9 @@
 #include "editor/selection_marks.h"
 #include "editor/tool_mouse.h"
 #include "editor/view_drag.h"
-#include "editor/view_scroll.h"
 #include "framework/frame_commands.h"
 #include "framework/frame_window.h"
+#include "framework/image_view_requests.h"
 #include "model/draw_utils.h"
 #include "model/gdi_wrappers.h"
 #include "model/undo_ring.h"
@@ -23,10 +23,10 @@
 #include <string>
 
 #include "base/app_globals.h"
+#include "base/design_settings.h"
 #include "base/plane_geometry.h"
 #include "base/program_handles.h"
 #include "editor/editor_requests.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/document_window.h"
 #include "framework/editing_keys.h"

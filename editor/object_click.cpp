@@ -1,6 +1,7 @@
 #include "editor/object_click.h"
 
 #include "base/command_ids.h"
+#include "base/design_settings.h"
 #include "base/language.h"
 #include "base/program_handles.h"
 #include "editor/editor_requests.h"
@@ -10,7 +11,6 @@
 #include "editor/selection.h"
 #include "editor/selection_marks.h"
 #include "editor/temporary_object.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/frame_window.h"
 #include "framework/tool_palettes.h"

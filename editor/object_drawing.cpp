@@ -7,11 +7,10 @@
 
 #include "base/app_globals.h"
 #include "base/command_ids.h"
-#include "editor/pen_width.h"
+#include "base/design_settings.h"
 #include "editor/picking.h"
 #include "editor/selection.h"
 #include "editor/view_drag.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
@@ -20,6 +19,7 @@
 #include "model/design_object.h"
 #include "model/draw_utils.h"
 #include "model/layers.h"
+#include "model/pen_width.h"
 #include "model/transforms.h"
 #include "model/view_projection.h"
 

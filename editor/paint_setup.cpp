@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
+#include "base/design_settings.h"
 #include "editor/editor_requests.h"
 #include "editor/scene_requests.h"
 #include "editor/temporary_object.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "model/bounds.h"
 #include "model/design_object.h"

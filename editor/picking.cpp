@@ -4,17 +4,17 @@
 #include <cmath>
 #include <vector>
 
+#include "base/design_settings.h"
 #include "base/plane_geometry.h"
 #include "editor/integer_polygon.h"
-#include "editor/pen_width.h"
 #include "editor/selection.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/units_zoom.h"
 #include "model/bounds.h"
 #include "model/curve_math.h"
 #include "model/design_object.h"
 #include "model/layers.h"
+#include "model/pen_width.h"
 #include "model/transforms.h"
 #include "model/view_projection.h"
 

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/design_settings.h"
 #include "base/file_dialog.h"
 #include "base/program_handles.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/document_window.h"
 #include "framework/units_zoom.h"

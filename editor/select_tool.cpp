@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "base/command_ids.h"
+#include "base/design_settings.h"
 #include "base/plane_geometry.h"
 #include "editor/editor_requests.h"
 #include "editor/image_view.h"
@@ -21,7 +22,6 @@
 #include "editor/selection_marks.h"
 #include "editor/tool_mouse.h"
 #include "editor/view_redraw.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/placeholders.h"
 #include "framework/units_zoom.h"

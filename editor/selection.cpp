@@ -5,7 +5,7 @@
 
 #include "framework/units_zoom.h"
 
-#include "framework/design_settings.h"
+#include "base/design_settings.h"
 #include "framework/document.h"
 #include "model/bounds.h"
 #include "model/design_object.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "editor/selection_summary.h"
+#include "base/selection_summary_record.h"
 #include "model/selection_query.h"
 // The selection modes and the layer-wide selection, the colour and
 // material queries and the summaries' reset and display, which the frame
@@ -46,4 +46,4 @@ bool PassesDisplayFilter(const DesignObject* object, int32_t filter);
 void RedrawAttributePane(const AttributeSummary* summary);
 extern struct HWND__* AttributePaneWindow;
 
-#include "editor/snapping.h"
+#include "model/grid_snap.h"

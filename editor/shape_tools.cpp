@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "base/command_ids.h"
+#include "base/design_settings.h"
 #include "base/language.h"
 #include "base/plane_geometry.h"
 #include "editor/image_view.h"
 #include "editor/object_drawing.h"
 #include "editor/paint_setup.h"
-#include "editor/snapping.h"
 #include "editor/tool_mouse.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/frame_edit_commands.h"
 #include "framework/placeholders.h"
@@ -22,6 +21,7 @@
 #include "model/design_object.h"
 #include "model/draw_utils.h"
 #include "model/edit_state.h"
+#include "model/grid_snap.h"
 #include "model/shape_builders.h"
 #include "model/undo_ring.h"
 #include "model/view_projection.h"

@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "base/app_globals.h"
+#include "base/design_settings.h"
 #include "base/language.h"
+#include "base/message_box.h"
 #include "editor/editor_requests.h"
 #include "editor/image_files.h"
 #include "editor/imaging/image_codecs.h"
 #include "editor/offscreen_requests.h"
 #include "editor/resource_ids.h"
-#include "editor/view_scroll.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/document_window.h"
 #include "framework/frame_window.h"
-#include "framework/message_box.h"
+#include "framework/image_view_requests.h"
 #include "model/edit_state.h"
 #include "model/view_projection.h"
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/command_ids.h"
+#include "base/design_settings.h"
 #include "base/plane_geometry.h"
 #include "editor/image_view.h"
 #include "editor/object_click.h"
@@ -14,7 +15,6 @@
 #include "editor/select_tool.h"
 #include "editor/selection.h"
 #include "editor/shape_tools.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/placeholders.h"
 #include "framework/units_zoom.h"

@@ -1,11 +1,11 @@
-#include "editor/view_scroll.h"
+#include "framework/image_view_requests.h"
 
 #include <windows.h>
 
 #include <algorithm>
 
+#include "base/design_settings.h"
 #include "base/math_wrappers.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/units_zoom.h"
 #include "model/gdi_wrappers.h"

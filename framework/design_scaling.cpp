@@ -1,6 +1,6 @@
 #include "framework/design_scaling.h"
 
-#include "framework/design_settings.h"
+#include "base/design_settings.h"
 #include "framework/document.h"
 #include "framework/frame_requests.h"
 #include "model/design_object.h"

@@ -1,7 +1,7 @@
 #include "framework/document.h"
 
-#include "framework/design_settings.h"
-#include "framework/measure_format.h"
+#include "base/design_settings.h"
+#include "base/measure_format.h"
 
 bool DocumentLengthFormatCodes(LengthFormatCodes* codes)
 {

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "base/app_globals.h"
+#include "base/design_settings.h"
 #include "base/file_dialog.h"
 #include "base/host_messages.h"
 #include "base/language.h"
+#include "base/message_box.h"
 #include "base/plane_geometry.h"
 #include "base/program_handles.h"
 #include "framework/bitmap_header.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/editing_keys.h"
 #include "framework/frame_commands.h"
@@ -20,7 +21,6 @@
 #include "framework/frame_window.h"
 #include "framework/image_file_requests.h"
 #include "framework/image_view_requests.h"
-#include "framework/message_box.h"
 #include "framework/picture_requests.h"
 #include "framework/preview_requests.h"
 #include "framework/program_paths.h"

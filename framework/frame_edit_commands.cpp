@@ -1,9 +1,9 @@
 #include "framework/frame_edit_commands.h"
 
 #include "base/command_ids.h"
+#include "base/design_settings.h"
 #include "base/language.h"
 #include "base/program_handles.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/frame_requests.h"
 #include "framework/image_view_requests.h"

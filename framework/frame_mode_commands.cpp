@@ -1,8 +1,8 @@
 #include "framework/frame_mode_commands.h"
 
 #include "base/command_ids.h"
+#include "base/design_settings.h"
 #include "base/program_handles.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/frame_requests.h"
 #include "framework/frame_window.h"

@@ -1,9 +1,9 @@
 #include "framework/frame_view_commands.h"
 
 #include "base/command_ids.h"
+#include "base/design_settings.h"
 #include "base/language.h"
 #include "base/program_handles.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/frame_commands.h"
 #include "framework/frame_requests.h"

@@ -9,10 +9,10 @@
 
 #include "base/app_globals.h"
 #include "base/command_ids.h"
+#include "base/design_settings.h"
 #include "base/host_messages.h"
 #include "base/language.h"
 #include "base/program_handles.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/document_window.h"
 #include "framework/editing_keys.h"

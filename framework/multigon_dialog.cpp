@@ -1,6 +1,6 @@
 #include "framework/multigon_dialog.h"
 
-#include "framework/design_settings.h"
+#include "base/design_settings.h"
 #include "framework/document.h"
 #include "framework/resource_ids.h"
 

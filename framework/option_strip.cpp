@@ -1,8 +1,8 @@
 #include "framework/option_strip.h"
 
 #include "base/app_globals.h"
+#include "base/design_settings.h"
 #include "base/program_handles.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/editing_keys.h"
 #include "framework/frame_window.h"

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "base/design_settings.h"
 #include "base/language.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/tool_palettes.h"
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "framework/status_text.h"
+#include "model/status_text.h"
 
-// The bar's window; every routine of framework/status_text.h does nothing without it.
+// The bar's window; every routine of model/status_text.h does nothing without it.
 extern HWND StatusBarWindow;
 
 LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -9,10 +9,10 @@
 
 #include "base/app_globals.h"
 #include "base/command_ids.h"
+#include "base/design_settings.h"
 #include "base/language.h"
 #include "base/program_handles.h"
 #include "framework/bitmap_drawing_requests.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/editing_keys.h"
 #include "framework/frame_requests.h"

@@ -4,12 +4,12 @@
 
 #include "base/app_globals.h"
 #include "base/command_ids.h"
+#include "base/design_settings.h"
 #include "base/dialog_fields.h"
 #include "base/language.h"
 #include "base/math_wrappers.h"
 #include "base/plane_geometry.h"
 #include "base/program_handles.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/resource_ids.h"
 #include "framework/units_zoom.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "base/command_ids.h"
-#include "framework/design_settings.h"
+#include "base/design_settings.h"
 #include "framework/document.h"
 #include "framework/frame_requests.h"
 #include "framework/image_view_requests.h"

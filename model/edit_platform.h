@@ -1,5 +1,5 @@
 // The window services the editing core (undo ring, copy buffer, object
-// commands) needs beyond framework/platform_services.h, as plain
+// commands) needs beyond base/platform_services.h, as plain
 // declarations; the Windows build implements them in
 // model/edit_platform_win32.cpp.
 #pragma once

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "base/design_settings.h"
 #include "base/plane_geometry.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/units_zoom.h"
 #include "model/curve_math.h"

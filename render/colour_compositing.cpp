@@ -12,8 +12,8 @@
 #include <cstring>
 
 #include "base/app_globals.h"
+#include "base/design_settings.h"
 #include "editor/object_drawing.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "model/colour_math.h"
 #include "model/design_object.h"

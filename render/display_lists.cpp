@@ -1,4 +1,4 @@
-#include "framework/platform_services.h"
+#include "base/platform_services.h"
 
 #include <windows.h>
 #include <GL/gl.h>

@@ -14,7 +14,6 @@
 #include "editor/temporary_object.h"
 #include "editor/tiled_export.h"
 #include "editor/view_drag.h"
-#include "editor/view_scroll.h"
 #include "framework/bitmap_drawing_requests.h"
 #include "framework/frame_requests.h"
 #include "framework/image_file_requests.h"

@@ -11,8 +11,8 @@
 #include <initializer_list>
 
 #include "base/app_globals.h"
+#include "base/design_settings.h"
 #include "editor/object_drawing.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "model/design_object.h"
 #include "model/edit_platform.h"

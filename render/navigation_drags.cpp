@@ -7,14 +7,14 @@
 #include <algorithm>
 
 #include "base/command_ids.h"
+#include "base/design_settings.h"
 #include "base/language.h"
 #include "base/plane_geometry.h"
 #include "base/program_handles.h"
 #include "editor/image_view.h"
 #include "editor/tool_mouse.h"
-#include "editor/view_scroll.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
+#include "framework/image_view_requests.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
 #include "model/colour_math.h"

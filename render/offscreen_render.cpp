@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "base/design_settings.h"
 #include "base/language.h"
-#include "framework/design_settings.h"
+#include "base/message_box.h"
 #include "framework/document.h"
-#include "framework/message_box.h"
 #include "model/design_object.h"
 #include "model/view_projection.h"
 #include "render/paint_faces.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/design_settings.h"
 #include "base/plane_geometry.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/units_zoom.h"
 #include "model/design_object.h"

@@ -3,9 +3,9 @@
 #include <windows.h>
 #include <GL/gl.h>
 
-#include "framework/design_settings.h"
+#include "base/design_settings.h"
+#include "base/platform_services.h"
 #include "framework/document.h"
-#include "framework/platform_services.h"
 #include "model/design_object.h"
 #include "model/flatten.h"
 #include "model/view_projection.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/design_settings.h"
+#include "base/design_settings.h"
 #include "framework/document.h"
 #include "framework/placeholders.h"
-#include "framework/status_text.h"
 #include "model/design_object.h"
 #include "model/layers.h"
+#include "model/status_text.h"
 #include "render/cap_loft.h"
 #include "render/scene.h"
 #include "render/terrain_grid.h"

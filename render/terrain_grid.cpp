@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/design_settings.h"
 #include "base/plane_geometry.h"
 #include "base/point_in_polygon.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "model/design_object.h"
 #include "model/flatten.h"

@@ -1,7 +1,7 @@
 #include "render/texture_scale.h"
 
+#include "base/platform_services.h"
 #include "framework/document.h"
-#include "framework/platform_services.h"
 #include "framework/units_zoom.h"
 #include "model/texture_paths.h"
 

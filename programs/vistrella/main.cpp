@@ -10,11 +10,11 @@
 
 #include "base/app_globals.h"
 #include "base/language.h"
+#include "base/measure_format.h"
 #include "base/program_handles.h"
 #include "framework/document.h"
 #include "framework/frame_commands.h"
 #include "framework/frame_window.h"
-#include "framework/measure_format.h"
 #include "framework/option_strip.h"
 #include "framework/placeholders.h"
 #include "framework/program_paths.h"

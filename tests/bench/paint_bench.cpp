@@ -10,12 +10,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "base/design_settings.h"
+#include "base/message_box.h"
 #include "bench_photo.h"
 #include "bench_ratio.h"
 #include "editor/refresh_hooks.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
-#include "framework/message_box.h"
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "model/object_tree.h"

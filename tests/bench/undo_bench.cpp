@@ -9,11 +9,11 @@
 #include <string>
 
 #include "base/app_globals.h"
+#include "base/design_settings.h"
 #include "base/file_access.h"
+#include "base/message_box.h"
 #include "bench_ratio.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
-#include "framework/message_box.h"
 #include "model/design_object.h"
 #include "model/edit_platform.h"
 #include "model/layers.h"

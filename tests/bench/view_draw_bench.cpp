@@ -8,10 +8,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/design_settings.h"
 #include "bench_photo.h"
 #include "bench_ratio.h"
 #include "editor/object_drawing.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "model/bounds.h"
 #include "model/design_object.h"

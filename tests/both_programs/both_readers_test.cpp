@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
+#include "base/design_settings.h"
 #include "base/host_messages.h"
 #include "editor/image_view.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/startup.h"
 #include "model/design_object.h"

@@ -1,10 +1,10 @@
-#include "editor/pen_width.h"
+#include "model/pen_width.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "framework/design_settings.h"
+#include "base/design_settings.h"
 #include "framework/document.h"
 #include "model/design_object.h"
 

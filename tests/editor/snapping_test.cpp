@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "editor/snapping.h"
+#include "model/grid_snap.h"
 #include "support/records_fixture.h"
 
 namespace {

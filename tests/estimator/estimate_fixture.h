@@ -10,12 +10,12 @@
 
 #include "base/bounded_read.h"
 #include "base/byte_stream.h"
+#include "base/message_box.h"
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/texture_registry.h"
-#include "framework/message_box.h"
 
 struct NotedBox {
     std::string text;

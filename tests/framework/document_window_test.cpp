@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "base/message_box.h"
 #include "base/plane_geometry.h"
 #include "base/program_handles.h"
 #include "framework/bitmap_header.h"
 #include "framework/document_window.h"
 #include "framework/frame_commands.h"
 #include "framework/frame_window.h"
-#include "framework/message_box.h"
 #include "framework/units_zoom.h"
 #include "model/design_object.h"
 #include "model/layers.h"

@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "base/design_settings.h"
 #include "base/program_handles.h"
-#include "framework/design_settings.h"
 #include "framework/editing_keys.h"
 #include "framework/frame_view_commands.h"
 #include "framework/frame_window.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "base/app_globals.h"
+#include "base/design_settings.h"
 #include "base/program_handles.h"
-#include "framework/design_settings.h"
 #include "framework/frame_window.h"
 #include "framework/swatch_bar.h"
 #include "framework/toolbar.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "base/app_globals.h"
+#include "base/design_settings.h"
 #include "base/program_handles.h"
-#include "framework/design_settings.h"
 #include "framework/frame_window.h"
 #include "framework/swatch_bar.h"
 #include "framework/swatch_bar_fixture.h"

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "base/app_globals.h"
+#include "base/design_settings.h"
+#include "base/message_box.h"
 #include "base/program_handles.h"
-#include "framework/design_settings.h"
 #include "framework/frame_window.h"
-#include "framework/message_box.h"
 #include "framework/option_strip.h"
 #include "framework/status_bar.h"
 #include "framework/swatch_bar.h"

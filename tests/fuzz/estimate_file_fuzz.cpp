@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/message_box.h"
 #include "estimator/document/estimate_file.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/texture_registry.h"
-#include "framework/message_box.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -2,11 +2,11 @@
 // ReadEstimatorExchangeBytes into a fresh estimate, which is freed again.
 #include <cstdlib>
 
+#include "base/message_box.h"
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/texture_registry.h"
-#include "framework/message_box.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

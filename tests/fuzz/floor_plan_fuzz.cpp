@@ -6,12 +6,12 @@
 
 #include "base/bounded_read.h"
 #include "base/byte_stream.h"
+#include "base/message_box.h"
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/exchange/floor_plan.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/texture_registry.h"
-#include "framework/message_box.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -12,12 +12,12 @@
 #include <string>
 
 #include "base/file_access.h"
+#include "base/measure_format.h"
+#include "base/message_box.h"
+#include "base/platform_services.h"
 #include "editor/selection.h"
 #include "estimator/exchange/exchange_reader.h"
-#include "framework/measure_format.h"
-#include "framework/message_box.h"
-#include "framework/platform_services.h"
-#include "framework/status_text.h"
+#include "model/status_text.h"
 
 StreamHandle OpenFileToRead(const char* path)
 {

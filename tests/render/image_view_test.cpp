@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "base/design_settings.h"
 #include "base/program_handles.h"
 #include "editor/image_view.h"
 #include "editor/object_click.h"
 #include "editor/selection.h"
 #include "editor/selection_marks.h"
 #include "editor/tool_mouse.h"
-#include "editor/view_scroll.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
+#include "framework/image_view_requests.h"
 #include "framework/tool_palettes.h"
 #include "framework/window_classes.h"
 #include "model/design_object.h"

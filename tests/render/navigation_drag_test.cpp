@@ -10,11 +10,11 @@
 #include <string>
 #include <thread>
 
+#include "base/design_settings.h"
 #include "base/plane_geometry.h"
 #include "editor/image_view.h"
 #include "editor/selection.h"
 #include "editor/view_drag.h"
-#include "framework/design_settings.h"
 #include "model/design_object.h"
 #include "render/offscreen_render.h"
 #include "render/preview_frames.h"

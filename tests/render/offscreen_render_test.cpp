@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/message_box.h"
+#include "base/message_box.h"
 #include "model/view_projection.h"
 #include "render/offscreen_render.h"
 #include "render/render_window.h"

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "base/message_box.h"
 #include "editor/refresh_hooks.h"
-#include "framework/message_box.h"
 #include "model/design_object.h"
 #include "model/edit_state.h"
 #include "model/layers.h"

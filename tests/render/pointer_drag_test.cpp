@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/design_settings.h"
 #include "base/record_pool.h"
 #include "editor/image_view.h"
 #include "editor/object_click.h"
@@ -16,7 +17,6 @@
 #include "editor/selection_marks.h"
 #include "editor/tool_mouse.h"
 #include "editor/view_drag.h"
-#include "framework/design_settings.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
 #include "model/edit_state.h"

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "framework/message_box.h"
+#include "base/message_box.h"
 #include "model/design_object.h"
 #include "model/flatten.h"
 #include "model/view_projection.h"

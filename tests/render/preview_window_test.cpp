@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "framework/message_box.h"
+#include "base/message_box.h"
 #include "framework/window_classes.h"
 #include "model/design_object.h"
 #include "model/layers.h"

@@ -7,7 +7,7 @@
 #include <windows.h>
 #endif
 
-#include "framework/design_settings.h"
+#include "base/design_settings.h"
 #include "framework/document.h"
 #include "model/view_projection.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/message_box.h"
+#include "base/message_box.h"
 #include "records_fixture.h"
 #include "temp_dir.h"
 

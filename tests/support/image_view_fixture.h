@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "base/app_globals.h"
+#include "base/design_settings.h"
 #include "base/program_handles.h"
 #include "editor/image_view.h"
-#include "editor/view_scroll.h"
-#include "framework/design_settings.h"
 #include "framework/document.h"
 #include "framework/frame_window.h"
+#include "framework/image_view_requests.h"
 #include "framework/tool_palettes.h"
 #include "framework/window_classes.h"
 #include "model/design_object.h"

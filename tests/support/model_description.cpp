@@ -3,7 +3,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "framework/design_settings.h"
+#include "base/design_settings.h"
 #include "framework/document.h"
 #include "model/design_object.h"
 #include "model/layers.h"

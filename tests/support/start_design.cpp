@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "framework/design_settings.h"
+#include "base/design_settings.h"
+#include "base/message_box.h"
 #include "framework/document.h"
-#include "framework/message_box.h"
 #include "framework/startup.h"
 #include "model/design_object.h"
 #include "model/exchange_read.h"

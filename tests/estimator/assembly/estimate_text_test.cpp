@@ -1,11 +1,11 @@
 #include "estimator/estimate_fixture.h"
 
 #include "base/language.h"
+#include "base/measure_format.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/records/element_blocks.h"
 #include "estimator/records/estimator_units.h"
 #include "estimator/records/schedules.h"
-#include "framework/measure_format.h"
 #include "support/exchange_bytes.h"
 
 #include <cstring>

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "base/app_globals.h"
+#include "base/measure_format.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/records/estimator_units.h"
-#include "framework/measure_format.h"
 #include "support/element_words.h"
 #include "support/temp_dir.h"
 

@@ -5,7 +5,7 @@
 // they were read instead.
 #include "framing_rows_fixture.h"
 
-#include "framework/measure_format.h"
+#include "base/measure_format.h"
 #include "support/estimator_exchange.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #pragma once
 #include "estimator/estimate_fixture.h"
 
+#include "base/measure_format.h"
 #include "estimator/records/estimator_units.h"
 #include "estimator/records/schedules.h"
-#include "framework/measure_format.h"
 #include "support/element_words.h"
 
 #include <functional>

@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "base/app_globals.h"
+#include "base/measure_format.h"
 #include "estimator/assembly/estimate_text.h"
-#include "framework/measure_format.h"
 #include "support/temp_dir.h"
 
 namespace {

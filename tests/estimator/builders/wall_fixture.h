@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/measure_format.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/records/estimator_units.h"
 #include "estimator/records/schedules.h"
 #include "estimator/records/setup_values.h"
-#include "framework/measure_format.h"
 #include "support/plan_graphs.h"
 #include "support/wall_parts.h"
 

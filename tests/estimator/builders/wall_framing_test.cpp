@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "base/measure_format.h"
 #include "estimator/assembly/framing_members.h"
 #include "estimator/assembly/wall_framing.h"
-#include "framework/measure_format.h"
 
 namespace {
 

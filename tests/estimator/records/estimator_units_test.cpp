@@ -1,7 +1,7 @@
 #include "estimator/estimate_fixture.h"
 
+#include "base/measure_format.h"
 #include "estimator/records/estimator_units.h"
-#include "framework/measure_format.h"
 
 namespace {
 

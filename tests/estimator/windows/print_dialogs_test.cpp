@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "base/message_box.h"
 #include "estimator/grid/grid_control.h"
 #include "estimator/windows/print_setup.h"
-#include "framework/message_box.h"
 #include "support/desktop_input.h"
 #include "support/dib_canvas.h"
 #include "support/frame_pixels.h"

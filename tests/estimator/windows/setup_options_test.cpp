@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/app_globals.h"
+#include "base/measure_format.h"
 #include "base/program_handles.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/records/estimator_units.h"
@@ -16,7 +17,6 @@
 #include "estimator/records/setup_values.h"
 #include "estimator/windows/estimator_ids.h"
 #include "estimator/windows/setup_options.h"
-#include "framework/measure_format.h"
 #include "support/estimator_exchange.h"
 #include "support/house_design.h"
 #include "support/screenshot.h"

@@ -1,3 +1,0 @@
-// Measurement formats and the formatter of lengths (base/measure_format.h).
-#pragma once
-#include "base/measure_format.h"
