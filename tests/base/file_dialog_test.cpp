@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "base/file_dialog.h"
+#include "support/tool_windows.h"
 
 namespace {
 
@@ -22,15 +23,16 @@ std::string FilterList(const char* filter) {
     return std::string(filter, end + 1);
 }
 
-// Closes the first top-level window with the given title, as a user's Cancel
-// would; it looks for it until found, or until the dialog call has returned
-// (Found), however long a loaded machine takes to show it.
+// Closes this process's dialog with the given title, as a user's Cancel
+// would: another test program's dialog of the same title is left alone. It
+// looks for it until found, or until the dialog call has returned (Found),
+// however long a loaded machine takes to show it.
 class DialogCanceller {
 public:
     explicit DialogCanceller(const char* title)
         : thread_([this, title] {
               while (!found_ && !returned_) {
-                  if (const HWND dialog = FindWindowA(nullptr, title)) {
+                  if (const HWND dialog = FindProcessWindow(GetCurrentProcessId(), "#32770", title)) {
                       found_ = true;
                       PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
                   }

@@ -112,7 +112,8 @@ TEST_F(PictureObjectsTest, AChosenBitmapBecomesThePicturesNewImage)
     // take many seconds to show.
     std::thread chooser([&] {
         while (!answered && !returned) {
-            HWND dialog = FindWindowA("#32770", "Open Bitmap File");
+            // This process's dialog: a test program beside it may show one of the same title.
+            HWND dialog = FindProcessWindow(GetCurrentProcessId(), "#32770", "Open Bitmap File");
             int field = 0;
             for (const int f : {0x47C, 0x480})
                 if (dialog && !field && GetDlgItem(dialog, f))
