@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "base/app_globals.h"
+#include "base/byte_order.h"
 #include "base/design_settings.h"
 #include "editor/object_drawing.h"
 #include "framework/document.h"
@@ -153,7 +154,7 @@ struct TargetPixels {
     {
         const uint8_t* p = bits + static_cast<size_t>(row) * stride + column * bytesPerPixel;
         if (bytesPerPixel == 2) {
-            const uint32_t v = p[0] | (p[1] << 8);
+            const uint32_t v = LoadLittleEndian16(p);
             bgr[0] = static_cast<uint8_t>((v & 0x1F) << 3);
             bgr[1] = static_cast<uint8_t>(((v >> 5) & 0x1F) << 3);
             bgr[2] = static_cast<uint8_t>(((v >> 10) & 0x1F) << 3);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/byte_order.h"
 #include "editor/imaging/bmp_format.h"
 
 ImageError PlanBitmapBlock(const uint8_t* file, size_t size, BitmapBlockPlan* plan)
@@ -45,8 +46,8 @@ ImageError PlanBitmapBlock(const uint8_t* file, size_t size, BitmapBlockPlan* pl
 void FillBitmapBlock(const uint8_t* file, const BitmapBlockPlan& plan, uint8_t* block)
 {
     std::memcpy(block, file + kBmpFileHeaderSize, plan.headerSize);
-    StoreU32LE(block + 20, uint32_t(plan.imageSize));
-    StoreU32LE(block + 32, plan.coloursUsed);
+    StoreLittleEndian32(block + 20, uint32_t(plan.imageSize));
+    StoreLittleEndian32(block + 32, plan.coloursUsed);
     std::memcpy(block + plan.headerSize, file + kBmpFileHeaderSize + plan.headerSize, size_t(plan.colourCount) * 4);
     std::memcpy(block + plan.headerSize + size_t(plan.colourCount) * 4, file + plan.fileBitsOffset,
                 size_t(plan.imageSize));
