@@ -12,18 +12,18 @@ ImageError ReadBmpHeaders(const uint8_t* data, size_t size, BmpHeaders* h)
     *h = BmpHeaders{};
     if (size < 2 || data[0] != 'B' || data[1] != 'M')
         return size < 2 ? ImageError::Truncated : ImageError::NotFormat;
-    if (size < kBmpFileHeaderSize + 4)
+    if (size < kBitmapFileHeaderSize + 4)
         return ImageError::Truncated;
     h->bitsOffset = LoadLittleEndian32(data + 10);
     h->headerSize = LoadLittleEndian32(data + 14);
     const uint32_t hs = h->headerSize;
     if (hs != 12 && hs != 40 && hs != 52 && hs != 56 && hs != 108 && hs != 124)
         return hs < 12 ? ImageError::Damaged : ImageError::Unsupported;
-    if (size < kBmpFileHeaderSize + uint64_t{hs})
+    if (size < kBitmapFileHeaderSize + uint64_t{hs})
         return ImageError::Truncated;
-    const uint8_t* p = data + kBmpFileHeaderSize;
+    const uint8_t* p = data + kBitmapFileHeaderSize;
     uint32_t planes;
-    if (hs == kBmpCoreHeaderSize) {
+    if (hs == kBitmapCoreHeaderSize) {
         h->width = int32_t(LoadLittleEndian16(p + 4));
         h->height = int32_t(LoadLittleEndian16(p + 6));
         planes = LoadLittleEndian16(p + 8);
@@ -72,9 +72,9 @@ ImageError ReadBmpHeaders(const uint8_t* data, size_t size, BmpHeaders* h)
     if (h->compression == BmpBitfields || h->compression == BmpAlphaBitfields) {
         const uint32_t count = h->compression == BmpAlphaBitfields ? 4 : 3;
         const uint8_t* m = p + 40;
-        if (hs == kBmpInfoHeaderSize) {
+        if (hs == kBitmapInfoHeaderSize) {
             h->maskBytes = count * 4;
-            if (size < kBmpFileHeaderSize + uint64_t{hs} + h->maskBytes)
+            if (size < kBitmapFileHeaderSize + uint64_t{hs} + h->maskBytes)
                 return ImageError::Truncated;
         } else if (hs < 56) {
             // A 52-byte header holds the three colour masks only.
@@ -195,7 +195,7 @@ ImageError DecodeBmp(const uint8_t* data, size_t size, const PixelAllocator& all
     if (error != ImageError::None)
         return error;
 
-    const uint64_t paletteStart = uint64_t{kBmpFileHeaderSize} + h.headerSize + h.maskBytes;
+    const uint64_t paletteStart = uint64_t{kBitmapFileHeaderSize} + h.headerSize + h.maskBytes;
     uint64_t paletteBytes = uint64_t{h.paletteEntries} * h.paletteEntrySize;
     uint64_t bitsStart = h.bitsOffset ? h.bitsOffset : paletteStart + paletteBytes;
     if (h.bitsOffset && h.bitsOffset < paletteStart)
