@@ -30,6 +30,18 @@ void DrawBitmapAt(HDC dc, HBITMAP bitmap, int16_t x, int16_t y)
     CopyBitmap(dc, bitmap, x, y, 0, 0);
 }
 
+BITMAPINFO Rgb24BitmapInfo(int32_t width, int32_t height)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
 void DrawBitmapStretched(HDC dc, HBITMAP bitmap, int x, int y, int width, int height)
 {
     if (width > 0 && height > 0)

@@ -1,6 +1,7 @@
-// Numbers of the record files from their bytes, little-endian (the exchange
-// file, opening blocks) or big-endian (the object stream), whatever the byte
-// order of this machine.
+// Numbers of the files from their bytes and back, little-endian (the exchange
+// file, opening blocks, the picture formats of Windows) or big-endian (the
+// object stream, the estimate file, PNG and PSD), whatever the byte order of
+// this machine. The callers check the bytes are there.
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -60,6 +61,12 @@ FIELD_INLINE float FloatFromBits(uint32_t bits)
     return value;
 }
 
+FIELD_INLINE uint32_t BitsFromFloat(float value)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 FIELD_INLINE void StoreBigEndian32(uint8_t* bytes, uint32_t value)
 {
@@ -81,6 +88,14 @@ FIELD_INLINE void StoreLittleEndian16(uint8_t* bytes, uint16_t value)
 {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
     value = __builtin_bswap16(value);
+#endif
+    std::memcpy(bytes, &value, sizeof value);
+}
+
+FIELD_INLINE void StoreLittleEndian32(uint8_t* bytes, uint32_t value)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    value = __builtin_bswap32(value);
 #endif
     std::memcpy(bytes, &value, sizeof value);
 }

@@ -1,5 +1,6 @@
 #include "base/byte_stream.h"
 
+#include "base/byte_order.h"
 #include "base/file_block.h"
 
 #include <algorithm>
@@ -138,41 +139,29 @@ bool ReadWhole(uint8_t* bytes, uint32_t count) {
     return whole;
 }
 
-uint32_t FloatBits(float value) {
-    uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-float BitsToFloat(uint32_t bits) {
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 int32_t WriteBigEndian32(uint32_t value) {
-    const uint8_t bytes[4] = {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
-                              static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
+    uint8_t bytes[4];
+    StoreBigEndian32(bytes, value);
     return WriteStreamBytes(bytes, 4);
 }
 
 int32_t WriteLittleEndian32(uint32_t value) {
-    const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
-                              static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+    uint8_t bytes[4];
+    StoreLittleEndian32(bytes, value);
     return WriteStreamBytes(bytes, 4);
 }
 
 bool ReadBigEndian32(uint32_t* value) {
     uint8_t bytes[4];
     const bool whole = ReadWhole(bytes, 4);
-    *value = uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+    *value = LoadBigEndian32(bytes);
     return whole;
 }
 
 bool ReadLittleEndian32(uint32_t* value) {
     uint8_t bytes[4];
     const bool whole = ReadWhole(bytes, 4);
-    *value = uint32_t{bytes[3]} << 24 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[1]} << 8 | bytes[0];
+    *value = LoadLittleEndian32(bytes);
     return whole;
 }
 
@@ -269,12 +258,12 @@ uint32_t SwapBytes32(uint32_t value) {
 }
 
 float SwapFloatBytes(float value) {
-    return BitsToFloat(SwapBytes32(FloatBits(value)));
+    return FloatFromBits(SwapBytes32(BitsFromFloat(value)));
 }
 
 int32_t WriteBigEndianShort(int16_t value) {
-    const auto bits = static_cast<uint16_t>(value);
-    const uint8_t bytes[2] = {static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits)};
+    uint8_t bytes[2];
+    StoreBigEndian16(bytes, static_cast<uint16_t>(value));
     return WriteStreamBytes(bytes, 2);
 }
 
@@ -287,7 +276,7 @@ int32_t WriteBigEndianLongCopy(int32_t value) {
 }
 
 int32_t WriteBigEndianFloat(float value) {
-    return WriteBigEndian32(FloatBits(value));
+    return WriteBigEndian32(BitsFromFloat(value));
 }
 
 int32_t ReadBigEndianShort(int16_t* destination) {
@@ -296,7 +285,7 @@ int32_t ReadBigEndianShort(int16_t* destination) {
     }
     uint8_t bytes[2];
     const bool whole = ReadWhole(bytes, 2);
-    *destination = static_cast<int16_t>(uint16_t{bytes[0]} << 8 | bytes[1]);
+    *destination = static_cast<int16_t>(LoadBigEndian16(bytes));
     return whole;
 }
 
@@ -320,13 +309,13 @@ int32_t ReadBigEndianFloat(float* destination) {
     }
     uint32_t bits;
     const bool whole = ReadBigEndian32(&bits);
-    *destination = BitsToFloat(bits);
+    *destination = FloatFromBits(bits);
     return whole;
 }
 
 int32_t WriteExchangeShort(int16_t value) {
-    const auto bits = static_cast<uint16_t>(value);
-    const uint8_t bytes[2] = {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8)};
+    uint8_t bytes[2];
+    StoreLittleEndian16(bytes, static_cast<uint16_t>(value));
     return WriteStreamBytes(bytes, 2);
 }
 
@@ -339,7 +328,7 @@ int32_t WriteExchangeLongCopy(int32_t value) {
 }
 
 int32_t WriteExchangeFloat(float value) {
-    return WriteLittleEndian32(FloatBits(value));
+    return WriteLittleEndian32(BitsFromFloat(value));
 }
 
 int32_t ReadExchangeShort(int16_t* destination) {
@@ -348,7 +337,7 @@ int32_t ReadExchangeShort(int16_t* destination) {
     }
     uint8_t bytes[2];
     const bool whole = ReadWhole(bytes, 2);
-    *destination = static_cast<int16_t>(uint16_t{bytes[1]} << 8 | bytes[0]);
+    *destination = static_cast<int16_t>(LoadLittleEndian16(bytes));
     return whole;
 }
 
@@ -372,7 +361,7 @@ int32_t ReadExchangeFloat(float* destination) {
     }
     uint32_t bits;
     const bool whole = ReadLittleEndian32(&bits);
-    *destination = BitsToFloat(bits);
+    *destination = FloatFromBits(bits);
     return whole;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/app_globals.h"
+#include "base/byte_order.h"
 
 namespace {
 
@@ -78,8 +79,7 @@ int32_t ReadLanguageId(const char* toolFolder) {
     DWORD read = 0;
     ReadFile(file, bytes, sizeof bytes, &read, nullptr);
     CloseHandle(file);
-    return static_cast<int32_t>(uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
-                                uint32_t{bytes[3]} << 24);
+    return static_cast<int32_t>(LoadLittleEndian32(bytes));
 }
 
 bool ReadStringTable(void* handle) {

@@ -23,12 +23,7 @@ public:
         StoreBigEndian32(at_, static_cast<uint32_t>(v));
         at_ += 4;
     }
-    void Float(float v)
-    {
-        int32_t bits;
-        std::memcpy(&bits, &v, 4);
-        Long(bits);
-    }
+    void Float(float v) { Long(static_cast<int32_t>(BitsFromFloat(v))); }
     void Vector(const Vector3& v)
     {
         Float(v.x);
@@ -44,8 +39,7 @@ public:
     // "Raw" fields keep the little-endian order they have in memory.
     void RawLong(uint32_t bits)
     {
-        StoreLittleEndian16(at_, static_cast<uint16_t>(bits));
-        StoreLittleEndian16(at_ + 2, static_cast<uint16_t>(bits >> 16));
+        StoreLittleEndian32(at_, bits);
         at_ += 4;
     }
     void RawColor(Rgb16 c)

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "base/byte_order.h"
+
 int32_t LanguageId = 0;
 int32_t TranslationEntryCount = 0;
 std::vector<TranslationEntry> TranslationTable[kTranslationBuckets];
@@ -25,8 +27,7 @@ struct TableReader {
         if (left < 4) {
             return false;
         }
-        *value = static_cast<int32_t>(uint32_t{next[0]} | uint32_t{next[1]} << 8 |
-                                      uint32_t{next[2]} << 16 | uint32_t{next[3]} << 24);
+        *value = static_cast<int32_t>(LoadLittleEndian32(next));
         next += 4;
         left -= 4;
         return true;

@@ -55,7 +55,7 @@ include(GoogleTest)
 
 # One test program per folder of tests, from the folder's portable.cmake:
 # tests/model -> model_tests, as in the Windows build.
-foreach(dir ${CODE_FOLDERS})
+foreach(dir ${LAYER_FOLDERS})
   get_portable_test_sources(test_sources ${dir})
   if(test_sources)
     string(REPLACE "/" "_" target "${dir}_tests")

@@ -57,10 +57,11 @@ function(add_portable_check target)
   get_portable_sources(sources)
   get_property(tests GLOBAL PROPERTY PORTABLE_TEST_SOURCES)
   list(APPEND sources ${tests})
-  file(GLOB_RECURSE headers CONFIGURE_DEPENDS
-       "${CMAKE_SOURCE_DIR}/model/*.h" "${CMAKE_SOURCE_DIR}/framework/*.h"
-       "${CMAKE_SOURCE_DIR}/editor/*.h" "${CMAKE_SOURCE_DIR}/render/*.h"
-       "${CMAKE_SOURCE_DIR}/estimator/*.h" "${CMAKE_SOURCE_DIR}/tests/*.h")
+  set(patterns "${CMAKE_SOURCE_DIR}/tests/*.h")
+  foreach(folder ${LAYER_FOLDERS})
+    list(APPEND patterns "${CMAKE_SOURCE_DIR}/${folder}/*.h")
+  endforeach()
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${patterns})
   string(REPLACE ";" "|" joined "${sources}")
   set(stamp "${CMAKE_BINARY_DIR}/portable_check.stamp")
   add_custom_command(
@@ -75,18 +76,20 @@ function(add_portable_check target)
 endfunction()
 
 # A target that fails the build when a file of a code folder includes a folder
-# that comes later in the order of building (cmake/check_layers.cmake).
+# its layer does not reach (cmake/layers.cmake, cmake/check_layers.cmake).
 function(add_layer_check target)
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS
-       "${CMAKE_SOURCE_DIR}/model/*" "${CMAKE_SOURCE_DIR}/framework/*" "${CMAKE_SOURCE_DIR}/editor/*"
-       "${CMAKE_SOURCE_DIR}/render/*" "${CMAKE_SOURCE_DIR}/estimator/*" "${CMAKE_SOURCE_DIR}/programs/*")
+  set(patterns "${CMAKE_SOURCE_DIR}/programs/*")
+  foreach(folder ${LAYER_FOLDERS})
+    list(APPEND patterns "${CMAKE_SOURCE_DIR}/${folder}/*")
+  endforeach()
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
   list(FILTER files INCLUDE REGEX "\\.(h|c|cpp|rc)$")
   set(stamp "${CMAKE_BINARY_DIR}/layer_check.stamp")
   add_custom_command(
     OUTPUT "${stamp}"
     COMMAND "${CMAKE_COMMAND}" "-DROOT=${CMAKE_SOURCE_DIR}" -P "${CMAKE_SOURCE_DIR}/cmake/check_layers.cmake"
     COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
-    DEPENDS ${files} "${CMAKE_SOURCE_DIR}/cmake/check_layers.cmake"
+    DEPENDS ${files} "${CMAKE_SOURCE_DIR}/cmake/check_layers.cmake" "${CMAKE_SOURCE_DIR}/cmake/layers.cmake"
     COMMENT "Checking that no folder includes one later in the order of building"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS "${stamp}")

@@ -52,12 +52,8 @@ bool SetPictureImagePath(DesignObject* picture, const char* path, size_t minimum
 
 void GiveNextPictureId(DesignObject* picture)
 {
-    if (!picture)
-        return;
-    const int32_t id = PictureSerialCounter++;
-    picture->texture1 = picture->texture2 = picture->texture3 = id;
-    for (PointRecord* p = picture->firstPoint; p; p = p->next)
-        p->texture1 = p->texture2 = id;
+    if (picture)
+        TakeNextPictureId(picture);
 }
 
 DesignObject* CreatePictureObject()

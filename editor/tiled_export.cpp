@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/app_globals.h"
+#include "base/bitmap_drawing.h"
 #include "base/design_settings.h"
 #include "base/language.h"
 #include "base/message_box.h"
@@ -208,13 +209,7 @@ bool RenderExportTiles(const char* temporaryPath, const char* destination, int32
         const uint32_t rowBytes = (3 * uint32_t(PictureImageWidth) + 3) & ~3u;
         const uint32_t imageSize = rowBytes * uint32_t(PictureImageHeight);
         std::vector<uint8_t> rows(size_t(imageSize) + 100, 0);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = PictureImageWidth;
-        info.bmiHeader.biHeight = PictureImageHeight;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 24;
-        info.bmiHeader.biCompression = BI_RGB;
+        BITMAPINFO info = Rgb24BitmapInfo(PictureImageWidth, PictureImageHeight);
         const int copied = GetDIBits(viewDC, bitmap, 0, UINT(PictureImageHeight), rows.data(), &info, DIB_RGB_COLORS);
         written = copied == PictureImageHeight && WriteExportBitmap(temporaryPath, rows.data(), imageSize) &&
                   ConvertImageFile(temporaryPath, destination);

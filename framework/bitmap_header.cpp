@@ -1,14 +1,6 @@
 #include "framework/bitmap_header.h"
 
-namespace {
-
-uint32_t Little32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
-} // namespace
+#include "base/byte_order.h"
 
 bool ReadBitmapHeaderSize(const uint8_t* bytes, size_t count, BitmapHeaderSize* size)
 {
@@ -16,12 +8,12 @@ bool ReadBitmapHeaderSize(const uint8_t* bytes, size_t count, BitmapHeaderSize* 
         return false;
     if (bytes[0] != 'B' || bytes[1] != 'M')
         return false;
-    const uint32_t pixelOffset = Little32(bytes + 10);
-    const uint32_t infoSize = Little32(bytes + kBitmapFileHeaderSize);
+    const uint32_t pixelOffset = LoadLittleEndian32(bytes + 10);
+    const uint32_t infoSize = LoadLittleEndian32(bytes + kBitmapFileHeaderSize);
     if (infoSize < kBitmapInfoHeaderSize || pixelOffset < kBitmapFileHeaderSize + infoSize)
         return false;
-    const int32_t width = static_cast<int32_t>(Little32(bytes + kBitmapFileHeaderSize + 4));
-    const int32_t height = static_cast<int32_t>(Little32(bytes + kBitmapFileHeaderSize + 8));
+    const int32_t width = static_cast<int32_t>(LoadLittleEndian32(bytes + kBitmapFileHeaderSize + 4));
+    const int32_t height = static_cast<int32_t>(LoadLittleEndian32(bytes + kBitmapFileHeaderSize + 8));
     if (width < 1 || width > kLargestPictureSide || height < 1 || height > kLargestPictureSide)
         return false;
     size->width = width;
@@ -31,7 +23,7 @@ bool ReadBitmapHeaderSize(const uint8_t* bytes, size_t count, BitmapHeaderSize* 
 
 namespace {
 
-void PutLittle32(uint8_t* p, uint32_t v)
+void PutLoadLittleEndian32(uint8_t* p, uint32_t v)
 {
     p[0] = static_cast<uint8_t>(v);
     p[1] = static_cast<uint8_t>(v >> 8);
@@ -60,14 +52,14 @@ bool BuildBitmap24Headers(int32_t width, int32_t height,
         headers[i] = 0;
     headers[0] = 'B';
     headers[1] = 'M';
-    PutLittle32(headers + 2, static_cast<uint32_t>(pixelBytes + headerBytes));
-    PutLittle32(headers + 10, headerBytes);
+    PutLoadLittleEndian32(headers + 2, static_cast<uint32_t>(pixelBytes + headerBytes));
+    PutLoadLittleEndian32(headers + 10, headerBytes);
     uint8_t* info = headers + kBitmapFileHeaderSize;
-    PutLittle32(info, kBitmapInfoHeaderSize);
-    PutLittle32(info + 4, static_cast<uint32_t>(width));
-    PutLittle32(info + 8, static_cast<uint32_t>(height));
+    PutLoadLittleEndian32(info, kBitmapInfoHeaderSize);
+    PutLoadLittleEndian32(info + 4, static_cast<uint32_t>(width));
+    PutLoadLittleEndian32(info + 8, static_cast<uint32_t>(height));
     info[12] = 1;    // planes
     info[14] = 24;   // bits per pixel
-    PutLittle32(info + 20, static_cast<uint32_t>(pixelBytes));
+    PutLoadLittleEndian32(info + 20, static_cast<uint32_t>(pixelBytes));
     return true;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 constexpr size_t kBitmapFileHeaderSize = 14;
+constexpr size_t kBitmapCoreHeaderSize = 12;  // the OS/2 form of the info header
 constexpr size_t kBitmapInfoHeaderSize = 40;
 // The picture code keeps a side as an unsigned 16-bit number.
 constexpr int32_t kLargestPictureSide = 65535;

@@ -1,6 +1,6 @@
 // Calling points for features the photo editor leaves empty: drawing of
-// object kinds it does not draw, readouts without a display, per-kind
-// updates, plant lookups, text-object edit windows and host-tool option
+// object kinds it does not draw, readouts without a display, plant records,
+// old-format objects, text-object edit windows and host-tool option
 // handlers. Each takes what its callers pass, does nothing and returns the
 // neutral value noted; out-arguments keep what the caller put there.
 // The window procedures of the classes that never get a window are in

@@ -24,19 +24,6 @@ namespace {
 // Caption of the photo editor's own message boxes.
 const char kProgramTitle[] = "Quarl! Scenograf Editor";
 
-void PutLE(uint8_t* at, uint32_t value, int width)
-{
-    for (int i = 0; i < width; ++i)
-        at[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-uint32_t FloatBits(float f)
-{
-    uint32_t bits;
-    std::memcpy(&bits, &f, 4);
-    return bits;
-}
-
 OpeningRecord* OpeningOf(const DesignObject* child)
 {
     return IsOpeningKind(child->kind) ? static_cast<OpeningRecord*>(child->attachment) : nullptr;
@@ -238,23 +225,23 @@ void PackOpeningRecord(const OpeningRecord& opening, uint32_t startIndex, uint32
                        uint8_t block[kOpeningBlockSize])
 {
     std::memset(block, 0, kOpeningBlockSize);
-    PutLE(block + 0, static_cast<uint16_t>(opening.field0), 2);
-    PutLE(block + 2, static_cast<uint16_t>(opening.styleCode), 2);
-    PutLE(block + 4, startIndex, 4);
-    PutLE(block + 8, endIndex, 4);
-    PutLE(block + 12, static_cast<uint32_t>(opening.values[0]), 4);
-    PutLE(block + 16, static_cast<uint32_t>(opening.values[1]), 4);
-    PutLE(block + 20, FloatBits(opening.sizes[0]), 4);
-    PutLE(block + 24, FloatBits(opening.sizes[1]), 4);
-    PutLE(block + 28, FloatBits(opening.height), 4);
+    StoreLittleEndian16(block + 0, static_cast<uint16_t>(opening.field0));
+    StoreLittleEndian16(block + 2, static_cast<uint16_t>(opening.styleCode));
+    StoreLittleEndian32(block + 4, startIndex);
+    StoreLittleEndian32(block + 8, endIndex);
+    StoreLittleEndian32(block + 12, static_cast<uint32_t>(opening.values[0]));
+    StoreLittleEndian32(block + 16, static_cast<uint32_t>(opening.values[1]));
+    StoreLittleEndian32(block + 20, BitsFromFloat(opening.sizes[0]));
+    StoreLittleEndian32(block + 24, BitsFromFloat(opening.sizes[1]));
+    StoreLittleEndian32(block + 28, BitsFromFloat(opening.height));
     // The piece list is a link of this run only; the file holds 0 for it.
-    PutLE(block + 36, static_cast<uint32_t>(opening.pieceValues[0]), 4);
-    PutLE(block + 40, static_cast<uint32_t>(opening.pieceValues[1]), 4);
+    StoreLittleEndian32(block + 36, static_cast<uint32_t>(opening.pieceValues[0]));
+    StoreLittleEndian32(block + 40, static_cast<uint32_t>(opening.pieceValues[1]));
     block[44] = opening.side;
-    PutLE(block + 46, FloatBits(opening.swingAngle), 4);
-    PutLE(block + 50, static_cast<uint16_t>(opening.handCode), 2);
-    PutLE(block + 52, static_cast<uint32_t>(opening.tail[0]), 4);
-    PutLE(block + 56, static_cast<uint32_t>(opening.tail[1]), 4);
+    StoreLittleEndian32(block + 46, BitsFromFloat(opening.swingAngle));
+    StoreLittleEndian16(block + 50, static_cast<uint16_t>(opening.handCode));
+    StoreLittleEndian32(block + 52, static_cast<uint32_t>(opening.tail[0]));
+    StoreLittleEndian32(block + 56, static_cast<uint32_t>(opening.tail[1]));
 }
 
 void UnpackOpeningRecord(const uint8_t block[kOpeningBlockSize], OpeningRecord* opening,

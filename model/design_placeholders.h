@@ -2,8 +2,7 @@
 // empty: per-kind updates, plant lookups, object attachments, undo and
 // text-window notes. Each takes what its callers pass, does nothing and
 // returns the neutral value noted; out-arguments keep what the caller put
-// there. They are defined with the frame's placeholders in
-// framework/placeholders.cpp.
+// there.
 #pragma once
 #include <cstdint>
 

@@ -36,6 +36,14 @@ char ColorListFileName[kSideFileNameSize] = {};
 char MaskFileName[kSideFileNameSize] = {};
 char ImageFileName[kSideFileNameSize] = {};
 
+void TakeNextPictureId(DesignObject* picture)
+{
+    const int32_t id = PictureSerialCounter++;
+    picture->texture1 = picture->texture2 = picture->texture3 = id;
+    for (PointRecord* p = picture->firstPoint; p; p = p->next)
+        p->texture1 = p->texture2 = id;
+}
+
 namespace {
 
 constexpr int kPointRecordBytes = 143;
@@ -273,10 +281,7 @@ void TakePicturePath(DesignObject* object)
         return;
     std::free(object->text);
     object->text = path;
-    object->texture1 = object->texture2 = object->texture3 = PictureSerialCounter;
-    for (PointRecord* p = object->firstPoint; p; p = p->next)
-        p->texture1 = p->texture2 = PictureSerialCounter;
-    ++PictureSerialCounter;
+    TakeNextPictureId(object);
 }
 
 void FreePassObjects()

@@ -43,6 +43,9 @@ extern int32_t ExchangeVersion;          // for the reply header
 extern DesignObject* ChosenPicture;      // the Picture the host chose, kept; or null
 extern LayerRecord* StartLayer;          // the first active floor, or null
 extern int32_t PictureSerialCounter;     // texture id of the next Picture read or made
+// Gives the picture's three textures and both textures of each of its points
+// the next PictureSerialCounter value, and steps the counter on.
+void TakeNextPictureId(DesignObject* picture);
 constexpr int kSideFileNameSize = 512;
 extern char WorkingBitmapName[kSideFileNameSize];
 extern char ColorListFileName[kSideFileNameSize];

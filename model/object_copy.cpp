@@ -194,10 +194,7 @@ void CopyObjectAttachment(const DesignObject* source, DesignObject* copy)
     if (source->kind == KindPicture && source->text && source->text[0]) {
         copy->text = CopyText(source->text);
         // A copied picture shows its own texture.
-        copy->texture1 = copy->texture2 = copy->texture3 = PictureSerialCounter;
-        for (PointRecord* p = copy->firstPoint; p; p = p->next)
-            p->texture1 = p->texture2 = PictureSerialCounter;
-        ++PictureSerialCounter;
+        TakeNextPictureId(copy);
     }
 }
 

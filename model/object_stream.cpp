@@ -1110,10 +1110,7 @@ void ReadStreamObjectExtras(DesignObject* object, LayerRecord* layer)
             break;
         std::free(object->text);
         object->text = path;
-        object->texture1 = object->texture2 = object->texture3 = PictureSerialCounter;
-        for (PointRecord* p = object->firstPoint; p; p = p->next)
-            p->texture1 = p->texture2 = PictureSerialCounter;
-        ++PictureSerialCounter;
+        TakeNextPictureId(object);
         break;
     }
     default:

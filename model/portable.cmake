@@ -1,6 +1,6 @@
 # The portable files of model/: they include no platform header, directly or
 # through a project header, and build natively too. Every other file here is
-# Windows work: drawing, the file dialogs, the file handle calls.
+# Windows work: drawing, the file dialogs, the editing core's window services.
 portable_files(
   bounds.cpp
   color_list.cpp

@@ -12,6 +12,8 @@
 #include <cstring>
 
 #include "base/app_globals.h"
+#include "base/bitmap_drawing.h"
+#include "base/byte_order.h"
 #include "base/design_settings.h"
 #include "editor/object_drawing.h"
 #include "framework/document.h"
@@ -99,18 +101,6 @@ bool LoadPictureTexture(const char* path, GLuint name)
     return true;
 }
 
-BITMAPINFO Rgb24Info(int32_t width, int32_t height)
-{
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
-}
-
 struct PixelBox {
     int32_t x0, y0, x1, y1;
 };
@@ -153,7 +143,7 @@ struct TargetPixels {
     {
         const uint8_t* p = bits + static_cast<size_t>(row) * stride + column * bytesPerPixel;
         if (bytesPerPixel == 2) {
-            const uint32_t v = p[0] | (p[1] << 8);
+            const uint32_t v = LoadLittleEndian16(p);
             bgr[0] = static_cast<uint8_t>((v & 0x1F) << 3);
             bgr[1] = static_cast<uint8_t>(((v >> 5) & 0x1F) << 3);
             bgr[2] = static_cast<uint8_t>(((v >> 10) & 0x1F) << 3);
@@ -190,7 +180,7 @@ struct ColourMask {
         dc = CreateCompatibleDC(viewDC);
         if (!dc)
             return false;
-        BITMAPINFO info = Rgb24Info(w, h);
+        BITMAPINFO info = Rgb24BitmapInfo(w, h);
         void* pixels = nullptr;
         bitmap = CreateDIBSection(viewDC, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
         if (!bitmap)
@@ -486,7 +476,7 @@ uint8_t* CaptureRenderedArea(const DesignObject* object, int32_t* width, int32_t
         BitBlt(memory, 0, 0, w, h, OffscreenRenderTarget.memoryDC, box.x0 - origin.x,
                box.y0 - origin.y + below, SRCCOPY);
         SelectObject(memory, previous);
-        BITMAPINFO info = Rgb24Info(w, h);
+        BITMAPINFO info = Rgb24BitmapInfo(w, h);
         GetDIBits(memory, bitmap, 0, static_cast<UINT>(h), block, &info, DIB_RGB_COLORS);
         *width = w;
         *height = h;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/byte_order.h"
 #include "editor/imaging/bmp_format.h"
 
 ImageError PlanBitmapBlock(const uint8_t* file, size_t size, BitmapBlockPlan* plan)
@@ -11,7 +12,7 @@ ImageError PlanBitmapBlock(const uint8_t* file, size_t size, BitmapBlockPlan* pl
     const ImageError error = ReadBmpHeaders(file, size, &h);
     if (error != ImageError::None)
         return error;
-    if (h.headerSize == kBmpCoreHeaderSize)
+    if (h.headerSize == kBitmapCoreHeaderSize)
         return ImageError::Unsupported;
     plan->headerSize = h.headerSize;
     plan->coloursUsed = h.paletteEntries;
@@ -19,7 +20,7 @@ ImageError PlanBitmapBlock(const uint8_t* file, size_t size, BitmapBlockPlan* pl
 
     // The colour table in the file: as many entries as the header says, even
     // where the block keeps fewer; its bits start where the file header says.
-    const uint64_t tableStart = uint64_t{kBmpFileHeaderSize} + h.headerSize + h.maskBytes;
+    const uint64_t tableStart = uint64_t{kBitmapFileHeaderSize} + h.headerSize + h.maskBytes;
     const uint64_t storedEntries = h.bitCount <= 8 ? (h.coloursUsed ? h.coloursUsed : 1u << h.bitCount) : h.coloursUsed;
     plan->fileBitsOffset = h.bitsOffset ? h.bitsOffset : tableStart + storedEntries * 4;
     if (tableStart + uint64_t{h.paletteEntries} * 4 > size)
@@ -44,10 +45,10 @@ ImageError PlanBitmapBlock(const uint8_t* file, size_t size, BitmapBlockPlan* pl
 
 void FillBitmapBlock(const uint8_t* file, const BitmapBlockPlan& plan, uint8_t* block)
 {
-    std::memcpy(block, file + kBmpFileHeaderSize, plan.headerSize);
-    StoreU32LE(block + 20, uint32_t(plan.imageSize));
-    StoreU32LE(block + 32, plan.coloursUsed);
-    std::memcpy(block + plan.headerSize, file + kBmpFileHeaderSize + plan.headerSize, size_t(plan.colourCount) * 4);
+    std::memcpy(block, file + kBitmapFileHeaderSize, plan.headerSize);
+    StoreLittleEndian32(block + 20, uint32_t(plan.imageSize));
+    StoreLittleEndian32(block + 32, plan.coloursUsed);
+    std::memcpy(block + plan.headerSize, file + kBitmapFileHeaderSize + plan.headerSize, size_t(plan.colourCount) * 4);
     std::memcpy(block + plan.headerSize + size_t(plan.colourCount) * 4, file + plan.fileBitsOffset,
                 size_t(plan.imageSize));
 }

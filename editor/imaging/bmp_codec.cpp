@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/byte_order.h"
 #include "editor/imaging/bmp_format.h"
 #include "editor/imaging/image_codecs.h"
 
@@ -11,31 +12,31 @@ ImageError ReadBmpHeaders(const uint8_t* data, size_t size, BmpHeaders* h)
     *h = BmpHeaders{};
     if (size < 2 || data[0] != 'B' || data[1] != 'M')
         return size < 2 ? ImageError::Truncated : ImageError::NotFormat;
-    if (size < kBmpFileHeaderSize + 4)
+    if (size < kBitmapFileHeaderSize + 4)
         return ImageError::Truncated;
-    h->bitsOffset = LoadU32LE(data + 10);
-    h->headerSize = LoadU32LE(data + 14);
+    h->bitsOffset = LoadLittleEndian32(data + 10);
+    h->headerSize = LoadLittleEndian32(data + 14);
     const uint32_t hs = h->headerSize;
     if (hs != 12 && hs != 40 && hs != 52 && hs != 56 && hs != 108 && hs != 124)
         return hs < 12 ? ImageError::Damaged : ImageError::Unsupported;
-    if (size < kBmpFileHeaderSize + uint64_t{hs})
+    if (size < kBitmapFileHeaderSize + uint64_t{hs})
         return ImageError::Truncated;
-    const uint8_t* p = data + kBmpFileHeaderSize;
+    const uint8_t* p = data + kBitmapFileHeaderSize;
     uint32_t planes;
-    if (hs == kBmpCoreHeaderSize) {
-        h->width = int32_t(LoadU16LE(p + 4));
-        h->height = int32_t(LoadU16LE(p + 6));
-        planes = LoadU16LE(p + 8);
-        h->bitCount = uint16_t(LoadU16LE(p + 10));
+    if (hs == kBitmapCoreHeaderSize) {
+        h->width = int32_t(LoadLittleEndian16(p + 4));
+        h->height = int32_t(LoadLittleEndian16(p + 6));
+        planes = LoadLittleEndian16(p + 8);
+        h->bitCount = uint16_t(LoadLittleEndian16(p + 10));
         h->paletteEntrySize = 3;
     } else {
-        h->width = int32_t(LoadU32LE(p + 4));
-        h->height = int32_t(LoadU32LE(p + 8));
-        planes = LoadU16LE(p + 12);
-        h->bitCount = uint16_t(LoadU16LE(p + 14));
-        h->compression = LoadU32LE(p + 16);
-        h->imageSize = LoadU32LE(p + 20);
-        h->coloursUsed = LoadU32LE(p + 32);
+        h->width = int32_t(LoadLittleEndian32(p + 4));
+        h->height = int32_t(LoadLittleEndian32(p + 8));
+        planes = LoadLittleEndian16(p + 12);
+        h->bitCount = uint16_t(LoadLittleEndian16(p + 14));
+        h->compression = LoadLittleEndian32(p + 16);
+        h->imageSize = LoadLittleEndian32(p + 20);
+        h->coloursUsed = LoadLittleEndian32(p + 32);
         h->paletteEntrySize = 4;
     }
     if (planes != 1)
@@ -71,9 +72,9 @@ ImageError ReadBmpHeaders(const uint8_t* data, size_t size, BmpHeaders* h)
     if (h->compression == BmpBitfields || h->compression == BmpAlphaBitfields) {
         const uint32_t count = h->compression == BmpAlphaBitfields ? 4 : 3;
         const uint8_t* m = p + 40;
-        if (hs == kBmpInfoHeaderSize) {
+        if (hs == kBitmapInfoHeaderSize) {
             h->maskBytes = count * 4;
-            if (size < kBmpFileHeaderSize + uint64_t{hs} + h->maskBytes)
+            if (size < kBitmapFileHeaderSize + uint64_t{hs} + h->maskBytes)
                 return ImageError::Truncated;
         } else if (hs < 56) {
             // A 52-byte header holds the three colour masks only.
@@ -81,7 +82,7 @@ ImageError ReadBmpHeaders(const uint8_t* data, size_t size, BmpHeaders* h)
                 return ImageError::Damaged;
         }
         for (uint32_t i = 0; i < count && (hs == 40 || 40 + i * 4 + 4 <= hs); ++i)
-            h->masks[i] = LoadU32LE(m + i * 4);
+            h->masks[i] = LoadLittleEndian32(m + i * 4);
     } else if (bits == 16) {
         h->masks[0] = 0x7C00, h->masks[1] = 0x03E0, h->masks[2] = 0x001F;
     } else if (bits == 32) {
@@ -194,7 +195,7 @@ ImageError DecodeBmp(const uint8_t* data, size_t size, const PixelAllocator& all
     if (error != ImageError::None)
         return error;
 
-    const uint64_t paletteStart = uint64_t{kBmpFileHeaderSize} + h.headerSize + h.maskBytes;
+    const uint64_t paletteStart = uint64_t{kBitmapFileHeaderSize} + h.headerSize + h.maskBytes;
     uint64_t paletteBytes = uint64_t{h.paletteEntries} * h.paletteEntrySize;
     uint64_t bitsStart = h.bitsOffset ? h.bitsOffset : paletteStart + paletteBytes;
     if (h.bitsOffset && h.bitsOffset < paletteStart)
@@ -263,7 +264,8 @@ ImageError DecodeBmp(const uint8_t* data, size_t size, const PixelAllocator& all
                 const uint8_t* px = row + size_t(x) * 3;
                 out[0] = px[2], out[1] = px[1], out[2] = px[0];
             } else {
-                const uint32_t px = h.bitCount == 16 ? LoadU16LE(row + size_t(x) * 2) : LoadU32LE(row + size_t(x) * 4);
+                const uint32_t px = h.bitCount == 16 ? LoadLittleEndian16(row + size_t(x) * 2)
+                                                     : LoadLittleEndian32(row + size_t(x) * 4);
                 out[0] = ScaleChannel(px, red), out[1] = ScaleChannel(px, green), out[2] = ScaleChannel(px, blue);
             }
         }

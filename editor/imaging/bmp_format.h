@@ -6,10 +6,7 @@
 #include <cstdint>
 
 #include "editor/imaging/pixel_image.h"
-
-constexpr uint32_t kBmpFileHeaderSize = 14;
-constexpr uint32_t kBmpCoreHeaderSize = 12;
-constexpr uint32_t kBmpInfoHeaderSize = 40;
+#include "framework/bitmap_header.h"
 
 enum BmpCompression : uint32_t {
     BmpRgb = 0,

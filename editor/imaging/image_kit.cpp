@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bitmap_drawing.h"
 #include "editor/imaging/image_codecs.h"
 #include "editor/imaging/metafile_records.h"
 
@@ -243,12 +244,7 @@ HGLOBAL KitReadMetafile(const char* path, uint32_t* width, uint32_t* height, int
     if (enhanced || plain)
         LastError = CheckImageSize(w, h);
     if ((enhanced || plain) && LastError == ImageError::None) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = LONG(w);
-        info.bmiHeader.biHeight = -LONG(h);
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 24;
+        BITMAPINFO info = Rgb24BitmapInfo(int32_t(w), -int32_t(h));
         void* bits = nullptr;
         HDC dc = CreateCompatibleDC(nullptr);
         HBITMAP dib = dc ? CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;

@@ -4,6 +4,7 @@
 // 16-bit parameters; their object indexes name slots of the header's table.
 #include "editor/imaging/metafile_fields.h"
 
+#include "base/byte_order.h"
 #include "editor/imaging/pixel_image.h"
 
 namespace {
@@ -14,8 +15,8 @@ struct Record {
     uint64_t size;
 
     bool Holds(uint64_t at, uint64_t bytes) const { return at <= size && bytes <= size - at; }
-    uint32_t U16(uint64_t at) const { return Holds(at, 2) ? LoadU16LE(data + at) : 0; }
-    uint32_t U32(uint64_t at) const { return Holds(at, 4) ? LoadU32LE(data + at) : 0; }
+    uint32_t U16(uint64_t at) const { return Holds(at, 2) ? LoadLittleEndian16(data + at) : 0; }
+    uint32_t U32(uint64_t at) const { return Holds(at, 4) ? LoadLittleEndian32(data + at) : 0; }
     int32_t I32(uint64_t at) const { return int32_t(U32(at)); }
 };
 

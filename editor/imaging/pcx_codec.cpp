@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/byte_order.h"
 #include "editor/imaging/image_codecs.h"
 
 namespace {
@@ -22,9 +23,9 @@ ImageError DecodePcx(const uint8_t* data, size_t size, const PixelAllocator& all
         return ImageError::NotFormat;
     const bool packed = data[2] == 1;
     const uint32_t bits = data[3];
-    const uint32_t xMin = LoadU16LE(data + 4), yMin = LoadU16LE(data + 6);
-    const uint32_t xMax = LoadU16LE(data + 8), yMax = LoadU16LE(data + 10);
-    const uint32_t planes = data[65], lineBytes = LoadU16LE(data + 66);
+    const uint32_t xMin = LoadLittleEndian16(data + 4), yMin = LoadLittleEndian16(data + 6);
+    const uint32_t xMax = LoadLittleEndian16(data + 8), yMax = LoadLittleEndian16(data + 10);
+    const uint32_t planes = data[65], lineBytes = LoadLittleEndian16(data + 66);
     if (xMax < xMin || yMax < yMin)
         return ImageError::Damaged;
     const uint32_t width = xMax - xMin + 1, height = yMax - yMin + 1;

@@ -67,18 +67,3 @@ void FreeByteBuffer(ByteBuffer* buffer);
 // metafile's DIB store them.
 void AppendBottomUpBgrRows(ByteBuffer* out, const uint8_t* rgb, uint32_t width, uint32_t height, size_t rowBytes);
 
-// Little- and big-endian loads from a byte pointer the caller has bounds-checked.
-inline uint32_t LoadU16LE(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
-inline uint32_t LoadU32LE(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-inline uint32_t LoadU16BE(const uint8_t* p) { return uint32_t(p[0]) << 8 | uint32_t(p[1]); }
-inline uint32_t LoadU32BE(const uint8_t* p)
-{
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
-}
-inline void StoreU32LE(uint8_t* p, uint32_t v)
-{
-    p[0] = uint8_t(v), p[1] = uint8_t(v >> 8), p[2] = uint8_t(v >> 16), p[3] = uint8_t(v >> 24);
-}

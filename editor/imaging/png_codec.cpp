@@ -5,6 +5,7 @@
 
 #include <png.h>
 
+#include "base/byte_order.h"
 #include "editor/imaging/image_codecs.h"
 
 namespace {
@@ -105,7 +106,7 @@ ImageError CheckImageDataReach(const uint8_t* data, size_t size, uint32_t width,
     uint64_t imageData = 0;
     bool ended = false;
     for (size_t at = 8; size - at >= 8 && !ended;) {
-        const uint64_t length = LoadU32BE(data + at);
+        const uint64_t length = LoadBigEndian32(data + at);
         if (std::memcmp(data + at + 4, "IDAT", 4) == 0)
             imageData += length < size - at - 8 ? length : size - at - 8;
         ended = std::memcmp(data + at + 4, "IEND", 4) == 0;
@@ -132,12 +133,12 @@ ImageError DecodePng(const uint8_t* data, size_t size, const PixelAllocator& all
         return ImageError::Truncated;
     if (std::memcmp(data + 12, "IHDR", 4) != 0)
         return ImageError::Damaged;
-    const ImageError sized = CheckImageSize(LoadU32BE(data + 16), LoadU32BE(data + 20));
+    const ImageError sized = CheckImageSize(LoadBigEndian32(data + 16), LoadBigEndian32(data + 20));
     if (sized != ImageError::None)
         return sized;
     if (size < 26)
         return ImageError::Truncated;
-    const ImageError reached = CheckImageDataReach(data, size, LoadU32BE(data + 16), LoadU32BE(data + 20));
+    const ImageError reached = CheckImageDataReach(data, size, LoadBigEndian32(data + 16), LoadBigEndian32(data + 20));
     if (reached != ImageError::None)
         return reached;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOnError, IgnoreWarning);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/byte_order.h"
 #include "editor/imaging/image_codecs.h"
 
 namespace {
@@ -25,7 +26,7 @@ bool SkipSection(const uint8_t* data, size_t size, size_t* at, const uint8_t** s
 {
     if (size - *at < 4)
         return false;
-    *length = LoadU32BE(data + *at);
+    *length = LoadBigEndian32(data + *at);
     *at += 4;
     if (*length > size - *at)
         return false;
@@ -70,10 +71,10 @@ ImageError DecodePsd(const uint8_t* data, size_t size, const PixelAllocator& all
         return ImageError::NotFormat;
     if (size < kPsdHeaderSize)
         return ImageError::Truncated;
-    const uint32_t version = LoadU16BE(data + 4);
-    const uint32_t channels = LoadU16BE(data + 12);
-    const uint32_t height = LoadU32BE(data + 14), width = LoadU32BE(data + 18);
-    const uint32_t depth = LoadU16BE(data + 22), mode = LoadU16BE(data + 24);
+    const uint32_t version = LoadBigEndian16(data + 4);
+    const uint32_t channels = LoadBigEndian16(data + 12);
+    const uint32_t height = LoadBigEndian32(data + 14), width = LoadBigEndian32(data + 18);
+    const uint32_t depth = LoadBigEndian16(data + 22), mode = LoadBigEndian16(data + 24);
     if (version != 1)
         return ImageError::Unsupported;
     if (channels < 1 || channels > 56)
@@ -105,7 +106,7 @@ ImageError DecodePsd(const uint8_t* data, size_t size, const PixelAllocator& all
         return ImageError::Damaged;
     if (size - at < 2)
         return ImageError::Truncated;
-    const uint32_t compression = LoadU16BE(data + at);
+    const uint32_t compression = LoadBigEndian16(data + at);
     at += 2;
     if (compression > 1)
         return ImageError::Unsupported;
@@ -127,7 +128,7 @@ ImageError DecodePsd(const uint8_t* data, size_t size, const PixelAllocator& all
         size_t packedAt = at + size_t(rows) * 2;
         for (uint32_t c = 0; c < needed; ++c) {
             for (uint32_t y = 0; y < height; ++y) {
-                const size_t n = LoadU16BE(counts + (size_t(c) * height + y) * 2);
+                const size_t n = LoadBigEndian16(counts + (size_t(c) * height + y) * 2);
                 if (n > size - packedAt)
                     return ImageError::Truncated;
                 if (!UnpackBits(data + packedAt, n, planes.data() + c * planeBytes + y * rowBytes, rowBytes))
@@ -143,7 +144,7 @@ ImageError DecodePsd(const uint8_t* data, size_t size, const PixelAllocator& all
     auto sample = [&](uint32_t c, size_t y, size_t x) -> uint32_t {
         const uint8_t* row = planes.data() + c * planeBytes + y * rowBytes;
         if (depth == 16) {
-            const uint32_t v = LoadU16BE(row + x * 2);
+            const uint32_t v = LoadBigEndian16(row + x * 2);
             return (v * 255 + 32767) / 65535;
         }
         return row[x];

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/byte_order.h"
 #include "editor/imaging/image_codecs.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr uint32_t kTgaHeaderSize = 18;
 inline void TgaColour(const uint8_t* p, uint32_t bytes, uint8_t* rgb)
 {
     if (bytes == 2) {
-        const uint32_t v = LoadU16LE(p);
+        const uint32_t v = LoadLittleEndian16(p);
         const uint32_t r = (v >> 10) & 31, g = (v >> 5) & 31, b = v & 31;
         rgb[0] = uint8_t(r << 3 | r >> 2), rgb[1] = uint8_t(g << 3 | g >> 2), rgb[2] = uint8_t(b << 3 | b >> 2);
     } else {
@@ -29,8 +30,8 @@ ImageError DecodeTga(const uint8_t* data, size_t size, const PixelAllocator& all
     if (size < kTgaHeaderSize)
         return ImageError::Truncated;
     const uint32_t idLength = data[0], mapType = data[1], type = data[2];
-    const uint32_t mapFirst = LoadU16LE(data + 3), mapLength = LoadU16LE(data + 5), mapBits = data[7];
-    const uint32_t width = LoadU16LE(data + 12), height = LoadU16LE(data + 14);
+    const uint32_t mapFirst = LoadLittleEndian16(data + 3), mapLength = LoadLittleEndian16(data + 5), mapBits = data[7];
+    const uint32_t width = LoadLittleEndian16(data + 12), height = LoadLittleEndian16(data + 14);
     const uint32_t depth = data[16], descriptor = data[17];
     const uint32_t kind = type & 7;  // 1 mapped, 2 true colour, 3 grey; +8 run-length packed
     if (mapType > 1 || (type & ~11u) != 0 || kind == 0)

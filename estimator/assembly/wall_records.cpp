@@ -2,24 +2,9 @@
 
 #include <cstring>
 
+#include "base/byte_order.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/element_blocks.h"
-
-namespace {
-
-float FloatBits(uint32_t bits)
-{
-    float value = 0.0f;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-float FloatBits(int32_t bits)
-{
-    return FloatBits(static_cast<uint32_t>(bits));
-}
-
-} // namespace
 
 float PlanX(const ElementPoint* p) { return p->position.x; }
 float PlanY(const ElementPoint* p) { return p->position.z; }
@@ -54,8 +39,8 @@ OpeningBlock* PartOpening(const DesignElement* part)
 int16_t OpeningKind(const OpeningBlock* o) { return o->styleA; }
 int16_t OpeningStyle(const OpeningBlock* o) { return o->styleB; }
 ElementPoint* OpeningWallPoint(const OpeningBlock* o) { return o->pointA; }
-float OpeningPosition(const OpeningBlock* o) { return FloatBits(o->values[0]); }
-float OpeningWidth(const OpeningBlock* o) { return FloatBits(o->values[1]); }
-float OpeningHeight(const OpeningBlock* o) { return FloatBits(o->values[2]); }
-float OpeningElevation(const OpeningBlock* o) { return FloatBits(o->values[3]); }
-float OpeningTrimWidth(const OpeningBlock* o) { return FloatBits(o->value6); }
+float OpeningPosition(const OpeningBlock* o) { return FloatFromBits(static_cast<uint32_t>(o->values[0])); }
+float OpeningWidth(const OpeningBlock* o) { return FloatFromBits(static_cast<uint32_t>(o->values[1])); }
+float OpeningHeight(const OpeningBlock* o) { return FloatFromBits(static_cast<uint32_t>(o->values[2])); }
+float OpeningElevation(const OpeningBlock* o) { return FloatFromBits(static_cast<uint32_t>(o->values[3])); }
+float OpeningTrimWidth(const OpeningBlock* o) { return FloatFromBits(static_cast<uint32_t>(o->value6)); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/bounded_read.h"
+#include "base/byte_order.h"
 #include "base/file_access.h"
 #include "base/kind_categories.h"
 #include "base/language.h"
@@ -117,12 +118,12 @@ const uint8_t* Take(size_t count)
 uint32_t U32()
 {
     const uint8_t* b = Take(4);
-    return b ? uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | b[3] : 0;
+    return b ? LoadBigEndian32(b) : 0;
 }
 uint16_t U16()
 {
     const uint8_t* b = Take(2);
-    return b ? static_cast<uint16_t>(b[0] << 8 | b[1]) : 0;
+    return b ? LoadBigEndian16(b) : 0;
 }
 int16_t I16() { return static_cast<int16_t>(U16()); }
 uint8_t U8()
@@ -130,19 +131,7 @@ uint8_t U8()
     const uint8_t* b = Take(1);
     return b ? *b : 0;
 }
-float F32()
-{
-    const uint32_t bits = U32();
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-// Raw fields hold the writer's memory image: least significant byte first.
-uint32_t RawU32(const uint8_t* b)
-{
-    return uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
-}
-uint16_t RawU16(const uint8_t* b) { return static_cast<uint16_t>(b[0] | b[1] << 8); }
+float F32() { return FloatFromBits(U32()); }
 
 bool Since(int32_t version) { return in.version >= version; }
 bool OldWallVersion() { return in.version <= 10351; }
@@ -219,12 +208,10 @@ void ReadEstimateElementFields(DesignElement* e)
     e->material = U32(c);
     const uint8_t* frame = record + 43;
     for (int i = 0; i < 4; ++i)
-        e->materialFrame[i] = RawU32(frame + 4 * i);
+        e->materialFrame[i] = LoadLittleEndian32(frame + 4 * i);
     const uint8_t* extent = frame + 16;
-    for (int i = 0; i < 4; ++i) {
-        const uint32_t bits = RawU32(extent + 4 * i);
-        std::memcpy(&e->textureExtent[i], &bits, sizeof bits);
-    }
+    for (int i = 0; i < 4; ++i)
+        e->textureExtent[i] = FloatFromBits(LoadLittleEndian32(extent + 4 * i));
     c.Skip(32);
     e->textureMapping = c.Short();
     e->sizeDefault = c.Float();
@@ -382,25 +369,15 @@ OpeningBlock* OpeningBlockFromFile(const uint8_t* b)
     auto* block = static_cast<OpeningBlock*>(std::calloc(1, sizeof(OpeningBlock)));
     if (!block)
         return nullptr;
-    block->styleA = static_cast<int16_t>(RawU16(b));
-    block->styleB = static_cast<int16_t>(RawU16(b + 2));
-    block->pointIndexA = static_cast<int32_t>(RawU32(b + 4));
-    block->pointIndexB = static_cast<int32_t>(RawU32(b + 8));
-    for (int i = 0; i < 5; ++i)
-        block->values[i] = static_cast<int32_t>(RawU32(b + 12 + 4 * i));
-    block->flag = b[44];
-    block->value5 = static_cast<int32_t>(RawU32(b + 46));
-    for (int i = 0; i < 3; ++i)
-        block->words[i] = static_cast<int16_t>(RawU16(b + 50 + 2 * i));
-    block->value6 = static_cast<int32_t>(RawU32(b + 56));
+    ReadOpeningBlockHead(b, block);
     for (int slot = 0; slot < 2; ++slot) {
         const uint8_t* s = b + 88 + 20 * slot;
         TrimSlot& trim = block->trim[slot];
         trim.present = s[0];
-        trim.material = RawU32(s + 2);
-        trim.scales[0] = static_cast<int16_t>(RawU16(s + 6));
-        trim.scales[1] = static_cast<int16_t>(RawU16(s + 8));
-        trim.color = {RawU16(s + 10), RawU16(s + 12), RawU16(s + 14)};
+        trim.material = LoadLittleEndian32(s + 2);
+        trim.scales[0] = static_cast<int16_t>(LoadLittleEndian16(s + 6));
+        trim.scales[1] = static_cast<int16_t>(LoadLittleEndian16(s + 8));
+        trim.color = {LoadLittleEndian16(s + 10), LoadLittleEndian16(s + 12), LoadLittleEndian16(s + 14)};
     }
     return block;
 }
@@ -437,7 +414,7 @@ void ReadWallChildren(DesignElement* wall)
 void SaneFont(uint8_t* font)
 {
     font[kFontFaceAt + kFontFaceSize - 1] = 0;
-    int32_t height = static_cast<int32_t>(RawU32(font + kFontHeightAt));
+    int32_t height = static_cast<int32_t>(LoadLittleEndian32(font + kFontHeightAt));
     if (height < -32767 || height > 32767) {
         height = height < 0 ? -32767 : 32767;
         const uint32_t bits = static_cast<uint32_t>(height);
@@ -1097,36 +1074,15 @@ void Put(const void* data, size_t count)
 }
 void PutU32(uint32_t v)
 {
-    uint8_t* b = Room(4);
-    b[0] = static_cast<uint8_t>(v >> 24);
-    b[1] = static_cast<uint8_t>(v >> 16);
-    b[2] = static_cast<uint8_t>(v >> 8);
-    b[3] = static_cast<uint8_t>(v);
+    StoreBigEndian32(Room(4), v);
 }
 void PutU16(uint16_t v)
 {
-    uint8_t* b = Room(2);
-    b[0] = static_cast<uint8_t>(v >> 8);
-    b[1] = static_cast<uint8_t>(v);
+    StoreBigEndian16(Room(2), v);
 }
 void PutI16(int16_t v) { PutU16(static_cast<uint16_t>(v)); }
 void PutU8(uint8_t v) { *Room(1) = v; }
-void PutF32(float v)
-{
-    uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    PutU32(bits);
-}
-void RawPutU32(uint8_t* b, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-void RawPutU16(uint8_t* b, uint16_t v)
-{
-    b[0] = static_cast<uint8_t>(v);
-    b[1] = static_cast<uint8_t>(v >> 8);
-}
+void PutF32(float v) { PutU32(BitsFromFloat(v)); }
 // Each record is written whole into the room taken for it.
 void WriteElementFields(const DesignElement* e)
 {
@@ -1149,11 +1105,8 @@ void WriteElementFields(const DesignElement* e)
     w.Long(static_cast<int32_t>(e->material));
     for (uint32_t v : e->materialFrame)
         w.RawLong(v);
-    for (float f : e->textureExtent) {
-        uint32_t bits;
-        std::memcpy(&bits, &f, sizeof bits);
-        w.RawLong(bits);
-    }
+    for (float f : e->textureExtent)
+        w.RawLong(BitsFromFloat(f));
     w.Short(e->textureMapping);
     w.Float(e->sizeDefault);
     w.Long(static_cast<int32_t>(e->subType));
@@ -1236,27 +1189,27 @@ void WriteOpeningBlock(const DesignElement* owner, const DesignElement* child)
     uint8_t b[kOpeningBlockFileSize] = {};
     if (child->attachmentType == AttachmentOpening && child->attachment) {
         const auto* block = static_cast<const OpeningBlock*>(child->attachment);
-        RawPutU16(b, static_cast<uint16_t>(block->styleA));
-        RawPutU16(b + 2, static_cast<uint16_t>(block->styleB));
-        RawPutU32(b + 4, PointPosition(owner, block->pointA));
-        RawPutU32(b + 8, PointPosition(owner, block->pointB));
+        StoreLittleEndian16(b, static_cast<uint16_t>(block->styleA));
+        StoreLittleEndian16(b + 2, static_cast<uint16_t>(block->styleB));
+        StoreLittleEndian32(b + 4, PointPosition(owner, block->pointA));
+        StoreLittleEndian32(b + 8, PointPosition(owner, block->pointB));
         for (int i = 0; i < 5; ++i)
-            RawPutU32(b + 12 + 4 * i, static_cast<uint32_t>(block->values[i]));
+            StoreLittleEndian32(b + 12 + 4 * i, static_cast<uint32_t>(block->values[i]));
         b[44] = block->flag;
-        RawPutU32(b + 46, static_cast<uint32_t>(block->value5));
+        StoreLittleEndian32(b + 46, static_cast<uint32_t>(block->value5));
         for (int i = 0; i < 3; ++i)
-            RawPutU16(b + 50 + 2 * i, static_cast<uint16_t>(block->words[i]));
-        RawPutU32(b + 56, static_cast<uint32_t>(block->value6));
+            StoreLittleEndian16(b + 50 + 2 * i, static_cast<uint16_t>(block->words[i]));
+        StoreLittleEndian32(b + 56, static_cast<uint32_t>(block->value6));
         for (int slot = 0; slot < 2; ++slot) {
             uint8_t* s = b + 88 + 20 * slot;
             const TrimSlot& trim = block->trim[slot];
             s[0] = trim.present;
-            RawPutU32(s + 2, trim.material);
-            RawPutU16(s + 6, static_cast<uint16_t>(trim.scales[0]));
-            RawPutU16(s + 8, static_cast<uint16_t>(trim.scales[1]));
-            RawPutU16(s + 10, trim.color.red);
-            RawPutU16(s + 12, trim.color.green);
-            RawPutU16(s + 14, trim.color.blue);
+            StoreLittleEndian32(s + 2, trim.material);
+            StoreLittleEndian16(s + 6, static_cast<uint16_t>(trim.scales[0]));
+            StoreLittleEndian16(s + 8, static_cast<uint16_t>(trim.scales[1]));
+            StoreLittleEndian16(s + 10, trim.color.red);
+            StoreLittleEndian16(s + 12, trim.color.green);
+            StoreLittleEndian16(s + 14, trim.color.blue);
         }
     }
     Put(b, sizeof b);

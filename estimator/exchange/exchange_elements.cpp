@@ -632,26 +632,10 @@ void ReadOpeningBlock(OpeningBlock* block, DesignElement* opening, EstimateFloor
 
 void ReadOldOpeningBlock(OpeningBlock* block, DesignElement* opening)
 {
-    uint8_t bytes[60];
+    uint8_t bytes[kOpeningBlockHeadSize];
     if (!TakeBytes(bytes, sizeof bytes) || !block)
         return;
-    auto i16 = [&](int at) { return static_cast<int16_t>(bytes[at] | bytes[at + 1] << 8); };
-    auto i32 = [&](int at) {
-        return static_cast<int32_t>(uint32_t{bytes[at]} | uint32_t{bytes[at + 1]} << 8 |
-                                    uint32_t{bytes[at + 2]} << 16 | uint32_t{bytes[at + 3]} << 24);
-    };
-    block->styleA = i16(0);
-    block->styleB = i16(2);
-    block->pointIndexA = i32(4);
-    block->pointIndexB = i32(8);
-    for (int i = 0; i < 5; ++i)
-        block->values[i] = i32(12 + 4 * i);
-    block->flag = bytes[44];
-    block->value5 = i32(46);
-    block->words[0] = i16(50);
-    block->words[1] = i16(52);
-    block->words[2] = i16(54);
-    block->value6 = i32(56);
+    ReadOpeningBlockHead(bytes, block);
     if (opening && (opening->kind == KindDoor || opening->kind == KindWindow)) {
         for (TrimSlot& slot : block->trim) {
             slot.material = opening->material;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/byte_order.h"
+
 struct GridByteWriter {
     std::vector<uint8_t> bytes;
 
@@ -60,7 +62,7 @@ struct GridByteReader {
     uint32_t U8() { return Has(1) ? data[position++] : 0; }
     uint32_t U16() {
         if (!Has(2)) return 0;
-        const uint32_t v = data[position] | (uint32_t{data[position + 1]} << 8);
+        const uint32_t v = LoadLittleEndian16(data + position);
         position += 2;
         return v;
     }

@@ -1,5 +1,6 @@
 #include "estimator/records/element_blocks.h"
 
+#include "base/byte_order.h"
 #include "estimator/records/design_element.h"
 
 #include <cstdlib>
@@ -10,6 +11,21 @@ void FreeTrimSlot(TrimSlot* slot)
     FreeDesignElement(slot->element);
     slot->element = nullptr;
     slot->present = 0;
+}
+
+void ReadOpeningBlockHead(const uint8_t* bytes, OpeningBlock* block)
+{
+    block->styleA = static_cast<int16_t>(LoadLittleEndian16(bytes));
+    block->styleB = static_cast<int16_t>(LoadLittleEndian16(bytes + 2));
+    block->pointIndexA = static_cast<int32_t>(LoadLittleEndian32(bytes + 4));
+    block->pointIndexB = static_cast<int32_t>(LoadLittleEndian32(bytes + 8));
+    for (int i = 0; i < 5; ++i)
+        block->values[i] = static_cast<int32_t>(LoadLittleEndian32(bytes + 12 + 4 * i));
+    block->flag = bytes[44];
+    block->value5 = static_cast<int32_t>(LoadLittleEndian32(bytes + 46));
+    for (int i = 0; i < 3; ++i)
+        block->words[i] = static_cast<int16_t>(LoadLittleEndian16(bytes + 50 + 2 * i));
+    block->value6 = static_cast<int32_t>(LoadLittleEndian32(bytes + 56));
 }
 
 void FreeOpeningBlock(OpeningBlock* block)

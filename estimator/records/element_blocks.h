@@ -105,6 +105,13 @@ struct AttachedPointLists {
 };
 
 // Frees the slot's element and marks the slot empty.
+// The bytes of an opening block's first kOpeningBlockHeadSize bytes, as the
+// host's memory image holds them (least significant byte first): the styles,
+// the point indexes, the values, the flag and the words. The rest of the
+// block stays as it is.
+constexpr uint32_t kOpeningBlockHeadSize = 60;
+void ReadOpeningBlockHead(const uint8_t* bytes, OpeningBlock* block);
+
 void FreeTrimSlot(TrimSlot* slot);
 void FreeOpeningBlock(OpeningBlock* block);
 void FreeRoofPieceBlock(RoofPieceBlock* block);
