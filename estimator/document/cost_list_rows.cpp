@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -51,14 +53,43 @@ void Colour(GridSheet& sheet, int32_t column, int32_t row, const SheetColor& bac
     GridSetColors(sheet, column, row, column, row, SheetColorRgb(back), SheetColorRgb(SheetColors.SheetTextColor));
 }
 
-// The first item row below the row count whose description is the text.
-int32_t FindItemRow(const GridSheet& sheet, const std::string& text)
+// The item rows below the row count by description, each name's in order.
+std::unordered_map<std::string, std::vector<int32_t>> ItemRowsByName(const GridSheet& sheet)
 {
-    for (int32_t r = 1; r < sheet.rowCount && !text.empty(); ++r) {
-        if (!IsCostHeadingRow(sheet, r) && Description(sheet, r) == text)
-            return r;
+    std::unordered_map<std::string, std::vector<int32_t>> rows;
+    for (int32_t r = 1; r < sheet.rowCount; ++r) {
+        const std::string& text = Description(sheet, r);
+        if (!text.empty() && !IsCostHeadingRow(sheet, r))
+            rows[text].push_back(r);
     }
-    return 0;
+    return rows;
+}
+
+// Rows of one name pair in order: the k-th with the k-th. Where the other
+// side holds fewer of the name, its first row takes the rest.
+int32_t PairedRow(const std::unordered_map<std::string, std::vector<int32_t>>& rows, const std::string& text,
+                  std::unordered_map<std::string, size_t>& seen)
+{
+    const auto found = rows.find(text);
+    if (found == rows.end())
+        return 0;
+    const size_t k = seen[text]++;
+    return k < found->second.size() ? found->second[k] : found->second.front();
+}
+
+// After a row was inserted for the text at row: the rows from there on
+// moved down one, and the new row is the text's first.
+void NoteInsertedRow(std::unordered_map<std::string, std::vector<int32_t>>& rows, int32_t row,
+                     const std::string& text, std::unordered_map<std::string, size_t>& seen)
+{
+    for (auto& [name, numbers] : rows) {
+        for (int32_t& r : numbers) {
+            if (r >= row)
+                ++r;
+        }
+    }
+    rows[text].insert(rows[text].begin(), row);
+    seen[text] = 1;
 }
 
 // The first row below the row count whose description is the name; headings
@@ -135,20 +166,55 @@ void WriteCostListRows(GridSheet& sheet, const Schedule* schedules, const MoneyC
 
 void ApplyCostListRows(const GridSheet& sheet, int32_t firstRow, Schedule* schedules)
 {
-    // Each name's first row in schedule order, as a search from the top finds it.
-    std::unordered_map<std::string, EstimateRow*> rows;
+    const int32_t first = std::max(firstRow, 1);
+    // Every estimate row of a name in schedule order.
+    std::unordered_map<std::string, std::vector<EstimateRow*>> named;
     for (Schedule* s = schedules; s; s = s->next) {
         for (EstimateRow* row = s->firstRow; row; row = row->next)
-            rows.emplace(Field(row->name, sizeof row->name), row);
+            named[Field(row->name, sizeof row->name)].push_back(row);
     }
-    for (int32_t r = std::max(firstRow, 1); r < sheet.rowCount; ++r) {
-        const std::string& text = Description(sheet, r);
-        if (text.empty())
+    // Under a schedule's heading the k-th row of a name prices the
+    // schedule's k-th row of that name; a row past the schedule's count of
+    // the name is left alone.
+    std::vector<bool> paired(static_cast<size_t>(std::max(sheet.rowCount, 1)), false);
+    std::unordered_set<const EstimateRow*> claimed;
+    for (Schedule* s = schedules; s; s = s->next) {
+        const int32_t heading = s->firstRow ? FirstRowNamed(sheet, Field(s->name, sizeof s->name)) : 0;
+        if (!heading)
             continue;
-        const auto match = rows.find(text);
+        std::unordered_map<std::string, std::vector<EstimateRow*>> own;
+        for (EstimateRow* row = s->firstRow; row; row = row->next)
+            own[Field(row->name, sizeof row->name)].push_back(row);
+        std::unordered_map<std::string, size_t> seen;
+        for (int32_t r = heading + 1; r < sheet.rowCount && !Description(sheet, r).empty(); ++r) {
+            const std::string& text = Description(sheet, r);
+            const auto rows = own.find(text);
+            if (r < first || paired[r] || rows == own.end())
+                continue;
+            paired[r] = true;
+            const size_t k = seen[text]++;
+            if (k >= rows->second.size())
+                continue;
+            claimed.insert(rows->second[k]);
+            double value = 0.0;
+            if (Price(sheet, r, &value))
+                rows->second[k]->unitCost = value;
+        }
+    }
+    // Any other row of a name: the k-th of them prices the estimate's k-th
+    // row of the name, unless a heading's row priced that one.
+    std::unordered_map<std::string, size_t> seen;
+    for (int32_t r = first; r < sheet.rowCount; ++r) {
+        const std::string& text = Description(sheet, r);
+        if (text.empty() || paired[r])
+            continue;
+        const auto rows = named.find(text);
+        if (rows == named.end())
+            continue;
+        const size_t k = seen[text]++;
         double value = 0.0;
-        if (match != rows.end() && Price(sheet, r, &value))
-            match->second->unitCost = value;
+        if (k < rows->second.size() && !claimed.count(rows->second[k]) && Price(sheet, r, &value))
+            rows->second[k]->unitCost = value;
     }
 }
 
@@ -160,18 +226,21 @@ void MergeScheduleRows(GridSheet& list, const Schedule* schedules, const MoneyCh
         const int32_t heading = FirstRowNamed(list, Field(s->name, sizeof s->name));
         if (!heading)
             continue;
-        // The block's rows by name (the first of a name), up to its end: new
-        // rows go in at the end, so the rows above keep their places.
-        std::unordered_map<std::string, int32_t> block;
+        // The block's rows by name, in order, up to its end: the k-th
+        // estimate row of a name goes to the k-th of them. New rows go in
+        // at the end, so the rows above keep their places.
+        std::unordered_map<std::string, std::vector<int32_t>> block;
+        std::unordered_map<std::string, size_t> seen;
         int32_t end = heading + 1;
         for (; end < list.rowCount && !Description(list, end).empty(); ++end)
-            block.emplace(Description(list, end), end);
+            block[Description(list, end)].push_back(end);
         for (const EstimateRow* row = s->firstRow; row; row = row->next) {
             const std::string name = Field(row->name, sizeof row->name);
-            const auto found = block.find(name);
-            if (found != block.end()) {
+            std::vector<int32_t>& rows = block[name];
+            const size_t k = seen[name]++;
+            if (k < rows.size()) {
                 if (row->unitCost >= 0.0)
-                    WriteMoney(list, found->second, row->unitCost, money);
+                    WriteMoney(list, rows[k], row->unitCost, money);
                 continue;
             }
             InsertRow(list, end);
@@ -180,13 +249,15 @@ void MergeScheduleRows(GridSheet& list, const Schedule* schedules, const MoneyCh
             Colour(list, kUnitCost, end, SheetColors.UnitCostCellColor);
             // A row without a name ends the block, as an empty description does.
             if (!name.empty())
-                block.emplace(name, end++);
+                rows.push_back(end++);
         }
     }
 }
 
 void CommitCostListRows(const GridSheet& edited, GridSheet& list, const MoneyCharacters& money)
 {
+    std::unordered_map<std::string, std::vector<int32_t>> items = ItemRowsByName(list);
+    std::unordered_map<std::string, size_t> seen;
     std::string heading;
     for (int32_t i = 1; i < edited.rowCount; ++i) {
         const std::string& text = Description(edited, i);
@@ -198,7 +269,7 @@ void CommitCostListRows(const GridSheet& edited, GridSheet& list, const MoneyCha
             continue;
         double value = 0.0;
         const bool priced = GridGetNumber(edited, kUnitCost, i, &value);
-        if (const int32_t found = FindItemRow(list, text)) {
+        if (const int32_t found = PairedRow(items, text, seen)) {
             if (priced && value >= 0.0)
                 WriteMoney(list, found, value, money);
             continue;
@@ -214,16 +285,20 @@ void CommitCostListRows(const GridSheet& edited, GridSheet& list, const MoneyCha
         if (priced)
             GridSetNumber(list, kUnitCost, r, value);
         GridSetLock(list, kUnitCost, r, kUnitCost, r, false);
+        NoteInsertedRow(items, r, text, seen);
     }
 }
 
 void CopyCostListPrices(const GridSheet& list, GridSheet& filtered)
 {
+    const std::unordered_map<std::string, std::vector<int32_t>> items = ItemRowsByName(filtered);
+    std::unordered_map<std::string, size_t> seen;
     for (int32_t i = 1; i < list.rowCount; ++i) {
-        if (IsCostHeadingRow(list, i))
+        const std::string& text = Description(list, i);
+        if (IsCostHeadingRow(list, i) || text.empty())
             continue;
         double value = 0.0;
-        const int32_t r = FindItemRow(filtered, Description(list, i));
+        const int32_t r = PairedRow(items, text, seen);
         if (r && Price(list, i, &value))
             GridSetNumber(filtered, kUnitCost, r, value);
     }

@@ -28,21 +28,27 @@ void SetCostMoneyTypes(GridSheet& sheet, const MoneyCharacters& money);
 // becomes one past the last empty row.
 void WriteCostListRows(GridSheet& sheet, const Schedule* schedules, const MoneyCharacters& money);
 
-// Unit costs from the list rows firstRow up to the row before the row count:
-// the first estimate row whose name equals a row's description takes its
-// number when it is 0 or more. A text or empty cell is no number.
+// Unit costs from the list rows firstRow up to the row before the row count,
+// a number of 0 or more (a text or empty cell is none). Under a schedule's
+// heading the k-th row of a name prices the schedule's k-th row of that
+// name; any other row of a name, the k-th of them, prices the estimate's
+// k-th row of the name unless a heading's row priced that one. So a list
+// holding a name once prices the first row of that name.
 void ApplyCostListRows(const GridSheet& sheet, int32_t firstRow, Schedule* schedules);
 
 // Estimate prices into the list, under each schedule's heading found by its
+// name: the k-th estimate row of a name goes to the block's k-th row of that
 // name; a row the block lacks is inserted above the block's empty row.
 void MergeScheduleRows(GridSheet& list, const Schedule* schedules, const MoneyCharacters& money);
 
 // Prices and new rows of an edited list (the dialog's) into the list: a row
-// is matched by description among the list's item rows; a new one goes at
+// is matched by description among the list's item rows, the k-th of a name
+// to the k-th (to the first where the list has fewer); a new one goes at
 // the end of the block of the heading it stood under, or is dropped when the
 // list has no such heading.
 void CommitCostListRows(const GridSheet& edited, GridSheet& list, const MoneyCharacters& money);
 
-// Prices of the list's item rows into the first item row of the same
-// description in filtered; the filtered cell keeps its type.
+// Prices of the list's item rows into the item rows of the same description
+// in filtered, the k-th of a name into the k-th (into the first where
+// filtered has fewer); the filtered cell keeps its type.
 void CopyCostListPrices(const GridSheet& list, GridSheet& filtered);

@@ -114,7 +114,12 @@ void GridLockCellOf(HWND grid, int32_t column, int32_t row, int32_t locked);
 void GridLockRangeOf(HWND grid, int32_t column, int32_t row, int32_t column2, int32_t row2,
                      int32_t locked);
 bool GridGetActiveCellOf(HWND grid, int32_t* column, int32_t* row);
+// Drops an entry being typed, as the program's own moves of the active cell do.
 void GridSetActiveCellOf(HWND grid, int32_t column, int32_t row);
+// Stores an entry being typed as leaving its cell does, the parent told of
+// the change; an entry the cell's type refuses ends with a beep, the cell
+// keeping its value. False when no entry was being typed.
+bool GridStoreEditOf(HWND grid);
 // A row's own mark, kept in sheet files (0 at first).
 void GridSetRowMarkOf(HWND grid, int32_t row, uint8_t mark);
 uint8_t GridGetRowMarkOf(HWND grid, int32_t row);

@@ -888,6 +888,13 @@ bool RegisterGridControlClasses(HINSTANCE instance) {
     return GridAtom != 0 && RegisterGridPreviewClass(instance);
 }
 
+bool GridStoreEditOf(HWND grid) {
+    GridWindowState* s = GridStateOf(grid);
+    if (!s || !s->editing) return false;
+    CommitAndMove(grid, s, 0, 0);
+    return true;
+}
+
 GridWindowState* GridStateOf(HWND grid) {
     if (!grid) return nullptr;
     auto it = GridWindows.find(grid);

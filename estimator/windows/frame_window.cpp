@@ -112,6 +112,7 @@ void OnLeftButtonDown(HWND frame, LPARAM lParam)
     const int tab = FindCategoryTab(p.x, p.y);
     if (tab < 0)
         return;
+    StoreTypedEntry();
     HWND grid = TabGrid(tab);
     if (!grid || !ShowWorksheet(grid))
         return;
@@ -205,6 +206,7 @@ void CloseEstimatorFrame(HWND frame, bool updated)
 
 bool RunCloseSequence(HWND frame, const char* question)
 {
+    StoreTypedEntry();
     if (HostCloseRequested || StartupReadFailed) {
         CloseEstimatorFrame(frame, false);
         return true;
@@ -248,12 +250,25 @@ LRESULT CALLBACK EstimateFrameProc(HWND window, UINT message, WPARAM wParam, LPA
     case WM_LBUTTONDOWN:
         OnLeftButtonDown(window, lParam);
         break;
+    case WM_INITMENU:
+        // A menu opening ends an entry being typed: its commands read the sheets.
+        StoreTypedEntry();
+        break;
     case WM_MENUSELECT:
         OnMenuSelect();
         break;
     case WM_COMMAND:
+        // An accelerator's command comes without a menu.
+        StoreTypedEntry();
         if (HandleEstimateCommand(window, wParam, lParam))
             return 0;
+        break;
+    case WM_SETFOCUS:
+        // Activated again (a dialog or box closed): the keys go to the sheet.
+        if (CurrentWorksheet && IsWindowVisible(CurrentWorksheet)) {
+            SetFocus(CurrentWorksheet);
+            return 0;
+        }
         break;
     case WM_QUERYENDSESSION:
         if (lParam == 1)

@@ -325,8 +325,11 @@ void ShowToolColumn()
 
 void SetGridActiveCell(HWND grid, int32_t column, int32_t row)
 {
+    GridStoreEditOf(grid);
     GridSetActiveCellOf(grid, column, row);
 }
+
+void StoreTypedEntry() { GridStoreEditOf(CurrentWorksheet); }
 
 void GetGridActiveCell(HWND grid, int32_t* column, int32_t* row)
 {

@@ -56,8 +56,12 @@ void LayOutTotalsSheet();
 void ResetPrices();
 void ShowToolColumn();
 
+// An entry being typed in the grid is stored first, as leaving the cell does.
 void SetGridActiveCell(HWND grid, int32_t column, int32_t row);
 void GetGridActiveCell(HWND grid, int32_t* column, int32_t* row);
+// Stores an entry being typed in the shown worksheet, so what reads the
+// sheets next (a menu, a command, another sheet, the close) has it.
+void StoreTypedEntry();
 // Gives every cell of grid the font: handed over, the grid owns it; else
 // the grid gets a copy of its own, so no grid keeps a font another deletes.
 void SetGridFont(HWND grid, HFONT font, bool handOver);

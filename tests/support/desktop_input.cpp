@@ -16,7 +16,7 @@ void TakeInput(HWND foreground, HWND focus)
 {
     if (GetForegroundWindow() != foreground)
         SetForegroundWindow(foreground);
-    if (GetFocus() != focus)
+    if (focus && GetFocus() != focus)
         SetFocus(focus);
 }
 

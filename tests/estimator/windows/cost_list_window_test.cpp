@@ -15,6 +15,7 @@
 #include "estimator/windows/cost_list.h"
 #include "estimator/windows/document_window.h"
 #include "estimator/windows/estimate_commands.h"
+#include "estimator/windows/estimator_ids.h"
 #include "estimator/windows/estimator_startup.h"
 #include "estimator/windows/worksheet_grids.h"
 #include "support/cost_list_text.h"
@@ -515,6 +516,81 @@ TEST_F(CostListWindowTest, NoOnClosingRestoresTheListFromBeforeTheRun)
     EXPECT_EQ(ToldMessages, std::vector<std::string>{"Update Current Design?"});
     ToldMessages.clear();
     EXPECT_EQ(FileText(saved()), earlier);
+}
+
+// The program's own loop: the frame's accelerators first.
+void PumpWithAccelerators(DWORD milliseconds)
+{
+    const DWORD end = GetTickCount() + milliseconds;
+    do {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (TranslateAcceleratorA(FrameWindow, MdiAccel, &message))
+                continue;
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        Sleep(5);
+    } while (static_cast<int32_t>(end - GetTickCount()) > 0);
+}
+
+double ShownCost(HWND grid, int32_t row)
+{
+    double value = -1.0;
+    GridGetNumberOf(grid, 3, row, &value);
+    return value;
+}
+
+// A price typed into the overview without Enter, then Ctrl+L: the dialog's
+// list is made with the entry in it, and Update Estimate keeps it.
+TEST_F(CostListWindowTest, AnEntryBeingTypedGoesIntoThePlanCostList)
+{
+    WriteEarlierList(saved(), 118.5);
+    Start();
+    MdiAccel = LoadAcceleratorsA(ResourceInstance, MAKEINTRESOURCEA(IDR_MDI_ACCEL));
+    ASSERT_NE(MdiAccel, nullptr);
+    HWND overview = OverviewGrid();
+    GridSetActiveCellOf(overview, 3, concrete->overviewRow);
+    SendKeysTo(FrameWindow, overview, TypedKeys("5.55"), [](DWORD ms) { Pump(ms); });
+    Rows shown;
+    const std::vector<INPUT> controlL = {KeyInput(VK_CONTROL, false), KeyInput('L', false), KeyInput('L', true),
+                                         KeyInput(VK_CONTROL, true)};
+    DialogScript::Run({"Filtered Cost List"},
+                      {OnCostList([&](HWND d) {
+                          shown = TextOf(GetDlgItem(d, 110));
+                          Press(d, IDOK);
+                      })},
+                      [&] {
+                          SendKeysTo(FrameWindow, nullptr, controlL, PumpWithAccelerators);
+                          return INT_PTR{0};
+                      });
+    ASSERT_GT(shown.size(), 1u);
+    EXPECT_EQ(shown[1], "8\" Thick Concrete Footing=5.55");
+    EXPECT_DOUBLE_EQ(concrete->unitCost, 5.55);
+    EXPECT_DOUBLE_EQ(ShownCost(overview, concrete->overviewRow), 5.55);
+}
+
+// Plan Cost List > Cancel: arrows and digits reach the sheet's active cell
+// again, without a click on the sheet.
+TEST_F(CostListWindowTest, KeysReachTheSheetAgainAfterCancel)
+{
+    WriteEarlierList(saved(), 118.5);
+    Start();
+    HWND overview = OverviewGrid();
+    ASSERT_GT(concrete->overviewRow, 1);
+    // Only a Down that reaches the sheet brings the digits to the row.
+    GridSetActiveCellOf(overview, 3, concrete->overviewRow - 1);
+    SetFocus(overview);
+    RunCostList({PressOnCostList(IDCANCEL)});
+    std::vector<INPUT> keys = {KeyInput(VK_DOWN, false), KeyInput(VK_DOWN, true)};
+    for (const INPUT& key : TypedKeys("7"))
+        keys.push_back(key);
+    keys.push_back(KeyInput(VK_RETURN, false));
+    keys.push_back(KeyInput(VK_RETURN, true));
+    SendKeysTo(FrameWindow, nullptr, keys, [](DWORD ms) { Pump(ms); });
+    Pump(60);
+    EXPECT_DOUBLE_EQ(concrete->unitCost, 7.0);
+    EXPECT_DOUBLE_EQ(ShownCost(overview, concrete->overviewRow), 7.0);
 }
 
 } // namespace

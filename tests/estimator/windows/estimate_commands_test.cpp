@@ -28,6 +28,7 @@
 #include "estimator/windows/worksheet_grids.h"
 #include "model/layers.h"
 #include "support/cost_list_bytes.h"
+#include "support/desktop_input.h"
 #include "support/estimator_exchange.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
@@ -646,6 +647,111 @@ TEST_F(EstimateCommandsTest, AcceleratorsAndTheFileMenu)
     ASSERT_GT(GetMenuStringA(MainMenu, 4002, text, sizeof text, MF_BYCOMMAND), 0);
     EXPECT_STREQ(text, "Save Estimate &As...");
     EXPECT_EQ(GetMenuStringA(MainMenu, 4001, text, sizeof text, MF_BYCOMMAND), 0);
+}
+
+// Each key pressed and let go in turn.
+std::vector<INPUT> Taps(std::initializer_list<WORD> keys)
+{
+    std::vector<INPUT> events;
+    for (const WORD key : keys) {
+        events.push_back(KeyInput(key, false));
+        events.push_back(KeyInput(key, true));
+    }
+    return events;
+}
+
+// The key pressed while the modifier is held.
+std::vector<INPUT> Holding(WORD modifier, WORD key)
+{
+    return {KeyInput(modifier, false), KeyInput(key, false), KeyInput(key, true), KeyInput(modifier, true)};
+}
+
+std::vector<INPUT> Then(std::vector<INPUT> first, const std::vector<INPUT>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+void PumpFor(DWORD ms) { Pump(ms); }
+
+// The estimate's first row on the overview below its first sheet row.
+EstimateRow* FirstOverviewRow()
+{
+    for (Schedule* s = ScheduleList; s; s = s->next)
+        for (EstimateRow* row = s->firstRow; row; row = row->next)
+            if (row->overviewRow > 1)
+                return row;
+    return nullptr;
+}
+
+double ShownNumber(HWND grid, int32_t column, int32_t row)
+{
+    double value = -1.0;
+    GridGetNumberOf(grid, column, row, &value);
+    return value;
+}
+
+// A unit cost typed into the overview without Enter, then a menu opened by
+// its keys or a command sent to the frame as a menu sends it: the entry is
+// stored and the sheets and the estimate show it. Escape still drops it.
+TEST_F(EstimateCommandsTest, AnEntryBeingTypedIsStoredWhenAMenuOpensOrACommandRuns)
+{
+    Start();
+    const std::vector<INPUT> openAndCloseView = Then(Holding(VK_MENU, 'V'), Taps({VK_ESCAPE, VK_ESCAPE}));
+    const struct {
+        const char* what;
+        std::vector<INPUT> keys;
+        int command;
+        bool stored;
+        HWND shownAfter;
+    } cases[] = {
+        {"View opened and closed", openAndCloseView, 0, true, OverviewGrid()},
+        {"View > Estimates > Totals Sheet", Then(Holding(VK_MENU, 'V'), Taps({'E', 'T'})), 0, true, TotalsGrid},
+        {"the Totals Sheet command without a menu", {}, 3009, true, TotalsGrid},
+        {"Escape, then View opened and closed", Then(Taps({VK_ESCAPE}), openAndCloseView), 0, false, OverviewGrid()},
+    };
+    EstimateRow* row = FirstOverviewRow();
+    ASSERT_NE(row, nullptr);
+    HWND overview = OverviewGrid();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SendMessageA(FrameWindow, WM_COMMAND, 3000, 0);
+        row->unitCost = 1.85;
+        LayOutCurrentWorksheet();
+        GridSetActiveCellOf(overview, 3, row->overviewRow);
+        SendKeysTo(FrameWindow, overview, TypedKeys("8.5"), PumpFor);
+        if (!c.keys.empty())
+            SendKeysTo(FrameWindow, nullptr, c.keys, PumpFor);
+        if (c.command)
+            SendMessageA(FrameWindow, WM_COMMAND, c.command, 0);
+        Pump();
+        const double wanted = c.stored ? 8.5 : 1.85;
+        EXPECT_DOUBLE_EQ(row->unitCost, wanted);
+        EXPECT_DOUBLE_EQ(ShownNumber(overview, 3, row->overviewRow), wanted);
+        EXPECT_DOUBLE_EQ(ShownNumber(overview, 5, row->overviewRow), wanted * row->quantity);
+        EXPECT_EQ(CurrentWorksheet, c.shownAfter);
+    }
+}
+
+// The Save As of an export closed: arrows and digits reach the sheet's
+// active cell again, without a click on the sheet.
+TEST_F(EstimateCommandsTest, KeysReachTheSheetAgainAfterAnExportsSaveAs)
+{
+    Start();
+    EstimateRow* row = FirstOverviewRow();
+    ASSERT_NE(row, nullptr);
+    HWND overview = OverviewGrid();
+    // A row above the row's unit cost: only a Down that reaches the sheet
+    // brings the digits to the row.
+    GridSetActiveCellOf(overview, 3, row->overviewRow - 1);
+    SetFocus(overview);
+    const std::string exported = dir.file("Estimate.csv");
+    ASSERT_EQ(Command(4004, {ChooseFile("Save As", exported)}), 1u);
+    EXPECT_FALSE(ReadWholeFile(exported).empty());
+    SendKeysTo(FrameWindow, nullptr, Then(Taps({VK_DOWN}), Then(TypedKeys("42"), Taps({VK_RETURN}))), PumpFor);
+    Pump();
+    EXPECT_DOUBLE_EQ(row->unitCost, 42.0);
+    EXPECT_DOUBLE_EQ(ShownNumber(overview, 3, row->overviewRow), 42.0);
 }
 
 } // namespace
