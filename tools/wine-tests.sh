@@ -16,7 +16,7 @@ ctest --test-dir build/x86_64 --output-on-failure --timeout 300 -L desktop_input
 
 # The 32-bit deliverable: every test program (one CTest entry each) and every
 # session but those typing and clicking through the desktop, which run on
-# x86_64 alone (README), save the estimator's two export sessions.
+# x86_64 alone (docs/testing.md), save the estimator's two export sessions.
 if [ "$WINE_RUNS_32BIT" = 1 ]; then
   ctest --test-dir build/i686 --output-on-failure -j "$jobs" --timeout 300 -LE desktop_input
   ctest --test-dir build/i686 --output-on-failure --timeout 300 -L desktop_input \
