@@ -365,7 +365,7 @@ void RunToolDrag(HDC dc, HWND view, int32_t x, int32_t y)
     const uint8_t savedOption = HideCursorOption;
     if (CurrentToolId == ToolSelect && DragPick.object) {
         const int16_t kind = DragPick.object->kind;
-        if (kind == KindDoor || kind == KindWindow || kind == KindOpening53 || kind == KindWallFixture ||
+        if (kind == KindDoor || kind == KindWindow || kind == KindDeckSteps || kind == KindWallFixture ||
             kind == 58)
             HideCursorOption = 0;
     }

@@ -65,7 +65,7 @@ void FollowPointSelection(DesignObject* object, int16_t mode, bool segment)
 // The select tool's share of a press; true when it starts a drag.
 bool SelectToolClick(DocumentRecord* document, PickResult* pick, int16_t mode, bool shift, UINT message)
 {
-    static const int16_t openingKinds[] = {KindDoor, KindWindow, KindWallFixture, KindOpening53};
+    static const int16_t openingKinds[] = {KindDoor, KindWindow, KindWallFixture, KindDeckSteps};
     LayerRecord* first = document->firstLayer;
     if (!FindObjectAtPoint(first, pick, 0, openingKinds, 4) && !FindObjectAtPoint(first, pick, 1, nullptr, 0))
         FindObjectAtPoint(first, pick, 0, nullptr, 0);

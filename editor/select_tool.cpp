@@ -754,11 +754,11 @@ void MoveSelectionDrag(int32_t, int32_t, float, float, float, int16_t phase)
     if (!picked)
         return;
     const int16_t kind = picked->kind;
-    if (kind == KindDoor || kind == KindWindow || kind == KindOpening53 || kind == KindWallFixture || kind == 58) {
+    if (kind == KindDoor || kind == KindWindow || kind == KindDeckSteps || kind == KindWallFixture || kind == 58) {
         if (phase == kToolPress) {
             ImageViewMouseCaptured = 0;
             ReleaseCapture();
-            if (kind == KindOpening53 && picked->parent) {
+            if (kind == KindDeckSteps && picked->parent) {
                 RefreshDeckObject(picked->parent);
                 EditorAsks.RebuildObjectFaces(picked->parent);
             }

@@ -143,7 +143,7 @@ namespace {
 
 bool OutlinedWhenSelected(int16_t kind)
 {
-    return kind == KindDoor || kind == KindWindow || kind == KindStaircase || kind == KindOpening53 ||
+    return kind == KindDoor || kind == KindWindow || kind == KindStaircase || kind == KindDeckSteps ||
            kind == 58;
 }
 

@@ -37,7 +37,7 @@ constexpr int32_t kMaxLibraryObjectsInTree = 25;
 
 bool IsFixedOpeningKind(int16_t kind)
 {
-    return kind == KindDoor || kind == KindWindow || kind == KindOpening53 ||
+    return kind == KindDoor || kind == KindWindow || kind == KindDeckSteps ||
            kind == KindWallFixture || kind == 58;
 }
 
@@ -63,7 +63,7 @@ void RefreshByKind(DesignObject* object, RefreshVariant variant)
         RefreshWallObject(object);
         RefreshWallOpenings(object);
         break;
-    case KindFloor: case KindFloor2: case KindFloor3:
+    case KindFloor: case KindCutout: case KindFloor3:
         RefreshFloorObject(object);
         break;
     case KindRoof:
@@ -356,7 +356,7 @@ void FlipCommand(DesignObject* object, int32_t code)
         }
         return;
     }
-    if (kind == KindWindow || kind == KindOpening53 || kind == 58)
+    if (kind == KindWindow || kind == KindDeckSteps || kind == 58)
         return;
     if (KeepsDerivedAttachment(kind)) {
         const DesignObject* top = FindOutermostGroup(object);
@@ -558,7 +558,7 @@ bool ApplyCode(DesignObject* object, int32_t code, CommandArgument argument, boo
     case CommandScale: {
         const TransformRecord* record = TransformOf(argument);
         if (!record || object->subKind == 89 || kind == KindDoor || kind == KindWindow ||
-            kind == KindPlant || kind == KindOpening53 || kind == KindWallFixture || kind == 58 ||
+            kind == KindPlant || kind == KindDeckSteps || kind == KindWallFixture || kind == 58 ||
             kind == 115 || kind == KindSprinkler || kind == KindText)
             return true;
         ScaleObject(object, record);

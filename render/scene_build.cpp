@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/design_settings.h"
+#include "base/object_kinds.h"
 #include "framework/document.h"
 #include "framework/placeholders.h"
 #include "model/design_object.h"
@@ -20,7 +21,6 @@ DesignObject* FacePartObject = nullptr;
 
 namespace {
 
-constexpr int16_t kGroupWithBlockKind = 139;
 
 bool InRange(int16_t kind, int16_t low, int16_t high)
 {
@@ -114,7 +114,7 @@ void BuildSingleFace(DesignObject* object, const DesignSettings* settings)
         FreeSceneFace(face);
         return;
     }
-    face->sourceKind = object->kind == kGroupWithBlockKind ? int16_t{KindFloor3} : object->kind;
+    face->sourceKind = object->kind == KindGroupWithBlock ? int16_t{KindFloor3} : object->kind;
     if (settings->modelViewFlag) {
         // No object record carries the plain-grey option bit, so only an
         // object without a layer is shown plain grey.

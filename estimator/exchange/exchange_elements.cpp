@@ -262,7 +262,7 @@ void TakeOpeningRecord(DesignElement* owner, bool isOpening)
         ReadNestedElementListA(child, floor);
         ReadNestedElementListB(child, floor);
     }
-    if (isOpening && Since(14000) && child->kind == KindOutdoorKitchen2)
+    if (isOpening && Since(14000) && child->kind == KindOutdoorKitchenOnWall)
         TakeKitchenInto(child, floor);
     RecomputeElementBounds(child, 0);
 }
