@@ -366,7 +366,7 @@ void RunToolDrag(HDC dc, HWND view, int32_t x, int32_t y)
     if (CurrentToolId == ToolSelect && DragPick.object) {
         const int16_t kind = DragPick.object->kind;
         if (kind == KindDoor || kind == KindWindow || kind == KindDeckSteps || kind == KindWallFixture ||
-            kind == 58)
+            kind == KindHost58)
             HideCursorOption = 0;
     }
     const uint8_t hidden = HideCursorOption;

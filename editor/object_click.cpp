@@ -55,7 +55,7 @@ void FollowPointSelection(DesignObject* object, int16_t mode, bool segment)
             SetObjectSelection(object->firstChild, 1, 1);
     } else if (object->kind == KindWallFixture || object->kind == KindText || object->kind == KindText2) {
         SetObjectSelection(object, mode, 1);
-    } else if (object->kind == 58) {
+    } else if (object->kind == KindHost58) {
         SetObjectSelection(object, mode, 1);
         if (!segment)
             DrawObjectOutlineInverted(object);

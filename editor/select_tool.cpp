@@ -245,7 +245,9 @@ void Press(DesignSettings* s, DesignObject* picked)
                     DragPick.secondPoint->selected = 1;
             } else if (kind == KindFence) {
                 SelectWhole(picked);
-            } else if (!InList(kind, {12, 29, 108, 134, 141, 142, 143}) && !((kind == 13 || kind == 57) && both)) {
+            } else if (!InList(kind, {KindWall, KindPaintRegion, KindLibraryOptionLast, KindHost134,
+                                      KindHost141, KindHost142, KindHost143}) &&
+                       !((kind == KindFloor || kind == KindRoofPanel) && both)) {
                 SelectWhole(picked);
             }
         } else if (!wall) {
@@ -754,7 +756,8 @@ void MoveSelectionDrag(int32_t, int32_t, float, float, float, int16_t phase)
     if (!picked)
         return;
     const int16_t kind = picked->kind;
-    if (kind == KindDoor || kind == KindWindow || kind == KindDeckSteps || kind == KindWallFixture || kind == 58) {
+    if (kind == KindDoor || kind == KindWindow || kind == KindDeckSteps || kind == KindWallFixture ||
+        kind == KindHost58) {
         if (phase == kToolPress) {
             ImageViewMouseCaptured = 0;
             ReleaseCapture();
