@@ -1,13 +1,16 @@
 #include "base/kind_categories.h"
 
+#include "base/object_kinds.h"
+
 uint32_t CategoryBitsOfKind(int16_t kind)
 {
     switch (kind) {
-    case 14: case 32: case 33: case 34: case 35: case 41:
+    case KindRoof: case KindHost32: case KindHost33: case KindHost34: case KindHost35: case KindHost41:
         return 16;
-    case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 30:
+    case KindPropertyLine: case KindPathway: case KindStrip: case KindEdging: case KindFence:
+    case KindFillRegion: case KindFillRegion2: case KindPlant: case KindTerrainRegion:
         return 128;
-    case 51: case 53:
+    case KindDeck: case KindDeckSteps:
         return 64;
     default:
         return 2;

@@ -94,3 +94,22 @@ function(add_layer_check target)
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS "${stamp}")
 endfunction()
+
+# A target that fails the build when a file names a host kind code outside
+# base/object_kinds.h (cmake/check_kind_names.cmake).
+function(add_kind_names_check target)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS
+       "${CMAKE_SOURCE_DIR}/base/*" "${CMAKE_SOURCE_DIR}/model/*" "${CMAKE_SOURCE_DIR}/framework/*"
+       "${CMAKE_SOURCE_DIR}/editor/*" "${CMAKE_SOURCE_DIR}/render/*" "${CMAKE_SOURCE_DIR}/estimator/*"
+       "${CMAKE_SOURCE_DIR}/programs/*")
+  list(FILTER files INCLUDE REGEX "\\.(h|cpp)$")
+  set(stamp "${CMAKE_BINARY_DIR}/kind_names_check.stamp")
+  add_custom_command(
+    OUTPUT "${stamp}"
+    COMMAND "${CMAKE_COMMAND}" "-DROOT=${CMAKE_SOURCE_DIR}" -P "${CMAKE_SOURCE_DIR}/cmake/check_kind_names.cmake"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+    DEPENDS ${files} "${CMAKE_SOURCE_DIR}/cmake/check_kind_names.cmake"
+    COMMENT "Checking that every kind code is named in base/object_kinds.h alone"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS "${stamp}")
+endfunction()

@@ -365,8 +365,8 @@ void RunToolDrag(HDC dc, HWND view, int32_t x, int32_t y)
     const uint8_t savedOption = HideCursorOption;
     if (CurrentToolId == ToolSelect && DragPick.object) {
         const int16_t kind = DragPick.object->kind;
-        if (kind == KindDoor || kind == KindWindow || kind == KindOpening53 || kind == KindWallFixture ||
-            kind == 58)
+        if (kind == KindDoor || kind == KindWindow || kind == KindDeckSteps || kind == KindWallFixture ||
+            kind == KindHost58)
             HideCursorOption = 0;
     }
     const uint8_t hidden = HideCursorOption;

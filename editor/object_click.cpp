@@ -55,7 +55,7 @@ void FollowPointSelection(DesignObject* object, int16_t mode, bool segment)
             SetObjectSelection(object->firstChild, 1, 1);
     } else if (object->kind == KindWallFixture || object->kind == KindText || object->kind == KindText2) {
         SetObjectSelection(object, mode, 1);
-    } else if (object->kind == 58) {
+    } else if (object->kind == KindHost58) {
         SetObjectSelection(object, mode, 1);
         if (!segment)
             DrawObjectOutlineInverted(object);
@@ -65,7 +65,7 @@ void FollowPointSelection(DesignObject* object, int16_t mode, bool segment)
 // The select tool's share of a press; true when it starts a drag.
 bool SelectToolClick(DocumentRecord* document, PickResult* pick, int16_t mode, bool shift, UINT message)
 {
-    static const int16_t openingKinds[] = {KindDoor, KindWindow, KindWallFixture, KindOpening53};
+    static const int16_t openingKinds[] = {KindDoor, KindWindow, KindWallFixture, KindDeckSteps};
     LayerRecord* first = document->firstLayer;
     if (!FindObjectAtPoint(first, pick, 0, openingKinds, 4) && !FindObjectAtPoint(first, pick, 1, nullptr, 0))
         FindObjectAtPoint(first, pick, 0, nullptr, 0);

@@ -132,26 +132,28 @@ HPEN MakeKindPen(const DesignObject* object, const DesignSettings* s, uint32_t f
         if (kind == KindWall)
             width = ApplyZoomRounded(
                 static_cast<int32_t>(ConvertLengthToDrawingUnits(object->shapeParams[1], s, 0)));
-        else if (kind == 54)
+        else if (kind == KindHost54)
             width = 2;
         return CreatePen(PS_SOLID, std::clamp(width, 0, 1000), RGB(255, 0, 0));
     }
     int style = PS_SOLID, width = 1;
     switch (kind) {
-    case 14: case 27: case 38: case 58: case 115: case 116: case 129:
+    case KindRoof: case KindFillRegion2: case KindStaircase: case KindHost58: case KindPier:
+    case KindPostTension: case KindHost129:
         width = 0;
         break;
-    case 21: case 113: case 114:
+    case KindPropertyLine: case KindHost113: case KindHost114:
         style = PS_DASH, width = 0;
         break;
-    case 22: case 24: case 25: case 30: case 45: case 62: case 117: case 125: case 133:
+    case KindPathway: case KindEdging: case KindFence: case KindTerrainRegion: case KindRailing:
+    case KindSlopeLine: case KindDuct: case KindSprinkler: case KindSlopeBand:
         style = PS_DOT, width = 0;
         break;
-    case 29:
+    case KindPaintRegion:
         width = 0;
         style = object->subKind == 112 ? PS_DOT : PS_SOLID;
         break;
-    case 130:
+    case KindPicture:
         width = 3;
         break;
     default:
@@ -231,7 +233,8 @@ void DrawPaintRegion(HDC dc, DesignObject* object, uint32_t flags, const DragSta
         oldPen = SelectObject(lines, pen);
 
     const int16_t kind = object->kind;
-    const bool drawn = !((kind >= 100 && kind <= 107) || kind == 301 || kind == 302);
+    const bool drawn = !((kind >= KindLibraryOptionFirst && kind <= KindHost107) || kind == KindHost301 ||
+                         kind == KindMetafileObject);
     if (drawn) {
         if (object->closed && !transform)
             object->penStyle = 6;
@@ -289,8 +292,9 @@ void DrawPaintRegion(HDC dc, DesignObject* object, uint32_t flags, const DragSta
 bool HasOutlinePass(int16_t kind)
 {
     switch (kind) {
-    case 14: case 38: case 108: case 114: case 115: case 116: case 117: case 129: case 137:
-    case 141: case 142: case 143: case 144: case 145:
+    case KindRoof: case KindStaircase: case KindLibraryOptionLast: case KindHost114: case KindPier:
+    case KindPostTension: case KindDuct: case KindHost129: case KindHost137: case KindHost141:
+    case KindHost142: case KindHost143: case KindText: case KindText2:
         return false;
     default:
         return true;
@@ -308,7 +312,7 @@ void DrawOutlinePass(HDC dc, DesignObject* object, uint32_t flags, const DragSta
         const int32_t start = r * perRing;
         const int32_t middle = (perRing - 1) / 2;
         for (int32_t i = 0; i + 1 < perRing; ++i)
-            if (!(object->kind == 113 && rings == 1 && i == middle))
+            if (!(object->kind == KindHost113 && rings == 1 && i == middle))
                 DrawOutlineSegment(dc, object, points[start + i], points[start + i + 1], flags, transform);
         if (object->closed && perRing > 2)
             DrawOutlineSegment(dc, object, points[start + perRing - 1], points[start], flags, transform);
@@ -440,8 +444,9 @@ void DrawDesignObject(HDC dc, DesignObject* object, const RECT* clip, uint32_t f
             DrawOutlinePass(dc, object, flags, transform);
         } else if (kind == KindLabel) {
             DrawLabelValue(dc, object);
-        } else if (kind == KindDoor || kind == KindWindow || kind == KindPlant || kind == 58 ||
-                   kind == KindWallFixture || kind == KindWall || (kind >= 100 && kind <= 107)) {
+        } else if (kind == KindDoor || kind == KindWindow || kind == KindPlant || kind == KindHost58 ||
+                   kind == KindWallFixture || kind == KindWall ||
+                   (kind >= KindLibraryOptionFirst && kind <= KindHost107)) {
             // Drawn by routines of their own that draw nothing here; walls
             // through their attachments.
         } else if (HasOutlinePass(kind)) {
@@ -491,7 +496,7 @@ void DrawAttachedObjects(HDC dc, DesignObject* object, const RECT* clip, uint32_
     case KindStaircase:
     case KindDeck:
         for (DesignObject* o = attached; o; o = o->next)
-            if (o->kind == 43)
+            if (o->kind == KindHost43)
                 DrawDesignObject(dc, o, clip, flags, nullptr);
         break;
     default:

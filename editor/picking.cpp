@@ -69,8 +69,9 @@ bool KindListed(int16_t kind, const int16_t* kinds, int16_t count)
 bool IsWholeObjectKind(const DesignObject* object)
 {
     switch (object->kind) {
-    case 15: case 28: case 31: case 56: case 115: case 136: case 145:
-    case 200: case 201: case 301: case 302:
+    case KindCustomObject: case KindPlant: case KindHost31: case KindWallFixture: case KindPier:
+    case KindFloor3: case KindText2: case KindTextBox: case KindLabel: case KindHost301:
+    case KindMetafileObject:
         return true;
     default:
         return object->subKind == 89;

@@ -245,7 +245,9 @@ void Press(DesignSettings* s, DesignObject* picked)
                     DragPick.secondPoint->selected = 1;
             } else if (kind == KindFence) {
                 SelectWhole(picked);
-            } else if (!InList(kind, {12, 29, 108, 134, 141, 142, 143}) && !((kind == 13 || kind == 57) && both)) {
+            } else if (!InList(kind, {KindWall, KindPaintRegion, KindLibraryOptionLast, KindHost134,
+                                      KindHost141, KindHost142, KindHost143}) &&
+                       !((kind == KindFloor || kind == KindRoofPanel) && both)) {
                 SelectWhole(picked);
             }
         } else if (!wall) {
@@ -754,11 +756,12 @@ void MoveSelectionDrag(int32_t, int32_t, float, float, float, int16_t phase)
     if (!picked)
         return;
     const int16_t kind = picked->kind;
-    if (kind == KindDoor || kind == KindWindow || kind == KindOpening53 || kind == KindWallFixture || kind == 58) {
+    if (kind == KindDoor || kind == KindWindow || kind == KindDeckSteps || kind == KindWallFixture ||
+        kind == KindHost58) {
         if (phase == kToolPress) {
             ImageViewMouseCaptured = 0;
             ReleaseCapture();
-            if (kind == KindOpening53 && picked->parent) {
+            if (kind == KindDeckSteps && picked->parent) {
                 RefreshDeckObject(picked->parent);
                 EditorAsks.RebuildObjectFaces(picked->parent);
             }

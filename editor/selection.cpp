@@ -143,8 +143,8 @@ namespace {
 
 bool OutlinedWhenSelected(int16_t kind)
 {
-    return kind == KindDoor || kind == KindWindow || kind == KindStaircase || kind == KindOpening53 ||
-           kind == 58;
+    return kind == KindDoor || kind == KindWindow || kind == KindStaircase || kind == KindDeckSteps ||
+           kind == KindHost58;
 }
 
 // Point by point over the object and its children (those passing the
@@ -240,8 +240,9 @@ bool UsesPointLevelEditing(int16_t tool, const DesignObject* object)
     if (!object || tool < 1)
         return true;
     switch (object->kind) {
-    case 2: case 5: case 8: case 9: case 14: case 15: case 28: case 31: case 102: case 115:
-    case 125: case 136: case 145: case 200: case 201: case 1000:
+    case KindOval: case KindArc: case KindPolygon: case KindPolyline: case KindRoof: case KindCustomObject:
+    case KindPlant: case KindHost31: case KindHost102: case KindPier: case KindSprinkler: case KindFloor3:
+    case KindText2: case KindTextBox: case KindLabel: case KindLibraryObject:
         return false;
     default:
         break;

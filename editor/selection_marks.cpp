@@ -333,7 +333,7 @@ void DrawObjectOutlineInverted(const DesignObject* object)
     if (!dc)
         return;
     const int oldMode = SetROP2(dc, R2_NOTXORPEN);
-    HPEN pen = CreatePen(PS_SOLID, object->kind == 58 ? 5 : 1, RGB(0, 0, 0));
+    HPEN pen = CreatePen(PS_SOLID, object->kind == KindHost58 ? 5 : 1, RGB(0, 0, 0));
     HGDIOBJ old = pen ? SelectObject(dc, pen) : nullptr;
     const PointRecord* last = object->firstPoint;
     for (const PointRecord* p = object->firstPoint; p->next; p = p->next) {

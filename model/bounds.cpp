@@ -271,7 +271,7 @@ void AccumulateOutlineBox(const DesignObject* object, uint8_t selectedOnly, Mode
         }
     }
     for (const DesignObject* child = object->firstChild; child; child = child->next) {
-        if (child->kind != 58) {
+        if (child->kind != KindHost58) {
             AccumulateOutlineBox(child, selectedOnly, box, pointsOnly);
         }
     }

@@ -286,7 +286,7 @@ void FreePointRecord(PointRecord* point) { PoolOf<PointRecord>().Free(point); }
 
 bool IsOpeningKind(int16_t kind)
 {
-    return kind == KindDoor || kind == KindWindow || kind == KindOpening53 ||
+    return kind == KindDoor || kind == KindWindow || kind == KindDeckSteps ||
            kind == KindWallFixture;
 }
 

@@ -297,7 +297,7 @@ bool WriteExchangeObject(DesignObject* object)
     if (object->kind == KindWall || object->kind == KindDeck || !object->firstChild)
         return !ExchangeWriteFailed;
     const bool framed = object->kind == KindLibraryObject && !object->parent &&
-                        object->firstChild->kind != 102;
+                        object->firstChild->kind != KindHost102;
     if (!framed)
         return WriteGroupChildren(object);
     const bool attached = object->subKind == kSubKindGroupWithBlock;

@@ -259,7 +259,9 @@ void MoveObjectsToViewLayer(LayerRecord* layer, int16_t viewCode)
     LayerRecord* const viewLayer = GetLayerForView(viewCode);
     if (!viewLayer)
         return;
-    const auto isViewKind = [](int16_t kind) { return kind == 200 || kind == 201 || kind == 102; };
+    const auto isViewKind = [](int16_t kind) {
+        return kind == KindTextBox || kind == KindLabel || kind == KindHost102;
+    };
     DesignObject* object = layer->firstObject;
     while (object) {
         DesignObject* const next = object->next;

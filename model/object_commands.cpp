@@ -37,8 +37,8 @@ constexpr int32_t kMaxLibraryObjectsInTree = 25;
 
 bool IsFixedOpeningKind(int16_t kind)
 {
-    return kind == KindDoor || kind == KindWindow || kind == KindOpening53 ||
-           kind == KindWallFixture || kind == 58;
+    return kind == KindDoor || kind == KindWindow || kind == KindDeckSteps ||
+           kind == KindWallFixture || kind == KindHost58;
 }
 
 bool IsMovedNotTurnedKind(int16_t kind)
@@ -63,7 +63,7 @@ void RefreshByKind(DesignObject* object, RefreshVariant variant)
         RefreshWallObject(object);
         RefreshWallOpenings(object);
         break;
-    case KindFloor: case KindFloor2: case KindFloor3:
+    case KindFloor: case KindCutout: case KindFloor3:
         RefreshFloorObject(object);
         break;
     case KindRoof:
@@ -95,7 +95,7 @@ void RefreshByKind(DesignObject* object, RefreshVariant variant)
     case KindPicture:
         RebuildPictureQuad(object);
         break;
-    case 134:
+    case KindHost134:
         if (variant != RefreshAfterScale)
             RefreshKind134Object(object);
         break;
@@ -356,7 +356,7 @@ void FlipCommand(DesignObject* object, int32_t code)
         }
         return;
     }
-    if (kind == KindWindow || kind == KindOpening53 || kind == 58)
+    if (kind == KindWindow || kind == KindDeckSteps || kind == KindHost58)
         return;
     if (KeepsDerivedAttachment(kind)) {
         const DesignObject* top = FindOutermostGroup(object);
@@ -558,8 +558,8 @@ bool ApplyCode(DesignObject* object, int32_t code, CommandArgument argument, boo
     case CommandScale: {
         const TransformRecord* record = TransformOf(argument);
         if (!record || object->subKind == 89 || kind == KindDoor || kind == KindWindow ||
-            kind == KindPlant || kind == KindOpening53 || kind == KindWallFixture || kind == 58 ||
-            kind == 115 || kind == KindSprinkler || kind == KindText)
+            kind == KindPlant || kind == KindDeckSteps || kind == KindWallFixture || kind == KindHost58 ||
+            kind == KindPier || kind == KindSprinkler || kind == KindText)
             return true;
         ScaleObject(object, record);
         if (kind == KindText2)
@@ -617,7 +617,7 @@ bool ApplyCode(DesignObject* object, int32_t code, CommandArgument argument, boo
         return true;
     default:
         if (code >= IDM_PRIMARY_OPTION_FIRST && code <= IDM_PRIMARY_OPTION_LAST && kind >= KindLibraryOptionFirst &&
-            kind <= 108)
+            kind <= KindLibraryOptionLast)
             ApplyPrimaryOptionCode(object, code);
         // Relayout and the option codes leave the object itself alone.
         return true;
@@ -670,8 +670,10 @@ void CaptureReplicaPixels(DesignObject* object)
 bool KeepsDerivedAttachment(int16_t kind)
 {
     switch (kind) {
-    case 68: case 69: case 71: case 72: case 79: case 80: case 81: case 82: case 88: case 98:
-    case 110: case 117: case 118: case 119: case 120: case 121: case 122: case 123:
+    case KindHost68: case KindHost69: case KindHost71: case KindHost72: case KindHost79: case KindHost80:
+    case KindHost81: case KindHost82: case KindHost88: case KindHost98: case KindHost110: case KindDuct:
+    case KindHost118: case KindHost119: case KindHost120: case KindHost121: case KindHost122:
+    case KindHost123:
         return true;
     default:
         return false;

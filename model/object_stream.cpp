@@ -773,7 +773,7 @@ void WriteStreamObject(DesignObject* object)
     if (IsWallOrDeck(object) || !object->firstChild)
         return;
     const bool group = object->kind == KindLibraryObject && !object->parent &&
-                       object->firstChild->kind != 102;
+                       object->firstChild->kind != KindHost102;
     const bool attached = group && object->subKind == kSubKindGroupWithBlock;
     if (attached && object->attachment) {
         // The float may lie beyond 32 bits (or be NaN): the nearest end, or 0.

@@ -16,7 +16,7 @@ namespace {
 // Children that belong to their parent's own structure, not to a group.
 bool IsPartKind(int16_t kind) {
     return kind == KindDoor || kind == KindWindow || kind == KindWallFixture ||
-           kind == KindOpening53 || kind == 58;
+           kind == KindDeckSteps || kind == KindHost58;
 }
 
 // Parents whose children are their parts rather than group members.

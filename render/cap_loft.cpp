@@ -18,18 +18,19 @@ namespace {
 
 bool IsSlabKind(int16_t kind)
 {
-    return kind == 13 || kind == 36 || kind == 48 || kind == 49 || kind == 50 || kind == 136;
+    return kind == KindFloor || kind == KindHost36 || kind == KindCutout || kind == KindHost49 ||
+           kind == KindHost50 || kind == KindFloor3;
 }
 
 // Caps whose material is the object's own rather than its first point's.
 bool HasObjectMaterial(int16_t kind)
 {
-    return IsSlabKind(kind) || kind == 46 || kind == 127;
+    return IsSlabKind(kind) || kind == KindHost46 || kind == KindHost127;
 }
 
 bool HasSecondObjectMaterial(int16_t kind)
 {
-    return kind == 47 || kind == 139;
+    return kind == KindHost47 || kind == KindGroupWithBlock;
 }
 
 void SetBlock(TextureBlock* block, int32_t id, const int16_t* scales)
@@ -70,7 +71,7 @@ void SetCapMaterials(SceneFace* face, const PointRecord* first, bool reversed,
         if (settings->modelViewFlag) {
             face->textures[0].materialId = 0;
             face->textures[1].materialId = 0;
-        } else if (kind == 36 || kind == 49) {
+        } else if (kind == KindHost36 || kind == KindHost49) {
             SetBothBlocks(face, object->paintKind, &object->scales[4]);
         } else {
             SetBothBlocks(face, object->texture1, &object->scales[0]);
@@ -95,7 +96,7 @@ void SetCapMaterials(SceneFace* face, const PointRecord* first, bool reversed,
     } else {
         SetBlock(&face->textures[0], first->texture1, &first->scales[0]);
         SetBlock(&face->textures[1], first->texture2, &first->scales[2]);
-        if (reversed && kind == 59) {
+        if (reversed && kind == KindHost59) {
             face->textures[0].materialId = 0;
             face->textures[1].materialId = 0;
             SetBothColors(face, kModelWhite);
@@ -240,7 +241,7 @@ void BuildLoftSegmentFaces(const PointRecord* prevK, const PointRecord* prevK1,
         return;
     SetLoftMaterials(face, prevK, settings, prevK->ringLength,
                      Distance(curK->position, curK1->position));
-    if (face->sourceKind == 60)
+    if (face->sourceKind == KindHost60)
         face->faceKind = FaceCurvedSide;
     if (object->kind == KindPictureQuad)
         face->faceKind = FacePictureQuad;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "base/point_in_polygon.h"
 #include "model/flatten.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr float kProjectionScale = 15.0f;
-constexpr int16_t kStripKind = 23;
 
 MeshNode* AppendToList(MeshNode* list, MeshNode* node)
 {
@@ -272,7 +272,7 @@ void SplitConcaveFaces(SceneFace* face)
     if (!face)
         return;
     MeshNode* result = nullptr;
-    if (face->sourceKind == kStripKind) {
+    if (face->sourceKind == KindStrip) {
         result = SplitStripPolygon(face->firstNode, nullptr);
     } else {
         const bool keepWhole = face->textures[1].materialId == 0;

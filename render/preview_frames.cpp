@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include "base/design_settings.h"
+#include "base/object_kinds.h"
 #include "base/platform_services.h"
 #include "framework/document.h"
 #include "model/design_object.h"
@@ -54,10 +55,11 @@ bool IsLeftOut(const SceneFace* face, const DesignSettings* settings)
     if (face->faceKind == FacePlant || face->faceKind == FacePictureQuad)
         return true;
     switch (face->sourceKind) {
-    case 13: case 15: case 19: case 20: case 36: case 46: case 47: case 48: case 111: case 127:
-    case 128:
+    case KindFloor: case KindCustomObject: case KindHost19: case KindHost20: case KindHost36: case KindHost46:
+    case KindHost47: case KindCutout: case KindHost111: case KindHost127: case KindHost128:
         return true;
-    case 14: case 32: case 33: case 34: case 35: case 41: case 57: case 59:
+    case KindRoof: case KindHost32: case KindHost33: case KindHost34: case KindHost35: case KindHost41:
+    case KindRoofPanel: case KindHost59:
         return (settings->liveViewOptionFlags & kHideRoofKinds) != 0;
     default:
         return !face->partObject;
@@ -159,8 +161,8 @@ void DrawSceneDisplayList(SceneFace* first)
 
 void DrawFaceOutline(const SceneFace* face, uint8_t includeKind134)
 {
-    if (!face || !CurrentDocument || (!includeKind134 && face->sourceKind == 134) ||
-        !CurrentDesignSettings() || face->sourceKind == 13 || face->sourceKind == 50 ||
+    if (!face || !CurrentDocument || (!includeKind134 && face->sourceKind == KindHost134) ||
+        !CurrentDesignSettings() || face->sourceKind == KindFloor || face->sourceKind == KindHost50 ||
         !face->partObject)
         return;
     glDisable(GL_TEXTURE_2D);

@@ -71,7 +71,7 @@ void ForEachVertex(SceneFace* face, Visit visit)
 // that keep their own heights are not raised as a whole.
 bool FollowsGround(int16_t kind)
 {
-    return kind == 22 || kind == 23 || kind == 26 || kind == 27;
+    return kind == KindPathway || kind == KindStrip || kind == KindFillRegion || kind == KindFillRegion2;
 }
 
 bool KeepsOwnHeights(int16_t kind)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/design_settings.h"
+#include "base/object_kinds.h"
 #include "framework/document.h"
 #include "framework/placeholders.h"
 #include "model/design_object.h"
@@ -20,7 +21,6 @@ DesignObject* FacePartObject = nullptr;
 
 namespace {
 
-constexpr int16_t kGroupWithBlockKind = 139;
 
 bool InRange(int16_t kind, int16_t low, int16_t high)
 {
@@ -30,17 +30,20 @@ bool InRange(int16_t kind, int16_t low, int16_t high)
 // Kinds that have faces of their own.
 bool HasOwnFaces(int16_t kind)
 {
-    return InRange(kind, 8, 13) || kind == 15 || InRange(kind, 18, 20) || InRange(kind, 23, 29) ||
-           InRange(kind, 32, 36) || InRange(kind, 38, 52) || kind == 59 || kind == 60 ||
-           kind == 111 || kind == 127 || kind == 128 || kind == 131 || InRange(kind, 134, 136) ||
-           kind == 139 || kind == 900;
+    return InRange(kind, KindPolygon, KindFloor) || kind == KindCustomObject ||
+           InRange(kind, KindHost18, KindHost20) || InRange(kind, KindStrip, KindPaintRegion) ||
+           InRange(kind, KindHost32, KindHost36) || InRange(kind, KindStaircase, KindHost52) ||
+           kind == KindHost59 || kind == KindHost60 || kind == KindHost111 || kind == KindHost127 ||
+           kind == KindHost128 || kind == KindPictureQuad || InRange(kind, KindHost134, KindFloor3) ||
+           kind == KindGroupWithBlock || kind == KindHost900;
 }
 
 // Kinds the host's model view shows.
 bool ShownInModelView(int16_t kind)
 {
     switch (kind) {
-    case 12: case 13: case 14: case 38: case 48: case 51: case 57: case 127:
+    case KindWall: case KindFloor: case KindRoof: case KindStaircase: case KindCutout: case KindDeck:
+    case KindRoofPanel: case KindHost127:
         return true;
     default:
         return false;
@@ -52,11 +55,12 @@ bool ShownInModelView(int16_t kind)
 bool BuildsNothingAtTop(int16_t kind)
 {
     switch (kind) {
-    case 12: case 13: case 14: case 24: case 25: case 28: case 38: case 45: case 51: case 57:
-    case 68: case 69: case 71: case 72: case 88: case 98: case 110: case 136:
+    case KindWall: case KindFloor: case KindRoof: case KindEdging: case KindFence: case KindPlant:
+    case KindStaircase: case KindRailing: case KindDeck: case KindRoofPanel: case KindHost68: case KindHost69:
+    case KindHost71: case KindHost72: case KindHost88: case KindHost98: case KindHost110: case KindFloor3:
         return true;
     default:
-        return InRange(kind, 79, 82) || InRange(kind, 117, 123);
+        return InRange(kind, KindHost79, KindHost82) || InRange(kind, KindDuct, KindHost123);
     }
 }
 
@@ -114,7 +118,7 @@ void BuildSingleFace(DesignObject* object, const DesignSettings* settings)
         FreeSceneFace(face);
         return;
     }
-    face->sourceKind = object->kind == kGroupWithBlockKind ? int16_t{KindFloor3} : object->kind;
+    face->sourceKind = object->kind == KindGroupWithBlock ? int16_t{KindFloor3} : object->kind;
     if (settings->modelViewFlag) {
         // No object record carries the plain-grey option bit, so only an
         // object without a layer is shown plain grey.

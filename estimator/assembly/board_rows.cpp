@@ -5,6 +5,7 @@
 
 #include "base/language.h"
 #include "base/measure_format.h"
+#include "base/object_kinds.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/member_layout.h"
@@ -18,10 +19,6 @@ namespace {
 
 constexpr int16_t kFramingSchedule = 20203;
 constexpr int16_t kDeckFramingSchedule = 20701;
-constexpr int16_t kKindFloor = 13;
-constexpr int16_t kKindCutout = 48;
-constexpr int16_t kKindDeck = 51;
-constexpr int16_t kKindFloorFraming = 220;
 constexpr int16_t kRoofRafterSchedule = 20502;
 constexpr float kDefaultBoardLength = 96.0f;
 
@@ -99,15 +96,15 @@ void AddJoistBoardRow(const DesignElement* element, bool rim)
         return;
     BoardRow row{rim ? "Deck Rim Joists" : "Deck Joists", FramingFloat(element, kJoistDepthWord),
                  kDeckFramingSchedule, 7600, kJoistsText};
-    if (element->kind == kKindFloor)
+    if (element->kind == KindFloor)
         row = {rim ? "Floor Rim Joists" : "Floor Joists", ElementThickness(element), kFramingSchedule, 7059,
                kJoistsText};
-    else if (element->kind == kKindFloorFraming)
+    else if (element->kind == KindFloorFraming)
         row = {rim ? "Floor Rim Joists" : "Floor Joists", FramingFloat(element, kJoistDepthWord),
                kFramingSchedule, 7801, kJoistsText};
-    else if (element->kind == kKindCutout && element->subType == static_cast<uint32_t>(kKindDeck))
+    else if (element->kind == KindCutout && element->subType == static_cast<uint32_t>(KindDeck))
         row = {"Deck Cutout Header Joists", ElementThickness(element), kDeckFramingSchedule, 7600, kJoistsText};
-    else if (element->kind == kKindCutout)
+    else if (element->kind == KindCutout)
         row = {"Floor Cutout Header Joists", ElementThickness(element), kFramingSchedule, 7060, kJoistsText};
     AddBoardRow(element, BoardJoists, row, FramingFlags(element));
 }

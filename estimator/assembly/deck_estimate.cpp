@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/language.h"
+#include "base/object_kinds.h"
 #include "estimator/assembly/deck_framing.h"
 #include "estimator/assembly/element_geometry.h"
 #include "estimator/assembly/estimate_builders.h"
@@ -25,7 +26,6 @@ int32_t DeckStepsCounter = 0;
 
 namespace {
 
-constexpr int16_t kKindSteps = 53;
 constexpr uint32_t kRailingEdge = 0x1;
 constexpr uint32_t kSkirtingEdge = 0x4;
 constexpr uint32_t kPostEdge = 0x20;
@@ -146,7 +146,7 @@ void EstimateEdge(const DeckRun& run, const ElementPoint* p, const ElementPoint*
 {
     float length = Converted(MeasureSegmentLength(run.deck, p, q), run.settings);
     for (DesignElement* child = run.deck->firstChild; child; child = child->next) {
-        if (child->kind != kKindSteps || child->attachmentType != AttachmentOpening || !child->attachment)
+        if (child->kind != KindDeckSteps || child->attachmentType != AttachmentOpening || !child->attachment)
             continue;
         const auto* steps = static_cast<const OpeningBlock*>(child->attachment);
         if (steps->pointA != p)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/language.h"
+#include "base/object_kinds.h"
 #include "base/outline_vertex.h"
 #include "base/point_in_polygon.h"
 #include "estimator/assembly/curve_flattening.h"
@@ -26,9 +27,6 @@
 
 namespace {
 
-constexpr int16_t kKindFloor = 13;
-constexpr int16_t kKindCutout = 48;
-constexpr uint32_t kKindDeck = 51;
 constexpr uint32_t kPatio = 226;
 constexpr int16_t kMetric = 4;
 
@@ -145,9 +143,9 @@ float MeasureCutoutArea(const DesignElement* element)
     float sum = 0.0f;
     const EstimateFloor* level = element->floor;
     for (DesignElement* cutout = level ? level->firstElement : nullptr; cutout; cutout = cutout->next) {
-        if (cutout->kind != kKindCutout || cutout == element)
+        if (cutout->kind != KindCutout || cutout == element)
             continue;
-        if (element->kind == static_cast<int16_t>(kKindDeck) && cutout->subType != kKindDeck)
+        if (element->kind == KindDeck && cutout->subType != static_cast<uint32_t>(KindDeck))
             continue;
         if (!CutoutMeetsHeight(cutout, lower, upper))
             continue;
@@ -170,11 +168,11 @@ void EstimateFloorElements(DesignElement* element, EstimateSettings* settings)
 {
     if (!element || !settings)
         return;
-    if (element->kind == kKindCutout) {
-        if (element->subType == kKindDeck || element->subType == 0)
+    if (element->kind == KindCutout) {
+        if (element->subType == static_cast<uint32_t>(KindDeck) || element->subType == 0)
             LayOutFloorFraming(element, (FramingFlags(element) & kRimJoistsBit) ? 1 : 0, 0, 0.0f, 0.0f);
         return;
     }
-    if (element->kind == kKindFloor)
+    if (element->kind == KindFloor)
         EstimateFloorSurface(element, settings);
 }

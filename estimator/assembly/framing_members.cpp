@@ -7,6 +7,7 @@
 #include "base/language.h"
 #include "base/length_units.h"
 #include "base/measure_format.h"
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/row_format.h"
@@ -121,7 +122,7 @@ void AddPlateMember(const MemberEnd* first, const MemberEnd* second, const Desig
     const float length = MemberLength(first, second);
     if (tally)
         WallFramingTally += length;
-    else if (element->kind == kWallKind && length > 1.0f)
+    else if (element->kind == KindWall && length > 1.0f)
         AddWallStudRow(element, wallPoint, length);
 }
 

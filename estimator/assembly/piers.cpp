@@ -1,4 +1,5 @@
 #include "base/language.h"
+#include "base/object_kinds.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/records/design_element.h"
@@ -54,7 +55,7 @@ void EstimateFoundationPiers()
     AddPierTotal("Foundation Pier(s) (Concrete)",
                  "Cubic yards or Cubic Meters of concrete needed to fill pier. Rounded up to nearest whole unit.",
                  7002, [](const DesignElement* e, const EstimateSettings* s) {
-                     return e->kind == 115 ? ComputePierVolume(e->height, e->spacing, s) : 0.0f;
+                     return e->kind == KindPier ? ComputePierVolume(e->height, e->spacing, s) : 0.0f;
                  });
 }
 
@@ -64,7 +65,7 @@ void EstimateDeckPiers()
                  "Cubic yards or Cubic Meters of concrete needed to fill all deck piers. Rounded up to nearest "
                  "whole unit.",
                  7600, [](const DesignElement* e, const EstimateSettings* s) {
-                     if (e->kind != 51 || !(FramingFlags(e) & kDeckOnPiers))
+                     if (e->kind != KindDeck || !(FramingFlags(e) & kDeckOnPiers))
                          return 0.0f;
                      const float diameter = FramingFloat(e, kPierDiameterWord);
                      return ComputePierVolume(diameter, FramingFloat(e, kPierDepthWord), s) *

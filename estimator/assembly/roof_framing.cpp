@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/math_wrappers.h"
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "estimator/assembly/member_layout.h"
 #include "estimator/assembly/roof_layout.h"
@@ -196,11 +197,11 @@ void LayOutRoofFraming(DesignElement* roof)
 {
     if (!roof || !CurrentEstimate || !CurrentEstimate->settings)
         return;
-    if (roof->kind == kKindRoofPanel) {
+    if (roof->kind == KindRoofPanel) {
         LayOutRoofPanelFraming(roof);
         return;
     }
-    if (roof->kind != kKindRoofSection)
+    if (roof->kind != KindRoof)
         return;
     RoofLayout l{};
     l.roof = roof;

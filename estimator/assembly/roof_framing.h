@@ -58,8 +58,6 @@ enum RoofFramingWord : int {
     kTrussSpacingWord = 2,
 };
 constexpr uint32_t kRaftersBit = 0x100;
-constexpr int16_t kKindRoofSection = 14;
-constexpr int16_t kKindRoofPanel = 57;
 
 inline float RoofPitch(const DesignElement* roof) { return roof->penWidth; }
 inline int32_t RoofStyleOf(const DesignElement* roof) { return static_cast<int32_t>(roof->material); }

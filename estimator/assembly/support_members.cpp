@@ -1,5 +1,6 @@
 #include "base/language.h"
 #include "base/length_units.h"
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/estimate_builders.h"
@@ -81,7 +82,7 @@ void AddMemberRow(const std::string& name, uint32_t itemCode)
 void EstimateSupportColumns(DesignElement* element)
 {
     EstimateSettings* settings = CurrentEstimateSettings();
-    if (!settings || !element || element->kind != 222)
+    if (!settings || !element || element->kind != KindSupportColumn)
         return;
     const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
     const float diameter = FramingFloat(element, kColumnDiameterWord);
@@ -98,7 +99,8 @@ void EstimateSupportColumns(DesignElement* element)
 void EstimateSupportBeams(DesignElement* element)
 {
     EstimateSettings* settings = CurrentEstimateSettings();
-    if (!settings || !element || element->kind != 221 || !element->firstPoint || !element->firstPoint->next)
+    if (!settings || !element || element->kind != KindSupportBeam || !element->firstPoint ||
+        !element->firstPoint->next)
         return;
     const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
     const ElementPoint* a = element->firstPoint;

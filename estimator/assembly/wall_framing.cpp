@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "estimator/assembly/framing_members.h"
 #include "estimator/assembly/wall_profile.h"
@@ -102,7 +103,7 @@ void CollectOpenings(Frame* f)
 {
     f->openings.clear();
     for (const DesignElement* part = f->wall->firstChild; part; part = part->next) {
-        if (part->kind != kDoorKind && part->kind != kWindowKind)
+        if (part->kind != KindDoor && part->kind != KindWindow)
             continue;
         const OpeningBlock* block = PartOpening(part);
         if (!block || OpeningWallPoint(block) != f->p)
@@ -126,7 +127,7 @@ void CollectOpenings(Frame* f)
 
 bool Frames(const Opening& o)
 {
-    return o.kind == kDoorKind || o.kind == kWindowKind;
+    return o.kind == KindDoor || o.kind == KindWindow;
 }
 
 enum class Span { A, B };

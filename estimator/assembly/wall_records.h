@@ -19,9 +19,6 @@ constexpr uint32_t kConcreteBlock = 0x20;
 constexpr uint32_t kFramingFoam = 0x40;
 constexpr uint32_t kNotFramed = kPouredConcrete | kConcreteBlock | kFramingFoam;
 
-constexpr int16_t kWallKind = 12;
-constexpr int16_t kDoorKind = 16;
-constexpr int16_t kWindowKind = 17;
 constexpr uint32_t kLandscapeWallPlacement = 128;
 
 float PlanX(const ElementPoint* p);

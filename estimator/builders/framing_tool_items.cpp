@@ -1,6 +1,7 @@
 #include "estimator/builders/framing_tool_items.h"
 
 #include "base/language.h"
+#include "base/object_kinds.h"
 #include "estimator/records/schedules.h"
 
 #include <cstdlib>
@@ -60,7 +61,7 @@ void EstimateFramingToolItems()
         int16_t schedule = 20203;
         switch (item->itemType) {
         case 900:
-            schedule = item->ownerKind == 51 ? 20701 : 20203;
+            schedule = item->ownerKind == KindDeck ? 20701 : 20203;
             values.quantity = static_cast<float>(item->boardCount);
             values.itemCode = 7801;
             values.description = TranslateText(kLongText);

@@ -1,4 +1,5 @@
 #include "base/language.h"
+#include "base/object_kinds.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/builders/cabinet_records.h"
 #include "estimator/builders/library_rows.h"
@@ -10,8 +11,6 @@
 namespace {
 
 constexpr int16_t kObjectSchedule = 20050;
-constexpr int16_t kCustomObjectKind = 15;
-constexpr int16_t kLibraryObjectKind = 1000;
 constexpr uint32_t kNamedChild = 196;
 
 struct LibraryFixture {
@@ -41,7 +40,7 @@ void AddObjectRow(const char* name, const char* description)
 {
     if (!name)
         return;
-    AddKeyedRow(kObjectSchedule, name, description, 1.0f, 9000, kCustomObjectKind);
+    AddKeyedRow(kObjectSchedule, name, description, 1.0f, 9000, KindCustomObject);
 }
 
 void EstimateLibraryCabinet(const DesignElement* element, const EstimateSettings* settings)
@@ -102,11 +101,11 @@ void EstimateLibraryObjects(DesignElement* element, EstimateSettings* settings)
     default: break;
     }
     const DesignElement* content = element->firstChild;
-    if (content && content->kind == kLibraryObjectKind)
+    if (content && content->kind == KindLibraryObject)
         content = content->next ? content->next : content->firstChild;
     if (!content)
         return;
-    if (content->kind == kCustomObjectKind)
+    if (content->kind == KindCustomObject)
         AddObjectRow(element->nameText, "Object created in the Shapewright Gizmoplex.");
     else
         EstimateLibraryFixture(element);

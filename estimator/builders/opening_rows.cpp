@@ -1,5 +1,6 @@
 #include "estimator/builders/opening_rows.h"
 
+#include "base/object_kinds.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/builders/material_text.h"
 
@@ -89,7 +90,7 @@ void AddOpeningHeaderRow(const DesignElement* element, const OpeningBlock* openi
     number(width, w);
     number(depth, d);
     char name[kRowNameSize] = "";
-    AppendText(name, sizeof name, TranslateText(element->kind == kWindowKind ? "Window Header (" : "Door Header ("));
+    AppendText(name, sizeof name, TranslateText(element->kind == KindWindow ? "Window Header (" : "Door Header ("));
     AppendText(name, sizeof name, TranslateText("Width:"));
     AppendText(name, sizeof name, w);
     AppendText(name, sizeof name, TranslateText(", Height:"));

@@ -1,3 +1,4 @@
+#include "base/object_kinds.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/builders/cabinet_records.h"
 #include "estimator/records/design_element.h"
@@ -30,10 +31,11 @@ const char* OutdoorKitchenText(const CabinetRecord& cabinet)
 void EstimateOutdoorKitchens(DesignElement* element, EstimateSettings* settings)
 {
     CabinetRecord cabinet{};
-    if (!element || !settings || (element->kind != 211 && element->kind != 213) ||
+    if (!element || !settings ||
+        (element->kind != KindOutdoorKitchen && element->kind != KindOutdoorKitchenOnWall) ||
         !ReadKitchenCabinet(element, &cabinet))
         return;
-    const bool onWall = element->kind == 213;
+    const bool onWall = element->kind == KindOutdoorKitchenOnWall;
     const char* text = nullptr;
     if (onWall)
         text = CabinetText(cabinet.type, cabinet.appliance, true);

@@ -1,6 +1,7 @@
 #include "estimator/builders/pool_volume.h"
 
 #include "base/length_units.h"
+#include "base/object_kinds.h"
 #include "base/outline_vertex.h"
 #include "base/point_in_polygon.h"
 #include "estimator/assembly/curve_flattening.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int16_t kMetric = 4;
-constexpr int16_t kPoolPartKind = 170;
 constexpr uint32_t kCutOut = 172;
 
 // The plan area in square feet whatever the design's units.
@@ -83,7 +83,7 @@ float ComputePoolVolume(const DesignElement* pool, const DesignElement* shell, c
     }
     float cutOuts = 0.0f;
     for (const DesignElement* c = pool->firstChild; c; c = c->next)
-        if (c->serial != 0 && c->kind == kPoolPartKind && c->subType == kCutOut && c->offsetDefault == 0.0f)
+        if (c->serial != 0 && c->kind == KindPoolPart && c->subType == kCutOut && c->offsetDefault == 0.0f)
             cutOuts += SquareFeetOf(c);
     const float shellDepth = std::fabs(shell->height);
     if (shellDepth == 0.0f)

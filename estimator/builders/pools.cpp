@@ -1,4 +1,5 @@
 #include "base/language.h"
+#include "base/object_kinds.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
@@ -78,9 +79,9 @@ void EstimatePool(const DesignElement* pool, const EstimateSettings* settings)
     const DesignElement* shell = nullptr;
     const DesignElement* depth = nullptr;
     for (const DesignElement* c = pool->firstChild; c; c = c->next) {
-        if (c->kind == 170 && c->subType == 171)
+        if (c->kind == KindPoolPart && c->subType == 171)
             shell = c;
-        else if (c->kind == 10 && c->subType == 173)
+        else if (c->kind == KindHost10 && c->subType == 173)
             depth = c;
     }
     const float volume = shell ? ComputePoolVolume(pool, shell, depth) : 0.0f;
@@ -99,9 +100,9 @@ void EstimatePool(const DesignElement* pool, const EstimateSettings* settings)
                              TranslateText(" Swimming Pool - (") + areaText;
     AddKeyedRow(kPoolSchedule, name.c_str(), "", 1.0f, 9001, 171);
     for (const DesignElement* c = pool->firstChild; c; c = c->next) {
-        if (c->kind == 1000 && c->nameText)
+        if (c->kind == KindLibraryObject && c->nameText)
             AddKeyedRow(kPoolSchedule, c->nameText, "", 1.0f, 9002, 9002);
-        else if (c->kind == 13 && c->subType == 170)
+        else if (c->kind == KindFloor && c->subType == 170)
             EstimatePoolCoping(c, settings, metric);
     }
 }

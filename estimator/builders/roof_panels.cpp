@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "base/language.h"
+#include "base/object_kinds.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/floor_materials.h"
 #include "estimator/assembly/roof_framing.h"
@@ -40,7 +41,7 @@ void EstimateRoofPanels(DesignElement* panel, EstimateSettings* settings)
         values.description = TranslateText("Square feet or square meters of freehand roof");
         values.quantity = quantity;
         values.itemCode = 7306;
-        values.sourceKind = kKindRoofPanel;
+        values.sourceKind = KindRoofPanel;
         MergeEstimateRow(20500, &values);
     }
     AddSkylightRows(panel, settings);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/language.h"
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
@@ -24,13 +25,11 @@ namespace {
 
 constexpr int16_t kRoofingSchedule = 20500;
 constexpr int16_t kSkylightSchedule = 20503;
-constexpr int16_t kKindSkylight = 160;
-constexpr int16_t kKindRoofOpening = 166;
 constexpr float kDefaultSquareValue = 1200.0f;
 
 const RoofPieceBlock* Skylight(const DesignElement* child)
 {
-    if (child->kind != kKindSkylight || child->attachmentType != AttachmentRoofPiece)
+    if (child->kind != KindSkylight || child->attachmentType != AttachmentRoofPiece)
         return nullptr;
     return static_cast<const RoofPieceBlock*>(child->attachment);
 }
@@ -91,7 +90,7 @@ float RoofOpeningArea(const DesignElement* roof, const EstimateSettings* setting
             const float w = SkylightSize(block, 0), h = SkylightSize(block, 1);
             area += IsMetric(settings) ? ToMetres(w, settings) * ToMetres(h, settings)
                                        : ToFeet(w, settings) * ToFeet(h, settings);
-        } else if (c->kind == kKindRoofOpening) {
+        } else if (c->kind == KindRoofOpening) {
             area += MeasurePolygonArea(c);
         }
     }

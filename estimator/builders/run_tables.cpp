@@ -1,5 +1,6 @@
 #include "estimator/builders/run_tables.h"
 
+#include "base/object_kinds.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
 
@@ -8,41 +9,41 @@
 namespace {
 
 const KindBuilder kElementKinds[kElementKindBuilderCount] = {
-    {13, EstimateFloorElements, nullptr, nullptr},
-    {48, EstimateFloorElements, nullptr, nullptr},
-    {14, EstimateRoofSections, nullptr, nullptr},
-    {160, EstimateRoofSections, nullptr, nullptr},
-    {166, EstimateRoofSections, nullptr, nullptr},
-    {15, EstimateCustomObjects, nullptr, nullptr},
-    {21, EstimatePropertyLines, nullptr, nullptr},
-    {22, EstimatePathways, nullptr, nullptr},
-    {24, EstimateEdging, nullptr, nullptr},
-    {25, EstimateFences, nullptr, nullptr},
-    {26, EstimateFillRegions, nullptr, nullptr},
-    {27, EstimateFillRegions, nullptr, nullptr},
-    {28, EstimatePlants, nullptr, nullptr},
-    {38, EstimateStaircase, nullptr, nullptr},
-    {45, EstimateRailings, nullptr, nullptr},
-    {51, EstimateDeck, nullptr, nullptr},
-    {57, EstimateRoofPanels, nullptr, nullptr},
-    {114, nullptr, nullptr, nullptr},
-    {116, EstimatePostTensionStrands, nullptr, nullptr},
-    {117, EstimateDucts, nullptr, nullptr},
-    {125, EstimateSprinklerHeads, nullptr, nullptr},
-    {211, EstimateOutdoorKitchens, nullptr, nullptr},
-    {220, nullptr, nullptr, LayOutFloorFraming},
-    {221, nullptr, EstimateSupportBeams, nullptr},
-    {222, nullptr, EstimateSupportColumns, nullptr},
-    {1000, EstimateLibraryObjects, nullptr, nullptr},
-    {12, nullptr, nullptr, nullptr},  // walls run the wall sequence
+    {KindFloor, EstimateFloorElements, nullptr, nullptr},
+    {KindCutout, EstimateFloorElements, nullptr, nullptr},
+    {KindRoof, EstimateRoofSections, nullptr, nullptr},
+    {KindSkylight, EstimateRoofSections, nullptr, nullptr},
+    {KindRoofOpening, EstimateRoofSections, nullptr, nullptr},
+    {KindCustomObject, EstimateCustomObjects, nullptr, nullptr},
+    {KindPropertyLine, EstimatePropertyLines, nullptr, nullptr},
+    {KindPathway, EstimatePathways, nullptr, nullptr},
+    {KindEdging, EstimateEdging, nullptr, nullptr},
+    {KindFence, EstimateFences, nullptr, nullptr},
+    {KindFillRegion, EstimateFillRegions, nullptr, nullptr},
+    {KindFillRegion2, EstimateFillRegions, nullptr, nullptr},
+    {KindPlant, EstimatePlants, nullptr, nullptr},
+    {KindStaircase, EstimateStaircase, nullptr, nullptr},
+    {KindRailing, EstimateRailings, nullptr, nullptr},
+    {KindDeck, EstimateDeck, nullptr, nullptr},
+    {KindRoofPanel, EstimateRoofPanels, nullptr, nullptr},
+    {KindHost114, nullptr, nullptr, nullptr},
+    {KindPostTension, EstimatePostTensionStrands, nullptr, nullptr},
+    {KindDuct, EstimateDucts, nullptr, nullptr},
+    {KindSprinkler, EstimateSprinklerHeads, nullptr, nullptr},
+    {KindOutdoorKitchen, EstimateOutdoorKitchens, nullptr, nullptr},
+    {KindFloorFraming, nullptr, nullptr, LayOutFloorFraming},
+    {KindSupportBeam, nullptr, EstimateSupportBeams, nullptr},
+    {KindSupportColumn, nullptr, EstimateSupportColumns, nullptr},
+    {KindLibraryObject, EstimateLibraryObjects, nullptr, nullptr},
+    {KindWall, nullptr, nullptr, nullptr},  // walls run the wall sequence
 };
 
 const KindBuilder kWallParts[kWallPartBuilderCount] = {
-    {16, EstimateDoors, nullptr, nullptr},
-    {17, EstimateWindows, nullptr, nullptr},
-    {56, EstimateWallFixtures, nullptr, nullptr},
-    {157, EstimateWallAccessories, nullptr, nullptr},
-    {213, EstimateOutdoorKitchens, nullptr, nullptr},
+    {KindDoor, EstimateDoors, nullptr, nullptr},
+    {KindWindow, EstimateWindows, nullptr, nullptr},
+    {KindWallFixture, EstimateWallFixtures, nullptr, nullptr},
+    {KindWallAccessory, EstimateWallAccessories, nullptr, nullptr},
+    {KindOutdoorKitchenOnWall, EstimateOutdoorKitchens, nullptr, nullptr},
 };
 
 const RunBuilders kRunBuilders = {

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "base/language.h"
+#include "base/object_kinds.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/wall_records.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr int16_t kCustomSink = 196;
 constexpr int16_t kAccessorySchedule = 20216;
 constexpr uint32_t kAccessoryItem = 9030;
-constexpr int32_t kAccessoryKind = 157;
 
 struct Fixture {
     uint32_t type;
@@ -123,5 +123,5 @@ void EstimateWallAccessories(DesignElement* element, EstimateSettings* settings)
     } else {
         AppendText(name, sizeof name, TranslateText(" (Unknown Accessory)"));
     }
-    MergePiece(kAccessorySchedule, name, kAccessoryItem, kAccessoryKind, width, height);
+    MergePiece(kAccessorySchedule, name, kAccessoryItem, KindWallAccessory, width, height);
 }

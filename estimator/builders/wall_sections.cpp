@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/length_units.h"
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "estimator/assembly/wall_records.h"
 #include "estimator/builders/wall_sides.h"
@@ -54,7 +55,7 @@ float DoorWidthOn(const DesignElement* wall, const ElementPoint* start, const Es
 {
     float inches = 0.0f;
     for (const DesignElement* part = wall->firstChild; part; part = part->next) {
-        if (part->kind == kDoorKind && StandsOn(part, start))
+        if (part->kind == KindDoor && StandsOn(part, start))
             inches += ConvertDrawingUnitsToLength(OpeningWidth(PartOpening(part)), settings);
     }
     return inches;
@@ -69,7 +70,7 @@ float OpeningAreaOn(const DesignElement* wall, const ElementPoint* start, const 
     };
     float area = 0.0f;
     for (const DesignElement* part = wall->firstChild; part; part = part->next) {
-        if ((part->kind == kDoorKind || part->kind == kWindowKind) && StandsOn(part, start)) {
+        if ((part->kind == KindDoor || part->kind == KindWindow) && StandsOn(part, start)) {
             const OpeningBlock* o = PartOpening(part);
             area += unit(OpeningWidth(o)) * unit(OpeningHeight(o));
         }

@@ -117,11 +117,11 @@ bool TakeTrimSlot(TrimSlot* slot, EstimateFloor* floor)
 void KeepOpeningListElement(OpeningBlock* block, DesignElement* opening, DesignElement* e)
 {
     switch (e->kind) {
-    case 61:
+    case KindHost61:
         e->parent = opening;
         AppendElementToList(&block->listA, e);
         break;
-    case 128:
+    case KindHost128:
         e->parent = opening;
         AppendElementToList(&block->listC, e);
         break;
@@ -262,7 +262,7 @@ void TakeOpeningRecord(DesignElement* owner, bool isOpening)
         ReadNestedElementListA(child, floor);
         ReadNestedElementListB(child, floor);
     }
-    if (isOpening && Since(14000) && child->kind == KindOutdoorKitchen2)
+    if (isOpening && Since(14000) && child->kind == KindOutdoorKitchenOnWall)
         TakeKitchenInto(child, floor);
     RecomputeElementBounds(child, 0);
 }
@@ -658,11 +658,11 @@ void ReadRoofPieceBlock(RoofPieceBlock* block, DesignElement* piece, EstimateFlo
         TakeElementList(kTagRoofPieceListEnd, floor, false, [block, piece](DesignElement* e) {
             int list = 0;
             switch (e->kind) {
-            case 61: list = 1; break;
-            case 19: list = 2; break;
-            case 128: list = 3; break;
-            case 158: list = 4; break;
-            case 165: list = 5; break;
+            case KindHost61: list = 1; break;
+            case KindHost19: list = 2; break;
+            case KindHost128: list = 3; break;
+            case KindHost158: list = 4; break;
+            case KindHost165: list = 5; break;
             default: FreeDesignElement(e); return;
             }
             e->parent = piece;

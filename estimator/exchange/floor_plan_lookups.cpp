@@ -1,5 +1,6 @@
 #include "estimator/exchange/floor_plan_lookups.h"
 
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "estimator/exchange/floor_plan.h"
 #include "estimator/records/design_element.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int16_t kWallKind = 12;
 constexpr float kSameAreaTolerance = 0.005f;
 constexpr float kProbeDistance = 0.05f;
 constexpr double kQuarterTurn = 1.5707963267948966;
@@ -295,7 +295,7 @@ ElementPoint* FindWallPoint(const FloorPlanGraph* graph, const EstimateFloor* fl
     if (!graph || !graph->walls || graph->wallCount < 1 || !floor)
         return nullptr;
     for (DesignElement* e = floor->firstElement; e; e = e->next) {
-        if (e->kind != kWallKind)
+        if (e->kind != KindWall)
             continue;
         for (ElementPoint* p = e->firstPoint; p; p = p->next) {
             if (static_cast<int32_t>(p->wallId) == wallId)

@@ -1,5 +1,6 @@
 #include "estimator/records/design_element.h"
 
+#include "base/command_ids.h"
 #include "base/cubic.h"
 #include "base/language.h"
 #include "base/message_box.h"
@@ -428,7 +429,9 @@ DesignElement* CopyDesignElement(const DesignElement* s, DesignElement* parent,
     // A kind 144/145 codeB names the font block, which stays with the source.
     c->codeB = s->codeB;
     c->plantInfo = CopyPlantDescription(s->plantInfo);
-    const uint8_t selected = command == 5008 || command == 5138 || command == 5329 ? 1 : 0;
+    const bool mirrored =
+        command == IDM_DUPLICATE_MIRRORED_HORIZONTAL || command == IDM_DUPLICATE_MIRRORED_VERTICAL;
+    const uint8_t selected = mirrored || command == 5329 ? 1 : 0;
     CopyElementPoints(s, c, offsetX, offsetZ, selected);
     if (previous) {
         c->parent = previous->parent;

@@ -28,9 +28,12 @@ struct ExclusionPair {
     uint8_t* option;
 };
 const ExclusionPair kExclusionPairs[] = {
-    {10, &ExcludeOpeningsFromDryWall},      {20, &ExcludeOpeningsFromWallMaterial},
-    {30, &ExcludeBaseTrimFromWallMaterial}, {40, &ExcludeOpeningsFromInsulation},
-    {42, &ExcludeFloorCutouts},             {44, &ExcludeDeckCutouts},
+    {IDC_DRY_WALL_OPENINGS, &ExcludeOpeningsFromDryWall},
+    {IDC_WALL_OPENINGS, &ExcludeOpeningsFromWallMaterial},
+    {IDC_WALL_BASE_TRIM, &ExcludeBaseTrimFromWallMaterial},
+    {IDC_INSULATION_OPENINGS, &ExcludeOpeningsFromInsulation},
+    {IDC_FLOOR_CUTOUTS, &ExcludeFloorCutouts},
+    {IDC_DECK_CUTOUTS, &ExcludeDeckCutouts},
 };
 
 struct LengthField {
@@ -38,7 +41,9 @@ struct LengthField {
     BoardKind kind;
 };
 const LengthField kLengthFields[] = {
-    {12, BoardRoofRafters}, {13, BoardJoists}, {14, BoardScrap}, {15, BoardGableStuds}, {16, BoardDeckFlooring},
+    {IDC_LENGTH_ROOF_RAFTERS, BoardRoofRafters}, {IDC_LENGTH_JOISTS, BoardJoists},
+    {IDC_LENGTH_SCRAP, BoardScrap},              {IDC_LENGTH_GABLE_STUDS, BoardGableStuds},
+    {IDC_LENGTH_DECK_FLOORING, BoardDeckFlooring},
 };
 
 // The text each converted field was shown with. A field still showing it

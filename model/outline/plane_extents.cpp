@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/design_settings_record.h"
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "model/curve_math.h"
 #include "model/design_object.h"
@@ -39,7 +40,7 @@ float SecondCoordinate(const Vector3& p, int16_t plane)
 
 int16_t ChoosePlane(int16_t kind, float xRange, float yRange, float zRange)
 {
-    if (kind >= 32 && kind <= 35) {
+    if (kind >= KindHost32 && kind <= KindHost35) {
         return xRange > zRange ? 1 : 3;
     }
     if (yRange <= xRange && yRange <= zRange) {

@@ -36,13 +36,13 @@ int32_t PointsPerRing(const DesignObject* object) {
 
 bool IsReversibleKind(int16_t kind) {
     switch (kind) {
-    case 3:
+    case KindHost3:
     case KindPolygon:
     case KindPolyline:
-    case 10:
-    case 11:
+    case KindHost10:
+    case KindHost11:
     case KindWall:
-    case 19:
+    case KindHost19:
         return true;
     default:
         return false;

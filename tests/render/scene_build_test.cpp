@@ -124,7 +124,7 @@ TEST_F(SceneBuildTest, RebuildVisitsVisibleFloorsFromTheFirstFloor)
 TEST_F(SceneBuildTest, ModelViewBuildsFloorsInTheirModelMaterial)
 {
     Settings()->modelViewFlag = 1;
-    DesignObject* floor = MakeObject(KindFloor2, first, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 1);
+    DesignObject* floor = MakeObject(KindCutout, first, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 1);
     floor->baseHeight = 0;
     floor->shapeParams[1] = 0;
     RebuildScene();
@@ -245,7 +245,7 @@ TEST_F(SceneBuildTest, CurvedSegmentIsCutIntoFacesOfItsOwn)
 TEST_F(SceneBuildTest, CapsTakeTheirHeightsAndMaterialsByKind)
 {
     // A slab cap stands one slab thickness above its outline; kind 46 stays on it.
-    DesignObject* slab = MakeObject(KindFloor2, first, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 1);
+    DesignObject* slab = MakeObject(KindCutout, first, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 1);
     slab->baseHeight = 0;
     slab->shapeParams[1] = 6;
     slab->texture1 = 0;

@@ -55,7 +55,7 @@ protected:
     // A roof section W du across (P0-P3) and L du along (P0-P1), pitch 6.
     DesignElement* Roof(int32_t style, float W, float L, float spacing, bool truss)
     {
-        DesignElement* roof = Add(First(), kKindRoofSection, {{0, 0}, {L, 0}, {L, W}, {0, W}});
+        DesignElement* roof = Add(First(), KindRoof, {{0, 0}, {L, 0}, {L, W}, {0, W}});
         roof->material = static_cast<uint32_t>(style);
         SetRoofPitch(roof, 6.0f);
         SetFlagsWord(roof, kWoodBit | (truss ? 0u : kRaftersBit));
@@ -263,7 +263,7 @@ TEST_F(RoofFramingTest, WhatLaysNothingAndTheLeastSpacing)
 TEST_F(RoofFramingTest, SkewedCrossConnectorEndLaysNoJackAtTheParallelAnswer)
 {
     // P1 and P2 0.6 du apart: the far end's profile is vertical, parallel to the run's line.
-    DesignElement* roof = Add(First(), kKindRoofSection, {{0, 0}, {960, 0}, {960, 0.6f}, {0, 576}});
+    DesignElement* roof = Add(First(), KindRoof, {{0, 0}, {960, 0}, {960, 0.6f}, {0, 576}});
     roof->material = 6;
     SetRoofPitch(roof, 6.0f);
     SetFlagsWord(roof, kRaftersBit);
@@ -304,7 +304,7 @@ class RoofPanelFramingTest : public RoofFramingTest {
 protected:
     DesignElement* Panel(float direction, float pitch, std::initializer_list<std::pair<float, float>> points)
     {
-        DesignElement* panel = Add(First(), kKindRoofPanel, points);
+        DesignElement* panel = Add(First(), KindRoofPanel, points);
         panel->height = direction;
         SetRoofPitch(panel, pitch);
         SetFlagsWord(panel, kRaftersBit | kWoodBit);

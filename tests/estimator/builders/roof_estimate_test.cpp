@@ -26,7 +26,7 @@ protected:
     DesignElement* Roof(int32_t style, float W, float L, bool rafters = true)
     {
         const float w = W * 24.0f, l = L * 24.0f;
-        DesignElement* roof = Add(First(), kKindRoofSection, {{0, 0}, {l, 0}, {l, w}, {0, w}});
+        DesignElement* roof = Add(First(), KindRoof, {{0, 0}, {l, 0}, {l, w}, {0, w}});
         roof->material = static_cast<uint32_t>(style);
         SetRoofPitch(roof, 6.0f);
         SetFlagsWord(roof, kWoodBit | (rafters ? kRaftersBit : 0u));
@@ -39,7 +39,7 @@ protected:
     // A freehand panel over plan points in feet, covered in material 851.
     DesignElement* Panel(std::initializer_list<std::pair<float, float>> feet)
     {
-        DesignElement* panel = Add(First(), kKindRoofPanel, {});
+        DesignElement* panel = Add(First(), KindRoofPanel, {});
         for (const auto& p : feet)
             AppendElementPoint(NewElementPoint(1, 0, 0, {}, {p.first * 24, 0, p.second * 24}, {}, {}, panel), panel);
         SetRoofPitch(panel, 6.0f);
@@ -217,7 +217,7 @@ TEST_F(RoofEstimateTest, RoofingSquaresTheSameInEitherSystem)
 TEST_F(RoofEstimateTest, ElementsWithoutARoofAndOddSettings)
 {
     // Three points: no roof row and no framing, the skylight still counted.
-    DesignElement* three = Add(First(), kKindRoofSection, {{0, 0}, {480, 0}, {480, 240}});
+    DesignElement* three = Add(First(), KindRoof, {{0, 0}, {480, 0}, {480, 240}});
     three->material = 2;
     SetRoofPitch(three, 6.0f);
     SetFlagsWord(three, kRaftersBit);
