@@ -10,6 +10,7 @@
 #include "model/bounds.h"
 #include "model/design_object.h"
 #include "model/edit_state.h"
+#include "model/model_requests.h"
 #include "model/object_commands.h"
 #include "model/outline/plane_extents.h"
 
@@ -112,5 +113,5 @@ void InitialisePaintObject(DesignObject* object, int32_t subKind, float lineWidt
     default:
         break;
     }
-    EditorAsks.BuildObjectFaces(object);
+    ModelAsks.BuildObjectFaces(object);
 }

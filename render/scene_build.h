@@ -3,11 +3,6 @@
 #pragma once
 #include <cstdint>
 
-#include "model/scene_hooks.h"
-// RebuildScene, which the frame calls.
-#include "framework/scene_requests.h"
-// BuildObjectFaces, which the editor calls.
-#include "editor/scene_requests.h"
 
 struct DesignObject;
 struct LayerRecord;
@@ -22,6 +17,10 @@ extern DesignObject* FacePartObject;     // stored as its part (a Picture's quad
 constexpr int32_t kModelViewCapMaterial = 2203;
 constexpr int32_t kModelViewLoftMaterial = 2202;
 
+// The answers to the model's scene requests (model/model_requests.h): the
+// whole scene rebuilt, and one new object's faces.
+void RebuildScene();
+void BuildObjectFaces(DesignObject* object);
 // Builds the scene an undo restore left pending, before faces are drawn.
 void BuildPendingScene();
 void BuildLayerFaces(LayerRecord* layer);

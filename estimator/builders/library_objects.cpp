@@ -1,6 +1,6 @@
 #include "base/language.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/builders/cabinet_records.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/builders/library_rows.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/schedules.h"

@@ -1,5 +1,5 @@
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/builders/cabinet_records.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/records/design_element.h"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include "base/language.h"
 #include "base/plane_geometry.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/floor_materials.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
 #include "estimator/assembly/roof_framing.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/builders/roof_covering.h"
 #include "estimator/records/drawing_units.h"
 #include "estimator/records/element_blocks.h"

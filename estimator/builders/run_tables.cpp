@@ -2,6 +2,7 @@
 
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
+#include "estimator/builders/element_builders.h"
 
 #include <cstring>
 

@@ -2,10 +2,10 @@
 // selection and 3D scene, and the stand-ins of the platform's views; the
 // records' fixture frees the scene and the terrain grid after each case.
 // Every program that links the portable core compiles this file.
+#include "framework/status_bar.h"
 #include "model/edit_state.h"
 #include "model/model_requests.h"
 #include "model/scene_hooks.h"
-#include "model/status_text.h"
 #include "model/view_hooks.h"
 #include "render/scene_answers.h"
 #include "render/terrain_grid.h"

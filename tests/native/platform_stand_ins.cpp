@@ -17,7 +17,6 @@
 #include "base/platform_services.h"
 #include "editor/selection.h"
 #include "estimator/exchange/exchange_reader.h"
-#include "model/status_text.h"
 
 StreamHandle OpenFileToRead(const char* path)
 {
@@ -169,6 +168,7 @@ void ClearStatusBar() {}
 
 // The editing core's window services: there is no image view or frame here.
 #include "editor/view_redraw.h"
+#include "framework/status_bar.h"
 #include "model/edit_platform.h"
 #include "model/edit_state.h"
 
