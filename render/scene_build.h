@@ -3,7 +3,6 @@
 #pragma once
 #include <cstdint>
 
-
 struct DesignObject;
 struct LayerRecord;
 struct SceneFace;
@@ -21,6 +20,7 @@ constexpr int32_t kModelViewLoftMaterial = 2202;
 // whole scene rebuilt, and one new object's faces.
 void RebuildScene();
 void BuildObjectFaces(DesignObject* object);
+
 // Builds the scene an undo restore left pending, before faces are drawn.
 void BuildPendingScene();
 void BuildLayerFaces(LayerRecord* layer);

@@ -1,9 +1,9 @@
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/records/material_path.h"
 
 #include "base/language.h"
 #include "estimator/assembly/element_framing.h"
+#include "estimator/assembly/estimate_builders.h"
 #include "estimator/exchange/floor_plan.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/drawing_units.h"
