@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "base/design_settings.h"
-#include "editor/editor_requests.h"
 #include "editor/scene_requests.h"
 #include "editor/temporary_object.h"
 #include "framework/document.h"

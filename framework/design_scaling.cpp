@@ -2,7 +2,6 @@
 
 #include "base/design_settings.h"
 #include "framework/document.h"
-#include "framework/frame_requests.h"
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "model/model_requests.h"

@@ -13,7 +13,6 @@
 #include "base/program_handles.h"
 #include "framework/document.h"
 #include "framework/editing_keys.h"
-#include "framework/frame_requests.h"
 #include "framework/frame_window.h"
 #include "framework/placeholders.h"
 #include "framework/scene_requests.h"

@@ -10,7 +10,8 @@ struct DesignObject;
 struct LayerRecord;
 
 struct ModelRequests {
-    // Repaints the whole client area of ActiveImageView without erasing.
+    // Repaints the whole client area of ActiveImageView without erasing; the
+    // frame asks it and the select tool too.
     void (*InvalidateImageView)();
     // Makes the select tool current; force also when it already is.
     void (*ResetToSelectTool)(bool force);
