@@ -47,10 +47,6 @@ void DestroyPlatformWindow(HWND__* window);
 // the winding rule: 1 inside, 0 outside, -1 when the region cannot be made.
 int32_t WindingRegionContains(const int32_t* points, int32_t count, int32_t x, int32_t y);
 
-// Deletes an OpenGL display list when a rendering context is current (the
-// list only exists then).
-void DeleteCurrentDisplayList(uint32_t list);
-
 // A metafile (HMETAFILE) as the records hold it: a copy in memory (null when
 // it cannot be made), and its deletion.
 void* CopyPlatformMetafile(void* metafile);

@@ -1,21 +1,17 @@
 #include "editor/editor_requests.h"
 
+#include "base/request_stub.h"
+
 namespace {
 
-void Nothing() {}
-void NothingView(HWND__*) {}
-void NothingObject(DesignObject*) {}
-
 constexpr EditorRequests kUnanswered = {
-    NothingView,   // DragZoomView
-    Nothing,       // DragCameraHeading
-    Nothing,       // DragCameraPosition
-    Nothing,       // PrepareRenderViewFrame
-    Nothing,       // RenderViewOffscreen
-    Nothing,       // BlitOffscreenToImageView
-    Nothing,       // ReleaseOffscreenTarget
-    NothingObject, // BuildObjectFaces
-    NothingObject, // RebuildObjectFaces
+    RequestStub<decltype(EditorRequests::DragZoomView)>::Do,
+    RequestStub<decltype(EditorRequests::DragCameraHeading)>::Do,
+    RequestStub<decltype(EditorRequests::DragCameraPosition)>::Do,
+    RequestStub<decltype(EditorRequests::PrepareRenderViewFrame)>::Do,
+    RequestStub<decltype(EditorRequests::RenderViewOffscreen)>::Do,
+    RequestStub<decltype(EditorRequests::BlitOffscreenToImageView)>::Do,
+    RequestStub<decltype(EditorRequests::ReleaseOffscreenTarget)>::Do,
 };
 
 } // namespace

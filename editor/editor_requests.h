@@ -1,9 +1,9 @@
-// What the editor asks of the rendering above it: the 3D view's drags, the
-// offscreen paint target and an object's faces. The photo editor fills the
-// entries once at start; an entry it leaves does nothing.
+// What the editor asks of the rendering above it beyond what the model asks
+// (model/model_requests.h): the 3D view's drags and the offscreen paint
+// target. The photo editor fills the entries once at start; an entry it
+// leaves does nothing.
 #pragma once
 
-struct DesignObject;
 struct HWND__;
 
 struct EditorRequests {
@@ -17,9 +17,6 @@ struct EditorRequests {
     void (*RenderViewOffscreen)();
     void (*BlitOffscreenToImageView)();
     void (*ReleaseOffscreenTarget)();
-    // An object's faces in the 3D scene.
-    void (*BuildObjectFaces)(DesignObject* object);
-    void (*RebuildObjectFaces)(DesignObject* object);
 };
 
 extern EditorRequests EditorAsks;

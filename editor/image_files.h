@@ -8,10 +8,6 @@
 
 #include <cstdint>
 
-// InitOpenImageDialog, RunOpenImageDialog, ConvertImageToBitmap and
-// ReleaseImageKit, which the frame calls.
-#include "framework/image_file_requests.h"
-
 // Preview state of the open-image dialog.
 extern uint8_t ShowImagePreview;        // 1 at start; toggled by "Show Preview", kept across openings
 extern uint8_t OpenImageDialogPainted;  // cleared by InitOpenImageDialog, set on the dialog's first paint
@@ -29,6 +25,14 @@ extern OPENFILENAMEA OpenImageDialogDescription;
 
 // The preview square of the dialog, in pixels.
 constexpr int32_t kImagePreviewSide = 180;
+
+void InitOpenImageDialog(HWND owner);
+// file: 260 bytes, fileTitle: 512 bytes. The result of GetOpenFileName.
+BOOL RunOpenImageDialog(HWND owner, char* file, char* fileTitle);
+
+// True when a picture was read and written as a 24-bit BMP at destination.
+bool ConvertImageToBitmap(const char* source, const char* destination);
+void ReleaseImageKit();
 
 UINT_PTR CALLBACK OpenImageDialogHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 

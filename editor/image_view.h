@@ -7,8 +7,12 @@
 #include <cstdint>
 
 #include "editor/view_redraw.h"
-// ImageViewProc, which the frame registers.
-#include "framework/view_window_procedures.h"
+
+// The image view's window procedure, which the frame registers.
+LRESULT CALLBACK ImageViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Forgets the cached picture bitmap, so the next paint reads it again.
+void ForgetPictureBitmap();
+
 // Set while the view holds the mouse capture for a click or drag.
 extern uint8_t ImageViewMouseCaptured;
 // Takes the mouse for a view's press (and sets ImageViewMouseCaptured), and

@@ -7,7 +7,6 @@
 #include "editor/editor_requests.h"
 #include "editor/image_view.h"
 #include "editor/offscreen_requests.h"
-#include "editor/preview_requests.h"
 #include "editor/selection.h"
 #include "editor/selection_marks.h"
 #include "editor/temporary_object.h"
@@ -19,6 +18,7 @@
 #include "model/layers.h"
 #include "model/list_commands.h"
 #include "model/object_tree.h"
+#include "model/view_hooks.h"
 
 PickResult DragPick = {};
 ViewBounds SelectionViewBox = {};

@@ -1,7 +1,7 @@
-// What the image view and the tiled export ask of the offscreen paint target:
-// render the paint frame into it, copy it onto the view, release it, and the
-// flag that holds frames back while the export renders its tiles. The
-// rendering keeps the target and carries them out (render/offscreen_render.h).
+// The offscreen paint target the image view and the tiled export share, and
+// the flag that holds frames back while the export renders its tiles. They
+// ask the rendering (render/offscreen_render.h) through EditorAsks to render
+// the paint frame into it, copy it onto the view and release it.
 #pragma once
 #include <windows.h>
 
@@ -16,7 +16,3 @@ struct OffscreenTarget {
 extern OffscreenTarget OffscreenRenderTarget;
 // Set while the tiled export renders its tiles: frames are not copied.
 extern uint8_t ExportInProgress;
-
-void RenderViewOffscreen();
-void BlitOffscreenToImageView();
-void ReleaseOffscreenTarget();

@@ -3,13 +3,13 @@
 #include <windows.h>
 
 #include "base/design_settings.h"
-#include "editor/editor_requests.h"
 #include "editor/scene_requests.h"
 #include "editor/temporary_object.h"
 #include "framework/document.h"
 #include "model/bounds.h"
 #include "model/design_object.h"
 #include "model/edit_state.h"
+#include "model/model_requests.h"
 #include "model/object_commands.h"
 #include "model/outline/plane_extents.h"
 
@@ -112,5 +112,5 @@ void InitialisePaintObject(DesignObject* object, int32_t subKind, float lineWidt
     default:
         break;
     }
-    EditorAsks.BuildObjectFaces(object);
+    ModelAsks.BuildObjectFaces(object);
 }

@@ -1,5 +1,4 @@
 #include "editor/picture_objects.h"
-#include "editor/refresh_hooks.h"
 #include "editor/tool_mouse.h"
 
 #include <windows.h>
@@ -17,6 +16,7 @@
 #include "model/design_object.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"
+#include "model/refresh_hooks.h"
 #include "model/shape_builders.h"
 
 namespace {

@@ -3,12 +3,19 @@
 #pragma once
 #include <cstddef>
 
-// CreatePictureObject, SetPictureImagePath and GiveNextPictureId, which the
-// frame calls.
-#include "framework/picture_requests.h"
-
 struct DesignObject;
 struct LayerRecord;
+
+// A new Picture on the current layer, 1440 drawing units wide and 360 length
+// units high, centred on the model point under the view's top left corner;
+// null without a document, settings or current layer, or without memory.
+DesignObject* CreatePictureObject();
+// Gives the picture an owned copy of path as its image path, in a buffer of
+// at least minimumSize bytes; false (the old path kept) without memory.
+bool SetPictureImagePath(DesignObject* picture, const char* path, size_t minimumSize);
+// Gives the picture and its points the next picture id, so its texture is
+// loaded again.
+void GiveNextPictureId(DesignObject* picture);
 
 // Asks for a BMP file and makes it the Picture's bitmap: a new path, a new
 // id, a new quad, and the bitmap loaded. Nothing for other objects or when

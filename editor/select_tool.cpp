@@ -16,7 +16,6 @@
 #include "editor/object_drawing.h"
 #include "editor/offscreen_requests.h"
 #include "editor/picking.h"
-#include "editor/refresh_hooks.h"
 #include "editor/scene_requests.h"
 #include "editor/selection.h"
 #include "editor/selection_marks.h"
@@ -32,8 +31,10 @@
 #include "model/draw_utils.h"
 #include "model/layers.h"
 #include "model/list_commands.h"
+#include "model/model_requests.h"
 #include "model/object_commands.h"
 #include "model/outline/smoothing.h"
+#include "model/refresh_hooks.h"
 #include "model/transforms.h"
 #include "model/view_projection.h"
 
@@ -316,7 +317,7 @@ void FinishWallEnd(const DesignSettings* s)
     }
     RefreshWallObject(wall);
     RefreshWallOpenings(wall);
-    EditorAsks.RebuildObjectFaces(wall);
+    ModelAsks.RebuildObjectFaces(wall);
     DragPick.hit = 1;
     InvalidateImageView();
     (void)s;
@@ -763,7 +764,7 @@ void MoveSelectionDrag(int32_t, int32_t, float, float, float, int16_t phase)
             ReleaseCapture();
             if (kind == KindDeckSteps && picked->parent) {
                 RefreshDeckObject(picked->parent);
-                EditorAsks.RebuildObjectFaces(picked->parent);
+                ModelAsks.RebuildObjectFaces(picked->parent);
             }
         }
         OutlineOnlyDrawing = 0;

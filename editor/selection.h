@@ -5,15 +5,22 @@
 
 #include "base/selection_summary_record.h"
 #include "model/selection_query.h"
-// The selection modes and the layer-wide selection, the colour and
-// material queries and the summaries' reset and display, which the frame
-// calls.
-#include "framework/selection_requests.h"
 
 struct DesignObject;
 struct DesignSettings;
 struct LayerRecord;
 struct PointRecord;
+
+// Selection modes as in model/selection_query.h; redraw draws the marks. The
+// model asks the first three through ModelAsks.
+void SetSelectionOnAllLayers(LayerRecord* firstLayer, int16_t mode, uint8_t redraw);
+void SetSelectionOnLayer(LayerRecord* layer, int16_t mode, uint8_t redraw);
+void SetObjectSelection(DesignObject* object, int16_t mode, uint8_t redraw);
+void SetFilteredSelectionOnAllLayers(LayerRecord* firstLayer, int16_t mode, uint8_t redraw);
+void SetFilteredSelectionOnLayer(LayerRecord* layer, int16_t mode, uint8_t redraw);
+
+bool IsColorObjectSelected();
+bool IsMaterialObjectSelected();
 
 void SetFilteredObjectSelection(DesignObject* object, int16_t mode, uint8_t redraw, int32_t filter);
 // True when the point changed.

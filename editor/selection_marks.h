@@ -6,11 +6,13 @@
 
 #include <cstdint>
 
-// DrawLayerSelectionMarks, which the frame calls.
-#include "framework/image_view_requests.h"
-
 struct DesignObject;
+struct LayerRecord;
 struct ModelBox;
+
+// The handles of every visible layer from the first on; the rectangle must
+// be given but does not limit the drawing.
+void DrawLayerSelectionMarks(LayerRecord* firstLayer, const RECT* area);
 
 void DrawMaterialFrame(const DesignObject* object, int32_t handle);
 void DrawBoxOutlineInverted(HDC dc, const ModelBox* box);

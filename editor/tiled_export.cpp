@@ -18,10 +18,10 @@
 #include "editor/imaging/image_codecs.h"
 #include "editor/offscreen_requests.h"
 #include "editor/resource_ids.h"
+#include "editor/view_scroll.h"
 #include "framework/document.h"
 #include "framework/document_window.h"
 #include "framework/frame_window.h"
-#include "framework/image_view_requests.h"
 #include "model/edit_state.h"
 #include "model/view_projection.h"
 

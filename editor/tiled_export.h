@@ -7,14 +7,25 @@
 
 #include <cstdint>
 
-// ExportRenderedImage, which the frame calls.
-#include "framework/image_file_requests.h"
+struct DesignObject;
 
 // The picture's size (PictureImageWidth, PictureImageHeight) is kept by
 // LoadPictureFile; the file ExportRenderedImage writes is the frame's export
 // buffer, ExportedImagePath, its own: the name chosen on save
 // (framework/document_window.h). The close with update stages its picture
 // beside the original image with StageRenderedImage.
+
+// fileName must not be null (its text is not used); the first object of the
+// current layer, when there is one, makes the centring measure the view.
+// The picture is rendered at one view pixel a picture pixel wherever the
+// design's scale and extents put it. True when the target was written whole;
+// every failure has shown its message.
+bool ExportRenderedImage(const char* fileName, const DesignObject* firstObject);
+// The same rendering written whole at staged, in the format staged's name
+// asks for, without retitling the frame; false after the warning box.
+bool StageRenderedImage(const char* staged, const DesignObject* firstObject);
+// The export's warning box: "Error writing bitmap file!".
+void ShowExportError();
 
 // Where the tiles come from: the offscreen renderer's rendering and target
 // context, or what a test puts in their place.

@@ -1,12 +1,15 @@
-// The repaint state of the active image view. The requests of the portable
-// code on it (a redraw, the select tool) are in model/view_hooks.h;
-// editor/image_view.cpp carries them out.
+// The repaint state of the active image view, and its redraw and select tool,
+// which the model asks through ModelAsks. editor/image_view.cpp carries them
+// out.
 #pragma once
 #include <cstdint>
 
-#include "model/view_hooks.h"
-// InvalidateImageView and ResetToSelectTool.
-#include "framework/image_view_requests.h"
-
 // Set when the whole active view has been asked to repaint, and while it paints.
 extern uint8_t ImageViewRepaintPending;
+
+// Invalidates the whole client area of ActiveImageView without erasing.
+void InvalidateImageView();
+
+// Makes the select tool current (its button, cursor and tool id); force
+// also when it already is.
+void ResetToSelectTool(bool force);

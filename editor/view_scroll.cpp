@@ -1,4 +1,3 @@
-#include "framework/image_view_requests.h"
 
 #include <windows.h>
 
@@ -6,6 +5,7 @@
 
 #include "base/design_settings.h"
 #include "base/math_wrappers.h"
+#include "editor/view_scroll.h"
 #include "framework/document.h"
 #include "framework/units_zoom.h"
 #include "model/gdi_wrappers.h"

@@ -2,9 +2,9 @@
 
 #include "base/design_settings.h"
 #include "framework/document.h"
-#include "framework/frame_requests.h"
 #include "model/design_object.h"
 #include "model/layers.h"
+#include "model/model_requests.h"
 #include "model/selection_query.h"
 #include "model/transforms.h"
 
@@ -24,12 +24,12 @@ void ScaleAllObjects(float a, float b)
     DocumentRecord* document = CurrentDocument;
     if (!document || !document->settings || b == 0.0f)
         return;
-    FrameAsks.SetSelectionOnAllLayers(document->firstLayer, kSelectOn, 1);
+    ModelAsks.SetSelectionOnAllLayers(document->firstLayer, kSelectOn, 1);
     TransformRecord record = {};
     record.scale = {a / b, a / b, 1.0f};
     record.reference = {document->settings->reserved98[0], document->settings->reserved98[1], 0.0f};
     for (LayerRecord* layer = document->firstLayer; layer; layer = layer->next)
         for (DesignObject* object = layer->firstObject; object; object = object->next)
             ScaleObjectTree(object, &record);
-    FrameAsks.SetSelectionOnAllLayers(document->firstLayer, kSelectOn, 0);
+    ModelAsks.SetSelectionOnAllLayers(document->firstLayer, kSelectOn, 0);
 }

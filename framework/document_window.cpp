@@ -19,14 +19,9 @@
 #include "framework/frame_requests.h"
 #include "framework/frame_view_commands.h"
 #include "framework/frame_window.h"
-#include "framework/image_file_requests.h"
-#include "framework/image_view_requests.h"
-#include "framework/picture_requests.h"
-#include "framework/preview_requests.h"
 #include "framework/program_paths.h"
 #include "framework/resource_ids.h"
 #include "framework/scene_requests.h"
-#include "framework/selection_requests.h"
 #include "framework/tool_palettes.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
@@ -35,8 +30,12 @@
 #include "model/gdi_wrappers.h"
 #include "model/layers.h"
 #include "model/list_commands.h"
+#include "model/model_requests.h"
 #include "model/object_commands.h"
+#include "model/refresh_hooks.h"
+#include "model/selection_query.h"
 #include "model/undo_ring.h"
+#include "model/view_hooks.h"
 #include "model/view_projection.h"
 
 uint8_t CloseWithoutAsking = 0;
@@ -296,7 +295,7 @@ void OnActivate(HWND window, LPARAM lParam)
             InvalidateRect(view, nullptr, TRUE);
         SendMessageA(FrameWindow, WM_COMMAND, IDM_PLAN_VIEW_COMMAND, 0);
         FrameAsks.FreeSceneList();
-        FrameAsks.RebuildScene();
+        ModelAsks.RebuildScene();
         if (document->settings && RenderWindow)
             PlacePreviewCamera(document->settings);
         ResetUndoRing();
@@ -309,7 +308,7 @@ void OnActivate(HWND window, LPARAM lParam)
         SendMessageA(FrameWindow, WM_COMMAND, IDM_PLAN_VIEW_COMMAND, 0);
     }
     if (CurrentDocument && CurrentDocument->currentLayer)
-        FrameAsks.SetSelectionOnLayer(CurrentDocument->currentLayer, kSelectOff, 1);
+        ModelAsks.SetSelectionOnLayer(CurrentDocument->currentLayer, kSelectOff, 1);
     InvalidateRect(FrameWindow, nullptr, TRUE);
 }
 
@@ -641,9 +640,9 @@ void LoadPictureFile(DesignObject* picture, DesignSettings* settings)
         p1->position.z = mz + dz;
     }
     RebuildPictureQuad(picture);
-    FrameAsks.RebuildObjectFaces(picture);
+    ModelAsks.RebuildObjectFaces(picture);
     FrameAsks.ForgetPictureBitmap();
-    FrameAsks.InvalidateImageView();
+    ModelAsks.InvalidateImageView();
     SavedViewOrigin[0] = ViewOrigin.x;
     SavedViewOrigin[1] = ViewOrigin.z;
 }

@@ -3,9 +3,9 @@
 #include "base/language.h"
 #include "framework/document.h"
 #include "framework/frame_requests.h"
-#include "framework/image_view_requests.h"
 #include "framework/tool_palettes.h"
 #include "model/list_commands.h"
+#include "model/model_requests.h"
 #include "model/object_commands.h"
 #include "model/undo_ring.h"
 
@@ -18,7 +18,7 @@ void DeleteSelection()
     DocumentRecord* document = CurrentDocument;
     ApplyListCommandToLayers(document->firstLayer, ListDelete, NoArgument());
     ApplyCommandToLayers(document->firstLayer, 0, CommandDelete, NoArgument());
-    FrameAsks.InvalidateImageView();
+    ModelAsks.InvalidateImageView();
     FrameAsks.DiscardTemporaryObject();
     StoreUndoState(TranslateText("Delete"));
 }
@@ -31,7 +31,7 @@ void Nudge(int32_t code, const char* label)
     ApplyCommandToLayers(document->firstLayer, 1, code, PointerArgument(document->settings));
     if (!ObjectNudged)
         return;
-    FrameAsks.InvalidateImageView();
+    ModelAsks.InvalidateImageView();
     StoreUndoState(TranslateText(label));
 }
 
@@ -39,7 +39,7 @@ void Nudge(int32_t code, const char* label)
 void SideKey(int32_t code, const char* label)
 {
     if (Held(VK_SHIFT) || Held(VK_CONTROL))
-        FrameAsks.InvalidateImageView();
+        ModelAsks.InvalidateImageView();
     else
         Nudge(code, label);
 }

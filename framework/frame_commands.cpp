@@ -21,15 +21,9 @@
 #include "framework/frame_requests.h"
 #include "framework/frame_view_commands.h"
 #include "framework/frame_window.h"
-#include "framework/image_file_requests.h"
-#include "framework/image_view_requests.h"
-#include "framework/material_requests.h"
-#include "framework/picture_requests.h"
 #include "framework/placeholders.h"
-#include "framework/preview_requests.h"
 #include "framework/program_paths.h"
 #include "framework/scene_requests.h"
-#include "framework/selection_requests.h"
 #include "framework/tool_palettes.h"
 #include "framework/view_helpers.h"
 #include "model/color_list_file.h"
@@ -39,8 +33,11 @@
 #include "model/layers.h"
 #include "model/list_commands.h"
 #include "model/mask_file_dialogs.h"
+#include "model/model_requests.h"
 #include "model/object_commands.h"
+#include "model/selection_query.h"
 #include "model/undo_ring.h"
+#include "model/view_hooks.h"
 #include "model/view_projection.h"
 
 int32_t UntitledCounter = 1;
@@ -141,7 +138,7 @@ void EndTextTool(LayerRecord* firstLayer)
 
 void NewDocument()
 {
-    FrameAsks.FreeScene();
+    ModelAsks.FreeScene();
     if (!MdiClientWindow)
         return;
     RECT client;
@@ -201,7 +198,7 @@ void StartupRead()
         if (settings->toolbarRedraw && document->toolbarWindow)
             InvalidateRect(document->toolbarWindow, nullptr, TRUE);
         InvalidateRect(FrameWindow, nullptr, TRUE);
-        FrameAsks.SetSelectionOnAllLayers(document->firstLayer, kSelectOff, 0);
+        ModelAsks.SetSelectionOnAllLayers(document->firstLayer, kSelectOff, 0);
     }
     PlaceLookspanCamera();
     UpdateSlicePaneHook();
@@ -420,7 +417,7 @@ void OpenOverlayMask()
             }
         }
     }
-    FrameAsks.InvalidateImageView();
+    ModelAsks.InvalidateImageView();
     StoreUndoState(TranslateText("Apply Overlay Mask"));
 }
 

@@ -6,11 +6,9 @@
 #include "base/program_handles.h"
 #include "framework/document.h"
 #include "framework/frame_requests.h"
-#include "framework/image_view_requests.h"
 #include "framework/multigon_dialog.h"
 #include "framework/placeholders.h"
 #include "framework/resource_ids.h"
-#include "framework/selection_requests.h"
 #include "framework/tool_palettes.h"
 #include "framework/transform_dialogs.h"
 #include "framework/units_zoom.h"
@@ -18,7 +16,9 @@
 #include "model/bounds.h"
 #include "model/copy_buffer.h"
 #include "model/list_commands.h"
+#include "model/model_requests.h"
 #include "model/object_commands.h"
+#include "model/selection_query.h"
 #include "model/undo_ring.h"
 
 uint8_t KeepToolSelected = 0;
@@ -50,7 +50,7 @@ void RemoveSelection(int32_t code, const char* label)
 {
     ListWalk(code, NoArgument());
     Walk(0, code, NoArgument());
-    FrameAsks.InvalidateImageView();
+    ModelAsks.InvalidateImageView();
     FrameAsks.DiscardTemporaryObject();
     StoreUndo(label);
 }
@@ -58,7 +58,7 @@ void RemoveSelection(int32_t code, const char* label)
 void SelectAndMeasure()
 {
     if (CurrentToolId == ToolDeselect)
-        FrameAsks.ResetToSelectTool(true);
+        ModelAsks.ResetToSelectTool(true);
     if (GetCurrentViewCode() == kPlanView)
         FrameAsks.SetFilteredSelectionOnAllLayers(FirstLayer(), kSelectOn, 1);
     else
@@ -133,7 +133,7 @@ bool RunPaintCommand(uint16_t id)
             MoveModeTabIndicator(0, c.mode);
         }
         if (c.redraw)
-            FrameAsks.InvalidateImageView();
+            ModelAsks.InvalidateImageView();
         return true;
     }
     return false;
@@ -180,13 +180,13 @@ bool RunEditCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
         return true;
     case IDM_SELECT_ALL:
         SelectAllObjects(1);
-        FrameAsks.InvalidateImageView();
+        ModelAsks.InvalidateImageView();
         return true;
     case IDM_MAKE_SELECTABLE:
-        FrameAsks.SetSelectionOnAllLayers(FirstLayer(), kSelectMakeSelectable, 1);
+        ModelAsks.SetSelectionOnAllLayers(FirstLayer(), kSelectMakeSelectable, 1);
         return true;
     case IDM_LOCK_SELECTION:
-        FrameAsks.SetSelectionOnAllLayers(FirstLayer(), kSelectLock, 1);
+        ModelAsks.SetSelectionOnAllLayers(FirstLayer(), kSelectLock, 1);
         return true;
     case IDM_SELECT_AND_MEASURE:
         SelectAndMeasure();
@@ -199,31 +199,31 @@ bool RunEditCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
         return true;
     case IDM_NUDGE_UP: case IDM_NUDGE_DOWN: case IDM_NUDGE_LEFT: case IDM_NUDGE_RIGHT:
         Walk(1, id, SettingsArgument());
-        FrameAsks.InvalidateImageView();
+        ModelAsks.InvalidateImageView();
         StoreUndo("Nudge");
         return true;
     case IDM_SMOOTH_ALL: case IDM_UNSMOOTH_ALL:
         Walk(1, id, NoArgument());
-        FrameAsks.InvalidateImageView();
+        ModelAsks.InvalidateImageView();
         return true;
     case IDM_SMOOTH:
         Walk(1, id, NoArgument());
-        FrameAsks.InvalidateImageView();
+        ModelAsks.InvalidateImageView();
         StoreUndo("Smooth");
         return true;
     case IDM_UNSMOOTH:
         Walk(1, id, NoArgument());
-        FrameAsks.InvalidateImageView();
+        ModelAsks.InvalidateImageView();
         StoreUndo("Unsmooth");
         return true;
     case IDM_BRING_TO_FRONT:
         ListWalk(id, SettingsArgument());
-        FrameAsks.InvalidateImageView();
+        ModelAsks.InvalidateImageView();
         StoreUndo("Bring to Front");
         return true;
     case IDM_SEND_TO_BACK:
         ListWalk(id, SettingsArgument());
-        FrameAsks.InvalidateImageView();
+        ModelAsks.InvalidateImageView();
         StoreUndo("Send to Back");
         return true;
     case IDM_MULTIGON_OPTIONS:
@@ -232,19 +232,19 @@ bool RunEditCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
         return true;
     case IDM_MOVE:
         if (CurrentDocument->settings && static_cast<int16_t>(ShowMoveDialog()) != 0) {
-            FrameAsks.InvalidateImageView();
+            ModelAsks.InvalidateImageView();
             StoreUndo("Move");
         }
         return true;
     case IDM_ROTATE:
         if (CurrentDocument->settings && static_cast<int16_t>(ShowRotateDialog()) != 0) {
-            FrameAsks.InvalidateImageView();
+            ModelAsks.InvalidateImageView();
             StoreUndo("Rotate");
         }
         return true;
     case IDM_SET_ZOOM:
         if (CurrentDocument->settings && ShowZoomDialog(CurrentDocument->settings)) {
-            FrameAsks.InvalidateImageView();
+            ModelAsks.InvalidateImageView();
             StoreUndo("Design View Zoom");
         }
         return true;

@@ -6,13 +6,12 @@
 #include "framework/document.h"
 #include "framework/frame_requests.h"
 #include "framework/frame_window.h"
-#include "framework/image_view_requests.h"
-#include "framework/material_requests.h"
 #include "framework/option_strip.h"
 #include "framework/placeholders.h"
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
 #include "model/edit_state.h"
+#include "model/model_requests.h"
 #include "model/object_commands.h"
 
 namespace {
@@ -108,14 +107,14 @@ void ToggleOption(DesignSettings* s, uint32_t bit, int16_t code)
     SummaryEntry<int16_t>& entry = s->attributeSummary.toggleOptionCode;
     entry.value = entry.value == IDM_TOGGLE_OPTION_1 ? IDM_TOGGLE_OPTION_NONE : IDM_TOGGLE_OPTION_1;
     entry.common = 1;
-    FrameAsks.InvalidateImageView();
+    ModelAsks.InvalidateImageView();
 }
 
 void SetPenWidth(DesignSettings* s, int16_t width)
 {
     s->penWidth = width;
     WalkSelected(CommandSetRegionPenWidth, NoArgument());
-    FrameAsks.InvalidateImageView();
+    ModelAsks.InvalidateImageView();
     s->attributeSummary.penWidth = {1, 0, width};
 }
 
@@ -123,7 +122,7 @@ void SetPenStyle(DesignSettings* s, int16_t style)
 {
     s->penStyle = style;
     WalkSelected(CommandSetRegionPenStyle, PointerArgument(s));
-    FrameAsks.InvalidateImageView();
+    ModelAsks.InvalidateImageView();
     s->attributeSummary.penStyle = {1, 0, style};
 }
 
@@ -134,7 +133,7 @@ void ResetDesignColors(DesignSettings* s)
     s->viewLayerPenColor = {0xD0D0, 0xE8E8, 0xFFFF};
     s->color336 = {0xFFFF, 0xFFFF, 0xFFFF};
     FrameAsks.DeleteMaterialTextures();
-    FrameAsks.InvalidateImageView();
+    ModelAsks.InvalidateImageView();
     AfterColorResetHook();
 }
 
@@ -150,7 +149,7 @@ bool RunOptionCommand(uint16_t id)
                                                  static_cast<int16_t>(id)};
         SetPrimaryOptionBits(s);
         WalkSelected(id, NoArgument());
-        FrameAsks.InvalidateImageView();
+        ModelAsks.InvalidateImageView();
         return true;
     }
     if (id >= IDM_MEASURE_DECIMALS_0 && id <= IDM_MEASURE_FEET_INCHES) {
@@ -158,7 +157,7 @@ bool RunOptionCommand(uint16_t id)
             s->measureFormat = static_cast<int16_t>(id);
             SetMeasureFormatBits(s);
             WalkSelected(id, NoArgument());
-            FrameAsks.InvalidateImageView();
+            ModelAsks.InvalidateImageView();
         }
         return true;
     }

@@ -1,6 +1,7 @@
-// What the frame asks of the layers above it: the view classes' window
-// procedures, the image view, the selection, bitmap and image files, the
-// materials, and the 3D scene and its preview. The photo editor fills the
+// What the frame asks of the layers above it beyond what the model asks
+// (model/model_requests.h): the view classes' window procedures, the image
+// view, the selection, bitmap and image files, the materials, and the 3D
+// scene and its preview. The photo editor fills the
 // entries once at start; an entry it leaves does nothing (and answers 0).
 #pragma once
 #include <windows.h>
@@ -18,10 +19,8 @@ struct FrameRequests {
     LRESULT (CALLBACK *LookspanWindowProc)(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT (CALLBACK *PatternPaneWindowProc)(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT (CALLBACK *RenderViewProc)(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // The image view: redraw, select tool, scrolling, the cached picture,
-    // the selection marks and the tool's pending object.
-    void (*InvalidateImageView)();
-    void (*ResetToSelectTool)(bool force);
+    // The image view: scrolling, the cached picture, the selection marks and
+    // the tool's pending object (its redraw and select tool are ModelAsks').
     void (*ScrollImageView)(HWND bar, HWND view, uint8_t vertical, int16_t delta, int16_t pageSize, uint8_t updateNow);
     void (*UpdateScrollBars)(HWND horizontalBar, HWND verticalBar);
     void (*CentreLogicalOrigin)(HWND view);
@@ -29,9 +28,8 @@ struct FrameRequests {
     void (*ForgetPictureBitmap)();
     void (*DrawLayerSelectionMarks)(LayerRecord* firstLayer, const RECT* area);
     void (*DiscardTemporaryObject)();
-    // The selection.
-    void (*SetSelectionOnAllLayers)(LayerRecord* firstLayer, int16_t mode, uint8_t redraw);
-    void (*SetSelectionOnLayer)(LayerRecord* layer, int16_t mode, uint8_t redraw);
+    // The selection by the display filter, and what it holds (the plain
+    // selection is ModelAsks').
     void (*SetFilteredSelectionOnAllLayers)(LayerRecord* firstLayer, int16_t mode, uint8_t redraw);
     void (*SetFilteredSelectionOnLayer)(LayerRecord* layer, int16_t mode, uint8_t redraw);
     bool (*IsColorObjectSelected)();
@@ -57,10 +55,8 @@ struct FrameRequests {
     void (*ApplyMaterialToSelection)(int32_t materialId);
     void (*ApplyCustomMaterialToSelection)(int32_t id, int32_t source, const void* record, int16_t value);
     void (*ApplyColorToSelection)(uint32_t colour);
-    // The 3D scene and its preview.
-    void (*RebuildScene)();
-    void (*RebuildObjectFaces)(DesignObject* object);
-    void (*FreeScene)();
+    // The 3D scene's face list and its preview (the scene's rebuilds are
+    // ModelAsks').
     // Frees every face of SceneList with FreeSceneFace and clears the list.
     void (*FreeSceneList)();
     void (*SetCameraEye)(float x, float y, float z);
@@ -70,5 +66,8 @@ struct FrameRequests {
 };
 
 extern FrameRequests FrameAsks;
+// The preview draws its sky backdrop: set at start and never cleared, so
+// camera changes move the sky texture too.
+extern uint8_t SkyBackdropOn;
 // The table as it starts, every entry its stub.
 const FrameRequests& UnansweredFrameRequests();

@@ -8,15 +8,15 @@
 #include "framework/frame_commands.h"
 #include "framework/frame_requests.h"
 #include "framework/frame_window.h"
-#include "framework/image_view_requests.h"
 #include "framework/placeholders.h"
-#include "framework/preview_requests.h"
 #include "framework/scene_requests.h"
 #include "framework/tool_palettes.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
 #include "model/layers.h"
+#include "model/model_requests.h"
 #include "model/undo_ring.h"
+#include "model/view_hooks.h"
 #include "model/view_projection.h"
 
 float CameraEyeHeight = 96.0f;
@@ -36,7 +36,7 @@ void ShowPreview(bool redrawNow)
     if (!IsWindowVisible(LookspanWindow)) {
         ShowWindow(LookspanWindow, SW_SHOW);
         if (SceneStale)
-            FrameAsks.RebuildScene();
+            ModelAsks.RebuildScene();
         if (redrawNow && RenderWindow)
             RedrawWindow(RenderWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
@@ -61,7 +61,7 @@ void ViewLayerStep(uint16_t viewCode)
         return;
     document->viewLayer = layer;
     ActivateLayer(layer);
-    FrameAsks.InvalidateImageView();
+    ModelAsks.InvalidateImageView();
 }
 
 void SetCamera(float tilt, float heading)
@@ -74,7 +74,7 @@ void StandardView(uint16_t id)
 {
     DocumentRecord* document = CurrentDocument;
     DesignSettings* s = document->settings;
-    FrameAsks.ResetToSelectTool(true);
+    ModelAsks.ResetToSelectTool(true);
     switch (id) {
     case IDM_PLAN_VIEW:
         if (s)
@@ -109,7 +109,7 @@ void StandardView(uint16_t id)
             ViewHeading = s->cameraHeading;
         }
         document->viewLayer = nullptr;
-        FrameAsks.InvalidateImageView();
+        ModelAsks.InvalidateImageView();
         break;
     case IDM_PERSPECTIVE_VIEW:
         if (s)
@@ -121,7 +121,7 @@ void StandardView(uint16_t id)
         document->viewLayer = nullptr;
         if (s)
             s->zoom = s->otherViewZoom;
-        FrameAsks.InvalidateImageView();
+        ModelAsks.InvalidateImageView();
         break;
     case IDM_OTHER_VIEW:
         SetCamera(20.0f, 330.0f);
@@ -130,7 +130,7 @@ void StandardView(uint16_t id)
             s->zoom = s->otherViewZoom;
             ViewHeading = s->cameraHeading;
         }
-        FrameAsks.InvalidateImageView();
+        ModelAsks.InvalidateImageView();
         break;
     }
 }
@@ -170,7 +170,7 @@ void ElevationCamera(uint16_t id)
                               ConvertLengthToDrawingUnits(layer->height, s, 0) / 2.0f;
     }
     AimLookspanCamera();
-    FrameAsks.InvalidateImageView();
+    ModelAsks.InvalidateImageView();
 }
 
 void WalkThroughPreview()
@@ -212,10 +212,10 @@ void SetRenderMode(uint16_t id)
     if (ToolbarWindow)
         InvalidateRect(ToolbarWindow, nullptr, FALSE);
     if (id == IDM_RENDER_MODE_1 || id == IDM_RENDER_MODE_5) {
-        FrameAsks.RebuildScene();
+        ModelAsks.RebuildScene();
         FrameAsks.RedrawRenderWindow();
     } else {
-        FrameAsks.InvalidateImageView();
+        ModelAsks.InvalidateImageView();
     }
 }
 
@@ -227,7 +227,7 @@ void ResetView()
     CenterViewOnDesign();
     if (s)
         s->planZoom = 0.5f;
-    FrameAsks.InvalidateImageView();
+    ModelAsks.InvalidateImageView();
     StoreUndoState(TranslateText("Reset Design View"));
 }
 
@@ -353,7 +353,7 @@ bool RunViewCommand(HWND frame, uint16_t id, WPARAM, LPARAM)
         ActualSize();
         return true;
     case IDM_REFRESH:
-        FrameAsks.InvalidateImageView();
+        ModelAsks.InvalidateImageView();
         return true;
     case IDM_DOCUMENT_ONLY:
         DocumentOnly();

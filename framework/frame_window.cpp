@@ -18,12 +18,8 @@
 #include "framework/editing_keys.h"
 #include "framework/frame_commands.h"
 #include "framework/frame_requests.h"
-#include "framework/image_file_requests.h"
-#include "framework/image_view_requests.h"
 #include "framework/option_strip.h"
-#include "framework/picture_requests.h"
 #include "framework/placeholders.h"
-#include "framework/preview_requests.h"
 #include "framework/program_paths.h"
 #include "framework/status_bar.h"
 #include "framework/swatch_bar.h"
@@ -35,8 +31,10 @@
 #include "model/design_object.h"
 #include "model/exchange_read.h"
 #include "model/list_commands.h"
+#include "model/model_requests.h"
 #include "model/object_commands.h"
 #include "model/undo_ring.h"
+#include "model/view_hooks.h"
 #include "model/view_projection.h"
 
 HWND MdiClientWindow = nullptr;
@@ -269,7 +267,7 @@ LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam)
                 FrameAsks.HoldPictureAcrossOriginMove(view, -centre.x, -centre.y);
             }
             settings->planZoom = zoom;
-            FrameAsks.InvalidateImageView();
+            ModelAsks.InvalidateImageView();
         }
         return 0;
     }

@@ -5,7 +5,6 @@
 #include "base/command_ids.h"
 #include "base/design_settings.h"
 #include "base/program_handles.h"
-#include "framework/bitmap_drawing_requests.h"
 #include "framework/document.h"
 #include "framework/editing_keys.h"
 #include "framework/frame_requests.h"

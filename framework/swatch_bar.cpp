@@ -12,15 +12,11 @@
 #include "base/design_settings.h"
 #include "base/language.h"
 #include "base/program_handles.h"
-#include "framework/bitmap_drawing_requests.h"
 #include "framework/document.h"
 #include "framework/editing_keys.h"
 #include "framework/frame_requests.h"
 #include "framework/frame_window.h"
-#include "framework/image_view_requests.h"
 #include "framework/option_strip.h"
-#include "framework/selection_requests.h"
-#include "framework/swatch_requests.h"
 #include "framework/tool_palettes.h"
 #include "framework/window_classes.h"
 #include "model/colour_math.h"
@@ -28,7 +24,9 @@
 #include "model/draw_utils.h"
 #include "model/edit_state.h"
 #include "model/layers.h"
+#include "model/model_requests.h"
 #include "model/object_commands.h"
+#include "model/selection_query.h"
 #include "model/texture_paths.h"
 #include "model/undo_ring.h"
 
@@ -214,7 +212,7 @@ void ClickTile(HWND tile, SwatchEntry* entry)
         if (FrameAsks.IsMaterialObjectSelected()) {
             FrameAsks.ApplyMaterialToSelection(entry->textureId);
             StoreUndoState(TranslateText("Object Material"));
-            FrameAsks.InvalidateImageView();
+            ModelAsks.InvalidateImageView();
         }
         break;
     case kCustomMaterials:
@@ -225,7 +223,7 @@ void ClickTile(HWND tile, SwatchEntry* entry)
         CustomMaterialChosen = 1;
         // The hook takes the id, the tile's source, its record and a value; it does nothing.
         FrameAsks.ApplyCustomMaterialToSelection(entry->textureId, entry->textureId, entry, entry->scales[0]);
-        FrameAsks.InvalidateImageView();
+        ModelAsks.InvalidateImageView();
         break;
     default: {
         uint32_t colour = 0;
@@ -237,7 +235,7 @@ void ClickTile(HWND tile, SwatchEntry* entry)
         if (FrameAsks.IsColorObjectSelected()) {
             FrameAsks.ApplyColorToSelection(colour);
             StoreUndoState(TranslateText("Object Color"));
-            FrameAsks.InvalidateImageView();
+            ModelAsks.InvalidateImageView();
         }
         break;
     }

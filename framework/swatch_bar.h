@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-#include "model/swatch_bar_hooks.h"
-
 // The lists: SwatchListMode names what the bar shows, CurrentListId the list
 // under the list header (5246, 5247, 5332, 5371, or 6999 for none).
 constexpr int16_t kColorCategories = 1;
@@ -71,6 +69,10 @@ constexpr int kSwatchPitch = 93;
 
 LRESULT CALLBACK SymbarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK SymEntryWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Refills the bar with the tiles of the list it shows (modes 1, 2 and 8);
+// nothing without the bar. The model asks it through ModelAsks when its lists
+// change.
+void RebuildSwatchBar();
 // Shows the swatch bar, without activating it, when the option strip is shown.
 void ShowSwatchBarInPlaceOfStrip();
 // Scrolls a tile column by a tile up (0) or down (1) from a position, again and

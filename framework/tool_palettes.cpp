@@ -13,18 +13,17 @@
 #include "base/program_handles.h"
 #include "framework/document.h"
 #include "framework/editing_keys.h"
-#include "framework/frame_requests.h"
 #include "framework/frame_window.h"
-#include "framework/image_view_requests.h"
 #include "framework/placeholders.h"
-#include "framework/preview_requests.h"
 #include "framework/scene_requests.h"
-#include "framework/selection_requests.h"
 #include "framework/swatch_bar.h"
 #include "framework/transform_dialogs.h"
 #include "framework/window_classes.h"
 #include "model/draw_utils.h"
+#include "model/model_requests.h"
+#include "model/selection_query.h"
 #include "model/undo_ring.h"
+#include "model/view_hooks.h"
 
 HWND CurrentToolButton = nullptr;
 int16_t CurrentPatternId = ToolPatternFirst;
@@ -185,8 +184,8 @@ bool TrackPanePress(HWND pane)
 void ToggleLiveViewFlags(DesignSettings* settings, uint32_t bits)
 {
     settings->liveViewOptionFlags ^= bits;
-    FrameAsks.RebuildScene();
-    FrameAsks.InvalidateImageView();
+    ModelAsks.RebuildScene();
+    ModelAsks.InvalidateImageView();
 }
 
 void RunOneShotAction(int16_t id, DesignSettings* settings)
@@ -209,14 +208,14 @@ void RunOneShotAction(int16_t id, DesignSettings* settings)
             ShowSwatchBarInPlaceOfStrip();
         } else {
             CurrentEditingMode = ModeMaterial;
-            FrameAsks.InvalidateImageView();
+            ModelAsks.InvalidateImageView();
         }
         break;
     case ToolColorRamp:
         if (CurrentEditingMode == ModeReplicate || CurrentEditingMode == ModeMaterial) {
             SwatchListMode = 8;
             CurrentEditingMode = ModeColorBlending;
-            FrameAsks.InvalidateImageView();
+            ModelAsks.InvalidateImageView();
         } else {
             SwatchListMode = 8;
             CurrentListId = IDM_LIST_COLOR_RAMP;
@@ -241,7 +240,7 @@ void RunOneShotAction(int16_t id, DesignSettings* settings)
     case ToolLiveViewRenderMode:
         settings->liveViewOptionFlags ^= 0x10;
         settings->renderMode = settings->renderMode == 6 ? 11 : 6;
-        FrameAsks.InvalidateImageView();
+        ModelAsks.InvalidateImageView();
         break;
     case ToolLiveViewFlag20: ToggleLiveViewFlags(settings, 0x20); break;
     case ToolLiveViewFlag80: ToggleLiveViewFlags(settings, 0x80); break;
@@ -620,8 +619,8 @@ void HandlePaneClick(const ToolButtonRecord* record, HWND pane, UINT message, LP
         SetClassCursor(ActiveImageView, SystemCursor(IDC_ARROW));
         return;
     case ToolDeselect:
-        FrameAsks.SetSelectionOnAllLayers(CurrentDocument->firstLayer, kSelectOff, 0);
-        FrameAsks.InvalidateImageView();
+        ModelAsks.SetSelectionOnAllLayers(CurrentDocument->firstLayer, kSelectOff, 0);
+        ModelAsks.InvalidateImageView();
         return;
     case ToolOrbit:
         SendFrameCommand(IDM_ORBIT_PREVIEW);
@@ -643,7 +642,7 @@ void HandlePaneClick(const ToolButtonRecord* record, HWND pane, UINT message, LP
     if (id != ToolButton3300 && !TrackPanePress(pane))
         return;
     RunOneShotAction(id, settings);
-    FrameAsks.ResetToSelectTool(true);
+    ModelAsks.ResetToSelectTool(true);
 }
 
 namespace {
@@ -678,17 +677,17 @@ void HandlePaneDoubleClick(const ToolButtonRecord* record, HWND pane, UINT messa
     DesignSettings* settings = CurrentDocument->settings;
     if (id == ToolSelect && settings) {
         if (ShowMoveDialog()) {
-            FrameAsks.InvalidateImageView();
+            ModelAsks.InvalidateImageView();
             StoreUndoState(TranslateText("Move"));
         }
     } else if (id == ToolRotate && settings) {
         if (ShowRotateDialog()) {
             StoreUndoState(TranslateText("Rotate"));
-            FrameAsks.InvalidateImageView();
+            ModelAsks.InvalidateImageView();
         }
     } else if (id == ToolZoom && settings) {
         if (ShowZoomDialog(settings))
-            FrameAsks.InvalidateImageView();
+            ModelAsks.InvalidateImageView();
     } else if (id >= ToolPatternFirst && id <= ToolPatternLast) {
         HWND previous = CurrentPatternPane;
         CurrentPatternId = id;
@@ -743,7 +742,7 @@ void ApplyEditingModeCommand()
     const int command = ModeCommandOf(CurrentEditingMode);
     if (command)
         SendFrameCommand(command);
-    FrameAsks.InvalidateImageView();
+    ModelAsks.InvalidateImageView();
 }
 
 namespace {

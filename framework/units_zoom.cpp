@@ -10,7 +10,6 @@
 #include "base/math_wrappers.h"
 #include "framework/document.h"
 #include "framework/frame_requests.h"
-#include "framework/image_view_requests.h"
 #include "model/bounds.h"
 #include "model/design_object.h"
 #include "model/edit_state.h"

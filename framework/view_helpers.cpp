@@ -8,7 +8,6 @@
 #include "base/design_settings.h"
 #include "framework/document.h"
 #include "framework/frame_requests.h"
-#include "framework/image_view_requests.h"
 #include "model/gdi_wrappers.h"
 #include "model/layers.h"
 #include "model/view_projection.h"

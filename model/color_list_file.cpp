@@ -6,7 +6,6 @@
 #include "model/color_list.h"
 #include "model/document_record.h"
 #include "model/model_requests.h"
-#include "model/swatch_bar_hooks.h"
 
 namespace {
 

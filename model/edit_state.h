@@ -33,8 +33,3 @@ extern uint8_t CustomMaterialChosen;
 // right in view units) as last drawn.
 extern int32_t PictureTextureName;
 extern float PictureScreenBox[4];
-
-// The rendered pixels under the object, 24-bit rows padded to 4 bytes, in a
-// new std::malloc'd block the caller owns; null (0 by 0) without a rendered
-// picture.
-uint8_t* CaptureRenderedArea(const DesignObject* object, int32_t* width, int32_t* height);

@@ -14,7 +14,6 @@
 #include "model/model_requests.h"
 #include "model/object_stream.h"
 #include "model/object_tree.h"
-#include "model/status_text.h"
 #include "model/texture_paths.h"
 #include "model/view_fonts.h"
 #include "model/view_projection.h"

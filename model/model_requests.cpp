@@ -1,39 +1,24 @@
 #include "model/model_requests.h"
 
+#include "base/request_stub.h"
+
 namespace {
 
-void Nothing() {}
-void NothingForce(bool) {}
-void NothingSelection(LayerRecord*, int16_t, uint8_t) {}
-void NothingObjectSelection(DesignObject*, int16_t, uint8_t) {}
-void NothingConst(const DesignObject*) {}
-void NothingObject(DesignObject*) {}
-int NoGrid() { return 0; }
-
-uint8_t* NoCapture(const DesignObject*, int32_t* width, int32_t* height)
-{
-    if (width)
-        *width = 0;
-    if (height)
-        *height = 0;
-    return nullptr;
-}
-
 constexpr ModelRequests kUnanswered = {
-    Nothing,          // InvalidateImageView
-    NothingForce,     // ResetToSelectTool
-    Nothing,          // RebuildSwatchBar
-    Nothing,          // ClearStatusBar
-    NothingSelection, // SetSelectionOnAllLayers
-    NothingSelection, // SetSelectionOnLayer
-    NothingObjectSelection,
-    Nothing,          // FreeScene
-    NothingConst,     // RemoveObjectFaces
-    NothingObject,    // RebuildObjectFaces
-    Nothing,          // RebuildScene
-    NothingObject,    // BuildObjectFaces
-    NoGrid,           // AllocateTerrainGrid
-    NoCapture,        // CaptureRenderedArea
+    RequestStub<decltype(ModelRequests::InvalidateImageView)>::Do,
+    RequestStub<decltype(ModelRequests::ResetToSelectTool)>::Do,
+    RequestStub<decltype(ModelRequests::RebuildSwatchBar)>::Do,
+    RequestStub<decltype(ModelRequests::ClearStatusBar)>::Do,
+    RequestStub<decltype(ModelRequests::SetSelectionOnAllLayers)>::Do,
+    RequestStub<decltype(ModelRequests::SetSelectionOnLayer)>::Do,
+    RequestStub<decltype(ModelRequests::SetObjectSelection)>::Do,
+    RequestStub<decltype(ModelRequests::FreeScene)>::Do,
+    RequestStub<decltype(ModelRequests::RemoveObjectFaces)>::Do,
+    RequestStub<decltype(ModelRequests::RebuildObjectFaces)>::Do,
+    RequestStub<decltype(ModelRequests::RebuildScene)>::Do,
+    RequestStub<decltype(ModelRequests::BuildObjectFaces)>::Do,
+    RequestStub<decltype(ModelRequests::AllocateTerrainGrid)>::Do,
+    RequestStub<decltype(ModelRequests::CaptureRenderedArea)>::Do,
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 // What the model asks of the selection: whether an object or its points are
-// selected, to select or deselect objects, and to gather the selection's
-// summaries. The queries and summaries are the records' own
-// (model/selection_records.cpp); the editor changes the selection and draws
-// its marks (editor/selection.cpp), which the model asks through ModelAsks.
+// selected, and to gather the selection's summaries. The queries and
+// summaries are the records' own (model/selection_records.cpp); the editor
+// changes the selection and draws its marks (editor/selection.h), which the
+// model asks through ModelAsks.
 #pragma once
 #include <cstdint>
 
@@ -22,10 +22,6 @@ constexpr int16_t kSelectMakeSelectable = 4;
 constexpr int16_t kSelectLock = 5;
 constexpr int16_t kSelectMark = 7;          // selected points get the mark flag
 constexpr int16_t kSelectUnmark = 8;
-
-void SetSelectionOnAllLayers(LayerRecord* firstLayer, int16_t mode, uint8_t redraw);
-void SetSelectionOnLayer(LayerRecord* layer, int16_t mode, uint8_t redraw);
-void SetObjectSelection(DesignObject* object, int16_t mode, uint8_t redraw);
 
 bool IsObjectSelected(const DesignObject* object);
 bool AreAllPointsSelected(const DesignObject* object);

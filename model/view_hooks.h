@@ -1,18 +1,11 @@
-// What the model asks of the views: that the active image view repaint or
-// take the select tool, whether a view drag runs, and the 3D view's window.
-// The image view answers the first two, through ModelAsks (model_requests.h);
-// the render window (render/render_window.cpp) sets its window.
+// What the model keeps of the views: whether a view drag runs, and the 3D
+// view's window. The model asks the image view to repaint or take the select
+// tool through ModelAsks (model/model_requests.h); the render window
+// (render/render_window.cpp) sets its window.
 #pragma once
 #include <cstdint>
 
 struct HWND__;
-
-// Invalidates the whole client area of ActiveImageView without erasing.
-void InvalidateImageView();
-
-// Makes the select tool current (its button, cursor and tool id); force
-// also when it already is.
-void ResetToSelectTool(bool force);
 
 // 1 while the image view is panned and while the 3D view's zoom, orbit and
 // camera drags run: outlines are then flattened with straight segments so

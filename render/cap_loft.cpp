@@ -4,6 +4,7 @@
 
 #include "base/design_settings.h"
 #include "base/plane_geometry.h"
+#include "editor/scene_requests.h"
 #include "framework/document.h"
 #include "framework/units_zoom.h"
 #include "model/curve_math.h"

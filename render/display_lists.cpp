@@ -1,4 +1,4 @@
-#include "base/platform_services.h"
+#include "render/display_lists.h"
 
 #include <windows.h>
 #include <GL/gl.h>

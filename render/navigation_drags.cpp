@@ -1,6 +1,6 @@
 // The navigation drags of the image view and the 3D view: each polls the
 // cursor in its own loop until the buttons are up.
-#include "editor/view_drag.h"
+#include "render/navigation_drags.h"
 
 #include <windows.h>
 
@@ -12,14 +12,16 @@
 #include "base/plane_geometry.h"
 #include "base/program_handles.h"
 #include "editor/image_view.h"
+#include "editor/scene_requests.h"
 #include "editor/tool_mouse.h"
+#include "editor/view_scroll.h"
 #include "framework/document.h"
-#include "framework/image_view_requests.h"
 #include "framework/units_zoom.h"
 #include "framework/view_helpers.h"
 #include "model/colour_math.h"
 #include "model/draw_utils.h"
 #include "model/layers.h"
+#include "model/view_hooks.h"
 #include "model/view_projection.h"
 #include "render/preview_frames.h"
 #include "render/render_window.h"

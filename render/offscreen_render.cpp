@@ -7,6 +7,7 @@
 #include "base/design_settings.h"
 #include "base/language.h"
 #include "base/message_box.h"
+#include "editor/scene_requests.h"
 #include "framework/document.h"
 #include "model/design_object.h"
 #include "model/view_projection.h"

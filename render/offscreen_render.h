@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-// The target, the export flag and the requests of the image view on it.
 #include "base/area_mask.h"
+// The target and the export flag.
 #include "editor/offscreen_requests.h"
 
 struct SceneFace;
@@ -22,6 +22,12 @@ PIXELFORMATDESCRIPTOR OffscreenPixelFormat();
 // makes a context of it current in CurrentRenderContext; each failure shows
 // its "OpenGL Error" box, and the work goes on with what is current.
 void MakeContextInSlot(HDC dc, const PIXELFORMATDESCRIPTOR& descriptor, int format);
+
+// The image view's requests on the target (EditorAsks): render the paint
+// frame into it, copy it onto the view, release it.
+void RenderViewOffscreen();
+void BlitOffscreenToImageView();
+void ReleaseOffscreenTarget();
 
 void DrawPaintObjects();
 void SetUpPaintProjection();

@@ -4,9 +4,7 @@
 #pragma once
 #include <cstdint>
 
-// DeleteMaterialTextures, which the frame calls.
-#include "framework/material_requests.h"
-
+struct DesignObject;
 struct SceneFace;
 
 constexpr int32_t kMaterialTableSize = 14010;
@@ -24,6 +22,14 @@ void DrawPictureQuad(SceneFace* face);
 void DrawReplicateFace(SceneFace* face);
 void DrawMaterialFace(SceneFace* face);
 void LoadMaterialTexture(int32_t materialId);
+// Deletes the material textures of the table in the current context, which
+// the frame asks through FrameAsks.
+void DeleteMaterialTextures();
 // Empties the table without GL calls: its context is gone.
 void ForgetMaterialTextures();
 void CompositeColorObjects();
+
+// The rendered pixels under the object, 24-bit rows padded to 4 bytes, in a
+// new std::malloc'd block the caller owns; null (0 by 0) without a rendered
+// picture. The model asks it through ModelAsks.
+uint8_t* CaptureRenderedArea(const DesignObject* object, int32_t* width, int32_t* height);

@@ -10,6 +10,7 @@
 #include "model/design_object.h"
 #include "model/flatten.h"
 #include "model/view_projection.h"
+#include "render/display_lists.h"
 #include "render/render_window.h"
 #include "render/scene.h"
 

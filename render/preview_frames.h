@@ -4,9 +4,6 @@
 #pragma once
 #include <cstdint>
 
-// PrepareRenderViewFrame, which the image view calls.
-#include "editor/preview_requests.h"
-
 struct DesignSettings;
 struct SceneFace;
 
@@ -16,6 +13,8 @@ extern uint32_t ProjectionDisplayList;
 // paint frame, and the next copy to the view renders it first.
 extern uint8_t PreviewFrameInTarget;
 
+// A fresh frame before a pan drag, which the image view asks through EditorAsks.
+void PrepareRenderViewFrame();
 void SetUpRenderViewTransform(const DesignSettings* settings);
 void DrawSceneOutline(SceneFace* first);
 void DrawSceneDisplayList(SceneFace* first);

@@ -5,12 +5,9 @@
 #include <windows.h>
 
 #include "model/view_hooks.h"
-// RenderWindow, which the frame uses.
-#include "framework/preview_requests.h"
-// RenderViewProc, which the frame registers.
-#include "framework/view_window_procedures.h"
-// RenderWindow, which the image view uses.
-#include "editor/preview_requests.h"
+
+// The render view's window procedure, which the frame registers.
+LRESULT CALLBACK RenderViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Arial, 12 pixels, for the orbit drag's angle readout.
 extern HFONT RenderWindowFont;

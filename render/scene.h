@@ -6,12 +6,11 @@
 #pragma once
 #include <cstdint>
 
-// Whether the list is stale, which the frame asks too.
-#include "framework/scene_requests.h"
-// What the editor asks of the list.
 #include "base/rgb16.h"
+// Whether the list is stale, which the frame keeps, and the flag a paint
+// frame sets while it draws the list.
 #include "editor/scene_requests.h"
-#include "model/scene_hooks.h"
+#include "framework/scene_requests.h"
 // The rebuild and the builders that fill the list come with it.
 #include "render/scene_build.h"
 
@@ -98,3 +97,9 @@ void LiftFaceOntoSlopeLine(SceneFace* face);
 
 // Deletes the preview's display list of the scene; the name becomes 0.
 void DeleteSceneDisplayList();
+
+// The answers to the model's scene requests (model/model_requests.h).
+void FreeScene();
+// Removes every face that names the object as its source, owner or part.
+void RemoveObjectFaces(const DesignObject* object);
+void RebuildObjectFaces(DesignObject* object);

@@ -1,11 +1,10 @@
 #include "render/scene_answers.h"
 
-#include "editor/editor_requests.h"
+#include "editor/selection.h"
 #include "model/model_requests.h"
-#include "model/scene_hooks.h"
-#include "model/selection_query.h"
 #include "render/scene.h"
 #include "render/scene_build.h"
+#include "render/terrain_grid.h"
 
 void AnswerSceneRequests()
 {
@@ -18,6 +17,4 @@ void AnswerSceneRequests()
     ModelAsks.RebuildScene = RebuildScene;
     ModelAsks.BuildObjectFaces = BuildObjectFaces;
     ModelAsks.AllocateTerrainGrid = AllocateTerrainGrid;
-    EditorAsks.BuildObjectFaces = BuildObjectFaces;
-    EditorAsks.RebuildObjectFaces = RebuildObjectFaces;
 }

@@ -7,9 +7,11 @@
 #include "base/object_kinds.h"
 #include "framework/document.h"
 #include "framework/placeholders.h"
+#include "framework/scene_requests.h"
 #include "model/design_object.h"
 #include "model/layers.h"
-#include "model/status_text.h"
+#include "model/model_requests.h"
+#include "model/scene_hooks.h"
 #include "render/cap_loft.h"
 #include "render/scene.h"
 #include "render/terrain_grid.h"
@@ -243,12 +245,12 @@ void RebuildScene()
     SceneNeverBuilt = 0;
     SceneRebuildPending = 0;
     FreeScene();
-    ClearStatusBar();
+    ModelAsks.ClearStatusBar();
     AllocateTerrainGrid();
     FillTerrainGrid();
     for (LayerRecord* layer = FindLayer(kFirstFloorName); layer; layer = layer->next)
         BuildLayerFaces(layer);
-    ClearStatusBar();
+    ModelAsks.ClearStatusBar();
     SceneStale = 0;
 }
 

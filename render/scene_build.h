@@ -3,12 +3,6 @@
 #pragma once
 #include <cstdint>
 
-#include "model/scene_hooks.h"
-// RebuildScene, which the frame calls.
-#include "framework/scene_requests.h"
-// BuildObjectFaces, which the editor calls.
-#include "editor/scene_requests.h"
-
 struct DesignObject;
 struct LayerRecord;
 struct SceneFace;
@@ -21,6 +15,11 @@ extern DesignObject* FacePartObject;     // stored as its part (a Picture's quad
 // Host texture-library materials of the model view.
 constexpr int32_t kModelViewCapMaterial = 2203;
 constexpr int32_t kModelViewLoftMaterial = 2202;
+
+// The answers to the model's scene requests (model/model_requests.h): the
+// whole scene rebuilt, and one new object's faces.
+void RebuildScene();
+void BuildObjectFaces(DesignObject* object);
 
 // Builds the scene an undo restore left pending, before faces are drawn.
 void BuildPendingScene();

@@ -4,7 +4,6 @@
 #pragma once
 #include <cstdint>
 
-#include "model/scene_hooks.h"
 // IsPointInIntegerPolygon, which picking calls.
 #include "editor/integer_polygon.h"
 
@@ -19,6 +18,10 @@ constexpr float kTerrainGridSpacing = 72.0f;
 // Extents wider than this many cells on a side are damage, not a design: no grid.
 constexpr int32_t kMostTerrainCells = 1000;
 
+// Frees the old grid and makes a zeroed one from the current design's
+// extents; non-zero when a grid was made. Extents of more than 16 million
+// nodes are damaged and get no grid. The model asks it through ModelAsks.
+int AllocateTerrainGrid();
 void FreeTerrainGrid();
 // Adds every terrain object's heights to the grid.
 void FillTerrainGrid();

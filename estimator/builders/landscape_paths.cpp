@@ -1,7 +1,7 @@
 #include "base/language.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/drawing_units.h"
 #include "estimator/records/estimate_settings.h"

@@ -1,6 +1,6 @@
 #include "base/object_kinds.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/builders/cabinet_records.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/records/design_element.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "base/language.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/builders/material_text.h"
 #include "estimator/builders/wall_finishes.h"
 #include "estimator/builders/wall_sections.h"

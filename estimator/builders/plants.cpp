@@ -1,5 +1,5 @@
 #include "base/language.h"
-#include "estimator/assembly/estimate_builders.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/schedules.h"
 

@@ -3,9 +3,9 @@
 
 #include "base/language.h"
 #include "base/object_kinds.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/floor_materials.h"
 #include "estimator/assembly/roof_framing.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/builders/roof_covering.h"
 #include "estimator/records/drawing_units.h"
 #include "estimator/records/estimate_settings.h"

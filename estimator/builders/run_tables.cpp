@@ -3,6 +3,7 @@
 #include "base/object_kinds.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
+#include "estimator/builders/element_builders.h"
 
 #include <cstring>
 

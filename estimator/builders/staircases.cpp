@@ -4,6 +4,7 @@
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/material_slots.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/builders/staircase_walk.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/drawing_units.h"

@@ -2,9 +2,9 @@
 
 #include "base/language.h"
 #include "base/object_kinds.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/wall_records.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/builders/opening_rows.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/material_path.h"

@@ -1,7 +1,7 @@
 #include "base/language.h"
 #include "base/measure_format.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/builders/material_text.h"
 #include "estimator/builders/wall_finishes.h"
 #include "estimator/builders/wall_sections.h"

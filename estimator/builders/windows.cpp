@@ -1,6 +1,6 @@
 #include "base/language.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/wall_records.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/builders/opening_rows.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/element_blocks.h"

@@ -14,7 +14,6 @@
 #include "base/message_box.h"
 #include "bench_photo.h"
 #include "bench_ratio.h"
-#include "editor/refresh_hooks.h"
 #include "framework/document.h"
 #include "model/design_object.h"
 #include "model/layers.h"

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "framework/image_view_requests.h"
+#include "editor/view_scroll.h"
 #include "framework/units_zoom.h"
 #include "support/current_design.h"
 

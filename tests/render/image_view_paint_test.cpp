@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "editor/refresh_hooks.h"
 #include "editor/selection.h"
 #include "model/outline/plane_extents.h"
 #include "render/scene.h"

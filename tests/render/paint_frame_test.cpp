@@ -9,7 +9,6 @@
 #include <string>
 
 #include "base/message_box.h"
-#include "editor/refresh_hooks.h"
 #include "model/design_object.h"
 #include "model/edit_state.h"
 #include "model/layers.h"

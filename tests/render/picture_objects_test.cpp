@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "editor/picture_objects.h"
-#include "editor/refresh_hooks.h"
 #include "framework/document_window.h"
 #include "framework/units_zoom.h"
 #include "model/exchange_read.h"

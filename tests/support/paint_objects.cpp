@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "editor/refresh_hooks.h"
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "model/object_tree.h"
 #include "model/outline/plane_extents.h"
+#include "model/refresh_hooks.h"
 
 DesignObject* AddPaintRectangle(LayerRecord* layer, int32_t paintKind, float left, float top,
                                 float right, float bottom, Rgb16 colour, int32_t texture)

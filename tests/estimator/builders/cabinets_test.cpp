@@ -1,8 +1,8 @@
 #include "builder_fixture.h"
 
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/cabinet_records.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/records/element_blocks.h"
 #include "estimator/records/element_names.h"
 

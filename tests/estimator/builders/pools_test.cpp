@@ -1,7 +1,7 @@
 #include "builder_fixture.h"
 
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/builders/pool_volume.h"
 #include "estimator/records/element_names.h"
 

@@ -1,8 +1,8 @@
 #include "builder_fixture.h"
 
 #include "base/app_globals.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
+#include "estimator/builders/element_builders.h"
 #include "support/temp_dir.h"
 
 #include <filesystem>

@@ -1,14 +1,9 @@
-// What the frame and the portable code ask of the active image view: a
-// redraw, the select tool, scrolling, the cached picture, the selection
-// marks and the tool's pending object. The editor carries them out.
+// Scrolling the active image view: its bars, its window origin and the
+// picture's place on the screen. The frame asks them through FrameAsks.
 #pragma once
 #include <cstdint>
 
-#include "model/view_hooks.h"
-
 struct HWND__;
-struct LayerRecord;
-struct tagRECT;
 
 // Scrolls the view by delta along one bar (vertical flag 0: horizontal), clamped to the
 // bar's range; ViewOrigin follows by the amount actually moved. The page size is unused.
@@ -24,14 +19,3 @@ void HoldPictureAcrossOriginMove(HWND__* view, int32_t beforeX, int32_t beforeY)
 // Sets both bars and the active view's window origin from the design extents at the
 // current zoom; an axis on which the design fits is centred.
 void UpdateScrollBars(HWND__* horizontalBar, HWND__* verticalBar);
-
-// Forgets the cached picture bitmap, so the next paint reads it again.
-void ForgetPictureBitmap();
-
-// The handles of every visible layer from the first on; the rectangle (a
-// RECT) must be given but does not limit the drawing.
-void DrawLayerSelectionMarks(LayerRecord* firstLayer, const tagRECT* area);
-
-// Drops the pending object: a complete one is added to the current layer
-// and deleted from there; the state becomes "none pending".
-void DiscardTemporaryObject();
