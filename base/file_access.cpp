@@ -62,7 +62,11 @@ StreamHandle Opened(StreamHandle file, const char* path)
         if (space)
             SetRoom(space + 1, std::strtoll(given, nullptr, 10));
     }
-    if (file != kInvalidStreamHandle && r.room >= 0 && path && FullLowerPath(path).rfind(r.folder, 0) == 0)
+    if (file == kInvalidStreamHandle || r.room < 0 || !path)
+        return file;
+    const std::string full = FullLowerPath(path);
+    if (full.size() > r.folder.size() && full.rfind(r.folder, 0) == 0 &&
+        full.find('\\', r.folder.size()) == std::string::npos)
         r.limited.push_back(file);
     return file;
 }

@@ -38,7 +38,7 @@ bool IsReadOnlyFile(const char* path);
 // True when anything, file or folder, has that name.
 bool FileNameTaken(const char* path);
 
-// Test seam: no file in folder (or below it) written through these calls may
+// Test seam: no file in folder (not below it) written through these calls may
 // grow past room bytes, as on a disk that is full; a write that would is cut
 // there and fails. A negative room ends the limit. The environment variable
 // QUARL_TEST_FILE_ROOM ("<room> <folder>") sets it when a program starts.
