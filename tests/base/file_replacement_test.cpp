@@ -15,22 +15,6 @@
 
 namespace {
 
-std::set<std::string> FolderNames(const std::string& folder)
-{
-    std::set<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE h = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (h == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        const std::string name = found.cFileName;
-        if (name != "." && name != "..")
-            names.insert(name);
-    } while (FindNextFileA(h, &found));
-    FindClose(h);
-    return names;
-}
-
 std::string Pattern(size_t size, char seed)
 {
     std::string bytes(size, '\0');
@@ -139,7 +123,7 @@ TEST(FileReplacement, AFailedReplacementKeepsTheOldFileAndLeavesNothing)
             const bool fails = trouble != Trouble::None && !(trouble == Trouble::FullDisk && w.expected.size() <= 10000);
             EXPECT_EQ(replaced, !fails);
             EXPECT_TRUE(ReadWholeFile(target) == (fails ? old : w.expected));
-            EXPECT_EQ(FolderNames(folder), std::set<std::string>{"design.dat"});
+            EXPECT_EQ(NamesInFolder(folder), std::set<std::string>{"design.dat"});
             SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
         }
 }
@@ -162,7 +146,7 @@ TEST(FileReplacement, ATargetOfTheLongestPathIsReplaced)
     const std::string again = Pattern(432, 'd');
     EXPECT_TRUE(ReplaceFileWithBytes(target.c_str(), again.data(), again.size()));
     EXPECT_TRUE(ReadWholeFile(target) == again);
-    EXPECT_EQ(FolderNames(folder).size(), 1u);
+    EXPECT_EQ(NamesInFolder(folder).size(), 1u);
 }
 
 // A taken short name is passed over; a folder where nothing can be made
@@ -176,6 +160,6 @@ TEST(FileReplacement, ATakenNameIsPassedOverAndAMissingFolderRefused)
     EXPECT_TRUE(ReplaceFileWithBytes(target.c_str(), "new", 3));
     EXPECT_EQ(ReadWholeFile(target), "new");
     EXPECT_EQ(ReadWholeFile(dir.file("~ouse.bmp")), "someone's");
-    EXPECT_EQ(FolderNames(dir.path()), (std::set<std::string>{"house.bmp", "~1use.bmp", "~ouse.bmp"}));
+    EXPECT_EQ(NamesInFolder(dir.path()), (std::set<std::string>{"house.bmp", "~1use.bmp", "~ouse.bmp"}));
     EXPECT_FALSE(ReplaceFileWithBytes(dir.file("missing\\house.bmp").c_str(), "new", 3));
 }

@@ -49,3 +49,19 @@ TempDir::TempDir()
 TempDir::~TempDir() { RemoveTree(path_); }
 
 std::string TempDir::file(const std::string& name) const { return path_ + "\\" + name; }
+
+std::set<std::string> NamesInFolder(const std::string& folder)
+{
+    std::set<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE h = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        const std::string name = found.cFileName;
+        if (name != "." && name != "..")
+            names.insert(name);
+    } while (FindNextFileA(h, &found));
+    FindClose(h);
+    return names;
+}
