@@ -131,14 +131,8 @@ TEST(FileReplacement, AFailedReplacementKeepsTheOldFileAndLeavesNothing)
 TEST(FileReplacement, ATargetOfTheLongestPathIsReplaced)
 {
     TempDir dir;
-    std::string folder = dir.path();
-    // Folders of 100 characters at most, then a name that ends the path at 259.
-    while (folder.size() < 259 - 20) {
-        folder += "\\" + std::string(std::min<size_t>(100, 259 - 20 - folder.size()), 'f');
-        ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr)) << folder.size();
-    }
-    std::string target = folder + "\\";
-    target += std::string(259 - target.size() - 4, 'n') + ".QCC";
+    const std::string folder = LongestPathFolder(dir.path(), 12);
+    const std::string target = folder + "\\" + "colours1.QCC";
     ASSERT_EQ(target.size(), 259u);
     const std::string bytes = Pattern(432, 'c');
     EXPECT_TRUE(ReplaceFileWithBytes(target.c_str(), bytes.data(), bytes.size()));

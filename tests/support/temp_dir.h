@@ -26,3 +26,6 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes);
 std::string ReadWholeFile(const std::string& path);
 // The names of the files and folders in a folder.
 std::set<std::string> NamesInFolder(const std::string& folder);
+// Folders made below start until the path of a file of a name that long
+// in the last of them is 259 characters, the longest the platform takes.
+std::string LongestPathFolder(const std::string& start, size_t name);
