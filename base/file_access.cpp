@@ -45,6 +45,7 @@ void SetRoom(const char* folder, int64_t room)
 {
     FileRoom& r = Room();
     r.asked = true;
+    r.limited.clear();
     r.room = folder && *folder ? room : -1;
     r.folder = r.room >= 0 ? FullLowerPath(folder) : std::string();
     if (!r.folder.empty() && r.folder.back() != '\\')
@@ -73,8 +74,8 @@ StreamHandle Opened(StreamHandle file, const char* path)
 
 bool Limited(StreamHandle file)
 {
-    const std::vector<StreamHandle>& limited = Room().limited;
-    return std::find(limited.begin(), limited.end(), file) != limited.end();
+    const FileRoom& r = Room();
+    return r.room >= 0 && std::find(r.limited.begin(), r.limited.end(), file) != r.limited.end();
 }
 
 } // namespace
