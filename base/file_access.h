@@ -27,6 +27,19 @@ int32_t WriteFileBytes(StreamHandle file, const void* data, uint32_t count);
 int32_t SeekStreamFile(StreamHandle file, int32_t offset, int32_t origin);
 // _lclose; false when the handle was not open.
 bool CloseStreamFileHandle(StreamHandle file);
-// Puts the file at source in target's place, replacing it; false when it could not.
+// A new file, opened to write; invalid when the name is taken or cannot be made.
+StreamHandle CreateNewFileToWrite(const char* path);
+// Puts the file at source in target's place in one step, replacing it; false
+// when it could not. A read-only target may be replaced: see IsReadOnlyFile.
 bool ReplaceFileWith(const char* source, const char* target);
 void RemoveFileAt(const char* path);
+// True when path names a file (not a folder) whose read-only attribute is set.
+bool IsReadOnlyFile(const char* path);
+// True when anything, file or folder, has that name.
+bool FileNameTaken(const char* path);
+
+// Test seam: no file in folder (not below it) written through these calls may
+// grow past room bytes, as on a disk that is full; a write that would is cut
+// there and fails. A negative room ends the limit. The environment variable
+// QUARL_TEST_FILE_ROOM ("<room> <folder>") sets it when a program starts.
+void LimitFileRoomForTests(const char* folder, int64_t room);

@@ -6,6 +6,7 @@ portable_files(
   byte_stream.cpp
   design_settings.cpp
   file_block.cpp
+  file_replacement.cpp
   host_messages.cpp
   kind_categories.cpp
   length_units.cpp

@@ -6,7 +6,9 @@
 
 #include "base/app_globals.h"
 #include "base/design_settings.h"
+#include "base/file_access.h"
 #include "base/file_dialog.h"
+#include "base/file_replacement.h"
 #include "base/host_messages.h"
 #include "base/language.h"
 #include "base/message_box.h"
@@ -317,40 +319,6 @@ void ShowCloseError(const char* text)
     ShowTaskModalBox(TranslateText(text), TranslateText("Warning!"), MB_ICONERROR);
 }
 
-// A file's name beside it with "~" before its base name (the extension, and
-// with it the picture format, stays): "C:\\photos\\~house.jpg".
-std::string BesidePath(const char* path, const char* suffix = "")
-{
-    const std::string whole = path ? path : "";
-    const size_t slash = whole.find_last_of("\\/:");
-    const size_t base = slash == std::string::npos ? 0 : slash + 1;
-    return whole.substr(0, base) + "~" + whole.substr(base) + suffix;
-}
-
-bool IsReadOnlyFile(const char* path)
-{
-    const DWORD attributes = GetFileAttributesA(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
-           !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-// The reply written whole into staged: a copy of the exchange file's bytes
-// with the reply over their start, as the host's file keeps what lies after
-// End. False after the "File Save Error" box.
-bool StageReply(const std::string& staged)
-{
-    DeleteFileA(staged.c_str());
-    const DWORD attributes = GetFileAttributesA(ExchangeFilePath);
-    const bool existing = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-    if (existing && !CopyFileA(ExchangeFilePath, staged.c_str(), FALSE)) {
-        ShowExchangeSaveError();
-        return false;
-    }
-    if (existing)
-        SetFileAttributesA(staged.c_str(), FILE_ATTRIBUTE_NORMAL);
-    return SaveExchangeFile(staged.c_str());
-}
-
 // Writes the painted picture over the original image and the reply into the
 // exchange file, both or neither: each is written whole beside its target
 // first, and only then are they moved into place; when the reply cannot be
@@ -365,10 +333,8 @@ bool RunUpdateSteps()
     const bool painted = settings && layer && layer->firstObject && layer->firstObject->next;
     const int32_t modified = settings ? settings->modified : 0;
     const char* photo = OriginalImagePath;
-    const std::string stagedPhoto = BesidePath(photo);
-    const std::string keptPhoto = BesidePath(photo, ".old");
-    const std::string stagedReply = BesidePath(ExchangeFilePath);
-    // A read-only target is not replaced (the platform keeps it so on Windows).
+    std::string stagedPhoto;
+    FileReplacement reply;
     bool written = true;
     if (painted && IsReadOnlyFile(photo)) {
         FrameAsks.ShowExportError();
@@ -384,41 +350,46 @@ bool RunUpdateSteps()
         settings->planZoom = 0.5f;
         ViewOrigin.x = SavedViewOrigin[0];
         // The painted picture replaces the image it came from, as the update
-        // question says.
+        // question says. Its staged copy keeps the extension, and with it the
+        // picture's format.
         CopyBoundedPath(ExportedImagePath, sizeof ExportedImagePath, OriginalImagePath);
-        written = FrameAsks.StageRenderedImage(stagedPhoto.c_str(), layer->firstObject);
+        stagedPhoto = ReserveNameBeside(photo);
+        if (stagedPhoto.empty())
+            FrameAsks.ShowExportError();
+        written = !stagedPhoto.empty() && FrameAsks.StageRenderedImage(stagedPhoto.c_str(), layer->firstObject);
     }
-    written = written && StageReply(stagedReply);
+    written = written && StageExchangeFile(ExchangeFilePath, &reply);
+    // The original image is kept aside until the reply is in place; one that
+    // cannot be kept is not replaced.
+    std::string keptPhoto;
     bool photoKept = false;
     if (written && painted) {
-        // The original image is kept aside until the reply is in place; one
-        // that cannot be kept is not replaced.
-        const bool photoThere = GetFileAttributesA(photo) != INVALID_FILE_ATTRIBUTES;
-        photoKept = photoThere && MoveFileExA(photo, keptPhoto.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
-        if ((photoThere && !photoKept) || !MoveFileExA(stagedPhoto.c_str(), photo, MOVEFILE_REPLACE_EXISTING)) {
+        const bool photoThere = FileNameTaken(photo);
+        keptPhoto = photoThere ? ReserveNameBeside(photo) : std::string();
+        photoKept = !keptPhoto.empty() && ReplaceFileWith(photo, keptPhoto.c_str());
+        if (photoThere != photoKept || !ReplaceFileWith(stagedPhoto.c_str(), photo)) {
             if (photoKept)
-                MoveFileExA(keptPhoto.c_str(), photo, MOVEFILE_REPLACE_EXISTING);
-            photoKept = false;
+                photoKept = !ReplaceFileWith(keptPhoto.c_str(), photo);
             FrameAsks.ShowExportError();
             written = false;
         }
     }
-    if (written && !MoveFileExA(stagedReply.c_str(), ExchangeFilePath, MOVEFILE_REPLACE_EXISTING)) {
+    if (written && !PlaceFileReplacement(&reply)) {
         if (painted) {
             if (photoKept)
-                MoveFileExA(keptPhoto.c_str(), photo, MOVEFILE_REPLACE_EXISTING);
+                photoKept = !ReplaceFileWith(keptPhoto.c_str(), photo);
             else
-                DeleteFileA(photo);
+                RemoveFileAt(photo);
         }
-        photoKept = false;
         ShowExchangeSaveError();
         written = false;
     }
-    if (photoKept)
-        DeleteFileA(keptPhoto.c_str());
-    if (painted)
-        DeleteFileA(stagedPhoto.c_str());
-    DeleteFileA(stagedReply.c_str());
+    // A photo that could not be moved back stays where it was kept.
+    if (!keptPhoto.empty() && (written || !photoKept))
+        RemoveFileAt(keptPhoto.c_str());
+    if (!stagedPhoto.empty())
+        RemoveFileAt(stagedPhoto.c_str());
+    AbandonFileReplacement(&reply);
     if (!written && settings)
         settings->modified = modified;
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
@@ -459,7 +430,7 @@ bool MakeBackupCopy()
     std::snprintf(DialogFileName, sizeof DialogFileName, "%s.%s", TranslateText("Untitled"), extension);
     if (!ChooseFileToSave(FrameWindow, DialogFileName, DialogFileTitle))
         return false;
-    if (!CopyFileA(OriginalImagePath, DialogFileName, FALSE)) {
+    if (!ReplaceFileWithCopyOf(DialogFileName, OriginalImagePath)) {
         ShowCloseError("Error writing copy of original image.  Ensure that you have adequate disk space.");
         return false;
     }

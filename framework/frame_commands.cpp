@@ -8,6 +8,7 @@
 #include "base/command_ids.h"
 #include "base/design_settings.h"
 #include "base/file_dialog.h"
+#include "base/file_replacement.h"
 #include "base/host_messages.h"
 #include "base/html_help.h"
 #include "base/language.h"
@@ -388,16 +389,30 @@ void SaveImageAsBitmap()
     SetArrowCursor();
 }
 
-HANDLE OpenSideFile(const char* path, bool create)
+HANDLE OpenSideFile(const char* path)
 {
-    return create ? CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)
-                  : CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 void ShowSideFileError(const char* text)
 {
     ShowTaskModalBox(TranslateText(text), TranslateText("Warning!"), MB_ICONERROR);
+}
+
+// Writes a side file beside the chosen one and puts it in its place; the old
+// file stays as it was when any step fails. False after the error box.
+bool SaveSideFile(const char* path, bool (*write)(HANDLE), const char* error)
+{
+    FileReplacement side;
+    const bool saved = BeginFileReplacement(&side, path) && FinishFileReplacement(&side, write(LongToHandle(side.file)));
+    if (!saved)
+        ShowSideFileError(error);
+    return saved;
+}
+
+bool WriteMaskFile(HANDLE file)
+{
+    return WriteMaskHeader(file) && WriteMaskObjects(file);
 }
 
 void OpenOverlayMask()
@@ -406,7 +421,7 @@ void OpenOverlayMask()
         PrepareMaskOpenDialog(FrameWindow);
         DialogFileName[0] = '\0';
         if (ChooseMaskToOpen(FrameWindow, DialogFileName, DialogFileTitle)) {
-            HANDLE file = OpenSideFile(DialogFileName, false);
+            HANDLE file = OpenSideFile(DialogFileName);
             if (file == INVALID_HANDLE_VALUE) {
                 ShowSideFileError("Error opening overlay file!");
             } else {
@@ -429,17 +444,9 @@ void SaveOverlayMask()
     CopyBoundedPath(DialogFileName, sizeof DialogFileName, MaskFileName);
     if (!ChooseMaskToSave(FrameWindow, DialogFileName, DialogFileTitle))
         return;
-    HANDLE file = OpenSideFile(DialogFileName, true);
-    if (file == INVALID_HANDLE_VALUE) {
-        ShowSideFileError("Error creating overlay file!");
-        return;
-    }
-    const bool written = WriteMaskHeader(file) && WriteMaskObjects(file);
     // A mask the disk did not take is not saved: the next save offers the old name.
-    if (!CloseHandle(file) || !written) {
-        ShowSideFileError("Error creating overlay file!");
+    if (!SaveSideFile(DialogFileName, WriteMaskFile, "Error creating overlay file!"))
         return;
-    }
     CopyBoundedPath(MaskFileName, sizeof MaskFileName, DialogFileName);
 }
 
@@ -449,7 +456,7 @@ void OpenColorList()
     DialogFileName[0] = '\0';
     if (!ChooseColorListToOpen(FrameWindow, DialogFileName, DialogFileTitle))
         return;
-    HANDLE file = OpenSideFile(DialogFileName, false);
+    HANDLE file = OpenSideFile(DialogFileName);
     if (file == INVALID_HANDLE_VALUE) {
         ShowSideFileError("Error opening color list file!");
         return;
@@ -464,17 +471,9 @@ void SaveColorList()
     CopyBoundedPath(DialogFileName, sizeof DialogFileName, ColorListFileName);
     if (!ChooseColorListToSave(FrameWindow, DialogFileName, DialogFileTitle))
         return;
-    HANDLE file = OpenSideFile(DialogFileName, true);
-    if (file == INVALID_HANDLE_VALUE) {
-        ShowSideFileError("Error creating color list file!");
-        return;
-    }
-    const bool written = WriteColorListFile(file);
     // A list the disk did not take is not saved: the next save offers the old name.
-    if (!CloseHandle(file) || !written) {
-        ShowSideFileError("Error creating color list file!");
+    if (!SaveSideFile(DialogFileName, WriteColorListFile, "Error creating color list file!"))
         return;
-    }
     CopyBoundedPath(ColorListFileName, sizeof ColorListFileName, DialogFileName);
 }
 

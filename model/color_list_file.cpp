@@ -1,6 +1,7 @@
 #include "model/color_list_file.h"
 
 #include "base/design_settings_record.h"
+#include "base/file_access.h"
 #include "base/file_dialog.h"
 #include "base/translation.h"
 #include "model/color_list.h"
@@ -63,6 +64,6 @@ bool WriteColorListFile(HANDLE file)
         return false;
     uint8_t bytes[kColorListFileSize];
     EncodeColorList(settings->customColors, bytes);
-    DWORD written = 0;
-    return WriteFile(file, bytes, sizeof bytes, &written, nullptr) && written == sizeof bytes;
+    return WriteFileBytes(static_cast<StreamHandle>(HandleToLong(file)), bytes, sizeof bytes) ==
+           static_cast<int32_t>(sizeof bytes);
 }

@@ -2,6 +2,7 @@
 
 #include "base/byte_stream.h"
 #include "base/design_settings_record.h"
+#include "base/file_replacement.h"
 #include "base/host_messages.h"
 #include "base/message_box.h"
 #include "base/platform_services.h"
@@ -346,31 +347,43 @@ bool WriteReplyRecords()
     return PutShort(TagEnd);
 }
 
-bool SaveExchangeFile(const char* path)
+bool StageExchangeFile(const char* path, FileReplacement* staged)
 {
     StreamWriteVersion = ExchangeVersion;
     DocumentRecord* document = CurrentDocument;
-    if (!document)
+    if (!document || !staged)
         return false;
-    StreamHandle file = path ? OpenFileToWrite(path) : kInvalidStreamHandle;
-    if (file == kInvalidStreamHandle && path)
-        file = CreateFileToWrite(path);
-    if (file == kInvalidStreamHandle) {
+    if (!BeginFileReplacement(staged, path, ReplacementStart::CopyOfTarget)) {
         ShowExchangeSaveError();
         return false;
     }
     StreamMemoryMode = 0;
-    StreamFileHandle = file;
+    StreamFileHandle = staged->file;
     ExchangeWriteFailed = false;
-    const bool written = WriteReplyHeader() && WriteReplyRecords();
-    const bool closed = CloseStreamFileHandle(file);
+    if (!WriteReplyHeader() || !WriteReplyRecords())
+        staged->failed = true;
     StreamFileHandle = kInvalidStreamHandle;
-    if (!written || !closed) {
+    if (!CloseFileReplacement(staged)) {
         ShowExchangeSaveError();
         return false;
     }
     if (document->settings)
         document->settings->modified = 0;
+    return true;
+}
+
+bool SaveExchangeFile(const char* path)
+{
+    const int32_t modified = CurrentDocument && CurrentDocument->settings ? CurrentDocument->settings->modified : 0;
+    FileReplacement staged;
+    if (!StageExchangeFile(path, &staged))
+        return false;
+    if (!PlaceFileReplacement(&staged)) {
+        if (CurrentDocument->settings)
+            CurrentDocument->settings->modified = modified;
+        ShowExchangeSaveError();
+        return false;
+    }
     return true;
 }
 

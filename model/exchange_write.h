@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct DesignObject;
+struct FileReplacement;
 
 // Stands where the session number stands in the host's header.
 constexpr int32_t kReplyStamp = 112;
@@ -14,9 +15,14 @@ constexpr int32_t kReplyStamp = 112;
 extern bool ExchangeWriteFailed;
 
 // Writes the reply over the start of the file at path (which is not
-// shortened). False without a current document, and, after the "File Save
-// Error" box, when the file cannot be opened or a write fails.
+// shortened): into a copy beside it, which then replaces it. False without a
+// current document, and, after the "File Save Error" box, when the file is
+// read-only, cannot be copied or replaced, or a write fails; the file stays
+// as it was then.
 bool SaveExchangeFile(const char* path);
+// The same reply written whole into a closed copy beside path, not yet in
+// its place (PlaceFileReplacement puts it there).
+bool StageExchangeFile(const char* path, FileReplacement* staged);
 // The "File Save Error" box of a reply that could not be written.
 void ShowExchangeSaveError();
 

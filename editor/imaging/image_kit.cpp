@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/bitmap_drawing.h"
+#include "base/file_replacement.h"
 #include "editor/imaging/image_codecs.h"
 #include "editor/imaging/metafile_records.h"
 
@@ -16,9 +17,7 @@ struct KitSource {
 };
 
 struct KitDestination {
-    std::string target;
-    std::string temporary;
-    HANDLE file = INVALID_HANDLE_VALUE;
+    FileReplacement file;
     bool written = false;
 };
 
@@ -76,30 +75,18 @@ HGLOBAL ReadWith(Decoder decode, KitSource* source, uint32_t* width, uint32_t* h
     return static_cast<HGLOBAL>(image.pixels);
 }
 
-bool WriteAll(HANDLE file, const uint8_t* data, size_t size)
-{
-    while (size > 0) {
-        const DWORD piece = size > (1u << 30) ? (1u << 30) : DWORD(size);
-        DWORD done = 0;
-        if (!WriteFile(file, data, piece, &done, nullptr) || done != piece)
-            return false;
-        data += piece, size -= piece;
-    }
-    return true;
-}
-
 // Writes what an encoder made into the destination's temporary file, once.
 template <typename Encode>
 bool WriteWith(KitDestination* destination, const uint8_t* pixels, uint32_t width, uint32_t height, Encode encode)
 {
     KitCall call;
-    if (!destination || destination->file == INVALID_HANDLE_VALUE || !pixels || destination->written) {
+    if (!destination || !pixels || destination->written) {
         LastError = ImageError::Damaged;
         return false;
     }
     ByteBuffer out{};
     const bool encoded = encode(pixels, width, height, &out);
-    const bool stored = encoded && WriteAll(destination->file, out.data, out.size);
+    const bool stored = encoded && WriteReplacementBytes(&destination->file, out.data, out.size);
     FreeByteBuffer(&out);
     LastError = stored ? ImageError::None : encoded ? ImageError::Damaged : ImageError::Unsupported;
     destination->written = stored;
@@ -155,16 +142,8 @@ void KitCloseSource(KitSource* source) { delete source; }
 
 KitDestination* KitOpenFileDestination(const char* path, uint32_t)
 {
-    if (!path || !*path)
-        return nullptr;
     auto* destination = new (std::nothrow) KitDestination;
-    if (!destination)
-        return nullptr;
-    destination->target = path;
-    destination->temporary = destination->target + ".kit~";
-    destination->file = CreateFileA(destination->temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (destination->file == INVALID_HANDLE_VALUE) {
+    if (destination && !BeginFileReplacement(&destination->file, path)) {
         delete destination;
         return nullptr;
     }
@@ -175,24 +154,12 @@ bool KitCloseDestination(KitDestination* destination)
 {
     if (!destination)
         return false;
-    bool placed = true;
-    if (destination->file != INVALID_HANDLE_VALUE)
-        CloseHandle(destination->file);
-    // A read-only target stays as it is, as the platform keeps it on Windows.
-    const DWORD existing = GetFileAttributesA(destination->target.c_str());
-    if (destination->written && existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_READONLY)) {
-        placed = false;
+    const bool placed = FinishFileReplacement(&destination->file, destination->written);
+    if (destination->written && !placed)
         LastError = ImageError::Damaged;
-    } else if (destination->written) {
-        placed = MoveFileExA(destination->temporary.c_str(), destination->target.c_str(),
-                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED) != 0;
-        if (!placed)
-            LastError = ImageError::Damaged;
-    }
-    if (!destination->written || !placed)
-        DeleteFileA(destination->temporary.c_str());
+    const bool written = destination->written;
     delete destination;
-    return placed;
+    return placed || !written;
 }
 
 HGLOBAL KitReadJpeg(KitSource* s, uint32_t* w, uint32_t* h, int32_t, const void*, uint32_t) { return ReadWith(DecodeJpeg, s, w, h); }

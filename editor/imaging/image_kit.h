@@ -20,7 +20,8 @@ void KitCloseSource(KitSource* source);
 
 // Creates a temporary file beside path that a successful write replaces the
 // target with when the destination is closed; a destination closed without a
-// successful write leaves the target as it was. Null when it cannot be made.
+// successful write leaves the target as it was. Null when it cannot be made
+// or the target is read-only.
 KitDestination* KitOpenFileDestination(const char* path, uint32_t flags);
 // False when a written picture could not be put in place.
 bool KitCloseDestination(KitDestination* destination);

@@ -10,6 +10,7 @@
 #include "base/bounded_read.h"
 #include "base/byte_order.h"
 #include "base/file_access.h"
+#include "base/file_replacement.h"
 #include "base/kind_categories.h"
 #include "base/language.h"
 #include "base/message_box.h"
@@ -1442,21 +1443,6 @@ void ShowSaveErrorBox()
         TranslateText("File Save Error"), kBoxOk | kBoxIconWarning);
 }
 
-bool WriteWholeFile(const char* path, const uint8_t* bytes, size_t size)
-{
-    const StreamHandle file = CreateFileToWrite(path);
-    if (file == kInvalidStreamHandle)
-        return false;
-    size_t done = 0;
-    bool written = true;
-    while (written && done < size) {
-        const uint32_t piece = static_cast<uint32_t>(std::min<size_t>(size - done, 1u << 30));
-        written = WriteFileBytes(file, bytes + done, piece) == static_cast<int32_t>(piece);
-        done += piece;
-    }
-    return CloseStreamFileHandle(file) && written;
-}
-
 // The document's bytes into out, which the caller frees (FreeOutput) also
 // when it fails.
 bool WriteEstimateOutput()
@@ -1593,15 +1579,12 @@ bool WriteEstimateFile(const char* path)
     SaveFailed = true;
     if (!CurrentEstimate)
         return false;
-    const std::string beside = std::string(path ? path : "") + ".tmp";
-    bool saved = path && WriteEstimateOutput() && WriteWholeFile(beside.c_str(), out.data, out.size);
+    // Written beside the file and moved over it once whole; a read-only
+    // file is refused before anything is written.
+    const bool saved = path && WriteEstimateOutput() && ReplaceFileWithBytes(path, out.data, out.size);
     // The bytes go once they are in the file: the session does not keep them.
     FreeOutput();
-    if (saved)
-        saved = ReplaceFileWith(beside.c_str(), path);
     if (!saved) {
-        if (path)
-            RemoveFileAt(beside.c_str());
         ShowSaveErrorBox();
         return false;
     }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/file_access.h"
+#include "base/file_replacement.h"
 #include "estimator/grid/grid_control.h"
 #include "estimator/grid/grid_exports.h"
 #include "estimator/grid/grid_sheet_file.h"
@@ -38,20 +38,9 @@ bool ReadWholeFile(const char* path, std::vector<uint8_t>* bytes) {
 }
 
 // Written beside the target and put in its place only when whole, so a
-// failed write leaves the old file as it was.
+// failed write leaves the old file as it was; a read-only target is refused.
 bool WriteWholeFile(const char* path, const void* data, size_t size) {
-    if (!path || !*path || size > MAXDWORD) return false;
-    const std::string beside = std::string(path) + ".tmp";
-    HANDLE file = CreateFileA(beside.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    bool ok = size == 0 || (WriteFile(file, data, static_cast<DWORD>(size), &written, nullptr) &&
-                            written == size);
-    ok = CloseHandle(file) && ok;
-    ok = ok && ReplaceFileWith(beside.c_str(), path);
-    if (!ok) RemoveFileAt(beside.c_str());
-    return ok;
+    return path && *path && ReplaceFileWithBytes(path, data, size);
 }
 
 // Swaps a loaded sheet in: the old sheet's own font stays the grid's font,

@@ -251,15 +251,8 @@ bool LoadCostListFile(HWND grid, const char* path)
 
 bool SaveCostListFile(HWND grid, const char* path)
 {
-    if (!path || !*path || !GridSheetOf(grid))
-        return false;
-    const std::string beside = std::string(path) + ".new";
-    if (!GridSaveSheetOf(grid, beside.c_str(), 0))
-        return false;
-    if (MoveFileExA(beside.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
-    DeleteFileA(beside.c_str());
-    return false;
+    // The sheet's save writes beside the file and replaces it once whole.
+    return path && *path && GridSheetOf(grid) && GridSaveSheetOf(grid, path, 0) != 0;
 }
 
 CostListLoad LoadCostListOrTell(HWND grid, const char* path, HWND owner)

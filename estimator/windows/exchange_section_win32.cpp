@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "base/file_replacement.h"
 #include "estimator/document/sheet_colors.h"
 #include "estimator/grid/grid_control.h"
 #include "estimator/windows/cost_list.h"
@@ -127,16 +128,13 @@ std::vector<SectionCostRow> CurrentCostListRows()
 
 int WriteReplyBytes(const char* path, const uint8_t* bytes, size_t size)
 {
-    // Over the old file without shortening it; made only when it cannot be opened.
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    // Over the start of a copy of the old file (not shortened: the host's
+    // bytes after the reply stay), which then replaces it; made new when
+    // there is none.
+    FileReplacement reply;
+    if (!BeginFileReplacement(&reply, path, ReplacementStart::CopyOfTarget))
         return 1;
-    DWORD written = 0;
-    const BOOL wrote = WriteFile(file, bytes, static_cast<DWORD>(size), &written, nullptr);
-    const BOOL closed = CloseHandle(file);
-    return wrote && closed && written == size ? 0 : 2;
+    return FinishFileReplacement(&reply, WriteReplacementBytes(&reply, bytes, size)) ? 0 : 2;
 }
 
 } // namespace

@@ -34,6 +34,11 @@ StreamHandle CreateFileToWrite(const char* path)
     return path ? open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666) : kInvalidStreamHandle;
 }
 
+StreamHandle CreateNewFileToWrite(const char* path)
+{
+    return path && *path ? open(path, O_RDWR | O_CREAT | O_EXCL, 0666) : kInvalidStreamHandle;
+}
+
 int32_t ReadFileBytes(StreamHandle file, void* destination, uint32_t count)
 {
     uint32_t done = 0;
@@ -85,6 +90,18 @@ void RemoveFileAt(const char* path)
 {
     if (path)
         std::remove(path);
+}
+
+bool IsReadOnlyFile(const char* path)
+{
+    struct stat status = {};
+    return path && stat(path, &status) == 0 && S_ISREG(status.st_mode) && !(status.st_mode & S_IWUSR);
+}
+
+bool FileNameTaken(const char* path)
+{
+    struct stat status = {};
+    return path && stat(path, &status) == 0;
 }
 
 int ShowPlatformMessageBox(const char*, const char*, uint32_t)

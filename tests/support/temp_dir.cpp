@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -49,3 +50,31 @@ TempDir::TempDir()
 TempDir::~TempDir() { RemoveTree(path_); }
 
 std::string TempDir::file(const std::string& name) const { return path_ + "\\" + name; }
+
+std::set<std::string> NamesInFolder(const std::string& folder)
+{
+    std::set<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE h = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        const std::string name = found.cFileName;
+        if (name != "." && name != "..")
+            names.insert(name);
+    } while (FindNextFileA(h, &found));
+    FindClose(h);
+    return names;
+}
+
+std::string LongestPathFolder(const std::string& start, size_t name)
+{
+    std::string folder = start;
+    while (folder.size() + 1 + name < 259) {
+        // Folders of 80 characters at most, and never of none.
+        const size_t left = 259 - name - 1 - folder.size() - 1;
+        folder += "\\" + std::string(left > 80 ? std::min<size_t>(80, left - 2) : left, 'f');
+        CreateDirectoryA(folder.c_str(), nullptr);
+    }
+    return folder;
+}

@@ -1,6 +1,7 @@
 // A fresh folder under the system's temporary folder, removed with its files
 // when the object goes away.
 #pragma once
+#include <set>
 #include <string>
 
 class TempDir {
@@ -23,3 +24,8 @@ bool WriteWholeFile(const std::string& path, const void* data, size_t size);
 bool WriteWholeFile(const std::string& path, const std::string& bytes);
 // The file's bytes; empty when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
+// The names of the files and folders in a folder.
+std::set<std::string> NamesInFolder(const std::string& folder);
+// Folders made below start until the path of a file of a name that long
+// in the last of them is 259 characters, the longest the platform takes.
+std::string LongestPathFolder(const std::string& start, size_t name);

@@ -7,6 +7,23 @@
 
 namespace {
 
+struct DialogSearch {
+    DWORD processId;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK NoteDialog(HWND window, LPARAM data)
+{
+    auto* search = reinterpret_cast<DialogSearch*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    char type[16] = {};
+    GetClassNameA(window, type, sizeof type);
+    if (owner == search->processId && IsWindowVisible(window) && !std::strcmp(type, "#32770"))
+        search->found.push_back(window);
+    return TRUE;
+}
+
 struct WindowSearch {
     DWORD processId;
     const char* className;
@@ -238,4 +255,11 @@ std::string DescribeDesktop()
     text += "\ntop-level windows, top first:";
     EnumWindows(DescribeTopLevel, reinterpret_cast<LPARAM>(&text));
     return text;
+}
+
+std::vector<HWND> ToolDialogs(uint32_t processId)
+{
+    DialogSearch search = {processId, {}};
+    EnumWindows(NoteDialog, reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }

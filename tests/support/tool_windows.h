@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A path of this machine (as the build names its programs) as Windows sees
 // it, on drive Z:; a path that is already a Windows one is kept.
@@ -12,6 +13,8 @@ std::string WindowsPathOf(std::string path);
 // The first visible top-level window of the process with the class (and,
 // when given, the title); null when there is none.
 HWND FindProcessWindow(uint32_t processId, const char* className, const char* title = nullptr);
+// The process's visible dialogs and message boxes.
+std::vector<HWND> ToolDialogs(uint32_t processId);
 // The text of a dialog's control.
 std::string DialogItemText(HWND dialog, int id);
 // Presses a dialog button by its command id, as a click would.

@@ -5,6 +5,7 @@
 #include "estimator_window_fixture.h"
 
 #include "base/app_globals.h"
+#include "base/file_access.h"
 #include "base/program_handles.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/document/cost_list_rows.h"
@@ -488,13 +489,14 @@ TEST_F(CostListWindowTest, TheDialogShowsNoOlderListWhenItsListCannotBeWritten)
     Start();
     ASSERT_TRUE(WriteWholeFile(temp(), std::string()));
     GridSaveSheetOf(CostListGrid, temp().c_str(), 0);
-    ASSERT_TRUE(CreateDirectoryA((temp() + ".new").c_str(), nullptr));
+    // The disk of the list's folder is full.
+    LimitFileRoomForTests(dir_.path().c_str(), 16);
     Rows shown = {"(not read)"};
     RunCostList({
         OnCostList([&](HWND d) { shown = TextOf(GetDlgItem(d, 110)); }),
         PressOnCostList(IDCANCEL),
     });
-    RemoveDirectoryA((temp() + ".new").c_str());
+    LimitFileRoomForTests(nullptr, -1);
     EXPECT_EQ(ToldMessages, std::vector<std::string>{"The cost list could not be saved to " + temp() + "."});
     ToldMessages.clear();
     EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const std::string& row) { return !row.empty(); }), 0);
