@@ -21,18 +21,6 @@ bool ReadBitmapHeaderSize(const uint8_t* bytes, size_t count, BitmapHeaderSize* 
     return true;
 }
 
-namespace {
-
-void PutLoadLittleEndian32(uint8_t* p, uint32_t v)
-{
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-    p[2] = static_cast<uint8_t>(v >> 16);
-    p[3] = static_cast<uint8_t>(v >> 24);
-}
-
-} // namespace
-
 uint32_t Bitmap24RowSize(int32_t width)
 {
     return (static_cast<uint32_t>(width) * 3u + 3u) & ~3u;
@@ -52,14 +40,14 @@ bool BuildBitmap24Headers(int32_t width, int32_t height,
         headers[i] = 0;
     headers[0] = 'B';
     headers[1] = 'M';
-    PutLoadLittleEndian32(headers + 2, static_cast<uint32_t>(pixelBytes + headerBytes));
-    PutLoadLittleEndian32(headers + 10, headerBytes);
+    StoreLittleEndian32(headers + 2, static_cast<uint32_t>(pixelBytes + headerBytes));
+    StoreLittleEndian32(headers + 10, headerBytes);
     uint8_t* info = headers + kBitmapFileHeaderSize;
-    PutLoadLittleEndian32(info, kBitmapInfoHeaderSize);
-    PutLoadLittleEndian32(info + 4, static_cast<uint32_t>(width));
-    PutLoadLittleEndian32(info + 8, static_cast<uint32_t>(height));
+    StoreLittleEndian32(info, kBitmapInfoHeaderSize);
+    StoreLittleEndian32(info + 4, static_cast<uint32_t>(width));
+    StoreLittleEndian32(info + 8, static_cast<uint32_t>(height));
     info[12] = 1;    // planes
     info[14] = 24;   // bits per pixel
-    PutLoadLittleEndian32(info + 20, static_cast<uint32_t>(pixelBytes));
+    StoreLittleEndian32(info + 20, static_cast<uint32_t>(pixelBytes));
     return true;
 }
