@@ -231,8 +231,9 @@ std::string FontBlock(int32_t height, const std::string& face)
 }
 
 // The design's picture (kind 130, serial 41): a base line 100 units long
-// from the origin and the image's path.
-static void AppendPicture(ExchangeBytes& b, const std::string& imagePath, bool chosen)
+// across from its start (the origin unless given) and the image's path.
+static void AppendPicture(ExchangeBytes& b, const std::string& imagePath, bool chosen, float startX = 0.0f,
+                          float baseZ = 0.0f)
 {
     HandObject picture;
     picture.serial = 41;
@@ -240,10 +241,12 @@ static void AppendPicture(ExchangeBytes& b, const std::string& imagePath, bool c
     HandPoint a;
     a.serial = 1;
     a.selected = chosen ? 1 : 0;
+    a.x = startX;
+    a.z = baseZ;
     HandPoint c = a;
     c.serial = 2;
     c.selected = 0;
-    c.x = 100;
+    c.x = startX + 100;
     picture.points = {a, c};
     AppendObjectStart(b, picture);
     b.text(imagePath);
@@ -406,24 +409,10 @@ std::string SampleRunDesign(int32_t session, const std::string& programFolder, c
     AppendHeader(b, session, 5000, programFolder, programFolder + "\\TEXTURES");
     AppendSettings(b, settings);
     AppendLayer(b, "First Floor", 1, 1, 96.0f);
-    HandObject picture;
-    picture.serial = 41;
-    picture.kind = 130;
     // At scale 36 a photo pixel is two drawing units; the picture rises from
     // its base line, which sits a little below the design's middle, where the
     // editor's first view shows the photo whole.
-    HandPoint a;
-    a.serial = 1;
-    a.selected = 1;
-    a.x = -50.0f;
-    a.z = static_cast<float>(photoHeight) * 0.3f;
-    HandPoint c = a;
-    c.serial = 2;
-    c.selected = 0;
-    c.x = 50.0f;
-    picture.points = {a, c};
-    AppendObjectStart(b, picture);
-    b.text(photo);
+    AppendPicture(b, photo, true, -50.0f, static_cast<float>(photoHeight) * 0.3f);
     b.i16(500);
     return b.bytes();
 }
