@@ -392,4 +392,11 @@ enum EditingMode : int16_t {
     ModeReplicate = IDT_MODE_REPLICATE,
     ModeMaterial = IDT_MODE_MATERIAL,
 };
+
+// The frame's command that shows an editing mode's list in the right-hand
+// column (IDM_COLOR_MODE_COLUMN on); 0 for a code that is no mode.
+constexpr int ModeCommandOf(int16_t mode)
+{
+    return mode >= ModeColorBlending && mode <= ModeMaterial ? IDM_COLOR_MODE_COLUMN + (mode - ModeColorBlending) : 0;
+}
 #endif

@@ -268,8 +268,9 @@ void ToolMouseUp(int32_t x, int32_t y, int32_t, int32_t, int32_t, int32_t)
     const RubberBandPen pen = PrepareViewContext();
     const Vector3 r = SnappedDragPoint(x, y, &d.anchor);
     d.release = r;
-    d.current.x = r.x;
-    d.current.y = r.y;
+    // The drag ends where the button went up, on every axis: a release that
+    // came before the loop polled the last move still carries that move.
+    d.current = r;
     d.currentAngle = AngleFromCentre(r);
     Crosshair(r);
     DispatchToolMouse(x, y, r.x, r.y, r.z, kToolRelease);

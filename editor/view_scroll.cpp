@@ -45,13 +45,15 @@ void ScrollImageView(HWND bar, HWND view, uint8_t vertical, int16_t delta, int16
     const int old = GetScrollPos(bar, SB_CTL);
     const int moved = std::clamp(old + delta, minimum, maximum);
     const int amount = moved - old;
-    if (vertical) {
-        ScrollWindow(view, 0, -amount, nullptr, nullptr);
+    if (vertical)
         ViewOrigin.z += static_cast<float>(amount);
-    } else {
-        ScrollWindow(view, -amount, 0, nullptr, nullptr);
+    else
         ViewOrigin.x += static_cast<float>(amount);
-    }
+    // The view is painted whole at its new place instead of shifting the
+    // pixels it shows: a paint renders the picture for the whole client, and
+    // only the strip a shift uncovers would show it, beside old pixels.
+    if (amount != 0)
+        InvalidateRect(view, nullptr, FALSE);
     SetScrollPos(bar, SB_CTL, moved, TRUE);
     if (updateNow)
         UpdateWindow(view);

@@ -135,12 +135,6 @@ HCURSOR SystemCursor(LPCSTR id)
     return LoadCursorA(nullptr, id);
 }
 
-// The mode command the frame answers for an editing mode, 0 for another code.
-int ModeCommandOf(int16_t mode)
-{
-    return mode >= ModeColorBlending && mode <= ModeMaterial ? IDM_COLOR_MODE_COLUMN + (mode - ModeColorBlending) : 0;
-}
-
 bool IsOneShotButton(int16_t id)
 {
     return id == ToolWalkThrough || (id >= ToolButton3300 && id <= ToolButton3302) ||

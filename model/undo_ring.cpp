@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/byte_stream.h"
+#include "base/command_ids.h"
 #include "base/design_settings_record.h"
 #include "base/message_box.h"
 #include "base/platform_services.h"
@@ -456,6 +457,9 @@ bool ReadUndoStateFile(const char* path)
     AfterRestore(document);
     ModelAsks.InvalidateImageView();
     RestoreCursor(cursor);
-    SendFrameCommand(CurrentEditingMode);
+    // The frame shows the restored design's list of the mode (the swatch bar
+    // and the mode menu's mark).
+    if (const int command = ModeCommandOf(CurrentEditingMode))
+        SendFrameCommand(command);
     return true;
 }

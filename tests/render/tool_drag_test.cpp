@@ -721,6 +721,63 @@ TEST_F(ToolDragTest, AResizeFromEitherCornerMayFlipAndShiftStretchesOneAxis)
     }
 }
 
+// A button let go before the drag loop polled any move: the release alone
+// carries the motion, across and down the view, reduced only by the rules
+// that reduce a polled drag.
+TEST_F(ToolDragTest, AReleaseBeforeAnyPolledMoveEndsTheDragWhereTheButtonWentUp)
+{
+    enum Drag { MoveWhole, ResizeByCorner, MovePoint, TurnMaterial };
+    const struct {
+        const char* label;
+        Drag drag;
+        POINT press, release;
+        bool shift;
+        float corners[4][2];   // the region's points after; for the material its angle first
+    } cases[] = {
+        {"the selection moves straight down", MoveWhole, {0, 0}, {0, 30}, false,
+         {{-50, -10}, {50, -10}, {50, 70}, {-50, 70}}},
+        {"and diagonally", MoveWhole, {0, 0}, {30, 20}, false, {{-20, -20}, {80, -20}, {80, 60}, {-20, 60}}},
+        {"SHIFT keeps the larger part", MoveWhole, {0, 0}, {10, 30}, true, {{-50, -10}, {50, -10}, {50, 70}, {-50, 70}}},
+        {"the extents stop it", MoveWhole, {0, 0}, {10, -60}, false, {{-40, -80}, {60, -80}, {60, 0}, {-40, 0}}},
+        {"a box corner sizes it", ResizeByCorner, {50, 40}, {0, 0}, false, {{-50, -40}, {0, -40}, {0, 0}, {-50, 0}}},
+        {"one point moves alone", MovePoint, {50, -40}, {60, 10}, false, {{-50, -40}, {60, 10}, {50, 40}, {-50, 40}}},
+        {"the material turns to the pointer below", TurnMaterial, {0, -20}, {0, 40}, false, {{180, 0}}},
+    };
+    for (const auto& c : cases) {
+        SetSelectionOnAllLayers(layer, kSelectOff, 0);
+        DesignObject* o = c.drag == TurnMaterial ? SelectedMaterialRegion() : SelectedRegion();
+        if (c.drag == ResizeByCorner) {
+            PickBoxCorner(o, c.press);
+        } else {
+            PickObject(o, 1);
+            if (c.drag == MovePoint) {
+                o->pointLevel = 1;
+                DragPick.pointHit = 1;
+                DragPick.firstPoint = o->firstPoint->next;
+            } else if (c.drag == TurnMaterial) {
+                o->shapeParams[2] = 33.0f;
+                DragPick.materialHandle = 5;
+            }
+        }
+        HoldShift(c.shift);
+        ToolMouseDown(c.press.x, c.press.y);
+        ToolMouseUp(c.release.x, c.release.y, c.press.x, c.press.y, c.press.x, c.press.y);
+        HoldShift(false);
+        if (c.drag == TurnMaterial) {
+            EXPECT_FLOAT_EQ(o->shapeParams[2], c.corners[0][0]) << c.label;
+        } else {
+            const std::vector<Vector3> got = Positions(o);
+            ASSERT_EQ(got.size(), 4u) << c.label;
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_NEAR(got[i].x, c.corners[i][0], 1e-3f) << c.label << " " << i;
+                EXPECT_NEAR(got[i].z, c.corners[i][1], 1e-3f) << c.label << " " << i;
+            }
+        }
+        UnlinkObject(o);
+        DeleteObject(o);
+    }
+}
+
 TEST(MaterialAngles, FiveDegreeStepsTruncateTowardZeroAndShiftRoundsToWholeDegrees)
 {
     const struct {

@@ -1,6 +1,7 @@
 #include "exchange_bytes.h"
 
 #include <cstring>
+#include <iterator>
 
 ExchangeBytes& ExchangeBytes::u8(uint8_t v)
 {
@@ -230,8 +231,9 @@ std::string FontBlock(int32_t height, const std::string& face)
 }
 
 // The design's picture (kind 130, serial 41): a base line 100 units long
-// from the origin and the image's path.
-static void AppendPicture(ExchangeBytes& b, const std::string& imagePath, bool chosen)
+// across from its start (the origin unless given) and the image's path.
+static void AppendPicture(ExchangeBytes& b, const std::string& imagePath, bool chosen, float startX = 0.0f,
+                          float baseZ = 0.0f)
 {
     HandObject picture;
     picture.serial = 41;
@@ -239,10 +241,12 @@ static void AppendPicture(ExchangeBytes& b, const std::string& imagePath, bool c
     HandPoint a;
     a.serial = 1;
     a.selected = chosen ? 1 : 0;
+    a.x = startX;
+    a.z = baseZ;
     HandPoint c = a;
     c.serial = 2;
     c.selected = 0;
-    c.x = 100;
+    c.x = startX + 100;
     picture.points = {a, c};
     AppendObjectStart(b, picture);
     b.text(imagePath);
@@ -363,6 +367,52 @@ std::string SampleDesign(int32_t objects)
             b.raw(OpeningBlock(602, 0, 1, 36.0f, 0.0f));
         }
     }
+    b.i16(500);
+    return b.bytes();
+}
+
+namespace {
+
+// The default custom colour list of a new design (0x00BBGGRR).
+const uint32_t kDefaultColours[72] = {
+    0x4C9B59, 0xFFFFFF, 0x696CDF, 0xD36E5D, 0x576F6A, 0x26D457, 0xB03C4C, 0x4C3DC1, 0x72A07F, 0x5C7092,
+    0x8A4E3E, 0x8C847B, 0xC6D3EB, 0x85ABBB, 0x3D5DC2, 0x4537A4, 0x2EA9FF, 0x52D5E6, 0xB5BE84, 0xB1BECD,
+    0x7FA85B, 0x3BD8C0, 0xFE4B28, 0xD29200, 0x0456B2, 0x9494C2, 0x26B6C0, 0x12A01F, 0x7D68C2, 0x8CDCFA,
+    0xE2D3E4, 0x3EB9FA, 0x14611A, 0xC8B682, 0x00E8FF, 0x76376A, 0xBAE4EC, 0xAED7EF, 0x9FCFF0, 0x7A94BE,
+    0x386382, 0x57657B, 0x6B7789, 0x718FBF, 0xB9D2E1, 0x5B82C2, 0x9CAED5, 0x3B59A2, 0x7F0000, 0x7F00FF,
+    0xFF7F7F, 0xFF0000, 0xFFFF00, 0x0000FF, 0x007FFF, 0x1DE2BB, 0x00FFFF, 0xFF00FF, 0xFF7FFF, 0x3F003F,
+    0xFFFFFF, 0xF4F4F4, 0xE0E0E0, 0xD0D0D0, 0xC0C0C0, 0xA0A0A0, 0x8E8E8E, 0x888888, 0x808080, 0x707070,
+    0x5C5C5C, 0x000000,
+};
+
+} // namespace
+
+std::string SampleRunDesign(int32_t session, const std::string& programFolder, const std::string& photo,
+                            int32_t photoHeight)
+{
+    HandSettings settings;
+    settings.snap = 0;
+    settings.grid[0] = settings.grid[1] = 12.0f;
+    settings.penStyle = 6;
+    settings.penWidth = 1.0f;
+    for (float& e : settings.extents)
+        e = 2400.0f;
+    settings.extents[0] = settings.extents[1] = -2400.0f;
+    settings.primaryOption = 5089;
+    settings.penColour[0] = 0, settings.penColour[1] = 0x4040, settings.penColour[2] = 0x8888;
+    settings.drawingScale = 36.0f;
+    settings.curveSteps = 10;
+    settings.unitSystem = 3;
+    settings.caption = "";
+    settings.customColours.assign(std::begin(kDefaultColours), std::end(kDefaultColours));
+    ExchangeBytes b;
+    AppendHeader(b, session, 5000, programFolder, programFolder + "\\TEXTURES");
+    AppendSettings(b, settings);
+    AppendLayer(b, "First Floor", 1, 1, 96.0f);
+    // At scale 36 a photo pixel is two drawing units; the picture rises from
+    // its base line, which sits a little below the design's middle, where the
+    // editor's first view shows the photo whole.
+    AppendPicture(b, photo, true, -50.0f, static_cast<float>(photoHeight) * 0.3f);
     b.i16(500);
     return b.bytes();
 }

@@ -133,6 +133,14 @@ std::string DesignWithPaintedPicture(int32_t session, const std::string& imagePa
                                      const std::vector<HandPaint>& paint,
                                      const std::string& textureFolder = "C:\\Quarl\\TEXTURES");
 
+// The sample a user would recognise, as the run command starts the editor
+// on it: a new design's colours, scale 36 and extents of 2400 each way, the
+// program folder's texture library, and a chosen picture of the photo (of
+// the given height in pixels) whose base line is placed so that the photo
+// is centred on the design.
+std::string SampleRunDesign(int32_t session, const std::string& programFolder, const std::string& photo,
+                            int32_t photoHeight);
+
 // A host design of the given number of top-level objects on "First Floor":
 // mostly four-point walls with a window each, every tenth a text, every
 // fiftieth a picture and every hundredth an attached group. Used where size

@@ -108,20 +108,19 @@ COLORREF ScreenPixelAtCentre(HWND window)
     return pixel;
 }
 
-RECT ScreenColourBox(HWND window, COLORREF colour)
+ScreenPixels ScreenClientPixels(HWND window)
 {
-    RECT box = {};
+    ScreenPixels shot;
     RECT client{};
     GetClientRect(window, &client);
-    const int width = client.right, height = client.bottom;
-    if (width <= 0 || height <= 0)
-        return box;
+    if (client.right <= 0 || client.bottom <= 0)
+        return shot;
     POINT corner = {0, 0};
     ClientToScreen(window, &corner);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;   // top-down
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;   // top-down
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -131,21 +130,14 @@ RECT ScreenColourBox(HWND window, COLORREF colour)
     HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (memory && bitmap) {
         const HGDIOBJ previous = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width, height, screen, corner.x, corner.y, SRCCOPY);
+        BitBlt(memory, 0, 0, client.right, client.bottom, screen, corner.x, corner.y, SRCCOPY);
         GdiFlush();
-        const uint32_t wanted = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
         const auto* pixels = static_cast<const uint32_t*>(bits);
-        box = {width, height, 0, 0};
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                if ((pixels[static_cast<size_t>(y) * width + x] & 0xFFFFFF) == wanted) {
-                    box.left = std::min<LONG>(box.left, x);
-                    box.top = std::min<LONG>(box.top, y);
-                    box.right = std::max<LONG>(box.right, x + 1);
-                    box.bottom = std::max<LONG>(box.bottom, y + 1);
-                }
-        if (box.right == 0)
-            box = {};
+        shot.width = client.right;
+        shot.height = client.bottom;
+        shot.values.assign(pixels, pixels + static_cast<size_t>(shot.width) * shot.height);
+        for (uint32_t& v : shot.values)
+            v &= 0xFFFFFF;
         SelectObject(memory, previous);
     }
     if (bitmap)
@@ -153,6 +145,24 @@ RECT ScreenColourBox(HWND window, COLORREF colour)
     if (memory)
         DeleteDC(memory);
     ReleaseDC(nullptr, screen);
+    return shot;
+}
+
+RECT ScreenColourBox(HWND window, COLORREF colour)
+{
+    const ScreenPixels shot = ScreenClientPixels(window);
+    const uint32_t wanted = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+    RECT box = {shot.width, shot.height, 0, 0};
+    for (int32_t y = 0; y < shot.height; ++y)
+        for (int32_t x = 0; x < shot.width; ++x)
+            if (shot.at(x, y) == wanted) {
+                box.left = std::min<LONG>(box.left, x);
+                box.top = std::min<LONG>(box.top, y);
+                box.right = std::max<LONG>(box.right, x + 1);
+                box.bottom = std::max<LONG>(box.bottom, y + 1);
+            }
+    if (box.right == 0)
+        box = {};
     return box;
 }
 

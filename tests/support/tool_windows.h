@@ -26,6 +26,15 @@ HWND FindChildOfClass(HWND parent, const char* className);
 HWND FindEditorImageView(HWND frame);
 // The screen's pixel under the centre of the window's client area.
 COLORREF ScreenPixelAtCentre(HWND window);
+// The client area's pixels as the screen shows them: rows from the top,
+// each 0x00RRGGBB; none without a client area.
+struct ScreenPixels {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint32_t> values;
+    uint32_t at(int32_t x, int32_t y) const { return values[static_cast<size_t>(y) * width + x]; }
+};
+ScreenPixels ScreenClientPixels(HWND window);
 // The box (right and bottom exclusive) of the client area's pixels of the
 // colour as the screen shows them; empty when none shows.
 RECT ScreenColourBox(HWND window, COLORREF colour);
