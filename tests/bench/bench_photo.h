@@ -5,15 +5,12 @@
 
 #include <cstdint>
 
+#include "base/bitmap_drawing.h"
+
 struct BenchPhoto {
     BenchPhoto(int width, int height)
     {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 24;
+        const BITMAPINFO info = Rgb24BitmapInfo(width, height);
         void* bits = nullptr;
         bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         auto* bytes = static_cast<uint8_t*>(bits);
