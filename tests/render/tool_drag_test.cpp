@@ -96,6 +96,17 @@ protected:
         return points;
     }
 
+    // A four-point region's points across (x) and down (z) the view.
+    static void ExpectCorners(const DesignObject* o, const float (&corners)[4][2], const char* label)
+    {
+        const std::vector<Vector3> got = Positions(o);
+        ASSERT_EQ(got.size(), 4u) << label;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(got[i].x, corners[i][0], 1e-3f) << label << " " << i;
+            EXPECT_NEAR(got[i].z, corners[i][1], 1e-3f) << label << " " << i;
+        }
+    }
+
     static void ExpectPoint(const Vector3& p, const Vector3& q, int index)
     {
         EXPECT_FLOAT_EQ(p.x, q.x) << index;
@@ -710,12 +721,7 @@ TEST_F(ToolDragTest, AResizeFromEitherCornerMayFlipAndShiftStretchesOneAxis)
         ToolMouseMove(c.to.x, c.to.y, mid.x, mid.y, c.press.x, c.press.y);
         ToolMouseUp(c.to.x, c.to.y, c.to.x, c.to.y, c.press.x, c.press.y);
         HoldShift(false);
-        const std::vector<Vector3> got = Positions(o);
-        ASSERT_EQ(got.size(), 4u) << c.label;
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_NEAR(got[i].x, c.corners[i][0], 1e-3f) << c.label << " " << i;
-            EXPECT_NEAR(got[i].z, c.corners[i][1], 1e-3f) << c.label << " " << i;
-        }
+        ExpectCorners(o, c.corners, c.label);
         UnlinkObject(o);
         DeleteObject(o);
     }
@@ -766,12 +772,7 @@ TEST_F(ToolDragTest, AReleaseBeforeAnyPolledMoveEndsTheDragWhereTheButtonWentUp)
         if (c.drag == TurnMaterial) {
             EXPECT_FLOAT_EQ(o->shapeParams[2], c.corners[0][0]) << c.label;
         } else {
-            const std::vector<Vector3> got = Positions(o);
-            ASSERT_EQ(got.size(), 4u) << c.label;
-            for (int i = 0; i < 4; ++i) {
-                EXPECT_NEAR(got[i].x, c.corners[i][0], 1e-3f) << c.label << " " << i;
-                EXPECT_NEAR(got[i].z, c.corners[i][1], 1e-3f) << c.label << " " << i;
-            }
+            ExpectCorners(o, c.corners, c.label);
         }
         UnlinkObject(o);
         DeleteObject(o);
