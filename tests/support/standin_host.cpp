@@ -213,11 +213,20 @@ HostRunResult RunStandinHost(const HostRunOptions& options)
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    result.started = CreateProcessA(options.toolExe.c_str(), &commandLine[0], nullptr, nullptr,
-                                    FALSE, 0, nullptr, options.programFolder.c_str(), &startup,
-                                    &process) != 0;
+    // Now and then Wine loses a new process before it runs any of the
+    // tool's code (its Unix side died starting: ERROR_INTERNAL_ERROR); such a
+    // start is tried again, a few times.
+    DWORD error = 0;
+    for (int attempt = 0; attempt < 3 && !result.started; ++attempt) {
+        result.started = CreateProcessA(options.toolExe.c_str(), &commandLine[0], nullptr, nullptr,
+                                        FALSE, 0, nullptr, options.programFolder.c_str(), &startup,
+                                        &process) != 0;
+        error = result.started ? 0 : GetLastError();
+        if (error != ERROR_INTERNAL_ERROR)
+            break;
+    }
     if (!result.started)
-        result.notStarted = "CreateProcess failed, error " + std::to_string(GetLastError());
+        result.notStarted = "CreateProcess failed, error " + std::to_string(error);
     if (result.started) {
         const DWORD startTick = GetTickCount();
         DWORD pressTick = startTick - 10000;
