@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -224,6 +225,7 @@ HostRunResult RunStandinHost(const HostRunOptions& options)
         error = result.started ? 0 : GetLastError();
         if (error != ERROR_INTERNAL_ERROR)
             break;
+        std::fprintf(stderr, "stand-in host: Wine lost the tool's new process; starting it again\n");
     }
     if (!result.started)
         result.notStarted = "CreateProcess failed, error " + std::to_string(error);
