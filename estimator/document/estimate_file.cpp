@@ -1035,16 +1035,25 @@ void ShowDamagedDocumentBox()
 
 // ---- writing -------------------------------------------------------------
 
-// The bytes grow ahead of the write position in large steps, their room not
-// filled first: every byte up to size is written before it is read.
+// The bytes are laid out in a block ahead of the write position, its room
+// not filled first: every byte up to size is written before it is read. A
+// save passes the block on to its file whenever it is full, so the block
+// stays small and its pages stay the same; without a file it grows to the
+// whole document.
 struct Output {
     uint8_t* data;
     size_t size;
     size_t room;
+    size_t passed;   // bytes in the file before data's start
+    FileReplacement* file;
 };
 Output out;
+constexpr size_t kOutputPiece = size_t(1) << 20;
 // Every element whose body was written, in file order, for the trailing block.
 std::vector<const DesignElement*> bodiesWritten;
+
+// A write into the file fell short: the save stops.
+struct ShortWrite {};
 
 void FreeOutput()
 {
@@ -1052,16 +1061,38 @@ void FreeOutput()
     out = {};
 }
 
+size_t OutputPosition() { return out.passed + out.size; }
+
+void PassOn(const void* data, size_t count)
+{
+    if (!WriteReplacementBytes(out.file, data, count))
+        throw ShortWrite{};
+    out.passed += count;
+}
+
+// The block's bytes into the file.
+void Flush()
+{
+    if (out.size > 0)
+        PassOn(out.data, out.size);
+    out.size = 0;
+}
+
 // Room for count more bytes at the write position, taken.
 uint8_t* Room(size_t count)
 {
     if (out.room - out.size < count) {
-        const size_t room = std::max(out.room * 2, out.size + count);
-        auto* grown = static_cast<uint8_t*>(std::realloc(out.data, room));
-        if (!grown)
-            throw std::bad_alloc();
-        out.data = grown;
-        out.room = room;
+        if (out.file)
+            Flush();
+        if (out.room - out.size < count) {
+            const size_t step = out.file ? kOutputPiece : std::max(kOutputPiece, out.room * 2);
+            const size_t room = std::max(step, out.size + count);
+            auto* grown = static_cast<uint8_t*>(std::realloc(out.data, room));
+            if (!grown)
+                throw std::bad_alloc();
+            out.data = grown;
+            out.room = room;
+        }
     }
     uint8_t* at = out.data + out.size;
     out.size += count;
@@ -1070,8 +1101,15 @@ uint8_t* Room(size_t count)
 
 void Put(const void* data, size_t count)
 {
-    if (count > 0)
-        std::memcpy(Room(count), data, count);
+    if (count == 0)
+        return;
+    // A run larger than the block goes to the file as it is.
+    if (out.file && count > out.room - out.size && count >= kOutputPiece) {
+        Flush();
+        PassOn(data, count);
+        return;
+    }
+    std::memcpy(Room(count), data, count);
 }
 void PutU32(uint32_t v)
 {
@@ -1278,21 +1316,6 @@ void WriteElementTree(const DesignElement* e)
     PutI16(EstimateTagEndChildren);
 }
 
-// A little more than the file will take, so that the bytes grow once.
-size_t EstimatedTreeSize(const DesignElement* e)
-{
-    size_t size = 0;
-    for (; e; e = e->next) {
-        size += 320;
-        for (const ElementPoint* p = e->firstPoint; p; p = p->next)
-            size += 140;
-        if (e->picturePath)
-            size += std::strlen(e->picturePath);
-        size += EstimatedTreeSize(e->firstChild);
-    }
-    return size;
-}
-
 void WriteEstimateRecords(const EstimateDocument* document)
 {
     for (const EstimateFloor* f = document->firstFloor; f; f = f->next) {
@@ -1320,10 +1343,12 @@ void PutText(const char* text) { PutRun(text, text ? std::strlen(text) : 0); }
 // The u32 at lengthAt becomes the count of the bytes written after it.
 void PatchLength(size_t lengthAt)
 {
-    const auto length = static_cast<uint32_t>(out.size - lengthAt - 4);
-    uint8_t* at = out.data + lengthAt;
-    for (int i = 0; i < 4; ++i)
-        at[i] = static_cast<uint8_t>(length >> (24 - 8 * i));
+    uint8_t length[4];
+    StoreBigEndian32(length, static_cast<uint32_t>(OutputPosition() - lengthAt - 4));
+    if (lengthAt >= out.passed)
+        std::memcpy(out.data + (lengthAt - out.passed), length, 4);
+    else if (!WriteReplacementBytesAt(out.file, lengthAt, length, 4))
+        throw ShortWrite{};
 }
 
 // A trailing block's signature, layout and a length that PatchLength fills
@@ -1332,7 +1357,7 @@ size_t BeginTrailingBlock(uint32_t signature, uint32_t layout)
 {
     PutU32(signature);
     PutU32(layout);
-    const size_t lengthAt = out.size;
+    const size_t lengthAt = OutputPosition();
     PutU32(0);
     return lengthAt;
 }
@@ -1443,22 +1468,16 @@ void ShowSaveErrorBox()
         TranslateText("File Save Error"), kBoxOk | kBoxIconWarning);
 }
 
-// The document's bytes into out, which the caller frees (FreeOutput) also
-// when it fails.
-bool WriteEstimateOutput()
+// The document's bytes into out, passed on to file when there is one; the
+// caller frees out (FreeOutput) also when it fails.
+bool WriteEstimateOutput(FileReplacement* file)
 {
     const EstimateDocument* document = CurrentEstimate;
     FreeOutput();
     if (!document)
         return false;
+    out.file = file;
     try {
-        size_t estimate = 64 + kEstimateSettingsSize;
-        for (const EstimateFloor* f = document->firstFloor; f; f = f->next)
-            estimate += kFloorNameSize + 16 + EstimatedTreeSize(f->firstElement);
-        out.data = static_cast<uint8_t*>(std::malloc(estimate));
-        if (!out.data)
-            return false;
-        out.room = estimate;
         PutU32(static_cast<uint32_t>(kEstimateFileVersion));
         PutU16(2);
         if (document->settings) {
@@ -1470,7 +1489,12 @@ bool WriteEstimateOutput()
         WriteDocumentExtras(document);
         WriteElementData();
         bodiesWritten.clear();
+        if (file)
+            Flush();
     } catch (const std::bad_alloc&) {
+        bodiesWritten.clear();
+        return false;
+    } catch (const ShortWrite&) {
         bodiesWritten.clear();
         return false;
     }
@@ -1563,7 +1587,7 @@ bool WriteEstimateBytes(std::vector<uint8_t>* bytes)
     if (!CurrentEstimate || !bytes)
         return false;
     bytes->clear();
-    bool written = WriteEstimateOutput();
+    bool written = WriteEstimateOutput(nullptr);
     try {
         if (written)
             bytes->assign(out.data, out.data + out.size);
@@ -1581,8 +1605,10 @@ bool WriteEstimateFile(const char* path)
         return false;
     // Written beside the file and moved over it once whole; a read-only
     // file is refused before anything is written.
-    const bool saved = path && WriteEstimateOutput() && ReplaceFileWithBytes(path, out.data, out.size);
-    // The bytes go once they are in the file: the session does not keep them.
+    FileReplacement replacement;
+    const bool saved = path && BeginFileReplacement(&replacement, path) &&
+                       FinishFileReplacement(&replacement, WriteEstimateOutput(&replacement));
+    // The block goes with the save: the session does not keep it.
     FreeOutput();
     if (!saved) {
         ShowSaveErrorBox();
