@@ -1122,11 +1122,10 @@ void PutU16(uint16_t v)
 void PutI16(int16_t v) { PutU16(static_cast<uint16_t>(v)); }
 void PutU8(uint8_t v) { *Room(1) = v; }
 void PutF32(float v) { PutU32(BitsFromFloat(v)); }
-// Each record is written whole into the room taken for it.
-void WriteElementFields(const DesignElement* e)
+// The element's fields, laid out at record.
+void WriteElementFields(uint8_t* record, const DesignElement* e)
 {
-    bodiesWritten.push_back(e);
-    StreamRecordWriter w(Room(ElementFieldBytes(kEstimateFileVersion)));
+    StreamRecordWriter w(record);
     w.Short(e->kind);
     w.Byte(e->closed);
     w.Byte(e->selectable);
@@ -1172,12 +1171,18 @@ void WriteElementFields(const DesignElement* e)
     w.Long(static_cast<int32_t>(e->kind == KindText || e->kind == KindText2 ? 0 : e->codeB));
 }
 
-void WriteElementPoints(const DesignElement* e)
+// The element's tag, fields, point count and points, laid out at once.
+void WriteElementBody(EstimateFileTag tag, const DesignElement* e)
 {
+    bodiesWritten.push_back(e);
     const uint32_t count = PointCountOf(e);
-    PutU32(count);
+    const size_t fields = ElementFieldBytes(kEstimateFileVersion);
     const size_t size = PointFieldBytes(kEstimateFileVersion);
-    uint8_t* record = count > 0 ? Room(size * count) : nullptr;
+    uint8_t* record = Room(2 + fields + 4 + size * count);
+    StoreBigEndian16(record, static_cast<uint16_t>(tag));
+    WriteElementFields(record + 2, e);
+    StoreBigEndian32(record + 2 + fields, count);
+    record += 2 + fields + 4;
     for (const ElementPoint* p = e->firstPoint; p; p = p->next, record += size) {
         StreamRecordWriter w(record);
         w.Short(p->kind);
@@ -1262,9 +1267,7 @@ void WriteElementKindData(const DesignElement* e)
             ++count;
         PutU32(count);
         for (const DesignElement* c = e->firstChild; c; c = c->next) {
-            PutI16(e->kind == KindWall ? EstimateTagWallChild : EstimateTagDeckChild);
-            WriteElementFields(c);
-            WriteElementPoints(c);
+            WriteElementBody(e->kind == KindWall ? EstimateTagWallChild : EstimateTagDeckChild, c);
             WriteOpeningBlock(e, c);
         }
     } else if (e->kind >= KindLibraryOptionFirst && e->kind <= KindLibraryOptionLast) {
@@ -1276,9 +1279,7 @@ void WriteElementKindData(const DesignElement* e)
                                 ? static_cast<const LabelBlock*>(label->attachment)
                                 : nullptr;
         if (block) {
-            PutI16(EstimateTagLabel);
-            WriteElementFields(label);
-            WriteElementPoints(label);
+            WriteElementBody(EstimateTagLabel, label);
             PutU16(block->wordA);
             PutU16(block->wordB);
             PutU8(block->flag);
@@ -1303,9 +1304,7 @@ void WriteElementTree(const DesignElement* e)
     if (!e)
         return;
     if (e->kind != KindLabel) {
-        PutI16(EstimateTagElement);
-        WriteElementFields(e);
-        WriteElementPoints(e);
+        WriteElementBody(EstimateTagElement, e);
         WriteElementKindData(e);
     }
     if (e->kind == KindWall || e->kind == KindDeck || !e->firstChild)
@@ -1367,14 +1366,19 @@ void WriteDocumentExtras(const EstimateDocument* document)
     const size_t lengthAt = BeginTrailingBlock(kExtrasSignature, kExtrasLayout);
     PutU32(static_cast<uint32_t>(bodiesWritten.size()));
     for (const DesignElement* e : bodiesWritten) {
-        PutI16(e->kind);
-        PutU8(e->extFlag);
+        const size_t name = e->nameText ? std::strlen(e->nameText) : 0;
+        const size_t name2 = e->nameText2 ? std::strlen(e->nameText2) : 0;
+        StreamRecordWriter w(Room(kElementExtrasBytes + name + name2));
+        w.Short(e->kind);
+        w.Byte(e->extFlag);
         for (uint32_t v : e->extValues)
-            PutU32(v);
+            w.Long(static_cast<int32_t>(v));
         for (uint32_t v : e->framingValues)
-            PutU32(v);
-        PutText(e->nameText);
-        PutText(e->nameText2);
+            w.Long(static_cast<int32_t>(v));
+        w.Long(static_cast<int32_t>(name));
+        w.Bytes(name ? e->nameText : "", name);
+        w.Long(static_cast<int32_t>(name2));
+        w.Bytes(name2 ? e->nameText2 : "", name2);
     }
     uint32_t floors = 0;
     for (const EstimateFloor* f = document->firstFloor; f; f = f->next)
@@ -1448,11 +1452,13 @@ void WriteElementData()
     const size_t lengthAt = BeginTrailingBlock(kElementDataSignature, kElementDataLayout);
     PutU32(static_cast<uint32_t>(bodiesWritten.size()));
     for (const DesignElement* e : bodiesWritten) {
-        PutI16(e->kind);
-        PutU32(e->serial);
-        PutU32(PointCountOf(e));
+        const uint32_t count = PointCountOf(e);
+        StreamRecordWriter w(Room(2 + 4 + 4 + 4 * size_t(count)));
+        w.Short(e->kind);
+        w.Long(static_cast<int32_t>(e->serial));
+        w.Long(static_cast<int32_t>(count));
         for (const ElementPoint* p = e->firstPoint; p; p = p->next)
-            PutU32(p->framingValue);
+            w.Long(static_cast<int32_t>(p->framingValue));
         WriteElementParts(e);
     }
     PatchLength(lengthAt);
