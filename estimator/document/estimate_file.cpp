@@ -1037,9 +1037,9 @@ void ShowDamagedDocumentBox()
 
 // The bytes are laid out in a block ahead of the write position, its room
 // not filled first: every byte up to size is written before it is read. A
-// save passes the block on to its file whenever it is full, so the block
-// stays small and its pages stay the same; without a file it grows to the
-// whole document.
+// save passes the block on to its file each time it fills, so the block
+// stays at a megabyte (a larger record takes a block of its size); without
+// a file it grows to the whole document.
 struct Output {
     uint8_t* data;
     size_t size;
@@ -1453,6 +1453,7 @@ void WriteElementData()
     PutU32(static_cast<uint32_t>(bodiesWritten.size()));
     for (const DesignElement* e : bodiesWritten) {
         const uint32_t count = PointCountOf(e);
+        // Kind, serial, point count and the points' framing values.
         StreamRecordWriter w(Room(2 + 4 + 4 + 4 * size_t(count)));
         w.Short(e->kind);
         w.Long(static_cast<int32_t>(e->serial));
