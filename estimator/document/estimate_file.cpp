@@ -1038,8 +1038,10 @@ void ShowDamagedDocumentBox()
 // The bytes are laid out in a block ahead of the write position, its room
 // not filled first: every byte up to size is written before it is read. A
 // save passes the block on to its file each time it fills, so the block
-// stays at a megabyte (a larger record takes a block of its size); without
-// a file it grows to the whole document.
+// stays at 256 KB (a larger record takes a block of its size); without a
+// file it grows to the whole document. A block that small the heap hands
+// out again from one save to the next, where a megabyte came as fresh
+// pages each time, which cost more than laying out a small document.
 struct Output {
     uint8_t* data;
     size_t size;
@@ -1048,7 +1050,7 @@ struct Output {
     FileReplacement* file;
 };
 Output out;
-constexpr size_t kOutputPiece = size_t(1) << 20;
+constexpr size_t kOutputPiece = size_t(1) << 18;
 // Every element whose body was written, in file order, for the trailing block.
 std::vector<const DesignElement*> bodiesWritten;
 
