@@ -720,9 +720,11 @@ TEST_F(LargeSaveTest, TheFileHoldsTheWholeDocumentAndReadsBack)
     FreeEstimateDocument(reopened);
 }
 
+#ifdef _WIN32
 // A disk that fills partway through the save, early or at its very end,
 // leaves the old file byte for byte and nothing beside it, and tells the
-// user; room for exactly the file is enough.
+// user; room for exactly the file is enough. (The full disk is the Windows
+// file access's seam.)
 TEST_F(LargeSaveTest, ADiskFullPartwayKeepsTheOldFile)
 {
     const size_t size = Written().size();
@@ -759,5 +761,7 @@ TEST_F(LargeSaveTest, ADiskFullPartwayKeepsTheOldFile)
         }
     }
 }
+
+#endif
 
 }  // namespace
