@@ -113,6 +113,19 @@ bool WriteReplacementBytes(FileReplacement* replacement, const void* data, size_
     return !replacement->failed;
 }
 
+bool WriteReplacementBytesAt(FileReplacement* replacement, size_t position, const void* data, size_t size)
+{
+    if (!replacement || replacement->file == kInvalidStreamHandle || position > size_t(INT32_MAX) ||
+        SeekStreamFile(replacement->file, int32_t(position), kSeekFromStart) != int32_t(position)) {
+        if (replacement)
+            replacement->failed = true;
+        return false;
+    }
+    if (WriteReplacementBytes(replacement, data, size) && SeekStreamFile(replacement->file, 0, kSeekFromEnd) < 0)
+        replacement->failed = true;
+    return !replacement->failed;
+}
+
 bool CloseFileReplacement(FileReplacement* replacement)
 {
     if (!replacement || replacement->temporary.empty())

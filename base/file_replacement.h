@@ -33,6 +33,9 @@ bool BeginFileReplacement(FileReplacement* replacement, const char* target,
                           ReplacementStart start = ReplacementStart::Empty);
 // Writes at the temporary's position; false (and failed set) when it fell short.
 bool WriteReplacementBytes(FileReplacement* replacement, const void* data, size_t size);
+// Writes over bytes written before, at position from the temporary's start,
+// and goes on at its end; false (and failed set) when it fell short.
+bool WriteReplacementBytesAt(FileReplacement* replacement, size_t position, const void* data, size_t size);
 // Closes the temporary; false when it was not written whole, which removes it.
 bool CloseFileReplacement(FileReplacement* replacement);
 // Moves the closed temporary over the target; false when it could not, which

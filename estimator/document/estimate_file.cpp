@@ -1035,16 +1035,27 @@ void ShowDamagedDocumentBox()
 
 // ---- writing -------------------------------------------------------------
 
-// The bytes grow ahead of the write position in large steps, their room not
-// filled first: every byte up to size is written before it is read.
+// The bytes are laid out in a block ahead of the write position, its room
+// not filled first: every byte up to size is written before it is read. A
+// save passes the block on to its file each time it fills, so the block
+// stays at 256 KB (a larger record takes a block of its size); without a
+// file it grows to the whole document. A block that small the heap hands
+// out again from one save to the next, where a megabyte came as fresh
+// pages each time, which cost more than laying out a small document.
 struct Output {
     uint8_t* data;
     size_t size;
     size_t room;
+    size_t passed;   // bytes in the file before data's start
+    FileReplacement* file;
 };
 Output out;
+constexpr size_t kOutputPiece = size_t(1) << 18;
 // Every element whose body was written, in file order, for the trailing block.
 std::vector<const DesignElement*> bodiesWritten;
+
+// A write into the file fell short: the save stops.
+struct ShortWrite {};
 
 void FreeOutput()
 {
@@ -1052,16 +1063,38 @@ void FreeOutput()
     out = {};
 }
 
+size_t OutputPosition() { return out.passed + out.size; }
+
+void PassOn(const void* data, size_t count)
+{
+    if (!WriteReplacementBytes(out.file, data, count))
+        throw ShortWrite{};
+    out.passed += count;
+}
+
+// The block's bytes into the file.
+void Flush()
+{
+    if (out.size > 0)
+        PassOn(out.data, out.size);
+    out.size = 0;
+}
+
 // Room for count more bytes at the write position, taken.
 uint8_t* Room(size_t count)
 {
     if (out.room - out.size < count) {
-        const size_t room = std::max(out.room * 2, out.size + count);
-        auto* grown = static_cast<uint8_t*>(std::realloc(out.data, room));
-        if (!grown)
-            throw std::bad_alloc();
-        out.data = grown;
-        out.room = room;
+        if (out.file)
+            Flush();
+        if (out.room - out.size < count) {
+            const size_t step = out.file ? kOutputPiece : std::max(kOutputPiece, out.room * 2);
+            const size_t room = std::max(step, out.size + count);
+            auto* grown = static_cast<uint8_t*>(std::realloc(out.data, room));
+            if (!grown)
+                throw std::bad_alloc();
+            out.data = grown;
+            out.room = room;
+        }
     }
     uint8_t* at = out.data + out.size;
     out.size += count;
@@ -1070,8 +1103,15 @@ uint8_t* Room(size_t count)
 
 void Put(const void* data, size_t count)
 {
-    if (count > 0)
-        std::memcpy(Room(count), data, count);
+    if (count == 0)
+        return;
+    // A run larger than the block goes to the file as it is.
+    if (out.file && count > out.room - out.size && count >= kOutputPiece) {
+        Flush();
+        PassOn(data, count);
+        return;
+    }
+    std::memcpy(Room(count), data, count);
 }
 void PutU32(uint32_t v)
 {
@@ -1084,11 +1124,10 @@ void PutU16(uint16_t v)
 void PutI16(int16_t v) { PutU16(static_cast<uint16_t>(v)); }
 void PutU8(uint8_t v) { *Room(1) = v; }
 void PutF32(float v) { PutU32(BitsFromFloat(v)); }
-// Each record is written whole into the room taken for it.
-void WriteElementFields(const DesignElement* e)
+// The element's fields, laid out at record.
+void WriteElementFields(uint8_t* record, const DesignElement* e)
 {
-    bodiesWritten.push_back(e);
-    StreamRecordWriter w(Room(ElementFieldBytes(kEstimateFileVersion)));
+    StreamRecordWriter w(record);
     w.Short(e->kind);
     w.Byte(e->closed);
     w.Byte(e->selectable);
@@ -1134,12 +1173,18 @@ void WriteElementFields(const DesignElement* e)
     w.Long(static_cast<int32_t>(e->kind == KindText || e->kind == KindText2 ? 0 : e->codeB));
 }
 
-void WriteElementPoints(const DesignElement* e)
+// The element's tag, fields, point count and points, laid out at once.
+void WriteElementBody(EstimateFileTag tag, const DesignElement* e)
 {
+    bodiesWritten.push_back(e);
     const uint32_t count = PointCountOf(e);
-    PutU32(count);
+    const size_t fields = ElementFieldBytes(kEstimateFileVersion);
     const size_t size = PointFieldBytes(kEstimateFileVersion);
-    uint8_t* record = count > 0 ? Room(size * count) : nullptr;
+    uint8_t* record = Room(2 + fields + 4 + size * count);
+    StoreBigEndian16(record, static_cast<uint16_t>(tag));
+    WriteElementFields(record + 2, e);
+    StoreBigEndian32(record + 2 + fields, count);
+    record += 2 + fields + 4;
     for (const ElementPoint* p = e->firstPoint; p; p = p->next, record += size) {
         StreamRecordWriter w(record);
         w.Short(p->kind);
@@ -1224,9 +1269,7 @@ void WriteElementKindData(const DesignElement* e)
             ++count;
         PutU32(count);
         for (const DesignElement* c = e->firstChild; c; c = c->next) {
-            PutI16(e->kind == KindWall ? EstimateTagWallChild : EstimateTagDeckChild);
-            WriteElementFields(c);
-            WriteElementPoints(c);
+            WriteElementBody(e->kind == KindWall ? EstimateTagWallChild : EstimateTagDeckChild, c);
             WriteOpeningBlock(e, c);
         }
     } else if (e->kind >= KindLibraryOptionFirst && e->kind <= KindLibraryOptionLast) {
@@ -1238,9 +1281,7 @@ void WriteElementKindData(const DesignElement* e)
                                 ? static_cast<const LabelBlock*>(label->attachment)
                                 : nullptr;
         if (block) {
-            PutI16(EstimateTagLabel);
-            WriteElementFields(label);
-            WriteElementPoints(label);
+            WriteElementBody(EstimateTagLabel, label);
             PutU16(block->wordA);
             PutU16(block->wordB);
             PutU8(block->flag);
@@ -1265,9 +1306,7 @@ void WriteElementTree(const DesignElement* e)
     if (!e)
         return;
     if (e->kind != KindLabel) {
-        PutI16(EstimateTagElement);
-        WriteElementFields(e);
-        WriteElementPoints(e);
+        WriteElementBody(EstimateTagElement, e);
         WriteElementKindData(e);
     }
     if (e->kind == KindWall || e->kind == KindDeck || !e->firstChild)
@@ -1276,21 +1315,6 @@ void WriteElementTree(const DesignElement* e)
     for (const DesignElement* c = e->firstChild; c; c = c->next)
         WriteElementTree(c);
     PutI16(EstimateTagEndChildren);
-}
-
-// A little more than the file will take, so that the bytes grow once.
-size_t EstimatedTreeSize(const DesignElement* e)
-{
-    size_t size = 0;
-    for (; e; e = e->next) {
-        size += 320;
-        for (const ElementPoint* p = e->firstPoint; p; p = p->next)
-            size += 140;
-        if (e->picturePath)
-            size += std::strlen(e->picturePath);
-        size += EstimatedTreeSize(e->firstChild);
-    }
-    return size;
 }
 
 void WriteEstimateRecords(const EstimateDocument* document)
@@ -1320,10 +1344,12 @@ void PutText(const char* text) { PutRun(text, text ? std::strlen(text) : 0); }
 // The u32 at lengthAt becomes the count of the bytes written after it.
 void PatchLength(size_t lengthAt)
 {
-    const auto length = static_cast<uint32_t>(out.size - lengthAt - 4);
-    uint8_t* at = out.data + lengthAt;
-    for (int i = 0; i < 4; ++i)
-        at[i] = static_cast<uint8_t>(length >> (24 - 8 * i));
+    uint8_t length[4];
+    StoreBigEndian32(length, static_cast<uint32_t>(OutputPosition() - lengthAt - 4));
+    if (lengthAt >= out.passed)
+        std::memcpy(out.data + (lengthAt - out.passed), length, 4);
+    else if (!WriteReplacementBytesAt(out.file, lengthAt, length, 4))
+        throw ShortWrite{};
 }
 
 // A trailing block's signature, layout and a length that PatchLength fills
@@ -1332,7 +1358,7 @@ size_t BeginTrailingBlock(uint32_t signature, uint32_t layout)
 {
     PutU32(signature);
     PutU32(layout);
-    const size_t lengthAt = out.size;
+    const size_t lengthAt = OutputPosition();
     PutU32(0);
     return lengthAt;
 }
@@ -1342,14 +1368,19 @@ void WriteDocumentExtras(const EstimateDocument* document)
     const size_t lengthAt = BeginTrailingBlock(kExtrasSignature, kExtrasLayout);
     PutU32(static_cast<uint32_t>(bodiesWritten.size()));
     for (const DesignElement* e : bodiesWritten) {
-        PutI16(e->kind);
-        PutU8(e->extFlag);
+        const size_t name = e->nameText ? std::strlen(e->nameText) : 0;
+        const size_t name2 = e->nameText2 ? std::strlen(e->nameText2) : 0;
+        StreamRecordWriter w(Room(kElementExtrasBytes + name + name2));
+        w.Short(e->kind);
+        w.Byte(e->extFlag);
         for (uint32_t v : e->extValues)
-            PutU32(v);
+            w.Long(static_cast<int32_t>(v));
         for (uint32_t v : e->framingValues)
-            PutU32(v);
-        PutText(e->nameText);
-        PutText(e->nameText2);
+            w.Long(static_cast<int32_t>(v));
+        w.Long(static_cast<int32_t>(name));
+        w.Bytes(name ? e->nameText : "", name);
+        w.Long(static_cast<int32_t>(name2));
+        w.Bytes(name2 ? e->nameText2 : "", name2);
     }
     uint32_t floors = 0;
     for (const EstimateFloor* f = document->firstFloor; f; f = f->next)
@@ -1423,11 +1454,14 @@ void WriteElementData()
     const size_t lengthAt = BeginTrailingBlock(kElementDataSignature, kElementDataLayout);
     PutU32(static_cast<uint32_t>(bodiesWritten.size()));
     for (const DesignElement* e : bodiesWritten) {
-        PutI16(e->kind);
-        PutU32(e->serial);
-        PutU32(PointCountOf(e));
+        const uint32_t count = PointCountOf(e);
+        // Kind, serial, point count and the points' framing values.
+        StreamRecordWriter w(Room(2 + 4 + 4 + 4 * size_t(count)));
+        w.Short(e->kind);
+        w.Long(static_cast<int32_t>(e->serial));
+        w.Long(static_cast<int32_t>(count));
         for (const ElementPoint* p = e->firstPoint; p; p = p->next)
-            PutU32(p->framingValue);
+            w.Long(static_cast<int32_t>(p->framingValue));
         WriteElementParts(e);
     }
     PatchLength(lengthAt);
@@ -1443,22 +1477,16 @@ void ShowSaveErrorBox()
         TranslateText("File Save Error"), kBoxOk | kBoxIconWarning);
 }
 
-// The document's bytes into out, which the caller frees (FreeOutput) also
-// when it fails.
-bool WriteEstimateOutput()
+// The document's bytes into out, passed on to file when there is one; the
+// caller frees out (FreeOutput) also when it fails.
+bool WriteEstimateOutput(FileReplacement* file)
 {
     const EstimateDocument* document = CurrentEstimate;
     FreeOutput();
     if (!document)
         return false;
+    out.file = file;
     try {
-        size_t estimate = 64 + kEstimateSettingsSize;
-        for (const EstimateFloor* f = document->firstFloor; f; f = f->next)
-            estimate += kFloorNameSize + 16 + EstimatedTreeSize(f->firstElement);
-        out.data = static_cast<uint8_t*>(std::malloc(estimate));
-        if (!out.data)
-            return false;
-        out.room = estimate;
         PutU32(static_cast<uint32_t>(kEstimateFileVersion));
         PutU16(2);
         if (document->settings) {
@@ -1470,7 +1498,12 @@ bool WriteEstimateOutput()
         WriteDocumentExtras(document);
         WriteElementData();
         bodiesWritten.clear();
+        if (file)
+            Flush();
     } catch (const std::bad_alloc&) {
+        bodiesWritten.clear();
+        return false;
+    } catch (const ShortWrite&) {
         bodiesWritten.clear();
         return false;
     }
@@ -1563,7 +1596,7 @@ bool WriteEstimateBytes(std::vector<uint8_t>* bytes)
     if (!CurrentEstimate || !bytes)
         return false;
     bytes->clear();
-    bool written = WriteEstimateOutput();
+    bool written = WriteEstimateOutput(nullptr);
     try {
         if (written)
             bytes->assign(out.data, out.data + out.size);
@@ -1581,8 +1614,10 @@ bool WriteEstimateFile(const char* path)
         return false;
     // Written beside the file and moved over it once whole; a read-only
     // file is refused before anything is written.
-    const bool saved = path && WriteEstimateOutput() && ReplaceFileWithBytes(path, out.data, out.size);
-    // The bytes go once they are in the file: the session does not keep them.
+    FileReplacement replacement;
+    const bool saved = path && BeginFileReplacement(&replacement, path) &&
+                       FinishFileReplacement(&replacement, WriteEstimateOutput(&replacement));
+    // The block goes with the save: the session does not keep it.
     FreeOutput();
     if (!saved) {
         ShowSaveErrorBox();

@@ -128,6 +128,31 @@ TEST(FileReplacement, AFailedReplacementKeepsTheOldFileAndLeavesNothing)
         }
 }
 
+// A writer that fills in a length once the bytes after it are written: the
+// bytes around it stay and the writing goes on at the end.
+TEST(FileReplacement, BytesWrittenOverEarlierOnesKeepTheRest)
+{
+    const std::string body = Pattern(15000, 'b');
+    const std::string tail = Pattern(700, 't');
+    for (const size_t position : {size_t(0), size_t(7000), body.size() - 4}) {
+        SCOPED_TRACE(position);
+        TempDir dir;
+        const std::string target = dir.file("estimate.QEF");
+        ASSERT_TRUE(WriteWholeFile(target, "old"));
+        FileReplacement staged;
+        ASSERT_TRUE(BeginFileReplacement(&staged, target.c_str()));
+        const bool written = WriteReplacementBytes(&staged, body.data(), body.size()) &&
+                             WriteReplacementBytesAt(&staged, position, "LEN!", 4) &&
+                             WriteReplacementBytes(&staged, tail.data(), tail.size());
+        EXPECT_TRUE(written);
+        ASSERT_TRUE(FinishFileReplacement(&staged, written));
+        std::string expected = body + tail;
+        expected.replace(position, 4, "LEN!");
+        EXPECT_TRUE(ReadWholeFile(target) == expected);
+        EXPECT_EQ(NamesInFolder(dir.path()), std::set<std::string>{"estimate.QEF"});
+    }
+}
+
 TEST(FileReplacement, ATargetOfTheLongestPathIsReplaced)
 {
     TempDir dir;

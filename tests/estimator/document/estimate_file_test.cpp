@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <iterator>
 #include <map>
+#include <set>
 
+#include "base/file_access.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/estimate_fixture.h"
 #include "estimator/exchange/exchange_section.h"
@@ -663,5 +665,103 @@ TEST_F(EstimateFileTest, SaveReplacesTheFileOrFailsWithTheBox)
     EXPECT_EQ(NotedBoxes()[0].caption, "File Save Error");
     EXPECT_FALSE(ReadEstimateFile(missing.c_str()));
 }
+
+// Walls of three points over the three floors, each given a long name: the
+// block after End alone comes to megabytes, more than the save lays out at
+// once before it passes its bytes on to the file.
+class LargeSaveTest : public EstimateFileTest {
+protected:
+    void SetUp() override
+    {
+        EstimateFileTest::SetUp();
+        Doc d{"", kEstimateFileVersion};
+        PutHeader(d, SettingsImage(kEstimateSettingsSize));
+        const char* floors[] = {"First Floor", "Second Floor", "Third Floor"};
+        for (int f = 0; f < 3; ++f) {
+            PutFloor(d, floors[f], 1, f == 0 ? 1 : 0, 96.0f * f);
+            for (int i = 0; i < 1000; ++i) {
+                d.u16(200);
+                PutFields(d, {12, static_cast<uint32_t>(5 + i % 7)});
+                PutPoints(d, {{0, 0}, {12.0f * i, 0}, {12.0f * i, 24}});
+                d.u32(0);
+            }
+        }
+        d.u16(400);
+        ASSERT_TRUE(ReadDoc(d.s));
+        int named = 0;
+        for (const EstimateFloor* f = document->firstFloor; f; f = f->next)
+            for (DesignElement* e = f->firstElement; e; e = e->next, ++named) {
+                const std::string name = "Wall " + std::to_string(named) + " " + std::string(1200, 'w');
+                ASSERT_TRUE(SetElementName(&e->nameText, name.c_str()));
+            }
+        ASSERT_EQ(named, 3000);
+    }
+};
+
+TEST_F(LargeSaveTest, TheFileHoldsTheWholeDocumentAndReadsBack)
+{
+    const std::string expected = Written();
+    ASSERT_GT(expected.size(), 4u << 20);
+    TempDir dir;
+    const std::string path = dir.file("large.QEF");
+    ASSERT_TRUE(WriteEstimateFile(path.c_str()));
+    EXPECT_EQ(ReadWholeFile(path), expected);
+
+    bool noFloor = false;
+    EstimateDocument* reopened = NewEstimateDocument(&noFloor);
+    CurrentEstimate = reopened;
+    ASSERT_TRUE(ReadEstimateFile(path.c_str()));
+    EXPECT_EQ(DocumentNames(reopened), DocumentNames(document));
+    for (const EstimateFloor *f = document->firstFloor, *g = reopened->firstFloor; f; f = f->next, g = g->next) {
+        ASSERT_NE(g, nullptr);
+        ExpectSameElements(f->firstElement, g->firstElement);
+    }
+    CurrentEstimate = document;
+    FreeEstimateDocument(reopened);
+}
+
+#ifdef _WIN32
+// A disk that fills partway through the save, early or at its very end,
+// leaves the old file byte for byte and nothing beside it, and tells the
+// user; room for exactly the file is enough. (The full disk is the Windows
+// file access's seam.)
+TEST_F(LargeSaveTest, ADiskFullPartwayKeepsTheOldFile)
+{
+    const size_t size = Written().size();
+    const struct {
+        const char* what;
+        size_t room;
+        bool saved;
+    } cases[] = {
+        {"after the first megabyte", (1u << 20) + 100, false},
+        {"halfway", size / 2, false},
+        {"one byte short", size - 1, false},
+        {"exactly the file", size, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string path = dir.file("large.QEF");
+        const std::string old(300000, 'o');
+        ASSERT_TRUE(WriteWholeFile(path, old));
+        NotedBoxes().clear();
+        LimitFileRoomForTests(dir.path().c_str(), static_cast<int64_t>(c.room));
+        const bool saved = WriteEstimateFile(path.c_str());
+        LimitFileRoomForTests(nullptr, -1);
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(SaveFailed, !c.saved);
+        EXPECT_EQ(NamesInFolder(dir.path()), std::set<std::string>{"large.QEF"});
+        if (c.saved) {
+            EXPECT_TRUE(NotedBoxes().empty());
+            EXPECT_EQ(ReadWholeFile(path).size(), size);
+        } else {
+            EXPECT_EQ(ReadWholeFile(path), old);
+            ASSERT_EQ(NotedBoxes().size(), 1u);
+            EXPECT_EQ(NotedBoxes()[0].caption, "File Save Error");
+        }
+    }
+}
+
+#endif
 
 }  // namespace
