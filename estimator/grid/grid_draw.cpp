@@ -12,14 +12,6 @@ COLORREF Paper(const GridDrawContext& draw, uint32_t rgb) {
     return draw.colour ? rgb : RGB(255, 255, 255);
 }
 
-void FillSolid(const GridDrawContext& draw, const RECT& rect, COLORREF colour) {
-    if (draw.currentBack != colour) {
-        SetBkColor(draw.dc, colour);
-        draw.currentBack = colour;
-    }
-    ExtTextOutW(draw.dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
-}
-
 void DrawPicture(const GridDrawContext& draw, HBITMAP bitmap, uint32_t style, const RECT& rect) {
     BITMAP info{};
     if (!bitmap || !GetObject(bitmap, sizeof info, &info) || info.bmWidth <= 0 || info.bmHeight <= 0) {
@@ -67,6 +59,14 @@ void DrawPicture(const GridDrawContext& draw, HBITMAP bitmap, uint32_t style, co
 
 }  // namespace
 
+void GridFillSolid(const GridDrawContext& draw, const RECT& rect, COLORREF colour) {
+    if (draw.currentBack != colour) {
+        SetBkColor(draw.dc, colour);
+        draw.currentBack = colour;
+    }
+    ExtTextOutW(draw.dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+}
+
 BITMAPINFO GridTopDownBitmapInfo(int32_t width, int32_t height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -84,7 +84,8 @@ HFONT GridFontOrDefault(uint64_t font) {
 }
 
 HFONT GridDrawFont(const GridDrawContext& draw, uint64_t font) {
-    HFONT base = GridFontOrDefault(font);
+    if (!font && !draw.guiFont) draw.guiFont = GridFontOrDefault(0);
+    HFONT base = font ? GridFontOrDefault(font) : draw.guiFont;
     if (draw.scale == 1.0 || !draw.scaledFonts) {
         return base;
     }
@@ -151,6 +152,33 @@ enum class Align { Left, Centre, Right };
 // What a cell shows when its text does not fit in width.
 enum class Overflow { Clip, Ellipsis, Hashes };
 
+int32_t TextWidth(const GridDrawContext& draw, const std::u16string& text) {
+    SIZE size{};
+    GetTextExtentPoint32W(draw.dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+
+// True when the text's advance widths, with a pixel to spare for each
+// character, fit in room; false when unsure. Saves measuring most numbers.
+bool SurelyFits(const GridDrawContext& draw, HFONT font, const std::u16string& text, int32_t room) {
+    if (!draw.charWidths || static_cast<int64_t>(text.size()) > room) return false;
+    auto it = draw.charWidths->find(font);
+    if (it == draw.charWidths->end()) {
+        std::vector<int32_t> widths(0xE0);
+        static_assert(sizeof(INT) == sizeof(int32_t), "GetCharWidth32W fills INT");
+        if (!GetCharWidth32W(draw.dc, 0x20, 0xFF, reinterpret_cast<INT*>(widths.data()))) widths.clear();
+        it = draw.charWidths->emplace(font, std::move(widths)).first;
+    }
+    const std::vector<int32_t>& widths = it->second;
+    if (widths.empty()) return false;
+    int64_t total = static_cast<int64_t>(text.size());
+    for (const char16_t c : text) {
+        if (c < 0x20 || c > 0xFF || widths[c - 0x20] < 0) return false;
+        total += widths[c - 0x20];
+    }
+    return total <= room;
+}
+
 // Fills box with back and writes one line of text in it, vertically
 // centred: one output call, the cost of every cell.
 void OpaqueText(const GridDrawContext& draw, const RECT& box, COLORREF back, COLORREF ink, HFONT font,
@@ -160,15 +188,13 @@ void OpaqueText(const GridDrawContext& draw, const RECT& box, COLORREF back, COL
         draw.currentFont = font;
     }
     const int32_t pad = std::max(1, static_cast<int32_t>(std::lround(2 * draw.scale)));
-    std::u16string wide = Cp1252ToUtf16(text);
+    std::u16string& wide = draw.wide;
+    Cp1252ToUtf16(text, &wide);
     if (overflow == Overflow::Hashes) {
         // A number is never shown cut: one that does not fit shows as a row of
         // marks across the cell.
-        SIZE size{};
-        GetTextExtentPoint32W(draw.dc, reinterpret_cast<LPCWSTR>(wide.c_str()), static_cast<int>(wide.size()),
-                              &size);
         const int32_t room = box.right - box.left - 2 * pad;
-        if (size.cx > room) {
+        if (!SurelyFits(draw, font, wide, room) && TextWidth(draw, wide) > room) {
             SIZE mark{};
             GetTextExtentPoint32W(draw.dc, L"#", 1, &mark);
             wide.assign(mark.cx > 0 && room > 0 ? static_cast<size_t>(room / mark.cx) : 0, u'#');
@@ -189,7 +215,7 @@ void OpaqueText(const GridDrawContext& draw, const RECT& box, COLORREF back, COL
         SIZE size{};
         GetTextExtentPoint32W(draw.dc, chars, count, &size);
         if (size.cx > box.right - box.left - 2 * pad) {
-            FillSolid(draw, box, back);
+            GridFillSolid(draw, box, back);
             RECT inner{box.left + pad, box.top, box.right - pad, box.bottom};
             // DrawText places the text itself: the context's own alignment must be plain.
             if (draw.currentAlign != (TA_LEFT | TA_TOP)) {
@@ -223,7 +249,7 @@ void OpaqueText(const GridDrawContext& draw, const RECT& box, COLORREF back, COL
 }  // namespace
 
 void GridFillGridLines(const GridDrawContext& draw, const RECT& area) {
-    if (draw.gridLines) FillSolid(draw, area, RGB(192, 192, 192));
+    if (draw.gridLines) GridFillSolid(draw, area, RGB(192, 192, 192));
 }
 
 namespace {
@@ -231,8 +257,8 @@ namespace {
 void DrawLineStrips(const GridDrawContext& draw, const std::vector<int32_t>& rights,
                     const std::vector<int32_t>& bottoms, const RECT& area, COLORREF line) {
     const int32_t width = LineWidth(draw);
-    for (const int32_t x : rights) FillSolid(draw, RECT{x - width, area.top, x, area.bottom}, line);
-    for (const int32_t y : bottoms) FillSolid(draw, RECT{area.left, y - width, area.right, y}, line);
+    for (const int32_t x : rights) GridFillSolid(draw, RECT{x - width, area.top, x, area.bottom}, line);
+    for (const int32_t y : bottoms) GridFillSolid(draw, RECT{area.left, y - width, area.right, y}, line);
 }
 
 }  // namespace
@@ -249,28 +275,37 @@ void GridDrawHeaderLines(const GridDrawContext& draw, const GridSheet& sheet,
 }
 
 void GridFillHeaderLines(const GridDrawContext& draw, const GridSheet& sheet, const RECT& area) {
-    FillSolid(draw, area, Ink(draw, sheet.headerColors[2]));
+    GridFillSolid(draw, area, Ink(draw, sheet.headerColors[2]));
 }
 
-void GridDrawCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t column, int32_t row,
-                  const RECT& rect) {
+RECT GridCellBox(const GridDrawContext& draw, const RECT& rect) {
     RECT box = rect;
     if (draw.gridLines) {
         box.right -= LineWidth(draw);
         box.bottom -= LineWidth(draw);
     }
+    return box;
+}
+
+bool GridDrawCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t column, int32_t row,
+                  const RECT& rect, COLORREF* fillOnly) {
+    const RECT box = GridCellBox(draw, rect);
     const COLORREF back = Paper(draw, GridEffectiveBack(sheet, column, row));
     const GridCell* cell = GridFindCell(sheet, column, row);
     const GridCellType type = cell && cell->hasType ? cell->type : GridCellType{};
     if (type.kind == GridCellKind::Picture) {
-        FillSolid(draw, box, back);
+        GridFillSolid(draw, box, back);
         DrawPicture(draw, reinterpret_cast<HBITMAP>(static_cast<uintptr_t>(type.picture)), type.style, box);
-        return;
+        return true;
     }
     const std::string text = cell ? GridDisplayText(sheet, column, row) : std::string();
     if (text.empty()) {
-        FillSolid(draw, box, back);
-        return;
+        if (fillOnly) {
+            *fillOnly = back;
+            return false;
+        }
+        GridFillSolid(draw, box, back);
+        return true;
     }
     Align align = Align::Left;
     Overflow overflow = Overflow::Clip;
@@ -287,6 +322,11 @@ void GridDrawCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t c
         overflow = Overflow::Ellipsis;
     }
     OpaqueText(draw, box, back, Ink(draw, GridEffectiveFore(sheet, column, row)), font, text, align, overflow);
+    return true;
+}
+
+COLORREF GridHeaderHighlight(const GridDrawContext& draw, const GridSheet& sheet) {
+    return draw.raisedHeaders && draw.shadows ? Paper(draw, sheet.headerColors[3]) : CLR_INVALID;
 }
 
 void GridDrawHeaderCell(const GridDrawContext& draw, const GridSheet& sheet, const RECT& rect,
@@ -295,10 +335,12 @@ void GridDrawHeaderCell(const GridDrawContext& draw, const GridSheet& sheet, con
     RECT box{rect.left, rect.top, rect.right - line, rect.bottom - line};
     const COLORREF back = Paper(draw, draw.shadows ? sheet.headerColors[0] : GridRgb(255, 255, 255));
     const COLORREF ink = Ink(draw, sheet.headerColors[1]);
-    if (draw.raisedHeaders && draw.shadows) {
-        const COLORREF light = Paper(draw, sheet.headerColors[3]);
-        FillSolid(draw, RECT{box.left, box.top, box.right, box.top + line}, light);
-        FillSolid(draw, RECT{box.left, box.top, box.left + line, box.bottom}, light);
+    const COLORREF light = GridHeaderHighlight(draw, sheet);
+    if (light != CLR_INVALID) {
+        if (!draw.headerHighlightFilled) {
+            GridFillSolid(draw, RECT{box.left, box.top, box.right, box.top + line}, light);
+            GridFillSolid(draw, RECT{box.left, box.top, box.left + line, box.bottom}, light);
+        }
         box.left += line;
         box.top += line;
     }
@@ -324,7 +366,7 @@ void GridDrawEditCell(const GridDrawContext& draw, const GridSheet& sheet, int32
         SetTextColor(draw.dc, RGB(0, 0, 0));
         draw.currentInk = RGB(0, 0, 0);
     }
-    FillSolid(draw, rect, RGB(255, 255, 255));
+    GridFillSolid(draw, rect, RGB(255, 255, 255));
     const std::u16string wide = Cp1252ToUtf16(text);
     const auto* chars = reinterpret_cast<LPCWSTR>(wide.c_str());
     SIZE before{};
@@ -337,5 +379,5 @@ void GridDrawEditCell(const GridDrawContext& draw, const GridSheet& sheet, int32
     const int32_t y = rect.top + (rect.bottom - rect.top - height) / 2;
     ExtTextOutW(draw.dc, inner.left - slide, y, ETO_CLIPPED, &inner, chars, static_cast<UINT>(wide.size()), nullptr);
     const int32_t x = inner.left + before.cx - slide;
-    FillSolid(draw, RECT{x, y, x + 1, y + height}, RGB(0, 0, 0));
+    GridFillSolid(draw, RECT{x, y, x + 1, y + height}, RGB(0, 0, 0));
 }

@@ -33,9 +33,13 @@ uint8_t UnicodeToCp1252(uint32_t codePoint) {
 
 std::u16string Cp1252ToUtf16(const std::string& text) {
     std::u16string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        out.push_back(static_cast<char16_t>(Cp1252ToUnicode(static_cast<uint8_t>(c))));
-    }
+    Cp1252ToUtf16(text, &out);
     return out;
+}
+
+void Cp1252ToUtf16(const std::string& text, std::u16string* out) {
+    out->resize(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        (*out)[i] = static_cast<char16_t>(Cp1252ToUnicode(static_cast<uint8_t>(text[i])));
+    }
 }

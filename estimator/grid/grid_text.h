@@ -11,3 +11,5 @@ uint32_t Cp1252ToUnicode(uint8_t byte);
 uint8_t UnicodeToCp1252(uint32_t codePoint);
 // Whole text as UTF-16 units.
 std::u16string Cp1252ToUtf16(const std::string& text);
+// The same into out, whose storage is kept.
+void Cp1252ToUtf16(const std::string& text, std::u16string* out);

@@ -394,10 +394,24 @@ void OnHover(HWND window, GridWindowState* s, int32_t x, int32_t y) {
     s->tipRow = row;
 }
 
+// Cells of one column, one under the other, that show nothing but the same
+// colour: filled at once, the grid lines between them drawn over it after.
+struct FillRun {
+    RECT box{};
+    COLORREF colour = CLR_INVALID;
+};
+
+void FlushRun(const GridDrawContext& draw, FillRun* run) {
+    if (run->colour != CLR_INVALID) GridFillSolid(draw, run->box, run->colour);
+    run->colour = CLR_INVALID;
+}
+
 void Paint(GridWindowState* s) {
-    // Every pixel of the client is painted once, whatever was invalid: the
+    // Every pixel of the client is painted, whatever was invalid: the
     // window's own context, after validating, saves the round trips of a
-    // paint structure to the window system.
+    // paint structure to the window system. Each call to the device costs
+    // more than the pixels it fills, so runs of plain cells and the header
+    // highlight are filled whole and the grid lines drawn over them.
     ValidateRect(s->window, nullptr);
     HDC dc = GetDC(s->window);
     s->invalidatePending = false;
@@ -405,11 +419,13 @@ void Paint(GridWindowState* s) {
     const GridSheet& sheet = s->sheet;
     std::map<HFONT, HFONT> boldFonts;
     std::map<HFONT, int32_t> fontHeights;
+    std::map<HFONT, std::vector<int32_t>> charWidths;
     GridDrawContext draw;
     draw.dc = dc;
     draw.raisedHeaders = sheet.appearance != 0;
     draw.boldFonts = &boldFonts;
     draw.fontHeights = &fontHeights;
+    draw.charWidths = &charWidths;
     if (!s->pictureSource) {
         s->pictureSource = CreateCompatibleDC(dc);
         s->wash = CreateCompatibleDC(dc);
@@ -426,13 +442,15 @@ void Paint(GridWindowState* s) {
     const int32_t c2 = std::max(s->sheet.activeColumn, s->anchorColumn);
     const int32_t r1 = std::min(s->sheet.activeRow, s->anchorRow);
     const int32_t r2 = std::max(s->sheet.activeRow, s->anchorRow);
-    // The lines between the cells, and under the headers.
+    // The columns shown with their edges, and the lines between the cells.
+    std::vector<int32_t> shownColumns;
     std::vector<int32_t> rights;
     std::vector<int32_t> bottoms;
     int32_t cellsRight = numbersWidth;
     for (int32_t c = s->leftColumn; c <= sheet.columnCount && cellsRight < client.right; ++c) {
         if (!Visible(sheet, c)) continue;
         cellsRight += GridColumnWidth(sheet, c);
+        shownColumns.push_back(c);
         rights.push_back(cellsRight);
     }
     int32_t cellsBottom = headerHeight;
@@ -445,6 +463,48 @@ void Paint(GridWindowState* s) {
     const RECT belowCells{0, cellsBottom, cellsRight, client.bottom};
     ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &besideCells, nullptr, 0, nullptr);
     ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &belowCells, nullptr, 0, nullptr);
+    // The header cells' highlight lines: under the whole header row and
+    // row-number column, each cell then drawing inside its own.
+    const COLORREF highlight = GridHeaderHighlight(draw, sheet);
+    if (highlight != CLR_INVALID) {
+        GridFillSolid(draw, RECT{0, 0, cellsRight, headerHeight}, highlight);
+        if (numbersWidth > 0) GridFillSolid(draw, RECT{0, headerHeight, numbersWidth, cellsBottom}, highlight);
+        draw.headerHighlightFilled = true;
+    }
+    std::vector<FillRun> runs(shownColumns.size());
+    std::vector<RECT> washed;
+    int32_t y = headerHeight;
+    for (int32_t r = s->topRow; r <= sheet.rowCount && y < client.bottom; ++r) {
+        const int32_t h = GridRowHeight(sheet, r);
+        int32_t x = numbersWidth;
+        for (size_t i = 0; i < shownColumns.size(); ++i) {
+            const int32_t c = shownColumns[i];
+            const int32_t w = GridColumnWidth(sheet, c);
+            const RECT rect{x, y, x + w, y + h};
+            FillRun& run = runs[i];
+            COLORREF colour = CLR_INVALID;
+            if (GridDrawCell(draw, sheet, c, r, rect, &colour)) {
+                FlushRun(draw, &run);
+            } else if (colour != CLR_INVALID && colour == run.colour) {
+                run.box.bottom = GridCellBox(draw, rect).bottom;
+            } else {
+                FlushRun(draw, &run);
+                run.box = GridCellBox(draw, rect);
+                run.colour = colour;
+                if (colour == CLR_INVALID) GridFillSolid(draw, run.box, colour);
+            }
+            const bool selected = c >= c1 && c <= c2 && r >= r1 && r <= r2 && (c1 != c2 || r1 != r2);
+            if (selected && !(c == sheet.activeColumn && r == sheet.activeRow)) {
+                washed.push_back(RECT{rect.left, rect.top, rect.right - 1, rect.bottom - 1});
+            }
+            x += w;
+        }
+        if (numbersWidth > 0) {
+            GridDrawHeaderCell(draw, sheet, RECT{0, y, numbersWidth, y + h}, std::to_string(r));
+        }
+        y += h;
+    }
+    for (FillRun& run : runs) FlushRun(draw, &run);
     GridDrawGridLines(draw, rights, bottoms, RECT{numbersWidth, headerHeight, cellsRight, cellsBottom});
     std::vector<int32_t> headerRights;
     if (numbersWidth > 0) headerRights.push_back(numbersWidth);
@@ -453,40 +513,22 @@ void Paint(GridWindowState* s) {
     if (numbersWidth > 0) {
         GridDrawHeaderLines(draw, sheet, {numbersWidth}, bottoms, RECT{0, headerHeight, numbersWidth, cellsBottom});
     }
-    int32_t y = headerHeight;
-    int32_t lastX = numbersWidth;
-    for (int32_t r = s->topRow; r <= sheet.rowCount && y < client.bottom; ++r) {
-        const int32_t h = GridRowHeight(sheet, r);
-        int32_t x = numbersWidth;
-        for (int32_t c = s->leftColumn; c <= sheet.columnCount && x < client.right; ++c) {
-            if (!Visible(sheet, c)) continue;
-            const int32_t w = GridColumnWidth(sheet, c);
-            const RECT rect{x, y, x + w, y + h};
-            GridDrawCell(draw, sheet, c, r, rect);
-            const bool selected = c >= c1 && c <= c2 && r >= r1 && r <= r2 && (c1 != c2 || r1 != r2);
-            if (selected && !(c == sheet.activeColumn && r == sheet.activeRow)) {
-                BLENDFUNCTION blend{AC_SRC_OVER, 0, 80, 0};
-                GdiAlphaBlend(dc, rect.left, rect.top, w - 1, h - 1, wash, 0, 0, 1, 1, blend);
-            }
-            x += w;
-        }
-        lastX = x;
-        if (numbersWidth > 0) {
-            GridDrawHeaderCell(draw, sheet, RECT{0, y, numbersWidth, y + h}, std::to_string(r));
-        }
-        y += h;
+    // The selection's wash over the cells it covers, the active cell left clear.
+    for (const RECT& area : washed) {
+        BLENDFUNCTION blend{AC_SRC_OVER, 0, 80, 0};
+        GdiAlphaBlend(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, wash, 0, 0, 1, 1,
+                      blend);
     }
     // Header row over everything scrolled.
     int32_t x = numbersWidth;
-    for (int32_t c = s->leftColumn; c <= sheet.columnCount && x < client.right; ++c) {
-        if (!Visible(sheet, c)) continue;
+    for (size_t i = 0; i < shownColumns.size(); ++i) {
+        const int32_t c = shownColumns[i];
         const int32_t w = GridColumnWidth(sheet, c);
         const std::string header = GridGetText(sheet, c, kGridHeaderRow);
         GridDrawHeaderCell(draw, sheet, RECT{x, 0, x + w, headerHeight},
                            header.empty() ? GridColumnLetters(c) : header);
         x += w;
     }
-    lastX = std::max(lastX, x);
     if (numbersWidth > 0) {
         GridDrawHeaderCell(draw, sheet, RECT{0, 0, numbersWidth, headerHeight}, std::string());
     }

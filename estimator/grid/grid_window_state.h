@@ -91,11 +91,20 @@ struct GridDrawContext {
     std::map<HFONT, int32_t>* fontHeights = nullptr;
     // The cell's column was cut on the page: a text too long ends in an ellipsis.
     bool cutText = false;
+    // On screen: the header cells' highlight was filled under them all at
+    // once, so each header cell draws only inside it.
+    bool headerHighlightFilled = false;
+    // Advance widths of characters 0x20 to 0xFF by font, measured once per
+    // drawing; null: every number is measured whole.
+    std::map<HFONT, std::vector<int32_t>>* charWidths = nullptr;
     // What the context holds now, so unchanged settings are not set again.
     mutable HFONT currentFont = nullptr;
     mutable COLORREF currentBack = CLR_INVALID;
     mutable COLORREF currentInk = CLR_INVALID;
     mutable UINT currentAlign = TA_LEFT | TA_TOP;
+    mutable HFONT guiFont = nullptr;
+    // The text being drawn, kept so that its storage serves every cell.
+    mutable std::u16string wide;
 };
 // Cells paint inside their grid lines, header cells inside their shadow
 // lines: callers fill the area of the cells, and of the headers, first.
@@ -111,8 +120,17 @@ void GridDrawHeaderLines(const GridDrawContext& draw, const GridSheet& sheet,
                          const std::vector<int32_t>& rights, const std::vector<int32_t>& bottoms,
                          const RECT& area);
 HFONT GridDrawFont(const GridDrawContext& draw, uint64_t font);
-void GridDrawCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t column, int32_t row,
-                  const RECT& rect);
+// With fillOnly, a cell that shows nothing but its colour is not drawn: its
+// colour goes there and the answer is false, so that the caller fills a run
+// of such cells at once.
+bool GridDrawCell(const GridDrawContext& draw, const GridSheet& sheet, int32_t column, int32_t row,
+                  const RECT& rect, COLORREF* fillOnly = nullptr);
+// Fills one rectangle with a colour.
+void GridFillSolid(const GridDrawContext& draw, const RECT& rect, COLORREF colour);
+// The box a cell paints inside its grid lines.
+RECT GridCellBox(const GridDrawContext& draw, const RECT& rect);
+// The header highlight colour (raised headers with shadows), or CLR_INVALID.
+COLORREF GridHeaderHighlight(const GridDrawContext& draw, const GridSheet& sheet);
 void GridDrawHeaderCell(const GridDrawContext& draw, const GridSheet& sheet, const RECT& rect,
                         const std::string& text);
 // The cell being edited: the text typed so far, black on white, and the

@@ -159,6 +159,78 @@ TEST_F(GridWindow, PictureCellsShowTheirBitmapCentred)
     EXPECT_EQ(PixelAt(centre.x, centre.y - 11), RGB(255, 255, 255));
 }
 
+// Plain cells of one colour, one under the other, with the grid lines
+// between them; a picture, a text, another colour or a taller row among them;
+// the header cells' highlight and shadow edges: every cell and line keeps its
+// own colour.
+TEST_F(GridWindow, EveryCellAndLineShowsItsOwnColour)
+{
+    constexpr COLORREF white = RGB(255, 255, 255), red = RGB(220, 40, 40), line = RGB(192, 192, 192);
+    constexpr COLORREF shadow = RGB(100, 100, 100), light = RGB(230, 230, 230), blue = RGB(0, 0, 200);
+    GridSetColumnCountOf(grid_, 4);
+    GridSetRowCountOf(grid_, 10);
+    GridSetHeaderColorsOf(grid_, RGB(180, 180, 180), RGB(0, 0, 0), shadow, light);
+    GridShowColumnOf(grid_, 2, 0);
+    GridSetRowHeightOf(grid_, 5, 31);
+    GridCellType type;
+    GridMakePictureType(&type, 0x220020, SolidBitmap(8, blue), 0, 1);
+    GridSetCellTypeOf(grid_, 1, 7, &type);
+    GridSetTextOf(grid_, 3, 3, "x");
+    struct Case {
+        int32_t row;
+        COLORREF first;  // column 1
+        COLORREF third;  // column 3
+    } cases[] = {
+        {1, white, white}, {2, white, red},  {3, white, white}, {4, red, red},   {5, red, red},
+        {6, white, red},   {7, white, red},  {8, red, white},   {9, red, white}, {10, white, white},
+    };
+    for (const Case& c : cases) {
+        GridSetCellColorOf(grid_, 1, c.row, c.first, RGB(0, 0, 0));
+        GridSetCellColorOf(grid_, 3, c.row, c.third, RGB(0, 0, 0));
+    }
+    GridSetActiveCellOf(grid_, 4, 10);
+    Pump();
+    SaveScreenshot("grid_cell_colours.bmp");
+    int32_t w, h;
+    const std::vector<uint32_t> pixels = Capture(&w, &h);
+    auto at = [&](int32_t x, int32_t y) {
+        const uint32_t p = pixels[size_t(y) * w + x];
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    };
+    const GridSheet& sheet = State()->sheet;
+    const int32_t numbers = GridColumnWidth(sheet, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(c.row));
+        const int32_t height = GridRowHeight(sheet, c.row);
+        const int32_t top = CellCentre(1, c.row).y - height / 2;
+        const int32_t bottom = top + height - 1;  // the grid line
+        for (const int32_t column : {1, 3}) {
+            const int32_t width = GridColumnWidth(sheet, column);
+            const int32_t left = CellCentre(column, c.row).x - width / 2;
+            const int32_t right = left + width - 1;
+            const COLORREF back = column == 1 ? c.first : c.third;
+            // The box's corners inside the lines, away from a text or picture.
+            EXPECT_EQ(at(left, top), back) << "column " << column;
+            EXPECT_EQ(at(right - 1, bottom - 1), back) << "column " << column;
+            EXPECT_EQ(at(left, bottom - 1), back) << "column " << column;
+            EXPECT_EQ(at(right, top + height / 2), line) << "column " << column;
+            EXPECT_EQ(at(left + width / 2, bottom), line) << "column " << column;
+        }
+        EXPECT_EQ(at(0, top + height / 2), light);
+        EXPECT_EQ(at(numbers / 2, top), light);
+        EXPECT_EQ(at(numbers - 1, top + height / 2), shadow);
+        EXPECT_EQ(at(0, bottom), shadow);
+    }
+    const POINT picture = CellCentre(1, 7);
+    EXPECT_EQ(at(picture.x, picture.y), blue);
+    const int32_t header = GridRowHeight(sheet, kGridHeaderRow);
+    const int32_t firstRight = numbers + GridColumnWidth(sheet, 1) - 1;
+    EXPECT_EQ(at(numbers + 5, 0), light);
+    EXPECT_EQ(at(numbers, header / 2), light);
+    EXPECT_EQ(at(firstRight, 0), shadow);
+    EXPECT_EQ(at(numbers + 5, header - 1), shadow);
+}
+
 TEST_F(GridWindow, ScrollingKeepsTheHeaderRowAndRowNumbers)
 {
     SetUpWorksheet(300);
