@@ -531,24 +531,52 @@ void SetFrameTitle(const char* path)
     SetWindowTextA(FrameWindow, title.c_str());
 }
 
+namespace {
+
+// The frame's restored place: its size leaves a margin of this on every side.
+constexpr int kStartMarginX = 105;
+constexpr int kStartMarginY = 75;
+
+bool FrameShowsMaximised() { return ScreenWidth < 1024 || ScreenHeight < 768; }
+
+// Restores the hidden frame to its place, so that it is laid out once at
+// the size it shows and painted once, when shown.
+void RestoreHiddenFrame()
+{
+    const LONG_PTR style = GetWindowLongPtrA(FrameWindow, GWL_STYLE);
+    SetWindowLongPtrA(FrameWindow, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_MAXIMIZE));
+    SetWindowPos(FrameWindow, nullptr, kStartMarginX, kStartMarginY, ScreenWidth - 2 * kStartMarginX,
+                 ScreenHeight - 2 * kStartMarginY, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+} // namespace
+
 bool CreateStartFrame()
 {
     // The frame lays itself out several times before it is first shown
-    // whole: the bar is built once, after the last.
+    // whole: the bar is built once, after the last. It is made maximised:
+    // the first document takes its restored size from the frame so made.
     HoldSwatchBarRebuilds();
     FrameWindow = CreateWindowExA(0, "FrameClass", TranslateText("Quarl! Scenograf Editor"),
-                                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_MAXIMIZE, 105, 75,
-                                  ScreenWidth - 210, ScreenHeight - 150, nullptr, MainMenu, ProgramInstance,
-                                  nullptr);
+                                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_MAXIMIZE,
+                                  kStartMarginX, kStartMarginY, ScreenWidth - 2 * kStartMarginX,
+                                  ScreenHeight - 2 * kStartMarginY, nullptr, MainMenu, ProgramInstance, nullptr);
     return FrameWindow != nullptr;
 }
 
 void ShowStartFrame()
 {
-    ShowWindow(FrameWindow, ScreenWidth < 1024 || ScreenHeight < 768 ? SW_MAXIMIZE : SW_SHOWNORMAL);
+    if (FrameShowsMaximised()) {
+        ShowWindow(FrameWindow, SW_MAXIMIZE);
+    } else {
+        RestoreHiddenFrame();
+        ShowWindow(FrameWindow, SW_SHOWNORMAL);
+    }
     ShowWindow(FrameWindow, SW_SHOW);
-    // The frame's last layout is done: the bar is built now, before the
-    // first paint.
+    // The picture is painted first; the bar is built once the frame's last
+    // layout is done, before the rest of the frame is painted.
+    if (ActiveImageView)
+        UpdateWindow(GetParent(ActiveImageView));
     ReleaseSwatchBarRebuilds();
     UpdateWindow(FrameWindow);
 }

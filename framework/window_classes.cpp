@@ -116,8 +116,14 @@ bool RegisterWindowClasses(HINSTANCE instance)
     BuildHelpPath(HelpFilePath, sizeof HelpFilePath);
     SetViewFontDefaults();
     HICON icon = LoadIconA(ResourceInstance, MAKEINTRESOURCEA(IDI_PROGRAM));
+    // The caption's small icon, loaded once: a class given none makes its
+    // own copy from the resource as it is registered.
+    auto* smallIcon = static_cast<HICON>(LoadImageA(ResourceInstance, MAKEINTRESOURCEA(IDI_PROGRAM),
+                                                    IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                    GetSystemMetrics(SM_CYSMICON), 0));
     for (const WindowClassRow& row : WindowClasses) {
-        WNDCLASSA wc = {};
+        WNDCLASSEXA wc = {};
+        wc.cbSize = sizeof wc;
         wc.style = row.style;
         wc.lpfnWndProc = row.asked ? FrameAsks.*row.asked : row.procedure;
         wc.cbWndExtra = row.windowLong ? static_cast<int>(sizeof(LONG_PTR)) : 0;
@@ -126,7 +132,8 @@ bool RegisterWindowClasses(HINSTANCE instance)
         wc.hCursor = ClassCursorFor(row.cursor);
         wc.hbrBackground = ClassBrushFor(row.background);
         wc.lpszClassName = row.name;
-        if (!RegisterClassA(&wc))
+        wc.hIconSm = smallIcon;
+        if (!RegisterClassExA(&wc))
             return false;
     }
     return true;
