@@ -485,13 +485,12 @@ void Paint(GridWindowState* s) {
             COLORREF colour = CLR_INVALID;
             if (GridDrawCell(draw, sheet, c, r, rect, &colour)) {
                 FlushRun(draw, &run);
-            } else if (colour != CLR_INVALID && colour == run.colour) {
+            } else if (colour == run.colour) {
                 run.box.bottom = GridCellBox(draw, rect).bottom;
             } else {
                 FlushRun(draw, &run);
                 run.box = GridCellBox(draw, rect);
                 run.colour = colour;
-                if (colour == CLR_INVALID) GridFillSolid(draw, run.box, colour);
             }
             const bool selected = c >= c1 && c <= c2 && r >= r1 && r <= r2 && (c1 != c2 || r1 != r2);
             if (selected && !(c == sheet.activeColumn && r == sheet.activeRow)) {
