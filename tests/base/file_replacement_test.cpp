@@ -225,34 +225,6 @@ TEST(FileReplacement, ATakenNameIsPassedOverAndAMissingFolderRefused)
 
 namespace {
 
-// Makes a Unix symbolic link at link (a Windows path) to to (a path relative
-// to the link's folder): under Wine a Windows program may start a Unix one.
-bool MakeUnixLink(const std::string& link, const std::string& to)
-{
-    using UnixName = char* (*)(const wchar_t*);
-    const auto unixName =
-        reinterpret_cast<UnixName>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name"));
-    wchar_t wide[MAX_PATH] = {};
-    if (!unixName || !MultiByteToWideChar(CP_ACP, 0, link.c_str(), -1, wide, MAX_PATH))
-        return false;
-    char* where = unixName(wide);
-    if (!where)
-        return false;
-    std::string line = "Z:\\bin\\ln -s " + to + " " + where;
-    HeapFree(GetProcessHeap(), 0, where);
-    STARTUPINFOA start{};
-    start.cb = sizeof start;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA("Z:\\bin\\ln", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &process))
-        return false;
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    // The handle of a Unix process does not tell its end: the link is waited for.
-    for (int waited = 0; waited < 60000 && !FileNameTaken(link.c_str()); waited += 10)
-        Sleep(10);
-    return FileNameTaken(link.c_str());
-}
-
 constexpr DWORD kMarks = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
 
 } // namespace

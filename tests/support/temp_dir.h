@@ -29,3 +29,7 @@ std::set<std::string> NamesInFolder(const std::string& folder);
 // Folders made below start until the path of a file of a name that long
 // in the last of them is 259 characters, the longest the platform takes.
 std::string LongestPathFolder(const std::string& start, size_t name);
+// Makes a Unix symbolic link at link (a Windows path) to to, a path relative
+// to the link's folder: under Wine a Windows program may start a Unix one.
+// False when the link could not be made.
+bool MakeUnixLink(const std::string& link, const std::string& to);
