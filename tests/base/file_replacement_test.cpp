@@ -299,20 +299,8 @@ TEST(FileReplacement, TheNextSaveRemovesWhatAKilledOneLeftAndNothingElse)
     ASSERT_GT(GetModuleFileNameA(nullptr, program, sizeof program), 0u);
     for (int kill = 0; kill < 2; ++kill) {
         SCOPED_TRACE(kill);
-        ASSERT_TRUE(SetEnvironmentVariableA("QUARL_CUT_SAVE_TARGET", target.c_str()));
-        std::string line = std::string("\"") + program +
-                           "\" --gtest_also_run_disabled_tests --gtest_filter=CutSave.DISABLED_KilledMidway";
-        STARTUPINFOA start{};
-        start.cb = sizeof start;
-        PROCESS_INFORMATION child{};
-        ASSERT_TRUE(CreateProcessA(program, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &child));
-        WaitForSingleObject(child.hProcess, INFINITE);
-        DWORD code = 0;
-        GetExitCodeProcess(child.hProcess, &code);
-        CloseHandle(child.hThread);
-        CloseHandle(child.hProcess);
-        SetEnvironmentVariableA("QUARL_CUT_SAVE_TARGET", nullptr);
-        ASSERT_EQ(code, 7u) << "the child was killed in its save";
+        ASSERT_EQ(RunTestCaseApart(program, "CutSave.DISABLED_KilledMidway", "QUARL_CUT_SAVE_TARGET", target), 7)
+            << "the child was killed in its save";
         EXPECT_TRUE(ReadWholeFile(target) == old) << "the old file is whole";
         std::set<std::string> left;
         for (const std::string& name : NamesInFolder(dir.path()))

@@ -106,3 +106,24 @@ bool MakeUnixLink(const std::string& link, const std::string& to)
         Sleep(10);
     return GetFileAttributesA(link.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
+
+long RunTestCaseApart(const std::string& program, const std::string& testCase, const std::string& variable,
+                      const std::string& value)
+{
+    std::string line = "\"" + program + "\" --gtest_also_run_disabled_tests --gtest_filter=" + testCase;
+    SetEnvironmentVariableA(variable.c_str(), value.c_str());
+    STARTUPINFOA start{};
+    start.cb = sizeof start;
+    PROCESS_INFORMATION child{};
+    const bool started =
+        CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &child);
+    SetEnvironmentVariableA(variable.c_str(), nullptr);
+    if (!started)
+        return -1;
+    WaitForSingleObject(child.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(child.hProcess, &code);
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+    return long(code);
+}
