@@ -89,12 +89,12 @@ StreamHandle CreateFileToWrite(const char* path)
     return Opened(static_cast<StreamHandle>(_lcreat(path, 0)), path);
 }
 
-StreamHandle CreateNewFileToWrite(const char* path)
+StreamHandle CreateNewFileToWrite(const char* path, bool hidden)
 {
     if (!path || !*path)
         return kInvalidStreamHandle;
-    HANDLE file = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+    HANDLE file = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              hidden ? FILE_ATTRIBUTE_HIDDEN : FILE_ATTRIBUTE_NORMAL, nullptr);
     return Opened(file == INVALID_HANDLE_VALUE ? kInvalidStreamHandle : static_cast<StreamHandle>(HandleToLong(file)),
                   path);
 }
@@ -136,8 +136,16 @@ bool CloseStreamFileHandle(StreamHandle file)
 
 bool ReplaceFileWith(const char* source, const char* target)
 {
-    return source && target &&
-           MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (!source || !target)
+        return false;
+    // The new file is the old one to the user: it keeps the old one's marks.
+    constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                           FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD old = GetFileAttributesA(target);
+    const DWORD marks = old == INVALID_FILE_ATTRIBUTES || (old & FILE_ATTRIBUTE_DIRECTORY) ? FILE_ATTRIBUTE_ARCHIVE
+                                                                                          : old & kept;
+    SetFileAttributesA(source, marks ? marks : FILE_ATTRIBUTE_NORMAL);
+    return MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 void RemoveFileAt(const char* path)
@@ -156,4 +164,75 @@ bool IsReadOnlyFile(const char* path)
 bool FileNameTaken(const char* path)
 {
     return path && GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool IsHiddenFile(const char* path)
+{
+    const DWORD attributes = path ? GetFileAttributesA(path) : INVALID_FILE_ATTRIBUTES;
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN) &&
+           !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+size_t FileNameStart(const char* path)
+{
+    size_t start = 0;
+    if (!path)
+        return start;
+    for (const char* c = path; *c;) {
+        const bool twoBytes = IsDBCSLeadByte(BYTE(*c)) && c[1];
+        if (!twoBytes && (*c == '\\' || *c == '/' || *c == ':'))
+            start = size_t(c - path) + 1;
+        c += twoBytes ? 2 : 1;
+    }
+    return start;
+}
+
+namespace {
+
+// A handle on what path names, for its name and identity only.
+HANDLE OpenToLookAt(const char* path)
+{
+    return CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+} // namespace
+
+std::string FinalFileName(const char* path)
+{
+    if (!path || !*path)
+        return std::string();
+    HANDLE file = OpenToLookAt(path);
+    if (file == INVALID_HANDLE_VALUE)
+        return path;
+    char name[MAX_PATH * 2] = {};
+    const DWORD length = GetFinalPathNameByHandleA(file, name, sizeof name, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    CloseHandle(file);
+    if (length == 0 || length >= sizeof name)
+        return path;
+    std::string final = name;
+    // The answer is in the long form: "\\?\C:\..." or "\\?\UNC\server\...".
+    if (final.rfind("\\\\?\\UNC\\", 0) == 0)
+        final = "\\" + final.substr(7);
+    else if (final.rfind("\\\\?\\", 0) == 0)
+        final = final.substr(4);
+    return final;
+}
+
+bool NameTheSameFile(const char* a, const char* b)
+{
+    if (!a || !b || !*a || !*b)
+        return false;
+    BY_HANDLE_FILE_INFORMATION first{}, second{};
+    HANDLE one = OpenToLookAt(a);
+    if (one == INVALID_HANDLE_VALUE)
+        return false;
+    HANDLE other = OpenToLookAt(b);
+    const bool known = other != INVALID_HANDLE_VALUE && GetFileInformationByHandle(one, &first) &&
+                       GetFileInformationByHandle(other, &second);
+    CloseHandle(one);
+    if (other != INVALID_HANDLE_VALUE)
+        CloseHandle(other);
+    return known && first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+           first.nFileIndexHigh == second.nFileIndexHigh && first.nFileIndexLow == second.nFileIndexLow;
 }

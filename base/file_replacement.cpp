@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace {
 
 constexpr int kNameAttempts = 100;
 constexpr uint32_t kCopyPiece = 1u << 16;
+// The longest path the platform takes, and how every temporary's name starts.
+constexpr size_t kLongestPath = 259;
+constexpr char kTemporaryPrefix[] = ".~";
+constexpr size_t kPrefixSize = sizeof kTemporaryPrefix - 1;
 
 bool SameName(const std::string& a, const std::string& b)
 {
@@ -17,8 +22,8 @@ bool SameName(const std::string& a, const std::string& b)
     });
 }
 
-// A new file under the first free name beside target; kInvalidStreamHandle
-// when the folder takes none.
+// A new hidden file under the first free name beside target;
+// kInvalidStreamHandle when the folder takes none.
 StreamHandle CreateBeside(const char* target, std::string* name)
 {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
@@ -27,7 +32,7 @@ StreamHandle CreateBeside(const char* target, std::string* name)
             return kInvalidStreamHandle;
         if (SameName(candidate, target))
             continue;
-        const StreamHandle file = CreateNewFileToWrite(candidate.c_str());
+        const StreamHandle file = CreateNewFileToWrite(candidate.c_str(), true);
         if (file != kInvalidStreamHandle) {
             *name = candidate;
             return file;
@@ -62,17 +67,54 @@ bool CopyFileInto(FileReplacement* replacement, const char* source)
 std::string NameBeside(const char* target, int attempt)
 {
     const std::string whole = target ? target : "";
-    const size_t slash = whole.find_last_of("\\/:");
-    const size_t base = slash == std::string::npos ? 0 : slash + 1;
+    const size_t base = FileNameStart(whole.c_str());
     const std::string name = whole.substr(base);
-    const size_t dot = name.rfind('.');
-    const size_t stem = dot == std::string::npos || dot == 0 ? name.size() : dot;
-    if (stem == 0)
+    if (name.empty() || attempt < 0)
         return std::string();
-    std::string tag = attempt == 0 ? "~" : "~" + std::to_string(attempt);
-    if (tag.size() > stem)
-        tag = tag.substr(tag.size() - stem);
-    return whole.substr(0, base) + tag + name.substr(tag.size());
+    std::string lower = name;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    // FNV-1a of the lower-case name and the attempt, mixed.
+    uint32_t hash = 2166136261u;
+    const auto mix = [&hash](uint8_t byte) { hash = (hash ^ byte) * 16777619u; };
+    for (const char c : lower)
+        mix(uint8_t(c));
+    mix(0);
+    for (int shift = 0; shift < 32; shift += 8)
+        mix(uint8_t(unsigned(attempt) >> shift));
+    // Every bit reaches the first digits, which are all a short name keeps.
+    hash ^= hash >> 16;
+    hash *= 0x85EBCA6Bu;
+    hash ^= hash >> 13;
+    hash *= 0xC2B2AE35u;
+    hash ^= hash >> 16;
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%08X", unsigned(hash));
+    // The extension stays whole (no code page has a dot as a second byte);
+    // the digits make do with the room the longest path leaves.
+    const size_t dot = name.rfind('.');
+    std::string extension = dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot);
+    const size_t room = std::max(whole.size(), kLongestPath) - base;
+    if (room < kPrefixSize + 1 + extension.size())
+        extension.clear();
+    if (room < kPrefixSize + 1)
+        return std::string();
+    const size_t count = std::min<size_t>(8, room - kPrefixSize - extension.size());
+    return whole.substr(0, base) + kTemporaryPrefix + std::string(digits, count) + extension;
+}
+
+void RemoveLeftoversBeside(const char* target)
+{
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const std::string candidate = NameBeside(target, attempt);
+        if (candidate.empty())
+            return;
+        // Only a hidden file of this very name is one of ours; one still
+        // open in a save under way is refused by the platform.
+        if (!SameName(candidate, target) && IsHiddenFile(candidate.c_str()) && !IsReadOnlyFile(candidate.c_str()))
+            RemoveFileAt(candidate.c_str());
+    }
 }
 
 bool BeginFileReplacement(FileReplacement* replacement, const char* target, ReplacementStart start)
@@ -80,14 +122,19 @@ bool BeginFileReplacement(FileReplacement* replacement, const char* target, Repl
     if (!replacement)
         return false;
     *replacement = FileReplacement{};
-    if (!target || !*target || IsReadOnlyFile(target))
+    if (!target || !*target)
         return false;
-    replacement->target = target;
-    replacement->file = CreateBeside(target, &replacement->temporary);
+    // A link stays: the file it names takes the new bytes.
+    replacement->target = FinalFileName(target);
+    const char* file = replacement->target.c_str();
+    if (IsReadOnlyFile(file))
+        return false;
+    RemoveLeftoversBeside(file);
+    replacement->file = CreateBeside(file, &replacement->temporary);
     if (replacement->file == kInvalidStreamHandle)
         return false;
     if (start == ReplacementStart::CopyOfTarget &&
-        (!CopyFileInto(replacement, target) || SeekStreamFile(replacement->file, 0, kSeekFromStart) != 0)) {
+        (!CopyFileInto(replacement, file) || SeekStreamFile(replacement->file, 0, kSeekFromStart) != 0)) {
         AbandonFileReplacement(replacement);
         return false;
     }
@@ -192,4 +239,20 @@ std::string ReserveNameBeside(const char* target)
         return std::string();
     CloseStreamFileHandle(file);
     return name;
+}
+
+std::string KeepCopyBeside(const char* target)
+{
+    FileReplacement copy;
+    if (!target || !FileNameTaken(target))
+        return std::string();
+    copy.target = target;
+    copy.file = CreateBeside(target, &copy.temporary);
+    if (copy.file == kInvalidStreamHandle)
+        return std::string();
+    if (!CopyFileInto(&copy, target)) {
+        AbandonFileReplacement(&copy);
+        return std::string();
+    }
+    return CloseFileReplacement(&copy) ? copy.temporary : std::string();
 }

@@ -1,20 +1,26 @@
 // A user's file replaced by a new one written whole beside it: the new file
-// is written under a short name in the target's folder and moved over the
-// target in one step, so a failed write leaves the target byte for byte and
-// no temporary behind. Every writer of both programs that replaces a user's
-// file goes through here; a read-only target is refused before anything is
-// written (the platform's move would replace it).
+// is written under a temporary name in the folder of the file the target
+// finally names (a link is followed, and stays) and moved over it in one
+// step, taking its attributes, so a failed write leaves the target byte for
+// byte and no temporary behind. Every writer of both programs that replaces
+// a user's file goes through here; a read-only target is refused before
+// anything is written (the platform's move would replace it).
 #pragma once
 #include <cstddef>
 #include <string>
 
 #include "base/file_access.h"
 
-// The attempt-th name tried for a temporary beside target: the target's name
-// with the start of its base name (before the extension) overwritten by "~"
-// and the attempt's number, never longer than the target's name. Empty when
-// the target has no name.
+// The attempt-th name tried for a temporary beside target, in its folder:
+// ".~", up to eight hex digits of a hash of the target's name (any case) and
+// the attempt, and the target's extension, cut so that the path is never
+// longer than the longest the platform takes (or the target's). A file of
+// that name that is hidden is a temporary of a save of target that was cut
+// short. Empty when the target has no name or no room is left.
 std::string NameBeside(const char* target, int attempt);
+// Removes what saves of target cut short left beside it (see NameBeside);
+// no other file.
+void RemoveLeftoversBeside(const char* target);
 
 struct FileReplacement {
     std::string target;
@@ -27,8 +33,9 @@ struct FileReplacement {
 // when there is no target yet) with the position at its start.
 enum class ReplacementStart { Empty, CopyOfTarget };
 
-// Refuses a read-only target and creates the temporary; false leaves
-// nothing behind.
+// Follows the target's link, refuses a read-only target, removes the
+// leftovers of its cut saves and creates the temporary; false leaves nothing
+// behind.
 bool BeginFileReplacement(FileReplacement* replacement, const char* target,
                           ReplacementStart start = ReplacementStart::Empty);
 // Writes at the temporary's position; false (and failed set) when it fell short.
@@ -51,6 +58,9 @@ bool FinishFileReplacement(FileReplacement* replacement, bool written);
 bool ReplaceFileWithBytes(const char* target, const void* data, size_t size);
 bool ReplaceFileWithCopyOf(const char* target, const char* source);
 
-// An empty file made under a free short name beside target, for a file to be
-// moved onto; empty when none could be made.
+// An empty file made under a free temporary name beside target, for a file
+// to be moved onto; empty when none could be made.
 std::string ReserveNameBeside(const char* target);
+// A copy of target's bytes made whole under a free temporary name beside it;
+// empty when there is no target or it could not be made whole.
+std::string KeepCopyBeside(const char* target);

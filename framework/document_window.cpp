@@ -320,10 +320,12 @@ void ShowCloseError(const char* text)
 }
 
 // Writes the painted picture over the original image and the reply into the
-// exchange file, both or neither: each is written whole beside its target
-// first, and only then are they moved into place; when the reply cannot be
-// moved, the original image goes back. Every failure shows its one box and
-// leaves both files as they were; false then.
+// exchange file, both or neither: each is written whole beside the file its
+// name finally names (a link stays a link), and only then are they moved into
+// place; the original image stays under its name throughout, a copy of it
+// kept beside it until the reply is in place and moved back when the reply
+// cannot be. Every failure shows its one box and leaves both files as they
+// were; false then.
 bool RunUpdateSteps()
 {
     SetCursor(LoadCursorA(nullptr, IDC_WAIT));
@@ -332,7 +334,8 @@ bool RunUpdateSteps()
     LayerRecord* layer = document ? document->currentLayer : nullptr;
     const bool painted = settings && layer && layer->firstObject && layer->firstObject->next;
     const int32_t modified = settings ? settings->modified : 0;
-    const char* photo = OriginalImagePath;
+    const std::string photoFile = FinalFileName(OriginalImagePath);
+    const char* photo = photoFile.c_str();
     std::string stagedPhoto;
     FileReplacement reply;
     bool written = true;
@@ -353,39 +356,35 @@ bool RunUpdateSteps()
         // question says. Its staged copy keeps the extension, and with it the
         // picture's format.
         CopyBoundedPath(ExportedImagePath, sizeof ExportedImagePath, OriginalImagePath);
+        RemoveLeftoversBeside(photo);
         stagedPhoto = ReserveNameBeside(photo);
         if (stagedPhoto.empty())
             FrameAsks.ShowExportError();
         written = !stagedPhoto.empty() && FrameAsks.StageRenderedImage(stagedPhoto.c_str(), layer->firstObject);
     }
     written = written && StageExchangeFile(ExchangeFilePath, &reply);
-    // The original image is kept aside until the reply is in place; one that
-    // cannot be kept is not replaced.
     std::string keptPhoto;
-    bool photoKept = false;
     if (written && painted) {
         const bool photoThere = FileNameTaken(photo);
-        keptPhoto = photoThere ? ReserveNameBeside(photo) : std::string();
-        photoKept = !keptPhoto.empty() && ReplaceFileWith(photo, keptPhoto.c_str());
-        if (photoThere != photoKept || !ReplaceFileWith(stagedPhoto.c_str(), photo)) {
-            if (photoKept)
-                photoKept = !ReplaceFileWith(keptPhoto.c_str(), photo);
+        keptPhoto = photoThere ? KeepCopyBeside(photo) : std::string();
+        if (photoThere == keptPhoto.empty() || !ReplaceFileWith(stagedPhoto.c_str(), photo)) {
             FrameAsks.ShowExportError();
             written = false;
         }
     }
+    bool photoBack = true;
     if (written && !PlaceFileReplacement(&reply)) {
         if (painted) {
-            if (photoKept)
-                photoKept = !ReplaceFileWith(keptPhoto.c_str(), photo);
+            if (!keptPhoto.empty())
+                photoBack = ReplaceFileWith(keptPhoto.c_str(), photo);
             else
                 RemoveFileAt(photo);
         }
         ShowExchangeSaveError();
         written = false;
     }
-    // A photo that could not be moved back stays where it was kept.
-    if (!keptPhoto.empty() && (written || !photoKept))
+    // A copy that could not be moved back stays beside the photo.
+    if (!keptPhoto.empty() && photoBack)
         RemoveFileAt(keptPhoto.c_str());
     if (!stagedPhoto.empty())
         RemoveFileAt(stagedPhoto.c_str());
@@ -430,7 +429,11 @@ bool MakeBackupCopy()
     std::snprintf(DialogFileName, sizeof DialogFileName, "%s.%s", TranslateText("Untitled"), extension);
     if (!ChooseFileToSave(FrameWindow, DialogFileName, DialogFileTitle))
         return false;
-    if (!ReplaceFileWithCopyOf(DialogFileName, OriginalImagePath)) {
+    // A copy onto the photo itself, or onto the exchange file the close is
+    // about to write, would leave no copy of the original: it fails.
+    const bool ontoItself = NameTheSameFile(DialogFileName, OriginalImagePath) ||
+                            NameTheSameFile(DialogFileName, ExchangeFilePath);
+    if (ontoItself || !ReplaceFileWithCopyOf(DialogFileName, OriginalImagePath)) {
         ShowCloseError("Error writing copy of original image.  Ensure that you have adequate disk space.");
         return false;
     }

@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -31,32 +33,70 @@ struct FullDisk {
 
 } // namespace
 
-TEST(FileReplacement, TheTemporaryHasAShortNameInTheTargetsFolder)
+// What the user sees of a temporary: in the target's folder, never a plain
+// name (".~", hex digits, the target's extension), one name an attempt, the
+// same for the name in any case, and never past the longest path.
+TEST(FileReplacement, ATemporaryIsNamedAsOursBesideItsTarget)
 {
+    const std::string deep = "C:\\" + std::string(247, 'd') + "\\";   // room for 8 bytes
     const struct {
-        const char* target;
-        int attempt;
-        const char* name;
+        std::string target;
+        const char* folder;   // nullptr: deep
+        const char* extension;
     } cases[] = {
-        {"C:\\photos\\house.jpg", 0, "C:\\photos\\~ouse.jpg"},
-        {"C:\\photos\\house.jpg", 1, "C:\\photos\\~1use.jpg"},
-        {"C:\\photos\\house.jpg", 12, "C:\\photos\\~12se.jpg"},
-        {"C:\\photos\\house.jpg", 1234, "C:\\photos\\~1234.jpg"},
-        {"C:\\photos\\house.jpg", 12345, "C:\\photos\\12345.jpg"},
-        {"C:\\a.b", 0, "C:\\~.b"},
-        {"C:\\a.b", 7, "C:\\7.b"},
-        {"C:\\x\\README", 0, "C:\\x\\~EADME"},
-        {"C:\\x\\.profile", 0, "C:\\x\\~profile"},
-        {"Z:/tmp/list.QCC", 0, "Z:/tmp/~ist.QCC"},
-        {"C:estimate.QEF", 0, "C:~stimate.QEF"},
-        {"C:\\x\\", 0, ""},
+        {"C:\\photos\\house.jpg", "C:\\photos\\", ".jpg"},
+        {"C:\\a.b", "C:\\", ".b"},
+        {"C:\\x\\README", "C:\\x\\", ""},
+        {"C:\\x\\.profile", "C:\\x\\", ""},
+        {"Z:/tmp/list.QCC", "Z:/tmp/", ".QCC"},
+        {"C:estimate.QEF", "C:", ".QEF"},
+        // Room for a few digits, or for no extension.
+        {deep + "ab.QCC", nullptr, ".QCC"},
+        {deep + "a.longer", nullptr, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.target) + " " + std::to_string(c.attempt));
-        const std::string name = NameBeside(c.target, c.attempt);
-        EXPECT_EQ(name, c.name);
-        EXPECT_LE(name.size(), std::strlen(c.target));
+        SCOPED_TRACE(c.target);
+        const std::string folder = c.folder ? c.folder : deep;
+        std::set<std::string> names;
+        std::string upper = c.target;
+        std::transform(upper.begin(), upper.end(), upper.begin(), [](char ch) { return char(std::toupper(ch)); });
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::string name = NameBeside(c.target.c_str(), attempt);
+            ASSERT_GT(name.size(), folder.size() + 2);
+            EXPECT_EQ(name.substr(0, folder.size() + 2), folder + ".~") << name;
+            const std::string digits =
+                name.substr(folder.size() + 2, name.size() - folder.size() - 2 - std::strlen(c.extension));
+            EXPECT_EQ(name.substr(name.size() - std::strlen(c.extension)), c.extension) << name;
+            EXPECT_TRUE(!digits.empty() && digits.size() <= 8 &&
+                        digits.find_first_not_of("0123456789ABCDEF") == std::string::npos)
+                << name;
+            EXPECT_LE(name.size(), std::max<size_t>(259, c.target.size()));
+            const size_t tagged = name.size() - folder.size() - std::strlen(c.extension);
+            EXPECT_EQ(NameBeside(upper.c_str(), attempt).substr(folder.size(), tagged), name.substr(folder.size(), tagged));
+            names.insert(name);
+        }
+        EXPECT_GT(names.size(), 50u) << "the attempts' names differ";
     }
+    EXPECT_NE(NameBeside("C:\\house.jpg", 0), NameBeside("C:\\house2.jpg", 0));
+    EXPECT_EQ(NameBeside("C:\\x\\", 0), "");
+    const std::string deepest = "C:\\" + std::string(253, 'd') + "\\ab";
+    EXPECT_EQ(NameBeside(deepest.c_str(), 0), "") << "no room for a name";
+}
+
+// Under a double-byte code page a backslash byte that ends a character is
+// part of the name: "表" is 0x95 0x5C in code page 932.
+TEST(CodePage932, ATemporaryKeepsEveryCharacterWhole)
+{
+    if (!std::getenv("QUARL_CODE_PAGE_932"))
+        GTEST_SKIP() << "run by its own entry, under code page 932";
+    ASSERT_EQ(GetACP(), 932u);
+    const std::string folder = "C:\\\x95\x5C\\";   // a folder named 表
+    const std::string target = folder + "\x95\x5C.qef";   // 表.qef
+    const std::string name = NameBeside(target.c_str(), 0);
+    EXPECT_EQ(name.substr(0, folder.size() + 2), folder + ".~") << name;
+    EXPECT_EQ(name.substr(name.size() - 4), ".qef") << name;
+    // A file named 表 alone has a name to stand beside.
+    EXPECT_EQ(NameBeside("C:\\x\\\x95\x5C", 0).substr(0, 7), "C:\\x\\.~");
 }
 
 // Each way of replacing a file, on a full disk, on a read-only target and
@@ -181,4 +221,101 @@ TEST(FileReplacement, ATakenNameIsPassedOverAndAMissingFolderRefused)
     EXPECT_EQ(ReadWholeFile(dir.file("~ouse.bmp")), "someone's");
     EXPECT_EQ(NamesInFolder(dir.path()), (std::set<std::string>{"house.bmp", "~1use.bmp", "~ouse.bmp"}));
     EXPECT_FALSE(ReplaceFileWithBytes(dir.file("missing\\house.bmp").c_str(), "new", 3));
+}
+
+namespace {
+
+constexpr DWORD kMarks = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+
+} // namespace
+
+// A file reached through a link: the file it names takes the new bytes and
+// the link stays; a hidden system file stays hidden and system.
+TEST(FileReplacement, ALinkStaysALinkAndAFileKeepsItsMarks)
+{
+    TempDir dir;
+    ASSERT_TRUE(CreateDirectoryA(dir.file("Real").c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA(dir.file("Photos").c_str(), nullptr));
+    const std::string real = dir.file("Real\\house.jpg"), link = dir.file("Photos\\house.jpg");
+    ASSERT_TRUE(WriteWholeFile(real, "old"));
+    ASSERT_TRUE(MakeUnixLink(link, "../Real/house.jpg"));
+    ASSERT_EQ(ReadWholeFile(link), "old") << "the link is made";
+    const std::string marked = dir.file("Real\\marked.qef");
+    ASSERT_TRUE(WriteWholeFile(marked, "old"));
+    ASSERT_TRUE(SetFileAttributesA(marked.c_str(), kMarks));
+    ASSERT_EQ(GetFileAttributesA(marked.c_str()) & kMarks, kMarks);
+
+    const std::string bytes = Pattern(70000, 'n');
+    EXPECT_TRUE(ReplaceFileWithBytes(link.c_str(), bytes.data(), bytes.size()));
+    EXPECT_TRUE(ReadWholeFile(real) == bytes) << "the linked file has the new bytes";
+    ASSERT_TRUE(WriteWholeFile(real, "later"));
+    EXPECT_EQ(ReadWholeFile(link), "later") << "the link still names it";
+    {
+        FileReplacement reply;
+        ASSERT_TRUE(BeginFileReplacement(&reply, link.c_str(), ReplacementStart::CopyOfTarget));
+        EXPECT_TRUE(FinishFileReplacement(&reply, WriteReplacementBytes(&reply, "LA", 2)));
+    }
+    EXPECT_EQ(ReadWholeFile(real), "LAter");
+    ASSERT_TRUE(WriteWholeFile(real, "again"));
+    EXPECT_EQ(ReadWholeFile(link), "again");
+
+    EXPECT_TRUE(ReplaceFileWithBytes(marked.c_str(), bytes.data(), bytes.size()));
+    EXPECT_TRUE(ReadWholeFile(marked) == bytes);
+    EXPECT_EQ(GetFileAttributesA(marked.c_str()) & (kMarks | FILE_ATTRIBUTE_READONLY), kMarks);
+    EXPECT_EQ(NamesInFolder(dir.file("Real")), (std::set<std::string>{"house.jpg", "marked.qef"}));
+    EXPECT_EQ(NamesInFolder(dir.file("Photos")), std::set<std::string>{"house.jpg"});
+}
+
+// The save this program starts in a child of itself: half the bytes, then
+// the child is killed.
+TEST(CutSave, DISABLED_KilledMidway)
+{
+    const char* target = std::getenv("QUARL_CUT_SAVE_TARGET");
+    ASSERT_TRUE(target);
+    FileReplacement save;
+    ASSERT_TRUE(BeginFileReplacement(&save, target));
+    const std::string half = Pattern(300000, 'h');
+    ASSERT_TRUE(WriteReplacementBytes(&save, half.data(), half.size()));
+    TerminateProcess(GetCurrentProcess(), 7);
+}
+
+// A save killed midway leaves the old file whole and its temporary hidden;
+// the next save of that file removes it and touches no file of the user's,
+// however like a temporary its name looks.
+TEST(FileReplacement, TheNextSaveRemovesWhatAKilledOneLeftAndNothingElse)
+{
+    TempDir dir;
+    const std::string target = dir.file("big.qef");
+    const std::string old = Pattern(50000, 'o');
+    ASSERT_TRUE(WriteWholeFile(target, old));
+    const std::set<std::string> users = {"~.qef", "~ig.qef", "1.qef", ".~big.qef", ".~0123ABCD.qef"};
+    for (const std::string& name : users)
+        ASSERT_TRUE(WriteWholeFile(dir.file(name), "the user's " + name));
+    ASSERT_TRUE(SetFileAttributesA(dir.file(".~0123ABCD.qef").c_str(), FILE_ATTRIBUTE_HIDDEN));
+    std::set<std::string> before = users;
+    before.insert("big.qef");
+
+    char program[MAX_PATH] = {};
+    ASSERT_GT(GetModuleFileNameA(nullptr, program, sizeof program), 0u);
+    for (int kill = 0; kill < 2; ++kill) {
+        SCOPED_TRACE(kill);
+        ASSERT_EQ(RunTestCaseApart(program, "CutSave.DISABLED_KilledMidway", "QUARL_CUT_SAVE_TARGET", target), 7)
+            << "the child was killed in its save";
+        EXPECT_TRUE(ReadWholeFile(target) == old) << "the old file is whole";
+        std::set<std::string> left;
+        for (const std::string& name : NamesInFolder(dir.path()))
+            if (!before.count(name))
+                left.insert(name);
+        ASSERT_EQ(left.size(), 1u) << "one temporary is left";
+        const std::string leftover = *left.begin();
+        EXPECT_EQ(leftover.rfind(".~", 0), 0u) << leftover;
+        EXPECT_TRUE(GetFileAttributesA(dir.file(leftover).c_str()) & FILE_ATTRIBUTE_HIDDEN) << leftover;
+        EXPECT_EQ(ReadWholeFile(dir.file(leftover)).size(), 300000u) << "the cut save's half";
+    }
+    const std::string bytes = Pattern(60000, 'n');
+    EXPECT_TRUE(ReplaceFileWithBytes(target.c_str(), bytes.data(), bytes.size()));
+    EXPECT_TRUE(ReadWholeFile(target) == bytes);
+    EXPECT_EQ(NamesInFolder(dir.path()), before) << "nothing left, the user's files there";
+    for (const std::string& name : users)
+        EXPECT_EQ(ReadWholeFile(dir.file(name)), "the user's " + name);
 }

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,7 +35,7 @@ StreamHandle CreateFileToWrite(const char* path)
     return path ? open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666) : kInvalidStreamHandle;
 }
 
-StreamHandle CreateNewFileToWrite(const char* path)
+StreamHandle CreateNewFileToWrite(const char* path, bool)
 {
     return path && *path ? open(path, O_RDWR | O_CREAT | O_EXCL, 0666) : kInvalidStreamHandle;
 }
@@ -102,6 +103,39 @@ bool FileNameTaken(const char* path)
 {
     struct stat status = {};
     return path && stat(path, &status) == 0;
+}
+
+bool IsHiddenFile(const char* path)
+{
+    struct stat status = {};
+    const size_t start = FileNameStart(path);
+    return path && path[start] == '.' && stat(path, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+size_t FileNameStart(const char* path)
+{
+    size_t start = 0;
+    for (size_t i = 0; path && path[i]; ++i)
+        if (path[i] == '/' || path[i] == '\\' || path[i] == ':')
+            start = i + 1;
+    return start;
+}
+
+std::string FinalFileName(const char* path)
+{
+    if (!path)
+        return std::string();
+    char* final = realpath(path, nullptr);
+    const std::string name = final ? final : path;
+    std::free(final);
+    return name;
+}
+
+bool NameTheSameFile(const char* a, const char* b)
+{
+    struct stat first = {}, second = {};
+    return a && b && stat(a, &first) == 0 && stat(b, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 int ShowPlatformMessageBox(const char*, const char*, uint32_t)

@@ -78,3 +78,52 @@ std::string LongestPathFolder(const std::string& start, size_t name)
     }
     return folder;
 }
+
+// Makes a Unix symbolic link at link (a Windows path) to to (a path relative
+// to the link's folder): under Wine a Windows program may start a Unix one.
+bool MakeUnixLink(const std::string& link, const std::string& to)
+{
+    using UnixName = char* (*)(const wchar_t*);
+    const auto unixName =
+        reinterpret_cast<UnixName>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name"));
+    wchar_t wide[MAX_PATH] = {};
+    if (!unixName || !MultiByteToWideChar(CP_ACP, 0, link.c_str(), -1, wide, MAX_PATH))
+        return false;
+    char* where = unixName(wide);
+    if (!where)
+        return false;
+    std::string line = "Z:\\bin\\ln -s " + to + " " + where;
+    HeapFree(GetProcessHeap(), 0, where);
+    STARTUPINFOA start{};
+    start.cb = sizeof start;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA("Z:\\bin\\ln", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &process))
+        return false;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    // The handle of a Unix process does not tell its end: the link is waited for.
+    for (int waited = 0; waited < 60000 && GetFileAttributesA(link.c_str()) == INVALID_FILE_ATTRIBUTES; waited += 10)
+        Sleep(10);
+    return GetFileAttributesA(link.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+long RunTestCaseApart(const std::string& program, const std::string& testCase, const std::string& variable,
+                      const std::string& value)
+{
+    std::string line = "\"" + program + "\" --gtest_also_run_disabled_tests --gtest_filter=" + testCase;
+    SetEnvironmentVariableA(variable.c_str(), value.c_str());
+    STARTUPINFOA start{};
+    start.cb = sizeof start;
+    PROCESS_INFORMATION child{};
+    const bool started =
+        CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &child);
+    SetEnvironmentVariableA(variable.c_str(), nullptr);
+    if (!started)
+        return -1;
+    WaitForSingleObject(child.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(child.hProcess, &code);
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+    return long(code);
+}

@@ -29,3 +29,12 @@ std::set<std::string> NamesInFolder(const std::string& folder);
 // Folders made below start until the path of a file of a name that long
 // in the last of them is 259 characters, the longest the platform takes.
 std::string LongestPathFolder(const std::string& start, size_t name);
+// Makes a Unix symbolic link at link (a Windows path) to to, a path relative
+// to the link's folder: under Wine a Windows program may start a Unix one.
+// False when the link could not be made.
+bool MakeUnixLink(const std::string& link, const std::string& to);
+// Runs one case of a test program (which may be this one) in a child process
+// with the variable set in its environment, and waits for its end: the
+// child's exit code, or -1 when it did not start.
+long RunTestCaseApart(const std::string& program, const std::string& testCase, const std::string& variable,
+                      const std::string& value);
