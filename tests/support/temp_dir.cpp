@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -111,6 +113,19 @@ long RunTestCaseApart(const std::string& program, const std::string& testCase, c
                       const std::string& value)
 {
     std::string line = "\"" + program + "\" --gtest_also_run_disabled_tests --gtest_filter=" + testCase;
+    // The child runs its one case whole: not a shard of this run's, and with
+    // no claim on this program's exit record.
+    const char* const inherited[] = {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE",
+                                     "QUARL_EXIT_FILE"};
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const char* name : inherited) {
+        char text[1024];
+        const DWORD length = GetEnvironmentVariableA(name, text, sizeof text);
+        if (length > 0 && length < sizeof text) {
+            kept.emplace_back(name, text);
+            SetEnvironmentVariableA(name, nullptr);
+        }
+    }
     SetEnvironmentVariableA(variable.c_str(), value.c_str());
     STARTUPINFOA start{};
     start.cb = sizeof start;
@@ -118,6 +133,8 @@ long RunTestCaseApart(const std::string& program, const std::string& testCase, c
     const bool started =
         CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &child);
     SetEnvironmentVariableA(variable.c_str(), nullptr);
+    for (const auto& [name, text] : kept)
+        SetEnvironmentVariableA(name.c_str(), text.c_str());
     if (!started)
         return -1;
     WaitForSingleObject(child.hProcess, INFINITE);
