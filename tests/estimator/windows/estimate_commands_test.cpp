@@ -755,3 +755,83 @@ TEST_F(EstimateCommandsTest, KeysReachTheSheetAgainAfterAnExportsSaveAs)
 }
 
 } // namespace
+
+namespace {
+
+// The grid's first shown column: where Ctrl+Home goes.
+int32_t FirstShownColumn(HWND grid)
+{
+    const GridSheet* sheet = GridSheetOf(grid);
+    for (int32_t c = 1; sheet && c <= sheet->columnCount; ++c)
+        if (!GridColumnHidden(*sheet, c) && GridColumnWidth(*sheet, c) > 0)
+            return c;
+    return 0;
+}
+
+bool ActiveCellIs(HWND grid, int32_t column, int32_t row)
+{
+    int32_t c = 0, r = 0;
+    GetGridActiveCell(grid, &c, &r);
+    return c == column && r == row;
+}
+
+// Each road that shows a sheet, by the menu's keys, its command as the mouse
+// sends it, a dialog's close or a run, leaves the keys with the sheet shown:
+// Ctrl+Home and Down on the real keyboard move its active cell.
+TEST_F(EstimateCommandsTest, KeysReachTheShownSheetAfterEachRoad)
+{
+    Start();
+    const std::string document = dir.file("House.QEF");
+    ASSERT_EQ(Command(4002, {ChooseFile("Save As", document)}), 1u);
+    const auto byKeys = [](const char* keys) {
+        return [keys] { StartXKeys(keys); };
+    };
+    const auto byCommand = [this](int id, std::vector<DialogStep> steps) {
+        return [this, id, steps] { EXPECT_EQ(Command(id, steps), steps.size()); };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> road;
+        std::function<HWND()> shown;
+    } roads[] = {
+        {"View > Estimates > Totals Sheet by keys", byKeys("alt+v e t"), [] { return TotalsGrid; }},
+        {"View > Estimates > Full Estimate by keys", byKeys("alt+v e u"), [] { return OverviewGrid(); }},
+        {"Foundation Estimate from the menu", byCommand(3001, {}),
+         [] { return CategoryGrid(CategoryFoundation); }},
+        {"Setup Options closed with Enter",
+         [] {
+             DialogScript::Run({kOptions}, {OnDialog(kOptions, [](HWND) { StartXKeys("Return"); })}, [] {
+                 StartXKeys("ctrl+o");
+                 EXPECT_TRUE(PumpUntil([] { return DialogScript::next == 1 && !FindDialog(kOptions); }));
+                 return INT_PTR{0};
+             });
+         },
+         [] { return CategoryGrid(CategoryFoundation); }},
+        {"Setup Options closed with OK", byCommand(4300, {Click(kOptions, IDOK)}),
+         [] { return CategoryGrid(CategoryFoundation); }},
+        {"File > Open Estimate cancelled", byCommand(4000, {Click(kTitle, IDNO), Click("Open", IDCANCEL)}),
+         [] { return CategoryGrid(CategoryFoundation); }},
+        {"File > Open Estimate completed",
+         byCommand(4000, {Click(kTitle, IDYES), ChooseFile("Open", document), Click(kOptions, IDOK)}),
+         [] { return CategoryGrid(CategoryFoundation); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.what);
+        const int runs = Runs;
+        SetForegroundWindow(FrameWindow);
+        SetFocus(CurrentWorksheet);
+        road.road();
+        HWND shown = road.shown();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(PumpUntil([shown] { return CurrentWorksheet == shown && IsWindowVisible(shown); }));
+        EXPECT_EQ(GetFocus(), shown);
+        if (std::strstr(road.what, "Setup Options") || std::strstr(road.what, "completed"))
+            EXPECT_EQ(Runs, runs + 1);
+        ASSERT_GT(GridGetRowCountOf(shown), 2);
+        GridSetActiveCellOf(shown, 3, 3);
+        StartXKeys("ctrl+Home Down");
+        EXPECT_TRUE(PumpUntil([shown] { return ActiveCellIs(shown, FirstShownColumn(shown), 2); }));
+    }
+}
+
+} // namespace
