@@ -18,11 +18,13 @@
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/exchange/exchange_section.h"
 #include "estimator/grid/grid_control.h"
+#include "estimator/grid/grid_window_state.h"
 #include "estimator/records/estimator_units.h"
 #include "estimator/records/schedules.h"
 #include "estimator/records/setup_values.h"
 #include "estimator/windows/document_window.h"
 #include "estimator/windows/estimate_commands.h"
+#include "estimator/windows/estimator_ids.h"
 #include "estimator/windows/estimator_startup.h"
 #include "estimator/windows/frame_window.h"
 #include "estimator/windows/worksheet_grids.h"
@@ -793,11 +795,12 @@ TEST_F(EstimateCommandsTest, KeysReachTheShownSheetAfterEachRoad)
         const char* what;
         std::function<void()> road;
         std::function<HWND()> shown;
+        int runs;
     } roads[] = {
-        {"View > Estimates > Totals Sheet by keys", byKeys("alt+v e t"), [] { return TotalsGrid; }},
-        {"View > Estimates > Full Estimate by keys", byKeys("alt+v e u"), [] { return OverviewGrid(); }},
+        {"View > Estimates > Totals Sheet by keys", byKeys("alt+v e t"), [] { return TotalsGrid; }, 0},
+        {"View > Estimates > Full Estimate by keys", byKeys("alt+v e u"), [] { return OverviewGrid(); }, 0},
         {"Foundation Estimate from the menu", byCommand(3001, {}),
-         [] { return CategoryGrid(CategoryFoundation); }},
+         [] { return CategoryGrid(CategoryFoundation); }, 0},
         {"Setup Options closed with Enter",
          [] {
              DialogScript::Run({kOptions}, {OnDialog(kOptions, [](HWND) { StartXKeys("Return"); })}, [] {
@@ -806,14 +809,14 @@ TEST_F(EstimateCommandsTest, KeysReachTheShownSheetAfterEachRoad)
                  return INT_PTR{0};
              });
          },
-         [] { return CategoryGrid(CategoryFoundation); }},
+         [] { return CategoryGrid(CategoryFoundation); }, 1},
         {"Setup Options closed with OK", byCommand(4300, {Click(kOptions, IDOK)}),
-         [] { return CategoryGrid(CategoryFoundation); }},
+         [] { return CategoryGrid(CategoryFoundation); }, 1},
         {"File > Open Estimate cancelled", byCommand(4000, {Click(kTitle, IDNO), Click("Open", IDCANCEL)}),
-         [] { return CategoryGrid(CategoryFoundation); }},
+         [] { return CategoryGrid(CategoryFoundation); }, 0},
         {"File > Open Estimate completed",
          byCommand(4000, {Click(kTitle, IDYES), ChooseFile("Open", document), Click(kOptions, IDOK)}),
-         [] { return CategoryGrid(CategoryFoundation); }},
+         [] { return CategoryGrid(CategoryFoundation); }, 1},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.what);
@@ -825,12 +828,92 @@ TEST_F(EstimateCommandsTest, KeysReachTheShownSheetAfterEachRoad)
         ASSERT_NE(shown, nullptr);
         EXPECT_TRUE(PumpUntil([shown] { return CurrentWorksheet == shown && IsWindowVisible(shown); }));
         EXPECT_EQ(GetFocus(), shown);
-        if (std::strstr(road.what, "Setup Options") || std::strstr(road.what, "completed"))
-            EXPECT_EQ(Runs, runs + 1);
+        EXPECT_EQ(Runs, runs + road.runs);
         ASSERT_GT(GridGetRowCountOf(shown), 2);
         GridSetActiveCellOf(shown, 3, 3);
         StartXKeys("ctrl+Home Down");
         EXPECT_TRUE(PumpUntil([shown] { return ActiveCellIs(shown, FirstShownColumn(shown), 2); }));
+    }
+}
+
+// The rows from the grid's top row on reach the bottom of its view, or its
+// first row is at the top.
+bool ViewFull(HWND grid)
+{
+    const GridWindowState* state = GridStateOf(grid);
+    if (!state)
+        return false;
+    if (state->topRow == 1)
+        return true;
+    RECT client = {};
+    GetClientRect(grid, &client);
+    int32_t bottom = GridRowHeight(state->sheet, kGridHeaderRow);
+    for (int32_t r = state->topRow; r <= state->sheet.rowCount; ++r)
+        bottom += GridRowHeight(state->sheet, r);
+    return bottom >= client.bottom;
+}
+
+int32_t TopRow(HWND grid)
+{
+    const GridWindowState* state = GridStateOf(grid);
+    return state ? state->topRow : 0;
+}
+
+// Page Down then as many Page Up on the real keyboard: every page fills the
+// view, and the sheet shows its first rows again with its first cell active.
+TEST_F(EstimateCommandsTest, PageUpAfterPageDownShowsTheRowsShownBefore)
+{
+    // Rows enough for the overview to take pages, of two heights.
+    ExtraRows = 150;
+    Start();
+    const struct {
+        const char* what;
+        int command;
+        int pages;
+    } cases[] = {
+        {"the Totals Sheet, one page", IDM_VIEW_TOTALS, 1},
+        {"the overview, one page", IDM_VIEW_FULL, 1},
+        {"the overview, three pages", IDM_VIEW_FULL, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SendMessageA(FrameWindow, WM_COMMAND, c.command, 0);
+        HWND grid = CurrentWorksheet;
+        ASSERT_GT(GridGetRowCountOf(grid), 2);
+        SetForegroundWindow(FrameWindow);
+        GridSetActiveCellOf(grid, 3, 2);
+        StartXKeys("ctrl+Home");
+        ASSERT_TRUE(PumpUntil([grid] { return ActiveCellIs(grid, FirstShownColumn(grid), 1); }));
+        ASSERT_EQ(TopRow(grid), 1);
+        std::vector<int32_t> tops = {1};
+        for (int page = 0; page < c.pages; ++page) {
+            int32_t row = 0, column = 0;
+            GetGridActiveCell(grid, &column, &row);
+            StartXKeys("Next");
+            EXPECT_TRUE(PumpUntil([grid, row] {
+                int32_t c = 0, r = 0;
+                GetGridActiveCell(grid, &c, &r);
+                return r > row;
+            }));
+            EXPECT_TRUE(ViewFull(grid)) << "top row " << TopRow(grid) << " of " << GridGetRowCountOf(grid);
+            tops.push_back(TopRow(grid));
+        }
+        if (c.command == IDM_VIEW_TOTALS)
+            SaveWindowScreenshot(FrameWindow, "ESTIMATOR_TOTALS_PAGED_DOWN_SCREENSHOT");
+        for (int page = c.pages; page > 0; --page) {
+            int32_t row = 0, column = 0;
+            GetGridActiveCell(grid, &column, &row);
+            StartXKeys("Prior");
+            EXPECT_TRUE(PumpUntil([grid, row] {
+                int32_t c = 0, r = 0;
+                GetGridActiveCell(grid, &c, &r);
+                return r < row;
+            }));
+            EXPECT_EQ(TopRow(grid), tops[page - 1]);
+        }
+        EXPECT_TRUE(ActiveCellIs(grid, FirstShownColumn(grid), 1));
+        if (c.command == IDM_VIEW_TOTALS)
+            SaveWindowScreenshot(FrameWindow, "ESTIMATOR_TOTALS_PAGED_UP_SCREENSHOT");
     }
 }
 
