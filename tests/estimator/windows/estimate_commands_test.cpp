@@ -777,8 +777,50 @@ bool ActiveCellIs(HWND grid, int32_t column, int32_t row)
     return c == column && r == row;
 }
 
-// Each road that shows a sheet, by the menu's keys, its command as the mouse
-// sends it, a dialog's close or a run, leaves the keys with the sheet shown:
+// The position of the item of that text in a menu, or -1.
+int MenuItemOf(HMENU menu, const char* text)
+{
+    for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
+        char item[64] = {};
+        GetMenuStringA(menu, i, item, sizeof item, MF_BYPOSITION);
+        if (std::strcmp(item, text) == 0)
+            return i;
+    }
+    return -1;
+}
+
+// A step that clicks the real pointer on the item once its menu shows
+// (a popup's items have a place on the screen only while it is open).
+DialogStep ClickMenuItem(HWND window, std::function<HMENU()> menu, const char* text)
+{
+    return [window, menu, text] {
+        RECT box = {};
+        HMENU shown = menu();
+        const int item = MenuItemOf(shown, text);
+        if (item < 0 || !GetMenuItemRect(window, shown, item, &box))
+            return false;
+        StartXdotool(XMoveTo(POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2}).substr(1) +
+                     " click 1");
+        return true;
+    };
+}
+
+// View > Estimates > the item, clicked with the real pointer.
+void ChooseEstimateByPointer(const char* item)
+{
+    const auto view = [] { return GetSubMenu(MainMenu, MenuItemOf(MainMenu, "&View")); };
+    const auto estimates = [view] { return GetSubMenu(view(), MenuItemOf(view(), "&Estimates")); };
+    std::vector<DialogStep> steps = {ClickMenuItem(FrameWindow, [] { return MainMenu; }, "&View"),
+                                     ClickMenuItem(nullptr, view, "&Estimates"), ClickMenuItem(nullptr, estimates, item)};
+    const size_t count = steps.size();
+    DialogScript::Run({}, std::move(steps), [count] {
+        EXPECT_TRUE(PumpUntil([count] { return DialogScript::next == count; }));
+        return INT_PTR{0};
+    });
+}
+
+// Each road that shows a sheet, by the menu's keys or the pointer, a
+// dialog's close or a run, leaves the keys with the sheet shown:
 // Ctrl+Home and Down on the real keyboard move its active cell.
 TEST_F(EstimateCommandsTest, KeysReachTheShownSheetAfterEachRoad)
 {
@@ -799,6 +841,8 @@ TEST_F(EstimateCommandsTest, KeysReachTheShownSheetAfterEachRoad)
     } roads[] = {
         {"View > Estimates > Totals Sheet by keys", byKeys("alt+v e t"), [] { return TotalsGrid; }, 0},
         {"View > Estimates > Full Estimate by keys", byKeys("alt+v e u"), [] { return OverviewGrid(); }, 0},
+        {"View > Estimates > Deck Estimate by the pointer", [] { ChooseEstimateByPointer("&Deck Estimate"); },
+         [] { return CategoryGrid(CategoryDeck); }, 0},
         {"Foundation Estimate from the menu", byCommand(3001, {}),
          [] { return CategoryGrid(CategoryFoundation); }, 0},
         {"Setup Options closed with Enter",

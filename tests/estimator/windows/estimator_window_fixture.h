@@ -57,12 +57,12 @@ inline bool PumpUntil(const std::function<bool()>& done)
     return true;
 }
 
-// Starts xdotool pressing the keys (its names: "ctrl+Home Down") on the test
-// display as the user's hand does, and returns at once: the loop running
-// then, a dialog's own or PumpUntil, takes them.
-inline void StartXKeys(const std::string& keys)
+// Starts xdotool with the actions on the test display, as the user's hand
+// moves, clicks and types, and returns at once: the loop running then, a
+// dialog's or a menu's own or PumpUntil, takes the events.
+inline void StartXdotool(const std::string& actions)
 {
-    std::string command = "Z:\\usr\\bin\\xdotool key --delay 40 " + keys;
+    std::string command = "Z:\\usr\\bin\\xdotool " + actions;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -71,6 +71,9 @@ inline void StartXKeys(const std::string& keys)
         CloseHandle(process.hProcess);
     }
 }
+
+// The keys by xdotool's names ("ctrl+Home Down").
+inline void StartXKeys(const std::string& keys) { StartXdotool("key --delay 40 " + keys); }
 
 inline EstimateRow* AddRow(Schedule* s, const char* name, float quantity, double cost, uint32_t item,
                            int32_t kind = 0)
