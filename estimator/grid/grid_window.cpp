@@ -155,6 +155,32 @@ int32_t VisibleRows(const GridWindowState* s) {
     return std::max(1, n);
 }
 
+// The highest top row that still fills the view: from it the last row is at
+// the bottom.
+int32_t LastTopRow(const GridWindowState* s) {
+    int32_t room = ClientRect(s->window).bottom - HeaderHeight(s->sheet);
+    int32_t top = std::max(1, s->sheet.rowCount);
+    for (int32_t r = s->sheet.rowCount; r >= 1; --r) {
+        room -= GridRowHeight(s->sheet, r);
+        if (room < 0) break;
+        top = r;
+    }
+    return top;
+}
+
+// The top row of the page above: the rows from it to the one above the
+// current top fill the view.
+int32_t PageAboveTop(const GridWindowState* s) {
+    int32_t room = ClientRect(s->window).bottom - HeaderHeight(s->sheet);
+    int32_t top = s->topRow;
+    for (int32_t r = s->topRow - 1; r >= 1; --r) {
+        room -= GridRowHeight(s->sheet, r);
+        if (room < 0) break;
+        top = r;
+    }
+    return top == s->topRow ? std::max(1, s->topRow - 1) : top;
+}
+
 int32_t VisibleColumns(const GridWindowState* s) {
     const RECT client = ClientRect(s->window);
     int32_t x = RowNumberWidth(s->sheet);
@@ -604,13 +630,35 @@ void OnKeyDown(HWND window, GridWindowState* s, WPARAM key) {
     case VK_UP: SetActive(s, sheet.activeColumn, sheet.activeRow - 1, shift); break;
     case VK_DOWN: SetActive(s, sheet.activeColumn, sheet.activeRow + 1, shift); break;
     case VK_PRIOR:
-        ScrollTo(s, s->topRow - page, s->leftColumn);
-        SetActive(s, sheet.activeColumn, sheet.activeRow - page, shift);
+        if (!s->pagedDown.empty() && s->pagedDown.back().toTop == s->topRow &&
+            s->pagedDown.back().toRow == sheet.activeRow) {
+            // Back to the rows shown before that Page Down.
+            const GridWindowState::PageStep step = s->pagedDown.back();
+            s->pagedDown.pop_back();
+            ScrollTo(s, step.fromTop, s->leftColumn);
+            SetActive(s, sheet.activeColumn, step.fromRow, shift);
+        } else {
+            s->pagedDown.clear();
+            ScrollTo(s, PageAboveTop(s), s->leftColumn);
+            SetActive(s, sheet.activeColumn, sheet.activeRow - page, shift);
+        }
         break;
-    case VK_NEXT:
-        ScrollTo(s, s->topRow + page, s->leftColumn);
+    case VK_NEXT: {
+        GridWindowState::PageStep step{s->topRow, sheet.activeRow, 0, 0};
+        if (!s->pagedDown.empty() &&
+            (s->pagedDown.back().toTop != s->topRow || s->pagedDown.back().toRow != sheet.activeRow)) {
+            s->pagedDown.clear();
+        }
+        // The last page ends with the last row at the bottom of the view.
+        ScrollTo(s, std::min(s->topRow + page, std::max(LastTopRow(s), s->topRow)), s->leftColumn);
         SetActive(s, sheet.activeColumn, sheet.activeRow + page, shift);
+        step.toTop = s->topRow;
+        step.toRow = sheet.activeRow;
+        if ((step.toTop != step.fromTop || step.toRow != step.fromRow) && s->pagedDown.size() < 4096) {
+            s->pagedDown.push_back(step);
+        }
         break;
+    }
     case VK_HOME: SetActive(s, StepColumn(sheet, 0, 1), control ? 1 : sheet.activeRow, shift); break;
     case VK_END: SetActive(s, StepColumn(sheet, sheet.columnCount + 1, -1), control ? sheet.rowCount : sheet.activeRow, shift); break;
     case VK_TAB: SetActive(s, StepColumn(sheet, sheet.activeColumn, shift ? -1 : 1), sheet.activeRow, false); break;
@@ -823,8 +871,18 @@ LRESULT CALLBACK GridProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_SIZE:
         GridUpdateScrollBars(s);
         return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTTAB;
+    case WM_GETDLGCODE: {
+        // In a dialog, Tab and Shift+Tab go on to its other controls (an
+        // entry being typed is stored as the grid loses the focus), and
+        // Enter and Escape are the dialog's unless they end an entry.
+        const MSG* key = reinterpret_cast<const MSG*>(lParam);
+        const LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+        if (key && (key->message == WM_KEYDOWN || key->message == WM_CHAR) &&
+            (key->wParam == VK_RETURN || key->wParam == VK_ESCAPE) && s->editing) {
+            return code | DLGC_WANTMESSAGE;
+        }
+        return code;
+    }
     case WM_KEYDOWN:
         OnKeyDown(window, s, wParam);
         return 0;

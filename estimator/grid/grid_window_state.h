@@ -17,6 +17,15 @@ struct GridWindowState {
     int32_t leftColumn = 1;
     int32_t anchorColumn = 1;
     int32_t anchorRow = 1;
+    // The Page Downs since the view last moved otherwise: the top and active
+    // rows before and after each, so that Page Up goes back through them.
+    struct PageStep {
+        int32_t fromTop = 0;
+        int32_t fromRow = 0;
+        int32_t toTop = 0;
+        int32_t toRow = 0;
+    };
+    std::vector<PageStep> pagedDown;
     // In-place editing: typing replaced the cell (arrows commit) or F2 opened
     // it (arrows move the caret).
     bool editing = false;

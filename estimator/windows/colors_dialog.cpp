@@ -16,11 +16,20 @@ namespace {
 // The colours while the dialog is open; SheetColors change only on OK.
 SheetColorSet WorkingColors;
 
-void FillSwatch(HDC dc, const RECT& area, int index)
+// A swatch's colour; the one with the focus framed black round white, seen
+// on any colour.
+void FillSwatch(HDC dc, const RECT& area, int index, bool focused)
 {
     HBRUSH brush = CreateSolidBrush(SheetColorRgb(*SheetColorAt(WorkingColors, index)));
     FillRect(dc, &area, brush);
     DeleteObject(brush);
+    if (!focused)
+        return;
+    RECT inside = area;
+    InflateRect(&inside, -2, -2);
+    FrameRect(dc, &inside, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    InflateRect(&inside, -1, -1);
+    FrameRect(dc, &inside, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
 }
 
 void Redraw(HWND dialog)
@@ -31,10 +40,42 @@ void Redraw(HWND dialog)
     UpdateWindow(dialog);
 }
 
+WNDPROC ButtonProc = nullptr;
+
+// A swatch takes Enter as its click, as Space is: the dialog's OK stays
+// with the other controls.
+LRESULT CALLBACK SwatchProc(HWND swatch, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!ButtonProc)
+        return DefWindowProcA(swatch, message, wParam, lParam);
+    if (message == WM_GETDLGCODE) {
+        const MSG* key = reinterpret_cast<const MSG*>(lParam);
+        const LRESULT code = CallWindowProcA(ButtonProc, swatch, message, wParam, lParam);
+        if (key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
+            return code | DLGC_WANTMESSAGE;
+        return code;
+    }
+    if (message == WM_KEYDOWN && wParam == VK_RETURN) {
+        SendMessageA(GetParent(swatch), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(swatch), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(swatch));
+        return 0;
+    }
+    return CallWindowProcA(ButtonProc, swatch, message, wParam, lParam);
+}
+
 void OnInitDialog(HWND dialog)
 {
     CentreDialogOnScreen(dialog, false);
     WorkingColors = SheetColors;
+    for (int i = 0; i < kSheetColorCount; ++i) {
+        HWND swatch = GetDlgItem(dialog, IDC_COLOR_SWATCH_FIRST + i);
+        if (!swatch)
+            continue;
+        const WNDPROC previous =
+            reinterpret_cast<WNDPROC>(SetWindowLongPtrA(swatch, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SwatchProc)));
+        if (previous && previous != SwatchProc)
+            ButtonProc = previous;
+    }
 }
 
 void OnPaint(HWND dialog)
@@ -48,7 +89,7 @@ void OnPaint(HWND dialog)
         RECT area = {};
         GetClientRect(swatch, &area);
         MapWindowPoints(swatch, dialog, reinterpret_cast<POINT*>(&area), 2);
-        FillSwatch(dc, area, i);
+        FillSwatch(dc, area, i, GetFocus() == swatch);
         ValidateRect(dialog, &area);
     }
     EndPaint(dialog, &paint);
@@ -131,12 +172,12 @@ INT_PTR CALLBACK ColorsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         return FALSE;
     case WM_DRAWITEM: {
         // The swatches are drawn by the dialog: their own paint shows the
-        // same fill as the dialog's.
+        // same as the dialog's.
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         const int index = static_cast<int>(wParam) - IDC_COLOR_SWATCH_FIRST;
         if (!item || index < 0 || index >= kSheetColorCount)
             return FALSE;
-        FillSwatch(item->hDC, item->rcItem, index);
+        FillSwatch(item->hDC, item->rcItem, index, (item->itemState & ODS_FOCUS) != 0);
         return TRUE;
     }
     case WM_COMMAND:

@@ -53,6 +53,8 @@ void ShowSheetsAfterRun()
         ShowWindow(CurrentWorksheet, SW_SHOW);
     DeleteAreaMask();
     ArrowCursor();
+    // The hidden grid lost the focus; the shown one takes it back.
+    FocusShownWorksheet();
 }
 
 void ForgetDocumentPath()
@@ -255,6 +257,8 @@ void SwitchWorksheet(int command)
         InvalidateRect(FrameWindow, nullptr, FALSE);
     }
     LayOutCurrentWorksheet();
+    // The grid hidden may have held the focus: the keys go to the one shown.
+    FocusShownWorksheet();
 }
 
 } // namespace

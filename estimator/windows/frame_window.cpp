@@ -195,6 +195,12 @@ bool ShowWorksheet(HWND grid)
     return true;
 }
 
+void FocusShownWorksheet()
+{
+    if (CurrentWorksheet && IsWindowVisible(CurrentWorksheet) && FrameWindow && GetActiveWindow() == FrameWindow)
+        SetFocus(CurrentWorksheet);
+}
+
 void CloseEstimatorFrame(HWND frame, bool updated)
 {
     if (!ClosingNoticePosted) {

@@ -39,6 +39,9 @@ HWND TabGrid(int tab);
 int ShownTab();
 // Hides the shown grid and shows grid instead; false when it was shown.
 bool ShowWorksheet(HWND grid);
+// The keys go to the shown grid's active cell, while the frame is the active
+// window (a dialog or box up over it keeps them).
+void FocusShownWorksheet();
 
 LRESULT CALLBACK EstimateFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Posts the closing notice (once) and destroys the frame, whose WM_DESTROY

@@ -596,3 +596,97 @@ TEST_F(CostListWindowTest, KeysReachTheSheetAgainAfterCancel)
 }
 
 } // namespace
+
+namespace {
+
+// Keys pressed in the Cost List dialog, and what they show: the next keys
+// are pressed once it holds.
+struct KeyPhase {
+    std::string keys;
+    std::function<bool(HWND dialog)> shown;
+};
+
+// Ctrl+L on the real keyboard, then each phase's keys in the dialog; the
+// last ones end it. False when a phase's keys did not show within the
+// steps' wait: the dialog is cancelled then.
+bool RunCostListByKeys(const std::vector<KeyPhase>& phases)
+{
+    bool tooLong = false;
+    std::vector<std::function<bool()>> steps;
+    const auto giveUp = [&tooLong] {
+        if (DialogScript::waited > 300) {
+            tooLong = true;
+            if (HWND d = CostListDialog())
+                PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+        }
+        return false;
+    };
+    for (size_t i = 0; i < phases.size(); ++i) {
+        steps.push_back([&phases, i, giveUp] {
+            HWND d = CostListDialog();
+            if (!d || (i > 0 && !phases[i - 1].shown(d)))
+                return giveUp();
+            StartXKeys(phases[i].keys);
+            return true;
+        });
+    }
+    steps.push_back([giveUp] { return !CostListDialog() || giveUp(); });
+    const size_t count = steps.size();
+    DialogScript::Run({}, std::move(steps), [count] {
+        SetForegroundWindow(FrameWindow);
+        StartXKeys("ctrl+l");
+        EXPECT_TRUE(PumpUntil([count] { return DialogScript::next == count && !CostListDialog(); }));
+        return INT_PTR{0};
+    });
+    return !tooLong;
+}
+
+bool FocusIn(HWND dialog, int id) { return GetFocus() == GetDlgItem(dialog, id); }
+
+// From Ctrl+L to "Update Estimate" or "Cancel" by keys alone: Shift+Tab
+// reaches the grid and a price is typed into Rebar's cell; Tab or Enter
+// stores it, Escape drops it; the next Enter or Escape is the dialog's.
+TEST_F(CostListWindowTest, APriceTypedInTheGridReachesTheEstimateByKeysAlone)
+{
+    WriteEarlierList(saved(), 118.5);
+    Start();
+    MdiAccel = LoadAcceleratorsA(ResourceInstance, MAKEINTRESOURCEA(IDR_MDI_ACCEL));
+    ASSERT_NE(MdiAccel, nullptr);
+    const std::string typed = "shift+Tab ctrl+Home Down Down Right 1 2 period 7 5";
+    const auto stored = [](HWND d) {
+        double value = 0.0;
+        return GridGetNumberOf(GetDlgItem(d, 110), 2, 3, &value) && value == 12.75;
+    };
+    const struct {
+        const char* what;
+        std::vector<KeyPhase> phases;
+        double price;
+    } cases[] = {
+        {"Tab stores and leaves the grid, Enter updates",
+         {{typed + " Tab",
+           [stored](HWND d) {
+               if (!FocusIn(d, IDC_COST_FILTER) || !stored(d))
+                   return false;
+               SaveWindowScreenshot(d, "ESTIMATOR_COST_LIST_KEYS_SCREENSHOT");
+               return true;
+           }},
+          {"Return", nullptr}},
+         12.75},
+        {"Enter stores in the grid, Enter again updates",
+         {{typed + " Return", [stored](HWND d) { return FocusIn(d, 110) && stored(d); }}, {"Return", nullptr}},
+         12.75},
+        {"Escape drops the entry, Escape again cancels",
+         {{"shift+Tab ctrl+Home Down Down Right 9 9 Escape Escape", nullptr}},
+         0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rebar->unitCost = 0.0;
+        LayOutCurrentWorksheet();
+        EXPECT_TRUE(RunCostListByKeys(c.phases));
+        EXPECT_DOUBLE_EQ(rebar->unitCost, c.price);
+        EXPECT_DOUBLE_EQ(ShownCost(OverviewGrid(), rebar->overviewRow), c.price);
+    }
+}
+
+} // namespace

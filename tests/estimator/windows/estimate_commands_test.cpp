@@ -18,11 +18,13 @@
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/exchange/exchange_section.h"
 #include "estimator/grid/grid_control.h"
+#include "estimator/grid/grid_window_state.h"
 #include "estimator/records/estimator_units.h"
 #include "estimator/records/schedules.h"
 #include "estimator/records/setup_values.h"
 #include "estimator/windows/document_window.h"
 #include "estimator/windows/estimate_commands.h"
+#include "estimator/windows/estimator_ids.h"
 #include "estimator/windows/estimator_startup.h"
 #include "estimator/windows/frame_window.h"
 #include "estimator/windows/worksheet_grids.h"
@@ -752,6 +754,211 @@ TEST_F(EstimateCommandsTest, KeysReachTheSheetAgainAfterAnExportsSaveAs)
     Pump();
     EXPECT_DOUBLE_EQ(row->unitCost, 42.0);
     EXPECT_DOUBLE_EQ(ShownNumber(overview, 3, row->overviewRow), 42.0);
+}
+
+} // namespace
+
+namespace {
+
+// The grid's first shown column: where Ctrl+Home goes.
+int32_t FirstShownColumn(HWND grid)
+{
+    const GridSheet* sheet = GridSheetOf(grid);
+    for (int32_t c = 1; sheet && c <= sheet->columnCount; ++c)
+        if (!GridColumnHidden(*sheet, c) && GridColumnWidth(*sheet, c) > 0)
+            return c;
+    return 0;
+}
+
+bool ActiveCellIs(HWND grid, int32_t column, int32_t row)
+{
+    int32_t c = 0, r = 0;
+    GetGridActiveCell(grid, &c, &r);
+    return c == column && r == row;
+}
+
+// The position of the item of that text in a menu, or -1.
+int MenuItemOf(HMENU menu, const char* text)
+{
+    for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
+        char item[64] = {};
+        GetMenuStringA(menu, i, item, sizeof item, MF_BYPOSITION);
+        if (std::strcmp(item, text) == 0)
+            return i;
+    }
+    return -1;
+}
+
+// A step that clicks the real pointer on the item once its menu shows
+// (a popup's items have a place on the screen only while it is open).
+DialogStep ClickMenuItem(HWND window, std::function<HMENU()> menu, const char* text)
+{
+    return [window, menu, text] {
+        RECT box = {};
+        HMENU shown = menu();
+        const int item = MenuItemOf(shown, text);
+        if (item < 0 || !GetMenuItemRect(window, shown, item, &box))
+            return false;
+        StartXdotool(XMoveTo(POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2}).substr(1) +
+                     " click 1");
+        return true;
+    };
+}
+
+// View > Estimates > the item, clicked with the real pointer.
+void ChooseEstimateByPointer(const char* item)
+{
+    const auto view = [] { return GetSubMenu(MainMenu, MenuItemOf(MainMenu, "&View")); };
+    const auto estimates = [view] { return GetSubMenu(view(), MenuItemOf(view(), "&Estimates")); };
+    std::vector<DialogStep> steps = {ClickMenuItem(FrameWindow, [] { return MainMenu; }, "&View"),
+                                     ClickMenuItem(nullptr, view, "&Estimates"), ClickMenuItem(nullptr, estimates, item)};
+    const size_t count = steps.size();
+    DialogScript::Run({}, std::move(steps), [count] {
+        EXPECT_TRUE(PumpUntil([count] { return DialogScript::next == count; }));
+        return INT_PTR{0};
+    });
+}
+
+// Each road that shows a sheet, by the menu's keys or the pointer, a
+// dialog's close or a run, leaves the keys with the sheet shown:
+// Ctrl+Home and Down on the real keyboard move its active cell.
+TEST_F(EstimateCommandsTest, KeysReachTheShownSheetAfterEachRoad)
+{
+    Start();
+    const std::string document = dir.file("House.QEF");
+    ASSERT_EQ(Command(4002, {ChooseFile("Save As", document)}), 1u);
+    const auto byKeys = [](const char* keys) {
+        return [keys] { StartXKeys(keys); };
+    };
+    const auto byCommand = [this](int id, std::vector<DialogStep> steps) {
+        return [this, id, steps] { EXPECT_EQ(Command(id, steps), steps.size()); };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> road;
+        std::function<HWND()> shown;
+        int runs;
+    } roads[] = {
+        {"View > Estimates > Totals Sheet by keys", byKeys("alt+v e t"), [] { return TotalsGrid; }, 0},
+        {"View > Estimates > Full Estimate by keys", byKeys("alt+v e u"), [] { return OverviewGrid(); }, 0},
+        {"View > Estimates > Deck Estimate by the pointer", [] { ChooseEstimateByPointer("&Deck Estimate"); },
+         [] { return CategoryGrid(CategoryDeck); }, 0},
+        {"Foundation Estimate from the menu", byCommand(3001, {}),
+         [] { return CategoryGrid(CategoryFoundation); }, 0},
+        {"Setup Options closed with Enter",
+         [] {
+             DialogScript::Run({kOptions}, {OnDialog(kOptions, [](HWND) { StartXKeys("Return"); })}, [] {
+                 StartXKeys("ctrl+o");
+                 EXPECT_TRUE(PumpUntil([] { return DialogScript::next == 1 && !FindDialog(kOptions); }));
+                 return INT_PTR{0};
+             });
+         },
+         [] { return CategoryGrid(CategoryFoundation); }, 1},
+        {"Setup Options closed with OK", byCommand(4300, {Click(kOptions, IDOK)}),
+         [] { return CategoryGrid(CategoryFoundation); }, 1},
+        {"File > Open Estimate cancelled", byCommand(4000, {Click(kTitle, IDNO), Click("Open", IDCANCEL)}),
+         [] { return CategoryGrid(CategoryFoundation); }, 0},
+        {"File > Open Estimate completed",
+         byCommand(4000, {Click(kTitle, IDYES), ChooseFile("Open", document), Click(kOptions, IDOK)}),
+         [] { return CategoryGrid(CategoryFoundation); }, 1},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.what);
+        const int runs = Runs;
+        SetForegroundWindow(FrameWindow);
+        SetFocus(CurrentWorksheet);
+        road.road();
+        HWND shown = road.shown();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(PumpUntil([shown] { return CurrentWorksheet == shown && IsWindowVisible(shown); }));
+        EXPECT_EQ(GetFocus(), shown);
+        EXPECT_EQ(Runs, runs + road.runs);
+        ASSERT_GT(GridGetRowCountOf(shown), 2);
+        GridSetActiveCellOf(shown, 3, 3);
+        StartXKeys("ctrl+Home Down");
+        EXPECT_TRUE(PumpUntil([shown] { return ActiveCellIs(shown, FirstShownColumn(shown), 2); }));
+    }
+}
+
+// The rows from the grid's top row on reach the bottom of its view, or its
+// first row is at the top.
+bool ViewFull(HWND grid)
+{
+    const GridWindowState* state = GridStateOf(grid);
+    if (!state)
+        return false;
+    if (state->topRow == 1)
+        return true;
+    RECT client = {};
+    GetClientRect(grid, &client);
+    int32_t bottom = GridRowHeight(state->sheet, kGridHeaderRow);
+    for (int32_t r = state->topRow; r <= state->sheet.rowCount; ++r)
+        bottom += GridRowHeight(state->sheet, r);
+    return bottom >= client.bottom;
+}
+
+int32_t TopRow(HWND grid)
+{
+    const GridWindowState* state = GridStateOf(grid);
+    return state ? state->topRow : 0;
+}
+
+// Page Down then as many Page Up on the real keyboard: every page fills the
+// view, and the sheet shows its first rows again with its first cell active.
+TEST_F(EstimateCommandsTest, PageUpAfterPageDownShowsTheRowsShownBefore)
+{
+    // Rows enough for the overview to take pages, of two heights.
+    ExtraRows = 150;
+    Start();
+    const struct {
+        const char* what;
+        int command;
+        int pages;
+    } cases[] = {
+        {"the Totals Sheet, one page", IDM_VIEW_TOTALS, 1},
+        {"the overview, one page", IDM_VIEW_FULL, 1},
+        {"the overview, three pages", IDM_VIEW_FULL, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SendMessageA(FrameWindow, WM_COMMAND, c.command, 0);
+        HWND grid = CurrentWorksheet;
+        ASSERT_GT(GridGetRowCountOf(grid), 2);
+        SetForegroundWindow(FrameWindow);
+        GridSetActiveCellOf(grid, 3, 2);
+        StartXKeys("ctrl+Home");
+        ASSERT_TRUE(PumpUntil([grid] { return ActiveCellIs(grid, FirstShownColumn(grid), 1); }));
+        ASSERT_EQ(TopRow(grid), 1);
+        std::vector<int32_t> tops = {1};
+        for (int page = 0; page < c.pages; ++page) {
+            int32_t row = 0, column = 0;
+            GetGridActiveCell(grid, &column, &row);
+            StartXKeys("Next");
+            EXPECT_TRUE(PumpUntil([grid, row] {
+                int32_t c = 0, r = 0;
+                GetGridActiveCell(grid, &c, &r);
+                return r > row;
+            }));
+            EXPECT_TRUE(ViewFull(grid)) << "top row " << TopRow(grid) << " of " << GridGetRowCountOf(grid);
+            tops.push_back(TopRow(grid));
+        }
+        if (c.command == IDM_VIEW_TOTALS)
+            SaveWindowScreenshot(FrameWindow, "ESTIMATOR_TOTALS_PAGED_DOWN_SCREENSHOT");
+        for (int page = c.pages; page > 0; --page) {
+            int32_t row = 0, column = 0;
+            GetGridActiveCell(grid, &column, &row);
+            StartXKeys("Prior");
+            EXPECT_TRUE(PumpUntil([grid, row] {
+                int32_t c = 0, r = 0;
+                GetGridActiveCell(grid, &c, &r);
+                return r < row;
+            }));
+            EXPECT_EQ(TopRow(grid), tops[page - 1]);
+        }
+        EXPECT_TRUE(ActiveCellIs(grid, FirstShownColumn(grid), 1));
+        if (c.command == IDM_VIEW_TOTALS)
+            SaveWindowScreenshot(FrameWindow, "ESTIMATOR_TOTALS_PAGED_UP_SCREENSHOT");
+    }
 }
 
 } // namespace

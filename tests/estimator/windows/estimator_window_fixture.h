@@ -22,6 +22,7 @@
 #include "estimator/windows/frame_window.h"
 #include "estimator/windows/worksheet_grids.h"
 #include "support/tool_windows.h"
+#include "support/x_pointer.h"
 
 inline void Pump(DWORD milliseconds = 30)
 {
@@ -35,6 +36,44 @@ inline void Pump(DWORD milliseconds = 30)
         Sleep(5);
     } while (static_cast<int32_t>(end - GetTickCount()) > 0);
 }
+
+// Runs this thread's messages, the frame's accelerators too as the program's
+// loop does, until done() holds; false when it did not within a minute.
+inline bool PumpUntil(const std::function<bool()>& done)
+{
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > 60000)
+            return false;
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (FrameWindow && MdiAccel && TranslateAcceleratorA(FrameWindow, MdiAccel, &message))
+                continue;
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        Sleep(5);
+    }
+    return true;
+}
+
+// Starts xdotool with the actions on the test display, as the user's hand
+// moves, clicks and types, and returns at once: the loop running then, a
+// dialog's or a menu's own or PumpUntil, takes the events.
+inline void StartXdotool(const std::string& actions)
+{
+    std::string command = "Z:\\usr\\bin\\xdotool " + actions;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+}
+
+// The keys by xdotool's names ("ctrl+Home Down").
+inline void StartXKeys(const std::string& keys) { StartXdotool("key --delay 40 " + keys); }
 
 inline EstimateRow* AddRow(Schedule* s, const char* name, float quantity, double cost, uint32_t item,
                            int32_t kind = 0)

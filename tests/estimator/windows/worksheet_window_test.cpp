@@ -372,6 +372,59 @@ TEST_F(WorksheetWindowTest, ColorsDialogPicksWithTheSystemPicker)
     EXPECT_EQ(back, RGB(10, 120, 30));
 }
 
+COLORREF ScreenPixelOf(HWND control)
+{
+    RECT box;
+    GetWindowRect(control, &box);
+    HDC screen = GetDC(nullptr);
+    const COLORREF pixel = GetPixel(screen, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    ReleaseDC(nullptr, screen);
+    return pixel;
+}
+
+// The swatches in the Tab order: the keys reach one and Space or Enter opens
+// its picker as a click does; once the picker is closed the keys are back on
+// the swatch, which shows the colour picked, and Escape cancels the dialog.
+TEST_F(WorksheetWindowTest, ColorsSwatchesOpenThePickerByKeys)
+{
+    const struct {
+        const char* keys;
+        int swatch;
+        COLORREF stored;
+    } cases[] = {
+        {"space", 10, RGB(255, 255, 255)},
+        {"Tab Tab Tab Tab Return", 12, RGB(255, 204, 197)},
+        {"shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space", 15, RGB(210, 210, 210)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const COLORREF picked = RGB(40, 90, 200);
+        COLORREF start = 0;
+        const INT_PTR answer = RunColorsThrough({
+            [&] {
+                HWND d = FindDialog("Colors");
+                if (!d || FindDialog("Color"))
+                    return false;
+                StartXKeys(c.keys);
+                return true;
+            },
+            PickInPicker(picked, &start),
+            [&] {
+                HWND d = FindDialog("Colors");
+                if (!d || FindDialog("Color") || GetFocus() != GetDlgItem(d, c.swatch) ||
+                    ScreenPixelOf(GetDlgItem(d, c.swatch)) != picked)
+                    return false;
+                SaveWindowScreenshot(d, "ESTIMATOR_COLORS_KEYS_SCREENSHOT");
+                StartXKeys("Escape");
+                return true;
+            },
+        });
+        EXPECT_EQ(answer, 0);
+        EXPECT_EQ(start, c.stored);
+    }
+    EXPECT_EQ(SheetColorRgb(SheetColors.CellsBackgroundColor), RGB(255, 255, 255));
+}
+
 TEST_F(WorksheetWindowTest, ANewBackgroundRecoloursEverySheetButItsRows)
 {
     EXPECT_EQ(RunColorsThrough({PressInColors(10), PickInPicker(RGB(250, 250, 200)), PressInColors(IDOK)}), 1);
