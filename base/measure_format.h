@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/measure_format_ini.h"
+#include "base/object_kinds.h"
 
 // Program-wide, replaced from rmvsupp.ini each time an exchange file is read.
 extern int16_t ImperialFormat; // flag word, starts 4
@@ -11,8 +12,6 @@ extern int16_t MetricFormat;   // starts 1
 extern int16_t AngleFormat;    // decimals of an angle, starts 2
 
 constexpr int kMeasureTextSize = 256;
-constexpr int16_t kUnitImperial = 3;
-constexpr int16_t kUnitMetric = 4;
 
 // Bits of the imperial flag word.
 constexpr int16_t kImperialWholeInches = 0x01;

@@ -122,3 +122,7 @@ enum ObjectKind : int16_t {
     KindHost900 = 900,
     KindLibraryObject = 1000,
 };
+
+// The design settings' unit system.
+constexpr int16_t kUnitImperial = 3;
+constexpr int16_t kUnitMetric = 4;

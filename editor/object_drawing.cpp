@@ -31,7 +31,6 @@ uint8_t CrosshairOption = 0;
 // colour that the design-colour reset makes white.
 namespace {
 
-constexpr int16_t kPlanViewCode = IDM_PLAN_VIEW;
 constexpr float kLineLimit = 30000.0f;
 
 COLORREF ToColorRef(const Rgb16& c) { return RGB(c.red / 257, c.green / 257, c.blue / 257); }
@@ -325,7 +324,7 @@ void DrawOutlinePass(HDC dc, DesignObject* object, uint32_t flags, const DragSta
 
 void DrawLabelValue(HDC dc, const DesignObject* object)
 {
-    if (GetCurrentViewCode() != kPlanViewCode || object->attachment)
+    if (GetCurrentViewCode() != IDM_PLAN_VIEW || object->attachment)
         return;
     MoveToEx(dc, Nearest(object->viewBounds.left) + 3, Nearest(object->viewBounds.top) - 3, nullptr);
     OutputTextAtPenOnContext(dc, "0.00");

@@ -5,6 +5,7 @@
 
 #include "base/command_ids.h"
 #include "base/design_settings_record.h"
+#include "base/math_wrappers.h"
 #include "model/bounds.h"
 #include "model/design_object.h"
 #include "model/design_placeholders.h"
@@ -32,7 +33,6 @@ float MirrorAxis[2] = {0.0f, 0.0f};
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr int32_t kMaxLibraryObjectsInTree = 25;
 
 bool IsFixedOpeningKind(int16_t kind)

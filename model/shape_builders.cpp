@@ -20,7 +20,6 @@
 namespace {
 
 constexpr float kTwoPiSingle = 6.2831855f;
-constexpr Vector3 kZero = {0.0f, 0.0f, 0.0f};
 constexpr int16_t kPlainPoint = 1;
 constexpr int16_t kPieCentrePoint = 4;
 constexpr int16_t kArcPoint = 5;
@@ -62,7 +61,7 @@ bool AppendShapePoint(DesignObject* object, int16_t kind, uint8_t selected,
                       const Vector3& position, const Vector3& incoming, const Vector3& outgoing)
 {
     PointRecord* point =
-        NewPointRecord(kind, selected, 0, incoming, position, outgoing, kZero, object);
+        NewPointRecord(kind, selected, 0, incoming, position, outgoing, kZeroVector, object);
     if (!point) {
         return false;
     }
@@ -211,7 +210,7 @@ DesignObject* ExtendOutline(DesignObject* object, float x, float y, float z, Lay
         if (!made) {
             return nullptr;
         }
-        AppendShapePoint(made, kPlainPoint, 0, position, kZero, kZero);
+        AppendShapePoint(made, kPlainPoint, 0, position, kZeroVector, kZeroVector);
         AddObjectToLayer(made, layer);
         made->ringCount = 1;
         const DesignSettings* settings = CurrentDesignSettings();
@@ -224,7 +223,7 @@ DesignObject* ExtendOutline(DesignObject* object, float x, float y, float z, Lay
         if (!object) {
             return nullptr;
         }
-        AppendShapePoint(object, kPlainPoint, 0, position, kZero, kZero);
+        AppendShapePoint(object, kPlainPoint, 0, position, kZeroVector, kZeroVector);
         RecomputeObjectBounds(object);
         object->ringCount = 1;
         return object;
@@ -353,8 +352,8 @@ DesignObject* BuildMultigonObject(float centreX, float centreY, float cornerX, f
         angle += step;
         float du = 0.0f, dv = 0.0f;
         ComputePolarOffset(angle, radius, &du, &dv);
-        if (!AppendShapePoint(made, kPlainPoint, 1, {centreX + du, centreY + dv, z}, kZero,
-                              kZero)) {
+        if (!AppendShapePoint(made, kPlainPoint, 1, {centreX + du, centreY + dv, z}, kZeroVector,
+                              kZeroVector)) {
             break;
         }
     }
@@ -427,7 +426,7 @@ DesignObject* BuildPieObject(float x1, float y1, float x2, float y2, float start
     if (sweep != 0.0f) {
         AppendArcPoints(made, box, startAngle, sweep, segments, 0.0f);
     }
-    AppendShapePoint(made, kPieCentrePoint, 1, {box.cx, box.cy, 0.0f}, kZero, kZero);
+    AppendShapePoint(made, kPieCentrePoint, 1, {box.cx, box.cy, 0.0f}, kZeroVector, kZeroVector);
     AddObjectToLayer(made, layer);
     StretchToBox(made, box);
     RecomputeObjectBounds(made);
@@ -443,7 +442,7 @@ DesignObject* BuildRectangleObject(float x1, float y1, float x2, float y2, Layer
     }
     const Vector3 corners[4] = {{x1, y1, 0.0f}, {x2, y1, 0.0f}, {x2, y2, 0.0f}, {x1, y2, 0.0f}};
     for (const Vector3& corner : corners) {
-        AppendShapePoint(made, kPlainPoint, 1, corner, kZero, kZero);
+        AppendShapePoint(made, kPlainPoint, 1, corner, kZeroVector, kZeroVector);
     }
     AddObjectToLayer(made, layer);
     made->ringCount = 1;
@@ -490,8 +489,8 @@ DesignObject* BuildLineObject(float x1, float y1, float x2, float y2, LayerRecor
     if (!made) {
         return nullptr;
     }
-    AppendShapePoint(made, kPlainPoint, 1, {x1, y1, 0.0f}, kZero, kZero);
-    AppendShapePoint(made, kPlainPoint, 1, {x2, y2, 0.0f}, kZero, kZero);
+    AppendShapePoint(made, kPlainPoint, 1, {x1, y1, 0.0f}, kZeroVector, kZeroVector);
+    AppendShapePoint(made, kPlainPoint, 1, {x2, y2, 0.0f}, kZeroVector, kZeroVector);
     AddObjectToLayer(made, layer);
     return made;
 }

@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int16_t kPlanViewCode = IDM_PLAN_VIEW;
 constexpr float kSmallestZoom = 0.04f;
 constexpr float kLargestZoom = 3.01f;
 
@@ -104,7 +103,7 @@ void DragZoomView(HWND__* view)
     ViewDragActive = 0;
     if (CurrentDocument->horizontalScrollBar && CurrentDocument->verticalScrollBar)
         UpdateScrollBars(CurrentDocument->horizontalScrollBar, CurrentDocument->verticalScrollBar);
-    if (viewCode == kPlanViewCode)
+    if (viewCode == IDM_PLAN_VIEW)
         settings->planZoom = settings->zoom;
     else if (viewCode == IDM_OTHER_VIEW || viewCode == IDM_PERSPECTIVE_VIEW)
         settings->otherViewZoom = settings->zoom;

@@ -3,9 +3,11 @@
 #include <cstring>
 
 #include "base/language.h"
+#include "base/object_kinds.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/floor_materials.h"
+#include "estimator/assembly/polygon_area.h"
 #include "estimator/exchange/floor_plan.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
@@ -14,7 +16,6 @@
 
 namespace {
 
-constexpr float kSquareFeetPerSquareMetre = 10.76391044943201f;
 constexpr uint32_t kAutoItem = 7050;
 
 // The outline records to estimate, or null when the design lacks one of its
@@ -40,8 +41,8 @@ const char* LevelLabel(const EstimateFloor* floor)
 float OutlineArea(const FloorPlanRoom& outline, const EstimateSettings* settings)
 {
     float area = outline.netArea;
-    if (SettingsShort(settings, kUnitSystemAt) == 4)
-        area /= kSquareFeetPerSquareMetre;
+    if (SettingsShort(settings, kUnitSystemAt) == kUnitMetric)
+        area /= kSquareFeetPerSquareMetreFloat;
     return area;
 }
 

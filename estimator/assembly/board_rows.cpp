@@ -17,10 +17,7 @@
 
 namespace {
 
-constexpr int16_t kFramingSchedule = 20203;
-constexpr int16_t kDeckFramingSchedule = 20701;
 constexpr int16_t kRoofRafterSchedule = 20502;
-constexpr float kDefaultBoardLength = 96.0f;
 
 const char kJoistsText[] =
     "Total number of boards of specified length. It was calculated by using the total board length of the "
@@ -62,7 +59,7 @@ void AddBoardRow(const DesignElement* element, BoardKind kind, const BoardRow& r
 
     char size[160] = "";
     char purchaseText[128] = "";
-    if (SettingsShort(settings, kUnitSystemAt) == 4) {
+    if (SettingsShort(settings, kUnitSystemAt) == kUnitMetric) {
         char two[32], sizeText[48];
         FormatRowNumber(2.0 / 0.3937, 2, two, sizeof two);
         FormatRowNumber(row.size / 0.3937, 2, sizeText, sizeof sizeText);

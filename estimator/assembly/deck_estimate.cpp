@@ -4,12 +4,14 @@
 #include <string>
 
 #include "base/language.h"
+#include "base/length_units.h"
 #include "base/object_kinds.h"
 #include "estimator/assembly/deck_framing.h"
 #include "estimator/assembly/element_geometry.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/floor_materials.h"
+#include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/design_element.h"
@@ -31,8 +33,6 @@ constexpr uint32_t kSkirtingEdge = 0x4;
 constexpr uint32_t kPostEdge = 0x20;
 constexpr float kTreadDepth = 10.0f;
 constexpr float kRiserTarget = 7.0f;
-constexpr float kInchesPerMetre = 39.37f;
-constexpr int32_t kOwnRailingSlotsVersion = 12000;
 
 struct DeckRun {
     DesignElement* deck;
@@ -190,7 +190,7 @@ void EstimateDeck(DesignElement* deck, EstimateSettings* settings)
 {
     if (!deck || !settings)
         return;
-    const DeckRun run{deck, settings, SettingsShort(settings, kUnitSystemAt) == 4, deck->height, deck->spacing};
+    const DeckRun run{deck, settings, SettingsShort(settings, kUnitSystemAt) == kUnitMetric, deck->height, deck->spacing};
     const float cutouts = ExcludeDeckCutouts ? MeasureCutoutArea(deck) : 0.0f;
     LayOutDeckFraming(deck);
     const float area = std::trunc(MeasurePolygonArea(deck) - cutouts + 0.5f);

@@ -1,4 +1,6 @@
 #include "estimator/assembly/estimate_run.h"
+#include "base/object_kinds.h"
+#include "estimator/assembly/polygon_area.h"
 #include "estimator/records/material_path.h"
 
 #include "base/language.h"
@@ -32,8 +34,6 @@ constexpr int16_t kNeverStepped = 115;
 constexpr uint32_t kLandscapeWall = 128;
 constexpr int16_t kFloorAreaSchedule = 20000;
 constexpr uint32_t kFloorAreaItem = 7050;
-constexpr int16_t kMetric = 4;
-constexpr double kSquareFeetPerSquareMetre = 10.76391044943201;
 
 struct FloorAreaRow {
     const char* floor;
@@ -188,7 +188,7 @@ void BuildEstimate()
         return;
     EstimateSettings* settings = document->settings;
     IndexElementKinds();
-    const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
 
     uint32_t topLevel = 0;
     for (const EstimateFloor* floor = document->firstFloor; floor; floor = floor->next) {

@@ -28,7 +28,6 @@
 namespace {
 
 constexpr uint32_t kPatio = 226;
-constexpr int16_t kMetric = 4;
 
 const char kFloorText[] = "Floor square footage. Materials on vertical sides of the floors are not shown here. "
                           "Floor areas that have the same materials are combined into one estimate entry.";
@@ -50,7 +49,7 @@ void EstimateFloorSurface(DesignElement* floor, EstimateSettings* settings)
     const float thickness = ElementThickness(floor);
     if (FramingFlags(floor) & kConcreteRoomBit) {
         const float area = MeasurePolygonArea(floor);
-        const float volume = std::ceil(SettingsShort(settings, kUnitSystemAt) == kMetric
+        const float volume = std::ceil(SettingsShort(settings, kUnitSystemAt) == kUnitMetric
                                            ? AreaThicknessToCubicMetres(area, thickness)
                                            : AreaThicknessToCubicYards(area, thickness));
         if (volume > 0.0f) {

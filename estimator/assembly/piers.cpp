@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int16_t kPierSchedule = 20101;
-constexpr int16_t kMetric = 4;
 constexpr uint32_t kDeckOnPiers = 0x1000;
 
 // The sum over the design's top-level elements, rounded up once, into one row.
@@ -44,7 +43,7 @@ float ComputePierVolume(float diameter, float depth, const EstimateSettings* set
 {
     if (!settings)
         return 0.0f;
-    const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
     const float r = diameter / 2.0f / (metric ? 39.37f : 12.0f);
     const float a = static_cast<float>(r * r * 3.141592653589793);
     return metric ? AreaThicknessToCubicMetres(a, depth) : AreaThicknessToCubicYards(a, depth);

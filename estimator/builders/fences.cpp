@@ -1,4 +1,5 @@
 #include "base/language.h"
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/material_slots.h"
@@ -19,7 +20,6 @@ constexpr int16_t kFenceSchedule = 20805;
 constexpr int16_t kGateAndPostSchedule = 20806;
 constexpr int16_t kGatePointKind = 6;
 constexpr int32_t kCustomFence = 704;
-constexpr int16_t kMetric = 4;
 
 // Fence sizes, inches.
 float SpanLength(const DesignElement* e) { return e->height; }
@@ -172,7 +172,7 @@ void EstimateFences(DesignElement* fence, EstimateSettings* settings)
 {
     if (!fence || !settings)
         return;
-    const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
     static const FenceStyleTexts kStyles[] = {{"Picket Fence (", "Picket Fence"},
                                               {"Ranch Fence (", "Ranch Fence"},
                                               {"Country Fence (", "Country Fence"},

@@ -1,4 +1,5 @@
 #include "base/language.h"
+#include "base/object_kinds.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
 #include "estimator/builders/element_builders.h"
@@ -16,10 +17,9 @@ namespace {
 constexpr int16_t kFillSchedule = 20802;
 constexpr int16_t kPathSchedule = 20803;
 constexpr int16_t kEdgingSchedule = 20804;
-constexpr int16_t kMetric = 4;
 constexpr uint32_t kNamedEdging = 196;
 
-bool Metric(const EstimateSettings* settings) { return SettingsShort(settings, kUnitSystemAt) == kMetric; }
+bool Metric(const EstimateSettings* settings) { return SettingsShort(settings, kUnitSystemAt) == kUnitMetric; }
 
 std::string FirstPointMaterial(const DesignElement* element)
 {

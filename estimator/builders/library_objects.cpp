@@ -20,7 +20,7 @@ struct LibraryFixture {
     uint32_t itemCode;
 };
 
-const LibraryFixture kFixtures[] = {
+const LibraryFixture kLibraryFixtures[] = {
     {68, "Floor Receptacle (110v)", 20302, 7102},   {69, "Ceiling Receptacle (110v)", 20302, 7102},
     {71, "Floor Receptacle (220v)", 20302, 7104},   {72, "Ceiling Receptacle (220v)", 20302, 7104},
     {79, "Std. Light Fixture", 20301, 7109},        {80, "Recessed-Light Fixture", 20301, 7110},
@@ -62,7 +62,7 @@ void EstimateLibraryCabinet(const DesignElement* element, const EstimateSettings
 void EstimateLibraryFixture(const DesignElement* element)
 {
     const int32_t type = static_cast<int32_t>(element->material);
-    for (const LibraryFixture& fixture : kFixtures) {
+    for (const LibraryFixture& fixture : kLibraryFixtures) {
         if (fixture.typeCode != type)
             continue;
         std::string name = TranslateText(fixture.text);

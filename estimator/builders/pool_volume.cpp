@@ -17,14 +17,13 @@
 
 namespace {
 
-constexpr int16_t kMetric = 4;
 constexpr uint32_t kCutOut = 172;
 
 // The plan area in square feet whatever the design's units.
 float SquareFeetOf(const DesignElement* element)
 {
     const float area = MeasurePolygonArea(element);
-    if (SettingsShort(CurrentEstimate->settings, kUnitSystemAt) == kMetric)
+    if (SettingsShort(CurrentEstimate->settings, kUnitSystemAt) == kUnitMetric)
         return SquareMetresToSquareFeet(area);
     return area;
 }

@@ -18,7 +18,6 @@ namespace {
 constexpr int16_t kPoolSchedule = 20809;
 constexpr uint32_t kPoolWithVolume = 171;
 constexpr int16_t kImperial = 3;
-constexpr int16_t kMetric = 4;
 
 std::string WholeNumber(double value)
 {
@@ -89,7 +88,7 @@ void EstimatePool(const DesignElement* pool, const EstimateSettings* settings)
     if (!(volume > 0.0f) || !std::isfinite(volume))
         return;
     const int16_t units = SettingsShort(settings, kUnitSystemAt);
-    const bool metric = units == kMetric;
+    const bool metric = units == kUnitMetric;
     const float area = RoundedArea(shell);
     std::string areaText;
     if (area > 0.0f)

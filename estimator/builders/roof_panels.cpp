@@ -24,7 +24,7 @@ void EstimateRoofPanels(DesignElement* panel, EstimateSettings* settings)
     // The plan box, neither the outline's shape nor the slope.
     const float a = hasPoints ? ConvertDrawingUnitsToLength(std::fabs(panel->box[3] - panel->box[0]), settings) : 0.0f;
     const float b = hasPoints ? ConvertDrawingUnitsToLength(std::fabs(panel->box[5] - panel->box[2]), settings) : 0.0f;
-    const bool metric = SettingsShort(settings, kUnitSystemAt) == 4;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
     const float area = metric && !CalculateRoofingSquares ? a * b / 39.37f / 39.37f : a * b / 144.0f;
     const float quantity = RoofCoveringQuantity(area, openings, metric);
 

@@ -41,7 +41,7 @@ float SkylightSize(const RoofPieceBlock* block, int which)
     return value;
 }
 
-bool IsMetric(const EstimateSettings* settings) { return SettingsShort(settings, kUnitSystemAt) == 4; }
+bool IsMetric(const EstimateSettings* settings) { return SettingsShort(settings, kUnitSystemAt) == kUnitMetric; }
 
 // Drawing units to feet, or to metres.
 float ToFeet(float du, const EstimateSettings* s) { return ConvertDrawingUnitsToLength(du, s) / 12.0f; }

@@ -1,5 +1,7 @@
 #include "base/cubic.h"
 #include "base/language.h"
+#include "base/math_wrappers.h"
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
@@ -21,8 +23,6 @@
 namespace {
 
 constexpr uint32_t kStraightStaircase = 800;
-constexpr int16_t kMetric = 4;
-constexpr float kPi = 3.14159265358979f;
 
 // Element fields of a staircase.
 float StairWidth(const DesignElement* e) { return e->height; }
@@ -51,7 +51,7 @@ void AddStaircaseStep(StaircaseWalk* walk, const DesignElement* element, Vector3
     const float half = Du(StairWidth(element), walk) / 2.0f;
     float dx = 0.0f;
     float dz = 0.0f;
-    ComputePolarOffset(angle + kPi / 2.0f, half, &dx, &dz);
+    ComputePolarOffset(angle + kPiFloat / 2.0f, half, &dx, &dz);
     const Vector3 side1{centre.x + dx, centre.y, centre.z + dz};
     const Vector3 side2{centre.x - dx, centre.y, centre.z - dz};
     if (walk->firstEdge) {
@@ -253,7 +253,7 @@ bool BeginStaircaseWalk(StaircaseWalk* walk, const DesignElement* element, Estim
     if (!walk || !element || !settings)
         return false;
     walk->settings = settings;
-    walk->metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
+    walk->metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
     walk->openSteps = element->sizeDefault != 1.0f;
     walk->house = element->locationCode != 64 && element->locationCode != 128;
     walk->straight = element->subType == kStraightStaircase;

@@ -11,11 +11,13 @@
 #include "base/byte_order.h"
 #include "base/file_access.h"
 #include "base/file_replacement.h"
+#include "base/host_blocks.h"
 #include "base/kind_categories.h"
 #include "base/language.h"
 #include "base/message_box.h"
 #include "base/object_kinds.h"
 #include "base/record_writer.h"
+#include "base/rgb16.h"
 #include "base/vector3.h"
 #include "estimator/exchange/exchange_elements.h"
 #include "estimator/exchange/exchange_reader.h"
@@ -31,8 +33,6 @@
 
 namespace {
 
-constexpr uint16_t kFullColour = 65535;
-constexpr Rgb16 kWhite16 = {kFullColour, kFullColour, kFullColour};
 // The least a point's fields take in any version.
 constexpr size_t kPointFieldBytes = 89;
 // Settings positions that reading and saving set.

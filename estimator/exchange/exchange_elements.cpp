@@ -2,6 +2,7 @@
 
 #include "base/bounded_read.h"
 #include "base/byte_stream.h"
+#include "base/host_blocks.h"
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/catalogues.h"
 #include "estimator/records/design_element.h"
@@ -155,7 +156,7 @@ void GiveOwnTexture(DesignElement* e)
 void TakeTextAndFont(DesignElement* e, char* text, const uint8_t* font)
 {
     std::free(e->fontBlock);
-    e->fontBlock = static_cast<uint8_t*>(std::calloc(kFontBlockSize + 5, 1));
+    e->fontBlock = static_cast<uint8_t*>(std::calloc(kFontBlockAllocation, 1));
     const uint8_t* source = text ? font : DefaultTextFont;
     if (e->fontBlock) {
         std::memcpy(e->fontBlock, source, kFontBlockSize);
@@ -163,10 +164,9 @@ void TakeTextAndFont(DesignElement* e, char* text, const uint8_t* font)
         e->fontBlock[kFontFaceAt + kFontFaceSize - 1] = '\0';
     }
     if (!text) {
-        static const char kEmpty[] = "(empty)";
-        text = static_cast<char*>(std::calloc(sizeof kEmpty, 1));
+        text = static_cast<char*>(std::calloc(sizeof kEmptyObjectText, 1));
         if (text)
-            std::memcpy(text, kEmpty, sizeof kEmpty);
+            std::memcpy(text, kEmptyObjectText, sizeof kEmptyObjectText);
     }
     SetElementAttachment(e, text, AttachmentBlock);
 }
@@ -498,7 +498,7 @@ constexpr uint32_t kPointHeadBytes = 59;     // serial to the fourth vector
 constexpr uint32_t kPointSlotBytes = 10;     // a slot's two scales and colour
 constexpr uint32_t kPointTailBytes = 48;     // texture u to the segment kind
 
-constexpr uint32_t kPointFieldBytes = kPointHeadBytes + 4 + kPointSlotBytes + 4 +
+constexpr uint32_t kExchangePointBytes = kPointHeadBytes + 4 + kPointSlotBytes + 4 +
                                       kPointSlotBytes + kPointTailBytes;
 
 // The fields every version's point record starts with, up to the segment
@@ -524,7 +524,7 @@ bool TakePointFields(ElementPoint* p, bool ids)
     };
     const uint32_t idBytes = ids ? (Since(14100) ? 12 : 8) : 0;
     const uint32_t textureAt[] = {kPointHeadBytes, kPointHeadBytes + 4 + kPointSlotBytes};
-    if (const uint8_t* bytes = TakeRecordOfTextureIds(kPointFieldBytes + idBytes, textureAt)) {
+    if (const uint8_t* bytes = TakeRecordOfTextureIds(kExchangePointBytes + idBytes, textureAt)) {
         RecordFieldSource f(bytes);
         head(f);
         f.U32(&p->material);

@@ -6,6 +6,7 @@
 #include "base/byte_stream.h"
 #include "base/file_access.h"
 #include "base/file_block.h"
+#include "base/host_blocks.h"
 #include "base/host_messages.h"
 #include "base/language.h"
 #include "base/message_box.h"

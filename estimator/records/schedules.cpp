@@ -1,6 +1,7 @@
 #include "estimator/records/schedules.h"
 
 #include "base/language.h"
+#include "base/object_kinds.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/setup_values.h"
@@ -16,7 +17,6 @@ Schedule* ScheduleList = nullptr;
 namespace {
 
 constexpr int16_t kRoofingMaterials = 20500;
-constexpr int16_t kMetric = 4;
 
 #define AREA "sq.ft.(\xB1)", "per sq.ft.", "sq.m.(\xB1)", "per sq.m."
 #define VOLUME "cu.yd.(\xB1)", "per cu.yd.", "cu.m.(\xB1)", "per cu.m."
@@ -47,7 +47,7 @@ const ScheduleTableEntry ScheduleTable[kScheduleCount] = {
     {"Window Schedule", 20200, CategoryFloor, COUNT},
     {"Door Schedule", 20201, CategoryFloor, COUNT},
     {"Cabinet Schedule", 20202, CategoryFloor, COUNT},
-    {"Framing Schedule", 20203, CategoryFloor, BOARDS},
+    {"Framing Schedule", kFramingSchedule, CategoryFloor, BOARDS},
     {"Window/Door Header Schedule", 20204, CategoryFloor, COUNT},
     {"Custom Wall Schedule", 20105, CategoryFloor, AREA},
     {"Wall Trim Schedule", 20206, CategoryFloor, RUN},
@@ -72,7 +72,7 @@ const ScheduleTableEntry ScheduleTable[kScheduleCount] = {
     {"Duct Schedule", 20600, CategoryHvac, RUN},
     {"HVAC Component Schedule", 20601, CategoryHvac, COUNT},
     {"Deck Schedule", 20700, CategoryDeck, AREA},
-    {"Deck Framing Schedule", 20701, CategoryDeck, BOARDS},
+    {"Deck Framing Schedule", kDeckFramingSchedule, CategoryDeck, BOARDS},
     {"Deck Stairs Schedule", 20702, CategoryDeck, COUNT},
     {"Deck Railing Schedule", 20704, CategoryDeck, RUN},
     {"Deck Skirt Trim Schedule", 20705, CategoryDeck, AREA},
@@ -122,7 +122,7 @@ void BuildScheduleList()
     FreeSchedules();
     // The list is built with or without a progress bar: a run without one
     // still gives its rows.
-    const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
     for (const ScheduleTableEntry& entry : ScheduleTable) {
         Schedule* schedule = NewSchedule();
         if (!schedule)

@@ -69,6 +69,9 @@ struct ScheduleTableEntry {
 };
 
 constexpr int kScheduleCount = 52;
+// Schedule codes that more than one builder fills.
+constexpr int16_t kFramingSchedule = 20203;
+constexpr int16_t kDeckFramingSchedule = 20701;
 extern const ScheduleTableEntry ScheduleTable[kScheduleCount];
 
 extern Schedule* ScheduleList;
