@@ -10,6 +10,7 @@
 #include "base/command_ids.h"
 #include "base/design_settings.h"
 #include "base/math_wrappers.h"
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "editor/editor_requests.h"
 #include "editor/image_view.h"
@@ -80,7 +81,7 @@ bool IsPreviewKind(int16_t k) { return k == 14 || (k != 8 && IsOutlineKind(k)); 
 // Paint objects of the shape tools move whole unless edited point by point.
 bool MovesWhole(const DesignObject* o)
 {
-    return o->kind == KindPaintRegion && o->subKind >= 1 && o->subKind <= 9 && o->subKind != 6 &&
+    return IsShapedPaintRegion(o) && o->subKind != kSubKindTwoPointLine &&
            o->pointLevel == 0;
 }
 
@@ -239,7 +240,7 @@ void Press(DesignSettings* s, DesignObject* picked)
             if (!wall)
                 ShowLengthReadout(0.0f);
             const bool both = DragPick.firstPoint && DragPick.secondPoint;
-            if (kind == KindFence && DragPick.firstPoint && DragPick.firstPoint->kind == 6) {
+            if (kind == KindFence && DragPick.firstPoint && DragPick.firstPoint->kind == PointGate) {
                 SetSelectionOnAllLayers(CurrentDocument->firstLayer, kSelectOff, 1);
                 DragPick.firstPoint->selected = 1;
                 if (DragPick.secondPoint)
@@ -355,13 +356,13 @@ void Release(DesignSettings* s, DesignObject* picked)
             ApplyCommandToLayers(CurrentDocument->firstLayer, 1, CommandSnapToGrid, PointerArgument(s));
         SetCursor(old);
         InvalidateSelection(before);
-    } else if (picked->kind == KindPaintRegion && picked->subKind >= 1 && picked->subKind <= 9) {
+    } else if (IsShapedPaintRegion(picked)) {
         InvalidateImageView();
     }
     OutlineOnlyDrawing = 0;
     ImageViewMouseCaptured = 0;
     ReleaseCapture();
-    if (picked->kind == KindPaintRegion && picked->subKind == 112)
+    if (picked->kind == KindPaintRegion && picked->subKind == kSubKindSmoothedOutline)
         SmoothOutline(picked);
     if (Drag.forcedPlan) {
         s->viewKind = Drag.savedViewKind;

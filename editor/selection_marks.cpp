@@ -49,11 +49,6 @@ void HandleBoxAt(HDC dc, float x, float y, float z)
     }
 }
 
-bool IsShapedPaintRegion(const DesignObject* object)
-{
-    return object->kind == KindPaintRegion && object->subKind >= 1 && object->subKind <= 9;
-}
-
 void ProjectedLine(HDC dc, float x1, float y1, float z1, float x2, float y2, float z2)
 {
     ProjectSegmentToView(&x1, &y1, &z1, &x2, &y2, &z2, PerspectiveOn);

@@ -295,6 +295,12 @@ bool IsTerrainKind(int16_t kind)
     return kind == KindTerrainRegion || kind == KindSlopeLine || kind == KindSlopeBand;
 }
 
+bool IsShapedPaintRegion(const DesignObject* object)
+{
+    return object->kind == KindPaintRegion && object->subKind >= kSubKindRectangle &&
+           object->subKind <= kSubKindShapeLast;
+}
+
 DesignObject* NewDesignObject(int16_t kind, uint8_t closed, uint8_t objectFlag, Rgb16 penColor,
                               Rgb16 brushColor, float penWidth, int16_t penStyle,
                               int16_t fillMode, ViewBounds viewBounds, PointRecord* firstPoint,

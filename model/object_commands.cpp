@@ -6,6 +6,7 @@
 #include "base/command_ids.h"
 #include "base/design_settings_record.h"
 #include "base/math_wrappers.h"
+#include "base/object_kinds.h"
 #include "model/bounds.h"
 #include "model/design_object.h"
 #include "model/design_placeholders.h"
@@ -484,19 +485,19 @@ bool ApplyCode(DesignObject* object, int32_t code, CommandArgument argument, boo
         *bounds = true;
         return true;
     case CommandSetRegionPenStyle:
-        if (kind == KindPaintRegion && object->subKind >= 1 && object->subKind <= 9)
+        if (IsShapedPaintRegion(object))
             if (const DesignSettings* s = SettingsOf(argument))
                 object->penStyle = s->penStyle;
         return true;
     case CommandSetRegionPenWidth:
-        if (kind == KindPaintRegion && object->subKind >= 1 && object->subKind <= 9 && settings)
+        if (IsShapedPaintRegion(object) && settings)
             object->penWidth = static_cast<float>(settings->penWidth);
         return true;
     case CommandSetPaintColor:
         if (const auto* color = static_cast<const Rgb16*>(argument.pointer)) {
-            if (CurrentEditingMode == kModeColorBlending) {
+            if (CurrentEditingMode == ModeColorBlending) {
                 object->penColor = *color;
-            } else if (CurrentEditingMode == kModeFill) {
+            } else if (CurrentEditingMode == ModeFill) {
                 object->fillMode = 2;
                 object->penColor = *color;
             }
@@ -557,7 +558,7 @@ bool ApplyCode(DesignObject* object, int32_t code, CommandArgument argument, boo
         return true;
     case CommandScale: {
         const TransformRecord* record = TransformOf(argument);
-        if (!record || object->subKind == 89 || kind == KindDoor || kind == KindWindow ||
+        if (!record || object->subKind == kSubKindUnscaled || kind == KindDoor || kind == KindWindow ||
             kind == KindPlant || kind == KindDeckSteps || kind == KindWallFixture || kind == KindHost58 ||
             kind == KindPier || kind == KindSprinkler || kind == KindText)
             return true;

@@ -1,4 +1,5 @@
 #include "base/math_wrappers.h"
+#include "base/object_kinds.h"
 #include "model/shape_builders.h"
 
 #include <algorithm>
@@ -20,9 +21,6 @@
 namespace {
 
 constexpr float kTwoPiSingle = 6.2831855f;
-constexpr int16_t kPlainPoint = 1;
-constexpr int16_t kPieCentrePoint = 4;
-constexpr int16_t kArcPoint = 5;
 constexpr float kMostArcSegments = 32767.0f;
 
 DesignSettings* CurrentSettingsForChange()
@@ -143,15 +141,15 @@ void AppendArcPoints(DesignObject* object, const ArcBox& box, float startAngle, 
     a.Turn(startAngle + sweep - s / 2.0f);
     const Vector3 t0 = {a.t0x, a.t0y, 0.0f};
     const Vector3 t1 = {a.t1x, a.t1y, 0.0f};
-    if (!AppendShapePoint(object, kArcPoint, 1, {a.p0x + box.cx, a.p0y + box.cy, z}, t0, t0) ||
-        !AppendShapePoint(object, kArcPoint, 1, {a.p1x + box.cx, a.p1y + box.cy, z}, t1, t1)) {
+    if (!AppendShapePoint(object, PointArc, 1, {a.p0x + box.cx, a.p0y + box.cy, z}, t0, t0) ||
+        !AppendShapePoint(object, PointArc, 1, {a.p1x + box.cx, a.p1y + box.cy, z}, t1, t1)) {
         return;
     }
     a.Turn(-s);
     for (int32_t i = 1; i < segments; ++i) {
         a.Turn(-s);
         const Vector3 tangent = {a.t0x, a.t0y, 0.0f};
-        if (!AppendShapePoint(object, kArcPoint, 1, {a.p0x + box.cx, a.p0y + box.cy, z}, tangent,
+        if (!AppendShapePoint(object, PointArc, 1, {a.p0x + box.cx, a.p0y + box.cy, z}, tangent,
                               tangent)) {
             return;
         }
@@ -210,7 +208,7 @@ DesignObject* ExtendOutline(DesignObject* object, float x, float y, float z, Lay
         if (!made) {
             return nullptr;
         }
-        AppendShapePoint(made, kPlainPoint, 0, position, kZeroVector, kZeroVector);
+        AppendShapePoint(made, PointPlain, 0, position, kZeroVector, kZeroVector);
         AddObjectToLayer(made, layer);
         made->ringCount = 1;
         const DesignSettings* settings = CurrentDesignSettings();
@@ -223,7 +221,7 @@ DesignObject* ExtendOutline(DesignObject* object, float x, float y, float z, Lay
         if (!object) {
             return nullptr;
         }
-        AppendShapePoint(object, kPlainPoint, 0, position, kZeroVector, kZeroVector);
+        AppendShapePoint(object, PointPlain, 0, position, kZeroVector, kZeroVector);
         RecomputeObjectBounds(object);
         object->ringCount = 1;
         return object;
@@ -266,7 +264,7 @@ DesignObject* BuildOutlineObject(const Vector3* positions, const Vector3* second
         return nullptr;
     }
     for (int32_t i = 0; i < count; ++i) {
-        if (!AppendShapePoint(made, kPlainPoint, 1, positions[i], incoming[i], outgoing[i])) {
+        if (!AppendShapePoint(made, PointPlain, 1, positions[i], incoming[i], outgoing[i])) {
             break;
         }
     }
@@ -274,7 +272,7 @@ DesignObject* BuildOutlineObject(const Vector3* positions, const Vector3* second
     const bool secondRing = secondPositions && secondIncoming && secondOutgoing;
     if (secondRing) {
         for (int32_t i = 0; i < count; ++i) {
-            if (!AppendShapePoint(made, kPlainPoint, 1, secondPositions[i], secondIncoming[i],
+            if (!AppendShapePoint(made, PointPlain, 1, secondPositions[i], secondIncoming[i],
                                   secondOutgoing[i])) {
                 break;
             }
@@ -352,7 +350,7 @@ DesignObject* BuildMultigonObject(float centreX, float centreY, float cornerX, f
         angle += step;
         float du = 0.0f, dv = 0.0f;
         ComputePolarOffset(angle, radius, &du, &dv);
-        if (!AppendShapePoint(made, kPlainPoint, 1, {centreX + du, centreY + dv, z}, kZeroVector,
+        if (!AppendShapePoint(made, PointPlain, 1, {centreX + du, centreY + dv, z}, kZeroVector,
                               kZeroVector)) {
             break;
         }
@@ -426,7 +424,7 @@ DesignObject* BuildPieObject(float x1, float y1, float x2, float y2, float start
     if (sweep != 0.0f) {
         AppendArcPoints(made, box, startAngle, sweep, segments, 0.0f);
     }
-    AppendShapePoint(made, kPieCentrePoint, 1, {box.cx, box.cy, 0.0f}, kZeroVector, kZeroVector);
+    AppendShapePoint(made, PointPieCentre, 1, {box.cx, box.cy, 0.0f}, kZeroVector, kZeroVector);
     AddObjectToLayer(made, layer);
     StretchToBox(made, box);
     RecomputeObjectBounds(made);
@@ -442,7 +440,7 @@ DesignObject* BuildRectangleObject(float x1, float y1, float x2, float y2, Layer
     }
     const Vector3 corners[4] = {{x1, y1, 0.0f}, {x2, y1, 0.0f}, {x2, y2, 0.0f}, {x1, y2, 0.0f}};
     for (const Vector3& corner : corners) {
-        AppendShapePoint(made, kPlainPoint, 1, corner, kZeroVector, kZeroVector);
+        AppendShapePoint(made, PointPlain, 1, corner, kZeroVector, kZeroVector);
     }
     AddObjectToLayer(made, layer);
     made->ringCount = 1;
@@ -474,7 +472,7 @@ DesignObject* BuildOvalObject(float x1, float y1, float x2, float y2, LayerRecor
         ScalePointAbout(&end.px, &end.py, 0.0f, 0.0f, fu, fv);
         ScalePointAbout(&end.tx, &end.ty, 0.0f, 0.0f, fu, fv);
         const Vector3 tangent = {end.tx, end.ty, 0.0f};
-        AppendShapePoint(made, kPlainPoint, 1, {end.px + box.cx, end.py + box.cy, 0.0f},
+        AppendShapePoint(made, PointPlain, 1, {end.px + box.cx, end.py + box.cy, 0.0f},
                          tangent, tangent);
     }
     AddObjectToLayer(made, layer);
@@ -489,8 +487,8 @@ DesignObject* BuildLineObject(float x1, float y1, float x2, float y2, LayerRecor
     if (!made) {
         return nullptr;
     }
-    AppendShapePoint(made, kPlainPoint, 1, {x1, y1, 0.0f}, kZeroVector, kZeroVector);
-    AppendShapePoint(made, kPlainPoint, 1, {x2, y2, 0.0f}, kZeroVector, kZeroVector);
+    AppendShapePoint(made, PointPlain, 1, {x1, y1, 0.0f}, kZeroVector, kZeroVector);
+    AppendShapePoint(made, PointPlain, 1, {x2, y2, 0.0f}, kZeroVector, kZeroVector);
     AddObjectToLayer(made, layer);
     return made;
 }

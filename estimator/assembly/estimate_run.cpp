@@ -29,8 +29,6 @@ RunBuilders EstimateRunBuilders = {};
 
 namespace {
 
-constexpr int16_t kWall = 12;
-constexpr int16_t kNeverStepped = 115;
 constexpr uint32_t kLandscapeWall = 128;
 constexpr int16_t kFloorAreaSchedule = 20000;
 constexpr uint32_t kFloorAreaItem = 7050;
@@ -156,7 +154,7 @@ void RunWall(DesignElement* wall, EstimateSettings* settings)
 
 void Dispatch(DesignElement* element, EstimateSettings* settings)
 {
-    if (element->kind == kWall) {
+    if (element->kind == KindWall) {
         RunWall(element, settings);
         return;
     }
@@ -223,7 +221,7 @@ void BuildEstimate()
         if (EstimateRunBuilders.autoCeilings)
             EstimateRunBuilders.autoCeilings(floor, settings);
         for (DesignElement* e = floor->firstElement; e; e = e->next) {
-            if (e->kind != kNeverStepped)
+            if (e->kind != KindPier)
                 Step();
             Dispatch(e, settings);
         }

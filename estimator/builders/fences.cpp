@@ -18,7 +18,6 @@ namespace {
 
 constexpr int16_t kFenceSchedule = 20805;
 constexpr int16_t kGateAndPostSchedule = 20806;
-constexpr int16_t kGatePointKind = 6;
 constexpr int32_t kCustomFence = 704;
 
 // Fence sizes, inches.
@@ -39,7 +38,7 @@ std::vector<FenceSegment> Segments(const DesignElement* fence, const EstimateSet
     std::vector<FenceSegment> segments;
     for (const ElementPoint* p = fence->firstPoint; p && p->next; p = p->next) {
         const float du = ComputeDistance2D(p->position.x, p->position.z, p->next->position.x, p->next->position.z);
-        segments.push_back({p, ConvertDrawingUnitsToLength(du, settings), p->kind == kGatePointKind});
+        segments.push_back({p, ConvertDrawingUnitsToLength(du, settings), p->kind == PointGate});
     }
     return segments;
 }

@@ -17,7 +17,6 @@ namespace {
 constexpr int16_t kFillSchedule = 20802;
 constexpr int16_t kPathSchedule = 20803;
 constexpr int16_t kEdgingSchedule = 20804;
-constexpr uint32_t kNamedEdging = 196;
 
 bool Metric(const EstimateSettings* settings) { return SettingsShort(settings, kUnitSystemAt) == kUnitMetric; }
 
@@ -72,7 +71,7 @@ void EstimateEdging(DesignElement* element, EstimateSettings* settings)
     std::string name = TranslateText("Edging (");
     if (element->firstPoint) {
         name += FirstPointMaterial(element);
-        if (element->subType == kNamedEdging && element->nameText)
+        if (element->subType == kSubKindNamedEdging && element->nameText)
             name += std::string(" - ") + element->nameText;
         name += ")";
     } else {

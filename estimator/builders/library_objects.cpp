@@ -94,10 +94,10 @@ void EstimateLibraryObjects(DesignElement* element, EstimateSettings* settings)
     if (!element || !settings)
         return;
     switch (element->subType) {
-    case 136: EstimateLibraryCabinet(element, settings); return;
-    case 111: return;
-    case 170: EstimatePool(element, settings); return;
-    case 194: AddObjectRow(element->nameText, "Object created in the Shapewright Voz Gizmoplex."); return;
+    case kSubKindGroupWithBlock: EstimateLibraryCabinet(element, settings); return;
+    case kSubKindHost111: return;
+    case kSubKindPool: EstimatePool(element, settings); return;
+    case kSubKindAttachedPointLists: AddObjectRow(element->nameText, "Object created in the Shapewright Voz Gizmoplex."); return;
     default: break;
     }
     const DesignElement* content = element->firstChild;

@@ -1,5 +1,7 @@
 #include "base/language.h"
+#include "base/object_kinds.h"
 #include "estimator/builders/element_builders.h"
+#include "estimator/document/sheet_layouts.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/schedules.h"
 
@@ -8,10 +10,7 @@
 
 namespace {
 
-constexpr int16_t kPlantSchedule = 20801;
 constexpr int16_t kMiscLandscape = 20808;
-constexpr uint32_t kUserPlant = 153;
-constexpr int32_t kUserPlantMaterial = 13999;
 // A description block starts with the common name, 64 bytes.
 constexpr size_t kCommonNameSize = 64;
 
@@ -69,7 +68,7 @@ void EstimatePlants(DesignElement* element, EstimateSettings*)
         return;
     int32_t material = 0;
     std::string type;
-    if (element->subType == kUserPlant) {
+    if (element->subType == kSubKindUserPlant) {
         material = kUserPlantMaterial;
         type = TranslateText("(User)");
     } else if (element->firstPoint) {
@@ -80,7 +79,7 @@ void EstimatePlants(DesignElement* element, EstimateSettings*)
         return;
     const std::string name = type + "   " + CommonName(element->plantInfo) + TranslateText(" (Age:") +
                              std::to_string(element->subStyleCode) + ")";
-    Schedule* schedule = FindSchedule(kPlantSchedule);
+    Schedule* schedule = FindSchedule(kPlantScheduleCode);
     if (!schedule)
         return;
     char cut[kRowNameSize];
@@ -102,5 +101,5 @@ void EstimatePlants(DesignElement* element, EstimateSettings*)
     values.quantity = 1.0f;
     values.itemCode = 7512;
     values.sourceKind = material;
-    AddEstimateRow(kPlantSchedule, &values);
+    AddEstimateRow(kPlantScheduleCode, &values);
 }

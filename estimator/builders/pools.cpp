@@ -17,7 +17,6 @@ namespace {
 
 constexpr int16_t kPoolSchedule = 20809;
 constexpr uint32_t kPoolWithVolume = 171;
-constexpr int16_t kImperial = 3;
 
 std::string WholeNumber(double value)
 {
@@ -78,9 +77,9 @@ void EstimatePool(const DesignElement* pool, const EstimateSettings* settings)
     const DesignElement* shell = nullptr;
     const DesignElement* depth = nullptr;
     for (const DesignElement* c = pool->firstChild; c; c = c->next) {
-        if (c->kind == KindPoolPart && c->subType == 171)
+        if (c->kind == KindPoolPart && c->subType == kSubKindPoolShell)
             shell = c;
-        else if (c->kind == KindHost10 && c->subType == 173)
+        else if (c->kind == KindHost10 && c->subType == kSubKindPoolDepth)
             depth = c;
     }
     const float volume = shell ? ComputePoolVolume(pool, shell, depth) : 0.0f;
@@ -94,14 +93,14 @@ void EstimatePool(const DesignElement* pool, const EstimateSettings* settings)
     if (area > 0.0f)
         areaText = std::string(TranslateText("Surface Area: ")) + WholeNumber(area) +
                    TranslateText(metric ? " sq.m." : " sq.ft.") + ")";
-    const std::string name = (units == kImperial ? WholeNumber(volume) + TranslateText(" Gallon")
+    const std::string name = (units == kUnitImperial ? WholeNumber(volume) + TranslateText(" Gallon")
                                                  : WholeNumber(volume * 3.786) + TranslateText(" Liter")) +
                              TranslateText(" Swimming Pool - (") + areaText;
     AddKeyedRow(kPoolSchedule, name.c_str(), "", 1.0f, 9001, 171);
     for (const DesignElement* c = pool->firstChild; c; c = c->next) {
         if (c->kind == KindLibraryObject && c->nameText)
             AddKeyedRow(kPoolSchedule, c->nameText, "", 1.0f, 9002, 9002);
-        else if (c->kind == KindFloor && c->subType == 170)
+        else if (c->kind == KindFloor && c->subType == kSubKindPool)
             EstimatePoolCoping(c, settings, metric);
     }
 }

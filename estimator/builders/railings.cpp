@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int16_t kRailingSchedule = 20215;
-constexpr uint32_t kStraightRailing = 802;
 constexpr uint32_t kPostFlag = 0x20;
 // Older files keep rail and balusters in the main set.
 
@@ -66,7 +65,7 @@ void EstimateRailings(DesignElement* element, EstimateSettings* settings)
 
     char height[kRowNameSize] = "";
     FormatEstimateLength(element->height, height, settings);
-    const bool straight = element->subType == kStraightRailing;
+    const bool straight = element->subType == kSubKindStraightRailing;
     const float run = metric ? ConvertInchesToMetres(length) : ConvertInchesToFeet(length);
     AddRailingRow(std::string(height) + TranslateText(straight ? " Tall Straight Railing " : " Tall Curved Railing ") +
                       TranslateText(metric ? "m.(\xB1)" : "ft.(\xB1)") + " (" + SlotName(element, 4) + ")",

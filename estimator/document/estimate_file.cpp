@@ -69,7 +69,6 @@ constexpr uint32_t kElementDataSignature = 0x51455844;
 constexpr uint32_t kElementDataLayout = 1;
 constexpr size_t kElementDataBytes = 2 + 4 + 4 + 1;
 // The sub-type the exchange reader gives a group that brings its block.
-constexpr uint32_t kGroupBlockSubType = 136;
 
 enum ElementPart : uint8_t {
     PartEnd = 0,
@@ -1422,7 +1421,7 @@ void WriteElementParts(const DesignElement* e)
         PutText(static_cast<const char*>(attachment));
     }
     if (attachment && e->attachmentType == AttachmentBlock && e->kind == KindLibraryObject &&
-        e->subType == kGroupBlockSubType) {
+        e->subType == kSubKindGroupWithBlock) {
         PutU8(PartGroupBlock);
         PutRun(attachment, kGroupBlockSize);
     }

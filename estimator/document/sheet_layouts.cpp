@@ -120,7 +120,6 @@ struct PlantGroup {
     int32_t high;  // excluded
 };
 
-constexpr int32_t kOwnPlants = 13999;
 const PlantGroup kPlantGroups[] = {
     {INT32_MIN, 300}, {300, 400},     {400, 500},     {500, 3700},    {3700, 4000},
     {4000, 4050},     {4050, 5000},   {5000, 6000},   {6000, 7000},   {7000, 8000},
@@ -278,8 +277,8 @@ int32_t WritePlantScheduleBlock(GridSheet& sheet, Schedule* schedule)
     };
     for (const PlantGroup& g : kPlantGroups)
         pass([&](int32_t code) { return code >= g.low && code < g.high; });
-    pass([](int32_t code) { return code != kOwnPlants && !InPlantGroup(code); });
-    pass([](int32_t code) { return code == kOwnPlants; });
+    pass([](int32_t code) { return code != kUserPlantMaterial && !InPlantGroup(code); });
+    pass([](int32_t code) { return code == kUserPlantMaterial; });
     return written;
 }
 
