@@ -1,5 +1,6 @@
 #include "estimator/estimate_fixture.h"
 
+#include "base/object_kinds.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/exchange/floor_plan.h"
@@ -152,13 +153,16 @@ protected:
     RunBuilders savedRun;
 };
 
+// A kind no builder answers.
+constexpr int16_t kUnknownKind = 999;
+
 TEST_F(EstimateRunTest, EveryKindReachesItsBuilderInOrder)
 {
     Record();
     EstimateFloor* first = Floor("First Floor");
     uint32_t serial = 1;
     const int16_t kinds[] = {13, 48, 14, 160, 166, 15, 21, 22, 24, 25, 26, 27, 28, 38, 45, 51,
-                             57, 114, 115, 116, 117, 125, 211, 221, 222, 1000, 999};
+                             57, 114, 115, 116, 117, 125, 211, 221, 222, 1000, kUnknownKind};
     for (int16_t kind : kinds)
         Add(first, kind, serial++);
     EstimateFloor* second = Floor("Second Floor");
@@ -189,9 +193,9 @@ TEST_F(EstimateRunTest, EveryKindReachesItsBuilderInOrder)
             serial = 1;
             for (int16_t kind : kinds) {
                 const uint32_t s = serial++;
-                if (kind == 114 || kind == 115 || kind == 999)
+                if (kind == KindHost114 || kind == KindPier || kind == kUnknownKind)
                     continue;
-                const char* how = kind == 221 || kind == 222 ? "element-only" : "element";
+                const char* how = kind == KindSupportBeam || kind == KindSupportColumn ? "element-only" : "element";
                 expected.push_back(std::string(how) + " " + std::to_string(kind) + "#" + std::to_string(s));
             }
         }

@@ -1,5 +1,6 @@
 #include "builder_fixture.h"
 
+#include "base/object_kinds.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/element_builders.h"
 #include "estimator/builders/pool_volume.h"
@@ -55,9 +56,9 @@ protected:
         const DesignElement* s = nullptr;
         const DesignElement* d = nullptr;
         for (const DesignElement* c = pool->firstChild; c; c = c->next) {
-            if (c->kind == 170 && c->subType == 171)
+            if (c->kind == KindPoolPart && c->subType == kSubKindPoolShell)
                 s = c;
-            if (c->kind == 10)
+            if (c->kind == KindHost10)
                 d = c;
         }
         return ComputePoolVolume(pool, s, d);
