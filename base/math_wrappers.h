@@ -11,6 +11,7 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kHalfPi = kPi / 2.0;
 // The same in single precision, for the float geometry.
 constexpr float kRadiansPerDegreeFloat = static_cast<float>(kRadiansPerDegree);
+constexpr float kDegreesPerRadianFloat = static_cast<float>(kDegreesPerRadian);
 constexpr float kPiFloat = static_cast<float>(kPi);
 constexpr float kHalfPiFloat = static_cast<float>(kHalfPi);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/design_settings.h"
+#include "base/math_wrappers.h"
 #include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "editor/integer_polygon.h"
@@ -370,7 +371,7 @@ bool PickMaterialFrameHandle(DesignObject* object, PickResult* pick)
     const float cu = (left + right) / 2.0f, cv = (top + bottom) / 2.0f;
     const float scale = object->shapeParams[3] != 0.0f ? object->shapeParams[3] : 1.0f;
     const float offset = ApplyZoom(object->shapeParams[0]);
-    const float rotation = object->shapeParams[2] * 0.017453292f;
+    const float rotation = object->shapeParams[2] * kRadiansPerDegreeFloat;
     for (int i = 0; i < 4; ++i) {
         if (i < 2)
             u[i] = cu + (u[i] - cu) / scale;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/math_wrappers.h"
 #include "base/plane_geometry.h"
 #include "editor/picking.h"
 #include "editor/selection.h"
@@ -105,7 +106,7 @@ FramePoints MaterialFramePoints(const DesignObject* object)
     f.smaller = std::min(right - left, bottom - top);
     const float scale = object->shapeParams[3] != 0.0f ? object->shapeParams[3] : 1.0f;
     const float offset = ApplyZoom(object->shapeParams[0]);
-    f.rotation = object->shapeParams[2] * 0.017453292f;
+    f.rotation = object->shapeParams[2] * kRadiansPerDegreeFloat;
     for (int i = 0; i < 4; ++i) {
         if (i < 2)
             f.u[i] = f.cu + (f.u[i] - f.cu) / scale;

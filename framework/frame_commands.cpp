@@ -12,6 +12,7 @@
 #include "base/host_messages.h"
 #include "base/html_help.h"
 #include "base/language.h"
+#include "base/math_wrappers.h"
 #include "base/message_box.h"
 #include "base/plane_geometry.h"
 #include "base/program_handles.h"
@@ -521,7 +522,7 @@ void AimLookspanCamera()
     const DesignSettings* settings = CurrentDesignSettings();
     if (!settings)
         return;
-    const float angle = static_cast<float>((settings->cameraHeading + 90.0f) * 0.017453292f);
+    const float angle = static_cast<float>((settings->cameraHeading + 90.0f) * kRadiansPerDegreeFloat);
     float a = 0.0f;
     float b = 0.0f;
     ComputePolarOffset(angle, 1000.0f, &a, &b);

@@ -347,7 +347,7 @@ void FlipCommand(DesignObject* object, int32_t code)
         if (kind == KindDoor) {
             const double a = static_cast<double>(opening->swingAngle) * kDegreesPerRadian * -1.0;
             opening->handCode = ((a > -360.0 && a < -180.0) || (a >= 0.0 && a <= 180.0)) ? 4 : 0;
-            opening->swingAngle = static_cast<float>(a * 0.017453292519943295);
+            opening->swingAngle = static_cast<float>(a * kRadiansPerDegree);
         } else {
             opening->side = opening->side == 0 ? 1 : 0;
         }

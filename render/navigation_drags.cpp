@@ -9,6 +9,7 @@
 #include "base/command_ids.h"
 #include "base/design_settings.h"
 #include "base/language.h"
+#include "base/math_wrappers.h"
 #include "base/plane_geometry.h"
 #include "base/program_handles.h"
 #include "editor/image_view.h"
@@ -207,7 +208,7 @@ void DragCameraHeading()
         float distance = 0.0f;
         const float heading = WrapDegrees(ComputeDirectionAngle(cx, cy, static_cast<float>(cursor.x),
                                                                 static_cast<float>(cursor.y), &distance) *
-                                              57.29578f -
+                                              kDegreesPerRadianFloat -
                                           90.0f);
         MoveCameraMarker(true, [&] { settings->cameraHeading = heading; });
         DrawPreviewStep(settings);
@@ -285,7 +286,7 @@ void DragOrbitView()
                     const float step = dy != 0 ? static_cast<float>(dy / s) : 0.0f;
                     heading = WrapDegrees(heading);
                     float ox = 0.0f, oy = 0.0f;
-                    ComputePolarOffset((heading + 90.0f) * 0.017453292f, 1000.0f, &ox, &oy);
+                    ComputePolarOffset((heading + 90.0f) * kRadiansPerDegreeFloat, 1000.0f, &ox, &oy);
                     if (dy != 0) {
                         cameraX -= ox * step / 1000.0f;
                         cameraY -= oy * step / 1000.0f;

@@ -1,4 +1,6 @@
 #include "base/language.h"
+#include "base/length_units.h"
+#include "base/math_wrappers.h"
 #include "base/object_kinds.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/estimate_builders.h"
@@ -44,8 +46,8 @@ float ComputePierVolume(float diameter, float depth, const EstimateSettings* set
     if (!settings)
         return 0.0f;
     const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
-    const float r = diameter / 2.0f / (metric ? 39.37f : 12.0f);
-    const float a = static_cast<float>(r * r * 3.141592653589793);
+    const float r = diameter / 2.0f / (metric ? kInchesPerMetre : 12.0f);
+    const float a = static_cast<float>(r * r * kPi);
     return metric ? AreaThicknessToCubicMetres(a, depth) : AreaThicknessToCubicYards(a, depth);
 }
 

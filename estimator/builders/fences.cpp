@@ -1,4 +1,5 @@
 #include "base/language.h"
+#include "base/length_units.h"
 #include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "estimator/assembly/estimate_text.h"
@@ -69,7 +70,7 @@ void AddFenceRow(int16_t code, const std::string& name, const char* description,
     MergeEstimateRow(code, &values);
 }
 
-float RunQuantity(float inches, bool metric) { return std::ceil(metric ? inches / 39.37f : inches / 12.0f); }
+float RunQuantity(float inches, bool metric) { return std::ceil(metric ? inches / kInchesPerMetre : inches / 12.0f); }
 
 // Posts of a custom fence: one at each segment's start, one per span along
 // runs, one at the end. False when the spans never use up a run.

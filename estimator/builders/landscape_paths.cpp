@@ -1,4 +1,5 @@
 #include "base/language.h"
+#include "base/length_units.h"
 #include "base/object_kinds.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
@@ -50,7 +51,7 @@ void EstimatePathways(DesignElement* element, EstimateSettings* settings)
         return;
     const float length = ConvertDrawingUnitsToLength(MeasureElementPathLength(element), settings);
     const float width = element->penWidth;
-    const float unit = Metric(settings) ? 39.37f : 12.0f;
+    const float unit = Metric(settings) ? kInchesPerMetre : 12.0f;
     float n = std::ceil(length / unit * (width / unit));
     if (n < 0.0f)
         n = 0.0f;
@@ -67,7 +68,7 @@ void EstimateEdging(DesignElement* element, EstimateSettings* settings)
     if (!element || !settings)
         return;
     const float length = ConvertDrawingUnitsToLength(MeasureElementPathLength(element), settings);
-    const float n = std::ceil(length / (Metric(settings) ? 39.37f : 12.0f));
+    const float n = std::ceil(length / (Metric(settings) ? kInchesPerMetre : 12.0f));
     std::string name = TranslateText("Edging (");
     if (element->firstPoint) {
         name += FirstPointMaterial(element);

@@ -1,4 +1,5 @@
 #include "base/language.h"
+#include "base/length_units.h"
 #include "base/object_kinds.h"
 #include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/polygon_area.h"
@@ -60,7 +61,7 @@ void EstimateLotArea(EstimateSettings* settings, float)
     const float b = ConvertDrawingUnitsToLength(
         SettingsFloat(settings, kDesignExtentsAt + 12) - SettingsFloat(settings, kDesignExtentsAt + 4), settings);
     const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
-    float area = metric ? a * b / 39.37f / 39.37f : (a / 12.0f) * (b / 12.0f);
+    float area = metric ? a * b / kInchesPerMetre / kInchesPerMetre : (a / 12.0f) * (b / 12.0f);
     if (area < 0.0f)
         area = 0.0f;
     float n = 0.0f;

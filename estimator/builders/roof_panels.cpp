@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "base/language.h"
+#include "base/length_units.h"
 #include "base/object_kinds.h"
 #include "estimator/assembly/floor_materials.h"
 #include "estimator/assembly/roof_framing.h"
@@ -25,7 +26,7 @@ void EstimateRoofPanels(DesignElement* panel, EstimateSettings* settings)
     const float a = hasPoints ? ConvertDrawingUnitsToLength(std::fabs(panel->box[3] - panel->box[0]), settings) : 0.0f;
     const float b = hasPoints ? ConvertDrawingUnitsToLength(std::fabs(panel->box[5] - panel->box[2]), settings) : 0.0f;
     const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
-    const float area = metric && !CalculateRoofingSquares ? a * b / 39.37f / 39.37f : a * b / 144.0f;
+    const float area = metric && !CalculateRoofingSquares ? a * b / kInchesPerMetre / kInchesPerMetre : a * b / 144.0f;
     const float quantity = RoofCoveringQuantity(area, openings, metric);
 
     char covering[kMaterialNameSize];

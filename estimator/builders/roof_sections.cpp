@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/language.h"
+#include "base/length_units.h"
 #include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "estimator/assembly/estimate_text.h"
@@ -45,7 +46,7 @@ bool IsMetric(const EstimateSettings* settings) { return SettingsShort(settings,
 
 // Drawing units to feet, or to metres.
 float ToFeet(float du, const EstimateSettings* s) { return ConvertDrawingUnitsToLength(du, s) / 12.0f; }
-float ToMetres(float du, const EstimateSettings* s) { return ConvertDrawingUnitsToLength(du, s) / 39.37f; }
+float ToMetres(float du, const EstimateSettings* s) { return ConvertDrawingUnitsToLength(du, s) / kInchesPerMetre; }
 
 const char* ShapeText(int16_t shape)
 {
