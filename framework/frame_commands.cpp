@@ -37,7 +37,7 @@
 #include "model/mask_file_dialogs.h"
 #include "model/model_requests.h"
 #include "model/object_commands.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/undo_ring.h"
 #include "model/view_hooks.h"
 #include "model/view_projection.h"

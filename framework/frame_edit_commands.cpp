@@ -18,7 +18,7 @@
 #include "model/list_commands.h"
 #include "model/model_requests.h"
 #include "model/object_commands.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/undo_ring.h"
 
 uint8_t KeepToolSelected = 0;

@@ -26,7 +26,7 @@
 #include "model/layers.h"
 #include "model/model_requests.h"
 #include "model/object_commands.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/texture_paths.h"
 #include "model/undo_ring.h"
 

@@ -22,7 +22,7 @@
 #include "framework/window_classes.h"
 #include "model/draw_utils.h"
 #include "model/model_requests.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/undo_ring.h"
 #include "model/view_hooks.h"
 

@@ -5,7 +5,7 @@
 #include "model/document_record.h"
 #include "model/layers.h"
 #include "model/pen_width.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/view_projection.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "model/object_copy.h"
 #include "model/refresh_hooks.h"
 #include "model/scene_hooks.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 
 namespace {
 

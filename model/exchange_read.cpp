@@ -2,10 +2,11 @@
 
 #include "base/bounded_read.h"
 #include "base/byte_stream.h"
+#include "base/design_settings.h"
 #include "base/design_settings_record.h"
 #include "base/host_blocks.h"
 #include "base/host_messages.h"
-#include "base/measure_format_ini.h"
+#include "base/measure_format.h"
 #include "base/message_box.h"
 #include "base/translation.h"
 #include "model/design_object.h"

@@ -22,7 +22,7 @@
 #include "model/outline/smoothing.h"
 #include "model/refresh_hooks.h"
 #include "model/scene_hooks.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/transforms.h"
 #include "model/view_hooks.h"
 #include "model/view_projection.h"

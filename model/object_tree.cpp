@@ -9,7 +9,7 @@
 #include "model/bounds.h"
 #include "model/design_object.h"
 #include "model/layers.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/view_fonts.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 
 #include <cstring>
 

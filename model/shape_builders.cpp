@@ -15,7 +15,7 @@
 #include "model/outline/plane_extents.h"
 #include "model/outline/smoothing.h"
 #include "model/outline/winding.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/transforms.h"
 
 namespace {

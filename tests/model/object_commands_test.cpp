@@ -17,7 +17,7 @@ constexpr double kPi = 3.14159265358979323846;
 #include "model/object_commands_fixture.h"
 #include "model/object_copy.h"
 #include "model/object_tree.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/transforms.h"
 #include "model/units.h"
 #include "support/edit_fixture.h"

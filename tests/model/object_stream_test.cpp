@@ -16,7 +16,7 @@
 #include "model/object_stream.h"
 #include "model/object_tree.h"
 #include "model/refresh_hooks.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "support/edit_fixture.h"
 #include "support/model_description.h"
 #include "support/stream_records.h"
