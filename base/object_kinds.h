@@ -132,22 +132,22 @@ constexpr int32_t kSubKindMultigon = 4;
 constexpr int32_t kSubKindTwoPointLine = 6;
 constexpr int32_t kSubKindCurve = 7;
 constexpr int32_t kSubKindShapeLast = 9;
-constexpr int32_t kSubKindHost54 = 54;              // a wall drawn with a second attached outline
-constexpr int32_t kSubKindUnscaled = 89;            // left alone by Scale, picked and sized whole
+constexpr int32_t kSubKindHost54 = 54;               // a wall drawn with a second attached outline
+constexpr int32_t kSubKindUnscaled = 89;             // left alone by Scale, picked and sized whole
 constexpr int32_t kSubKindHost111 = 111;
 constexpr int32_t kSubKindSmoothedOutline = 112;
-constexpr int32_t kSubKindGroupWithBlock = 136;     // a library group carrying a 158-byte block
-constexpr int32_t kSubKindHookedFixtureLine = 138;  // a wall-fixture line through a hook
-constexpr int32_t kSubKindUserPlant = 153;          // a plant described by a file of its own
-constexpr int32_t kSubKindPool = 170;               // a library pool, and its coping
+constexpr int32_t kSubKindGroupWithBlock = 136;      // a library group carrying a 158-byte block
+constexpr int32_t kSubKindHookedFixtureLine = 138;   // a wall-fixture line through a hook
+constexpr int32_t kSubKindUserPlant = 153;           // a plant described by a file of its own
+constexpr int32_t kSubKindPool = 170;                // a library pool, and its coping
 constexpr int32_t kSubKindPoolShell = 171;
 constexpr int32_t kSubKindPoolCutout = 172;
 constexpr int32_t kSubKindPoolDepth = 173;
-constexpr int32_t kSubKindAttachedPointLists = 194; // a library object with point lists attached
+constexpr int32_t kSubKindAttachedPointLists = 194;  // a library object with point lists attached
 constexpr int32_t kSubKindNamedEdging = 196;
 constexpr int32_t kSubKindOutdoorKitchenPiece = 213;
 constexpr int32_t kSubKindStraightRailing = 802;
-constexpr int32_t kSubKindHost4021 = 4021;          // the outdoor kitchen's first three containers
+constexpr int32_t kSubKindHost4021 = 4021;           // the outdoor kitchen's first three containers
 constexpr int32_t kSubKindHost4022 = 4022;
 constexpr int32_t kSubKindHost4027 = 4027;
 
@@ -158,12 +158,12 @@ enum PointKind : int16_t {
     PointHost2 = 2,
     PointPieCentre = 4,
     PointArc = 5,
-    PointGate = 6,                   // a fence's gate opening starts here
+    PointGate = 6,              // a fence's gate opening starts here
 };
 
 // Tool palette kinds: each gives its panes' class, size and direction.
 enum PaletteKind : int16_t {
-    PaletteSelect = 1,               // select, zoom and pan
+    PaletteSelect = 1,          // select, zoom and pan
     PaletteHost3 = 3,
     PalettePattern = 4,
     PaletteReadout = 5,
