@@ -3,8 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,7 +14,6 @@ namespace {
 
 // The test seam's limit and the open handles of files under it.
 struct FileRoom {
-    bool asked = false;   // the environment was read
     std::string folder;   // full path, lower case, with a closing separator
     int64_t room = -1;
     std::vector<StreamHandle> limited;
@@ -44,7 +41,6 @@ std::string FullLowerPath(const char* path)
 void SetRoom(const char* folder, int64_t room)
 {
     FileRoom& r = Room();
-    r.asked = true;
     r.limited.clear();
     r.room = folder && *folder ? room : -1;
     r.folder = r.room >= 0 ? FullLowerPath(folder) : std::string();
@@ -56,13 +52,6 @@ void SetRoom(const char* folder, int64_t room)
 StreamHandle Opened(StreamHandle file, const char* path)
 {
     FileRoom& r = Room();
-    if (!r.asked) {
-        r.asked = true;
-        const char* given = std::getenv("QUARL_TEST_FILE_ROOM");
-        const char* space = given ? std::strchr(given, ' ') : nullptr;
-        if (space)
-            SetRoom(space + 1, std::strtoll(given, nullptr, 10));
-    }
     if (file == kInvalidStreamHandle || r.room < 0 || !path)
         return file;
     const std::string full = FullLowerPath(path);

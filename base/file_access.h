@@ -40,6 +40,6 @@ bool FileNameTaken(const char* path);
 
 // Test seam: no file in folder (not below it) written through these calls may
 // grow past room bytes, as on a disk that is full; a write that would is cut
-// there and fails. A negative room ends the limit. The environment variable
-// QUARL_TEST_FILE_ROOM ("<room> <folder>") sets it when a program starts.
+// there and fails. A negative room ends the limit. Only test code calls it:
+// the programs never do, and read nothing that would.
 void LimitFileRoomForTests(const char* folder, int64_t room);

@@ -67,7 +67,7 @@ INT_PTR CALLBACK MaterialScalingDialogProc(HWND dialog, UINT message, WPARAM wPa
                 material->scales[1] = material->scales[3] = vertical;
                 InvalidateImageView();
             }
-            EndDialog(dialog, 0);
+            EndDialog(dialog, IDOK);
             return TRUE;
         }
         if (LOWORD(wParam) == IDCANCEL) {
@@ -89,7 +89,7 @@ INT_PTR CALLBACK PerspectiveAngleDialogProc(HWND dialog, UINT message, WPARAM wP
         if (LOWORD(wParam) == IDOK) {
             SetSelectedMaterialAngle(float(ReadSignedField(dialog, IDC_MATERIAL_ANGLE)));
             InvalidateImageView();
-            EndDialog(dialog, 0);
+            EndDialog(dialog, IDOK);
         } else if (LOWORD(wParam) == IDCANCEL) {
             EndDialog(dialog, 0);
         }
@@ -111,10 +111,14 @@ bool RunMaterialCommand(HWND frame, uint16_t id)
     if (id != IDM_CHANGE_MATERIAL_SCALES && id != IDM_CHANGE_PERSPECTIVE_ANGLE)
         return false;
     const bool scales = id == IDM_CHANGE_MATERIAL_SCALES;
-    // The undo state stays even when the dialog is cancelled.
-    StoreUndoState(TranslateText(scales ? "Change Texture Scale" : "Change Perspective Angle"));
-    DialogBoxParamA(ResourceInstance ? ResourceInstance : GetModuleHandleA(nullptr),
-                    MAKEINTRESOURCEA(scales ? IDD_MATERIAL_SCALING : IDD_MATERIAL_ANGLE), frame,
-                    scales ? MaterialScalingDialogProc : PerspectiveAngleDialogProc, 0);
+    // The state before stays even when the dialog is cancelled; the state
+    // after is stored once the values are taken, for Redo.
+    const char* label = TranslateText(scales ? "Change Texture Scale" : "Change Perspective Angle");
+    StoreUndoState(label);
+    const INT_PTR result = DialogBoxParamA(ResourceInstance ? ResourceInstance : GetModuleHandleA(nullptr),
+                                           MAKEINTRESOURCEA(scales ? IDD_MATERIAL_SCALING : IDD_MATERIAL_ANGLE),
+                                           frame, scales ? MaterialScalingDialogProc : PerspectiveAngleDialogProc, 0);
+    if (result == IDOK)
+        StoreUndoState(label);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "base/app_globals.h"
 #include "base/bitmap_drawing.h"
 #include "base/design_settings.h"
+#include "base/file_access.h"
 #include "base/language.h"
 #include "base/message_box.h"
 #include "editor/editor_requests.h"
@@ -52,21 +53,34 @@ void ShowTileProgress(HWND progress, int32_t count, int32_t total)
     UpdateWindow(GetDlgItem(progress, IDC_EXPORT_PROGRESS_TEXT));
 }
 
+// Writes all count bytes, in pieces the handle call takes; false when one falls short.
+bool WriteAllBytes(StreamHandle file, const uint8_t* data, size_t count)
+{
+    constexpr size_t kPiece = size_t(1) << 24;
+    while (count > 0) {
+        const uint32_t piece = uint32_t(std::min(count, kPiece));
+        if (WriteFileBytes(file, data, piece) != int32_t(piece))
+            return false;
+        data += piece;
+        count -= piece;
+    }
+    return true;
+}
+
 // The assembled picture's rows as GetDIBits gives them (blue, green, red,
 // bottom-up, padded to 4 bytes), behind the two headers; false when a write
 // falls short.
 bool WriteExportBitmap(const char* path, const uint8_t* rows, uint32_t imageSize)
 {
-    const HFILE file = _lcreat(path, 0);
-    if (file == HFILE_ERROR)
+    const StreamHandle file = CreateFileToWrite(path);
+    if (file == kInvalidStreamHandle)
         return false;
     ByteBuffer headers{};
     AppendBmp24Headers(&headers, uint32_t(PictureImageWidth), uint32_t(PictureImageHeight));
-    bool written = !headers.failed &&
-                   _hwrite(file, reinterpret_cast<LPCCH>(headers.data), long(headers.size)) == long(headers.size) &&
-                   _hwrite(file, reinterpret_cast<LPCCH>(rows), long(imageSize)) == long(imageSize);
+    bool written = !headers.failed && WriteAllBytes(file, headers.data, headers.size) &&
+                   WriteAllBytes(file, rows, imageSize);
     FreeByteBuffer(&headers);
-    written = _lclose(file) != HFILE_ERROR && written;
+    written = CloseStreamFileHandle(file) && written;
     return written;
 }
 

@@ -102,7 +102,8 @@ void Group(int32_t minimum, bool drawMarks)
     GroupSelectedObjects(minimum, drawMarks ? DrawViewSelectionMarks : nullptr);
 }
 
-// The paint-object commands store their state before they act.
+// The paint-object commands store their state before they act and again
+// after, so that Redo brings their result back.
 bool RunPaintCommand(uint16_t id)
 {
     struct PaintCommand {
@@ -129,11 +130,14 @@ bool RunPaintCommand(uint16_t id)
         StoreUndo(c.label);
         Walk(1, id, SettingsArgument());
         if (c.mode) {
+            // The tabs, the list and the mode menu's mark show the new mode.
             CurrentEditingMode = c.mode;
             MoveModeTabIndicator(0, c.mode);
+            ApplyEditingModeCommand();
         }
         if (c.redraw)
             ModelAsks.InvalidateImageView();
+        StoreUndo(c.label);
         return true;
     }
     return false;

@@ -727,12 +727,12 @@ void SelectEditingMode(int16_t mode)
     MoveModeTabIndicator(old, mode);
 }
 
-// No window makes the indicator strip, and every caller passes a mode code
-// (8500 on), so this never moves anything.
+// The mode tabs stand for the indicator strip: they are repainted to show
+// the mode now current.
 void MoveModeTabIndicator(int16_t oldTab, int16_t newTab)
 {
-    if (newTab >= 4)
-        return;
+    if (oldTab != newTab)
+        RepaintNow(ModeTabPalette, RDW_ALLCHILDREN);
 }
 
 void ApplyEditingModeCommand()

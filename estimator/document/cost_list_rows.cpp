@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,43 +55,76 @@ void Colour(GridSheet& sheet, int32_t column, int32_t row, const SheetColor& bac
     GridSetColors(sheet, column, row, column, row, SheetColorRgb(back), SheetColorRgb(SheetColors.SheetTextColor));
 }
 
-// The item rows below the row count by description, each name's in order.
-std::unordered_map<std::string, std::vector<int32_t>> ItemRowsByName(const GridSheet& sheet)
+// The names of the schedules: a row holding one heads a block, marked or
+// not (a list laid out elsewhere carries no marks).
+std::unordered_set<std::string> HeadingNames(const Schedule* schedules)
 {
-    std::unordered_map<std::string, std::vector<int32_t>> rows;
+    std::unordered_set<std::string> names;
+    for (const Schedule* s = schedules; s; s = s->next)
+        names.insert(Field(s->name, sizeof s->name));
+    return names;
+}
+
+bool IsHeading(const GridSheet& sheet, int32_t row, const std::unordered_set<std::string>& names)
+{
+    if (IsCostHeadingRow(sheet, row))
+        return true;
+    const std::string& text = Description(sheet, row);
+    return !text.empty() && names.count(text) != 0;
+}
+
+// Where an item row stands: the heading above it ("" above the first
+// heading) and its description.
+using Place = std::pair<std::string, std::string>;
+
+struct PlaceHash {
+    size_t operator()(const Place& place) const
+    {
+        const std::hash<std::string> hash;
+        return hash(place.first) * 31 + hash(place.second);
+    }
+};
+
+template <typename T>
+using PlaceMap = std::unordered_map<Place, T, PlaceHash>;
+
+// Calls visit(row, place, k) for each item row below the row count, k
+// counting the rows of its place from 0.
+template <typename Visit>
+void ForEachItemRow(const GridSheet& sheet, const std::unordered_set<std::string>& names, Visit visit)
+{
+    PlaceMap<size_t> seen;
+    std::string heading;
     for (int32_t r = 1; r < sheet.rowCount; ++r) {
         const std::string& text = Description(sheet, r);
-        if (!text.empty() && !IsCostHeadingRow(sheet, r))
-            rows[text].push_back(r);
+        if (IsHeading(sheet, r, names)) {
+            heading = text;
+            continue;
+        }
+        if (text.empty())
+            continue;
+        Place place{heading, text};
+        const size_t k = seen[place]++;
+        visit(r, place, k);
     }
+}
+
+// The item rows of each place, in order.
+PlaceMap<std::vector<int32_t>> ItemRowsByPlace(const GridSheet& sheet, const std::unordered_set<std::string>& names)
+{
+    PlaceMap<std::vector<int32_t>> rows;
+    ForEachItemRow(sheet, names, [&](int32_t r, const Place& place, size_t) { rows[place].push_back(r); });
     return rows;
 }
 
-// Rows of one name pair in order: the k-th with the k-th. Where the other
-// side holds fewer of the name, its first row takes the rest.
-int32_t PairedRow(const std::unordered_map<std::string, std::vector<int32_t>>& rows, const std::string& text,
-                  std::unordered_map<std::string, size_t>& seen)
+// The first heading row of the name, 0 when there is none.
+int32_t HeadingRow(const GridSheet& sheet, const std::string& name, const std::unordered_set<std::string>& names)
 {
-    const auto found = rows.find(text);
-    if (found == rows.end())
-        return 0;
-    const size_t k = seen[text]++;
-    return k < found->second.size() ? found->second[k] : found->second.front();
-}
-
-// After a row was inserted for the text at row: the rows from there on
-// moved down one, and the new row is the text's first.
-void NoteInsertedRow(std::unordered_map<std::string, std::vector<int32_t>>& rows, int32_t row,
-                     const std::string& text, std::unordered_map<std::string, size_t>& seen)
-{
-    for (auto& [name, numbers] : rows) {
-        for (int32_t& r : numbers) {
-            if (r >= row)
-                ++r;
-        }
+    for (int32_t r = 1; r < sheet.rowCount && !name.empty(); ++r) {
+        if (Description(sheet, r) == name && IsHeading(sheet, r, names))
+            return r;
     }
-    rows[text].insert(rows[text].begin(), row);
-    seen[text] = 1;
+    return 0;
 }
 
 // The first row below the row count whose description is the name; headings
@@ -254,52 +289,50 @@ void MergeScheduleRows(GridSheet& list, const Schedule* schedules, const MoneyCh
     }
 }
 
-void CommitCostListRows(const GridSheet& edited, GridSheet& list, const MoneyCharacters& money)
+void CommitCostListRows(const GridSheet& edited, GridSheet& list, const Schedule* schedules,
+                        const MoneyCharacters& money)
 {
-    std::unordered_map<std::string, std::vector<int32_t>> items = ItemRowsByName(list);
-    std::unordered_map<std::string, size_t> seen;
-    std::string heading;
-    for (int32_t i = 1; i < edited.rowCount; ++i) {
-        const std::string& text = Description(edited, i);
-        if (IsCostHeadingRow(edited, i)) {
-            heading = text;
-            continue;
-        }
-        if (text.empty())
-            continue;
+    const std::unordered_set<std::string> names = HeadingNames(schedules);
+    PlaceMap<std::vector<int32_t>> items = ItemRowsByPlace(list, names);
+    ForEachItemRow(edited, names, [&](int32_t i, const Place& place, size_t k) {
         double value = 0.0;
         const bool priced = GridGetNumber(edited, kUnitCost, i, &value);
-        if (const int32_t found = PairedRow(items, text, seen)) {
+        std::vector<int32_t>& rows = items[place];
+        if (k < rows.size()) {
             if (priced && value >= 0.0)
-                WriteMoney(list, found, value, money);
-            continue;
+                WriteMoney(list, rows[k], value, money);
+            return;
         }
-        // A row under no heading, or one the list lacks, has no block to go to.
-        const int32_t block = FirstRowNamed(list, heading);
+        // A row past the list's rows of its place ends its heading's block;
+        // under no heading, or one the list lacks, it has no block to go to.
+        const int32_t block = HeadingRow(list, place.first, names);
         if (!block)
-            continue;
+            return;
         const int32_t r = BlockEnd(list, block + 1);
         InsertRow(list, r);
-        WriteText(list, kDescription, r, kSheetTextStyle, text);
+        WriteText(list, kDescription, r, kSheetTextStyle, place.second);
         GridSetType(list, kUnitCost, r, kUnitCost, r, SheetMoneyType(money));
         if (priced)
             GridSetNumber(list, kUnitCost, r, value);
         GridSetLock(list, kUnitCost, r, kUnitCost, r, false);
-        NoteInsertedRow(items, r, text, seen);
-    }
+        for (auto& [at, numbers] : items) {
+            for (int32_t& n : numbers) {
+                if (n >= r)
+                    ++n;
+            }
+        }
+        rows.insert(std::upper_bound(rows.begin(), rows.end(), r), r);
+    });
 }
 
-void CopyCostListPrices(const GridSheet& list, GridSheet& filtered)
+void CopyCostListPrices(const GridSheet& list, GridSheet& filtered, const Schedule* schedules)
 {
-    const std::unordered_map<std::string, std::vector<int32_t>> items = ItemRowsByName(filtered);
-    std::unordered_map<std::string, size_t> seen;
-    for (int32_t i = 1; i < list.rowCount; ++i) {
-        const std::string& text = Description(list, i);
-        if (IsCostHeadingRow(list, i) || text.empty())
-            continue;
+    const std::unordered_set<std::string> names = HeadingNames(schedules);
+    const PlaceMap<std::vector<int32_t>> items = ItemRowsByPlace(filtered, names);
+    ForEachItemRow(list, names, [&](int32_t i, const Place& place, size_t k) {
+        const auto rows = items.find(place);
         double value = 0.0;
-        const int32_t r = PairedRow(items, text, seen);
-        if (r && Price(list, i, &value))
-            GridSetNumber(filtered, kUnitCost, r, value);
-    }
+        if (rows != items.end() && k < rows->second.size() && Price(list, i, &value))
+            GridSetNumber(filtered, kUnitCost, rows->second[k], value);
+    });
 }

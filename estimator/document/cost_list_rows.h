@@ -41,14 +41,19 @@ void ApplyCostListRows(const GridSheet& sheet, int32_t firstRow, Schedule* sched
 // name; a row the block lacks is inserted above the block's empty row.
 void MergeScheduleRows(GridSheet& list, const Schedule* schedules, const MoneyCharacters& money);
 
-// Prices and new rows of an edited list (the dialog's) into the list: a row
-// is matched by description among the list's item rows, the k-th of a name
-// to the k-th (to the first where the list has fewer); a new one goes at
-// the end of the block of the heading it stood under, or is dropped when the
-// list has no such heading.
-void CommitCostListRows(const GridSheet& edited, GridSheet& list, const MoneyCharacters& money);
+// Between two lists a row stands under the heading above it (a marked row,
+// or one named as a schedule), and the k-th row of a name under a heading
+// pairs with the k-th row of that name under the heading of that name; a
+// row under another heading, or under none, pairs with none of them.
 
-// Prices of the list's item rows into the item rows of the same description
-// in filtered, the k-th of a name into the k-th (into the first where
-// filtered has fewer); the filtered cell keeps its type.
-void CopyCostListPrices(const GridSheet& list, GridSheet& filtered);
+// Prices and new rows of an edited list (the dialog's) into the list, row
+// paired with row; a row past the list's rows of its name under its heading
+// goes at the end of that heading's block, or is dropped when the list has
+// no such heading.
+void CommitCostListRows(const GridSheet& edited, GridSheet& list, const Schedule* schedules,
+                        const MoneyCharacters& money);
+
+// Prices of the list's item rows into their paired rows of filtered; a list
+// row past filtered's rows of its name is left out, and the filtered cell
+// keeps its type.
+void CopyCostListPrices(const GridSheet& list, GridSheet& filtered, const Schedule* schedules);

@@ -320,7 +320,7 @@ void CommitDialogListToCostList()
     if (!edited)
         return;
     const MoneyCharacters money = LocaleMoney();
-    ChangeSheet(CostListGrid, [&](GridSheet& sheet) { CommitCostListRows(*edited, sheet, money); });
+    ChangeSheet(CostListGrid, [&](GridSheet& sheet) { CommitCostListRows(*edited, sheet, ScheduleList, money); });
 }
 
 void CopyPricesToFilteredList()
@@ -328,7 +328,7 @@ void CopyPricesToFilteredList()
     const GridSheet* list = GridSheetOf(CostListGrid);
     if (!list)
         return;
-    ChangeSheet(FilteredCostListGrid, [&](GridSheet& sheet) { CopyCostListPrices(*list, sheet); });
+    ChangeSheet(FilteredCostListGrid, [&](GridSheet& sheet) { CopyCostListPrices(*list, sheet, ScheduleList); });
 }
 
 INT_PTR CALLBACK CostListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)

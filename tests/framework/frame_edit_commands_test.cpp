@@ -86,3 +86,35 @@ TEST_F(FrameEditCommandsTest, NudgeAndPaintCommandsStoreTheirLabels)
     Command(5421);
     EXPECT_TRUE(AreAllPointsSelected(o));
 }
+
+TEST_F(FrameEditCommandsTest, PaintCommandsUndoToBeforeAndRedoToTheirResult)
+{
+    const struct {
+        uint16_t id;
+        int32_t paintKind;   // of the object it acts on
+    } cases[] = {
+        {5413, PaintFill},       // Convert To Color Object
+        {5414, PaintColor},      // Fill Object
+        {5416, PaintColor},      // Material Object
+        {5428, PaintMaterial},   // Flip Material Orientation
+        {5429, PaintColor},      // Color Masking Object
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        DesignObject* o = Square(0);
+        o->paintKind = c.paintKind;
+        Select(o, {0, 1, 2, 3});
+        StoreUndoState("Add");
+        const std::string before = (Settle(), DescribeDocument(document));
+        Command(c.id);
+        const std::string after = (Settle(), DescribeDocument(document));
+        ASSERT_NE(after, before) << "the command changes the object";
+        Command(5367);
+        EXPECT_EQ(FirstDifference((Settle(), DescribeDocument(document)), before), "") << "one Undo";
+        Command(5368);
+        EXPECT_EQ(FirstDifference((Settle(), DescribeDocument(document)), after), "") << "Redo";
+        // A restore gives the document new layers.
+        first = document->firstLayer;
+        DeleteLayerObjects(first);
+    }
+}

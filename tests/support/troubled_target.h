@@ -1,7 +1,7 @@
 // The file a writer of a program under test replaces, laid out with the
-// trouble it meets: a full disk (the file-access seam, passed to the
-// programs started from here through their environment), a read-only old
-// file, or no old file at the longest path the platform takes.
+// trouble it meets: a full disk (the file-access seam, which the programs'
+// test builds, tests/fixtures/full_disk, take from their environment), a
+// read-only old file, or no old file at the longest path the platform takes.
 #pragma once
 #include <string>
 
@@ -11,8 +11,8 @@ enum class WriteTrouble { FullDisk, ReadOnly, LongestPath };
 
 const char* DescribeTrouble(WriteTrouble trouble);
 
-// The room the seam leaves a file of the folder, for the programs started
-// while the object lives.
+// The room the seam leaves a file of the folder, for the programs' test
+// builds started while the object lives.
 class FullDiskForPrograms {
 public:
     FullDiskForPrograms(const std::string& folder, long long room);

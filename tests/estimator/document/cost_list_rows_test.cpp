@@ -176,10 +176,28 @@ TEST_F(CostListRowsTest, PricesAndRowsMoveBetweenListsAndTheEstimate)
         {"priced rows of a name go to the list and come back, each to its own row",
          {"# Floor Schedule|per sq.ft.", "Carpet=4.5", "Carpet=5.5", ""}, {}, "AMA",
          {"# Floor Schedule|per sq.ft.", "Carpet=4.5", "Carpet=5.5", "Oak=6.25", ""}, {}, {0, 0.65, 4.5, 5.5, 6.25}},
-        {"a committed list prices items by name, whatever block they stand in",
-         {"# Footings Schedule|per cu.yd.", "Concrete=1", "Rebar=2", ""},
-         {"# Floor Schedule|per sq.ft.", "Rebar=5", "Concrete=-1", "Stone=~many", ""}, "C",
-         {"# Footings Schedule|per cu.yd.", "Concrete=1", "Rebar=5", ""}, {}, {}},
+        {"a committed row under another heading leaves the list's rows of the name and joins its own block",
+         {"# Footings Schedule|per cu.yd.", "Concrete=1", "Rebar=2", "", "# Floor Schedule|per sq.ft.", "Oak=3", ""},
+         {"# Footings Schedule|per cu.yd.", "Concrete=-1", "Rebar=~many", "", "# Floor Schedule|per sq.ft.", "Rebar=5",
+          ""},
+         "C",
+         {"# Footings Schedule|per cu.yd.", "Concrete=1", "Rebar=2", "", "# Floor Schedule|per sq.ft.", "Oak=3",
+          "Rebar=5", ""},
+         {}, {}},
+        {"committed rows past the list's rows of a name join the block after them",
+         {"# Floor Schedule|per sq.ft.", "Oak=201", "Carpet=1", ""},
+         {"# Floor Schedule|per sq.ft.", "Oak=101", "Oak=102", "Oak=103", "Oak=104", ""}, "C",
+         {"# Floor Schedule|per sq.ft.", "Oak=101", "Carpet=1", "Oak=102", "Oak=103", "Oak=104", ""}, {}, {}},
+        {"a list laid out without marks has its headings by the schedules' names",
+         {"Floor Schedule=~per sq.ft.", "Oak=201", "Oak=102", "", "Footings Schedule=~per cu.yd.", "Oak=9", ""},
+         {"# Floor Schedule|per sq.ft.", "Oak=301", "Oak=302", "Oak=303", ""}, "C",
+         {"Floor Schedule=~per sq.ft.", "Oak=301", "Oak=302", "Oak=303", "", "Footings Schedule=~per cu.yd.", "Oak=9",
+          ""},
+         {}, {}},
+        {"one committed row prices the first of the list's rows; the copy back gives it that row's price",
+         {"# Floor Schedule|per sq.ft.", "Oak=201", "Oak=102", "Oak=103", "Oak=104", ""},
+         {"# Floor Schedule|per sq.ft.", "Oak=301", ""}, "CF",
+         {"# Floor Schedule|per sq.ft.", "Oak=301", "Oak=102", "Oak=103", "Oak=104", ""}, {}, {}},
         {"a new item of a committed list ends its heading's block; one under a missing heading is dropped",
          {"# Footings Schedule|per cu.yd.", "Concrete=1", "", "# Floor Schedule|per sq.ft.", "Oak=2", ""},
          {"Loose=3", "# Floor Schedule|per sq.ft.", "Tile=12", "Slate=", "# Deck Schedule|per sq.ft.", "Cedar=9", ""}, "C",
@@ -198,9 +216,16 @@ TEST_F(CostListRowsTest, PricesAndRowsMoveBetweenListsAndTheEstimate)
          {"# Floor Schedule|per sq.ft.", "Carpet=4", "Oak=6", "Carpet=5", ""},
          {"# Floor Schedule|per sq.ft.", "Carpet=0", "Carpet=0", "Oak=0", ""}, "F",
          {}, {"# Floor Schedule|per sq.ft.", "Carpet=4", "Carpet=5", "Oak=6", ""}, {}},
-        {"list prices reach the first filtered item of the name; headings, negatives and text are skipped",
-         {"# Concrete|each", "Rebar=1.5", "Concrete=-3", "Concrete=~n/a", "Concrete=", "Rebar=2.5", ""}, filtered, "F",
-         {}, {"# Footings Schedule|per cu.yd.", "Concrete=0", "Rebar=2.5", ""}, {}},
+        {"list prices reach the filtered rows under their heading; other headings, negatives and text are skipped",
+         {"# Concrete|each", "Rebar=9", "", "# Footings Schedule|per cu.yd.", "Concrete=-3", "Rebar=~n/a", ""},
+         filtered, "F", {}, filtered, {}},
+        {"list rows past filtered's rows of a name leave the first its price",
+         {"# Footings Schedule|per cu.yd.", "Rebar=1.5", "Concrete=7", "Rebar=2.5", "Rebar=3.5", ""}, filtered, "F",
+         {}, {"# Footings Schedule|per cu.yd.", "Concrete=7", "Rebar=1.5", ""}, {}},
+        {"a price under another schedule's heading does not reach the filtered row",
+         {"# Floor Schedule|per sq.ft.", "Oak=1.87", "", "# Footings Schedule|per cu.yd.", "Oak=9.99", ""},
+         {"# Footings Schedule|per cu.yd.", "", "# Floor Schedule|per sq.ft.", "Oak=0", ""}, "F",
+         {}, {"# Footings Schedule|per cu.yd.", "", "# Floor Schedule|per sq.ft.", "Oak=1.87", ""}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,8 +238,8 @@ TEST_F(CostListRowsTest, PricesAndRowsMoveBetweenListsAndTheEstimate)
             case 'A': ApplyCostListRows(list, 2, ScheduleList); break;
             case 'S': ApplyCostListRows(list, 1, ScheduleList); break;
             case 'M': MergeScheduleRows(list, ScheduleList, kMoney); break;
-            case 'C': CommitCostListRows(other, list, kMoney); break;
-            case 'F': CopyCostListPrices(list, other); break;
+            case 'C': CommitCostListRows(other, list, ScheduleList, kMoney); break;
+            case 'F': CopyCostListPrices(list, other, ScheduleList); break;
             }
         }
         EXPECT_EQ(CostListText(list), c.listAfter.empty() ? c.list : c.listAfter);
@@ -238,7 +263,7 @@ TEST_F(CostListRowsTest, InsertedRowsTakeTheirStylesAndMoveTheRowsBelow)
     EXPECT_FALSE(IsCostHeadingRow(list, 4));
 
     GridSheet edited = MakeList({"# Footings Schedule|per cu.yd.", "Stone=12", ""});
-    CommitCostListRows(edited, list, kMoney);
+    CommitCostListRows(edited, list, ScheduleList, kMoney);
     EXPECT_EQ(GridGetText(list, 1, 4), "Stone");
     EXPECT_EQ(GridEffectiveType(list, 1, 4).style, kSheetTextStyle);
     EXPECT_EQ(GridEffectiveType(list, 2, 4).style, kSheetMoneyStyle);
