@@ -3,6 +3,7 @@
 portable_files(
   cost_list_rows.cpp
   estimate_file_read.cpp
+  estimate_file_write.cpp
   sheet_colors.cpp
   sheet_layouts.cpp
   sheet_rows.cpp

@@ -11,6 +11,8 @@
 #include "base/file_access.h"
 #include "bench_ratio.h"
 #include "estimator/document/estimate_file.h"
+#include "estimator/document/estimate_file_read.h"
+#include "estimator/document/estimate_file_write.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/texture_registry.h"
