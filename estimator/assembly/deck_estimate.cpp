@@ -8,6 +8,7 @@
 #include "estimator/assembly/deck_framing.h"
 #include "estimator/assembly/element_geometry.h"
 #include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/floor_materials.h"
 #include "estimator/assembly/polygon_area.h"
@@ -20,9 +21,6 @@
 #include "estimator/records/material_path.h"
 #include "estimator/records/schedules.h"
 #include "estimator/records/setup_values.h"
-
-// Numbers the deck steps rows; reset by every run.
-int32_t DeckStepsCounter = 0;
 
 namespace {
 

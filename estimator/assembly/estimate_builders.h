@@ -9,11 +9,6 @@ struct DesignElement;
 struct EstimateFloor;
 struct EstimateSettings;
 
-// Run-wide counters, reset at the start of every run.
-extern int32_t DeckStepsCounter;
-extern int32_t StaircaseNumbers[4];
-extern int32_t PropertyLineCounter;
-
 // deck_estimate.cpp: decks.
 void EstimateDeck(DesignElement* element, EstimateSettings* settings);
 

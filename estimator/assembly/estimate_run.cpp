@@ -15,7 +15,7 @@
 #include <cstring>
 
 uint8_t EstimateIdle = 1;
-// The run-wide counters of estimate_builders.h, reset by every run.
+int32_t DeckStepsCounter = 0;
 int32_t StaircaseNumbers[4] = {0, 0, 0, 0};
 int32_t PropertyLineCounter = 0;
 

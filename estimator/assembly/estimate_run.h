@@ -58,6 +58,12 @@ struct RunBuilders {
 };
 extern RunBuilders EstimateRunBuilders;
 
+// Run-wide counters of the builders, reset at the start of every run: the
+// deck steps rows, the staircases by kind, the property lines.
+extern int32_t DeckStepsCounter;
+extern int32_t StaircaseNumbers[4];
+extern int32_t PropertyLineCounter;
+
 // 1 while no run is in progress.
 extern uint8_t EstimateIdle;
 

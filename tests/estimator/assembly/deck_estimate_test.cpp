@@ -2,6 +2,7 @@
 
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/estimate_run.h"
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/element_blocks.h"
 

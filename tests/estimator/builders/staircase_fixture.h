@@ -4,6 +4,7 @@
 #include "builder_fixture.h"
 
 #include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/estimate_run.h"
 
 #include <utility>
 #include <vector>
