@@ -3,7 +3,6 @@
 
 #include "base/language.h"
 #include "estimator/assembly/element_framing.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/exchange/floor_plan.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/drawing_units.h"

@@ -1,5 +1,4 @@
 #include "base/language.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/polygon_area.h"
 #include "estimator/builders/element_builders.h"

@@ -1,7 +1,6 @@
 #include "estimator/builders/run_tables.h"
 
 #include "base/object_kinds.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/element_builders.h"
 

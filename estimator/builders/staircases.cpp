@@ -1,7 +1,6 @@
 #include "base/cubic.h"
 #include "base/language.h"
 #include "base/plane_geometry.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/material_slots.h"
