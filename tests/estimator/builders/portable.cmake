@@ -14,6 +14,7 @@ portable_test_files(
   pools_test.cpp
   railings_test.cpp
   roof_estimate_test.cpp
+  run_tables_test.cpp
   staircase_flights_test.cpp
   staircases_test.cpp
   structural_walls_test.cpp
