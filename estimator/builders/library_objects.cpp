@@ -2,7 +2,7 @@
 #include "base/object_kinds.h"
 #include "estimator/builders/cabinet_records.h"
 #include "estimator/builders/element_builders.h"
-#include "estimator/builders/library_rows.h"
+#include "estimator/builders/pools.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/schedules.h"
 

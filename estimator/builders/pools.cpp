@@ -3,7 +3,7 @@
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
-#include "estimator/builders/library_rows.h"
+#include "estimator/builders/pools.h"
 #include "estimator/builders/pool_volume.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/estimate_settings.h"

@@ -1,7 +1,7 @@
 #include "base/language.h"
 #include "base/length_units.h"
 #include "base/object_kinds.h"
-#include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/polygon_area.h"
 #include "estimator/builders/element_builders.h"
 #include "estimator/records/design_element.h"

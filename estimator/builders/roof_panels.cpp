@@ -7,7 +7,7 @@
 #include "estimator/assembly/floor_materials.h"
 #include "estimator/assembly/roof_framing.h"
 #include "estimator/builders/element_builders.h"
-#include "estimator/builders/roof_covering.h"
+#include "estimator/builders/roof_sections.h"
 #include "estimator/records/drawing_units.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/material_path.h"

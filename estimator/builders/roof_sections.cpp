@@ -12,7 +12,7 @@
 #include "estimator/assembly/polygon_area.h"
 #include "estimator/assembly/roof_framing.h"
 #include "estimator/builders/element_builders.h"
-#include "estimator/builders/roof_covering.h"
+#include "estimator/builders/roof_sections.h"
 #include "estimator/records/drawing_units.h"
 #include "estimator/records/element_blocks.h"
 #include "estimator/records/estimate_document.h"

@@ -3,7 +3,7 @@
 #include "base/math_wrappers.h"
 #include "base/object_kinds.h"
 #include "base/plane_geometry.h"
-#include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/builders/element_builders.h"

@@ -12,6 +12,8 @@
 #include "base/object_kinds.h"
 #include "bench_ratio.h"
 #include "estimator/document/estimate_file.h"
+#include "estimator/document/estimate_file_read.h"
+#include "estimator/document/estimate_file_write.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/texture_registry.h"
@@ -21,6 +23,7 @@
 #ifdef _WIN32
 #include "cold_run.h"
 #include "estimator/windows/estimator_startup.h"
+#include "estimator/windows/exchange_section_win32.h"
 #endif
 
 namespace {

@@ -21,6 +21,7 @@
 #ifdef _WIN32
 #include "cold_run.h"
 #include "estimator/windows/estimator_startup.h"
+#include "estimator/windows/exchange_section_win32.h"
 #endif
 
 namespace {

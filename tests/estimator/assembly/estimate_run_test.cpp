@@ -1,8 +1,8 @@
 #include "estimator/estimate_fixture.h"
 
 #include "base/object_kinds.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/exchange/floor_plan.h"
 #include "estimator/records/schedules.h"
 #include "support/element_words.h"

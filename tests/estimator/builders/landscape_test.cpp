@@ -1,7 +1,6 @@
 #include "builder_fixture.h"
 
 #include "base/app_globals.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/element_builders.h"
 #include "estimator/records/element_names.h"

@@ -1,7 +1,6 @@
 #include "staircase_fixture.h"
 
 #include "base/app_globals.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/element_builders.h"
 #include "support/temp_dir.h"

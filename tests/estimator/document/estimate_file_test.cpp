@@ -1,4 +1,6 @@
 #include "estimator/document/estimate_file.h"
+#include "estimator/document/estimate_file_read.h"
+#include "estimator/document/estimate_file_write.h"
 
 #include <cmath>
 #include <cstdio>

@@ -13,7 +13,7 @@
 #include "base/program_handles.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/document/estimate_file.h"
+#include "estimator/document/estimate_file_write.h"
 #include "estimator/document/sheet_colors.h"
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/exchange/exchange_section.h"

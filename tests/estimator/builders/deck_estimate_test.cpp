@@ -1,7 +1,8 @@
-#include "framing_rows_fixture.h"
+#include "estimator/assembly/framing_rows_fixture.h"
 
 #include "estimator/assembly/element_framing.h"
-#include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/estimate_run.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/element_blocks.h"
 

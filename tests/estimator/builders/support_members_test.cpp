@@ -1,7 +1,7 @@
 #include "estimator/builders/builder_fixture.h"
 
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
+#include "estimator/builders/element_builders.h"
 
 #include <cstring>
 #include <functional>

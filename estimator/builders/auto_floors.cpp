@@ -4,10 +4,10 @@
 
 #include "base/language.h"
 #include "base/object_kinds.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/floor_materials.h"
 #include "estimator/assembly/polygon_area.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/exchange/floor_plan.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"

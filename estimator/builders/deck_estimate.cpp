@@ -8,11 +8,12 @@
 #include "base/object_kinds.h"
 #include "estimator/assembly/deck_framing.h"
 #include "estimator/assembly/element_geometry.h"
-#include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/floor_materials.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/drawing_units.h"
@@ -22,9 +23,6 @@
 #include "estimator/records/material_path.h"
 #include "estimator/records/schedules.h"
 #include "estimator/records/setup_values.h"
-
-// Numbers the deck steps rows; reset by every run.
-int32_t DeckStepsCounter = 0;
 
 namespace {
 

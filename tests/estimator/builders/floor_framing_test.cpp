@@ -1,4 +1,4 @@
-#include "framing_rows_fixture.h"
+#include "estimator/assembly/framing_rows_fixture.h"
 
 #include "estimator/assembly/element_framing.h"
 

@@ -3,7 +3,7 @@
 #include "base/math_wrappers.h"
 #include "base/object_kinds.h"
 #include "estimator/assembly/element_framing.h"
-#include "estimator/assembly/estimate_builders.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
