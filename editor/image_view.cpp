@@ -14,6 +14,7 @@
 #include "framework/frame_commands.h"
 #include "framework/frame_window.h"
 #include "model/draw_utils.h"
+#include "model/edit_state.h"
 #include "model/gdi_wrappers.h"
 #include "model/undo_ring.h"
 

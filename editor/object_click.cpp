@@ -17,6 +17,7 @@
 #include "framework/units_zoom.h"
 #include "model/bounds.h"
 #include "model/design_object.h"
+#include "model/edit_state.h"
 #include "model/layers.h"
 #include "model/list_commands.h"
 #include "model/object_tree.h"

@@ -6,6 +6,7 @@
 #include "framework/frame_commands.h"
 #include "framework/tool_palettes.h"
 #include "model/document_record.h"
+#include "model/edit_state.h"
 #include "model/view_hooks.h"
 
 uint8_t ImageViewRepaintPending = 0;

@@ -30,6 +30,7 @@
 #include "framework/view_helpers.h"
 #include "model/color_list_file.h"
 #include "model/design_object.h"
+#include "model/edit_state.h"
 #include "model/exchange_read.h"
 #include "model/exchange_write.h"
 #include "model/layers.h"

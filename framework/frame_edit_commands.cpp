@@ -15,6 +15,7 @@
 #include "framework/view_helpers.h"
 #include "model/bounds.h"
 #include "model/copy_buffer.h"
+#include "model/edit_state.h"
 #include "model/list_commands.h"
 #include "model/model_requests.h"
 #include "model/object_commands.h"

@@ -21,6 +21,7 @@
 #include "framework/transform_dialogs.h"
 #include "framework/window_classes.h"
 #include "model/draw_utils.h"
+#include "model/edit_state.h"
 #include "model/model_requests.h"
 #include "model/selection_records.h"
 #include "model/undo_ring.h"
