@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int16_t kRoofRafterSchedule = 20502;
-
 const char kJoistsText[] =
     "Total number of boards of specified length. It was calculated by using the total board length of the "
     "joists divided by the board length specified in the estimation options for joists under the options menu.";
@@ -132,7 +130,6 @@ void AddDeckFlooringBoardRow(const DesignElement* deck)
 void AddRoofRafterBoardRow(const DesignElement* roof, float rafterDepth, uint32_t itemCode)
 {
     if (roof)
-        AddBoardRow(roof, BoardRoofRafters,
-                    {"Roof Rafters", rafterDepth, kRoofRafterSchedule, itemCode, kRoofRaftersText},
+        AddBoardRow(roof, BoardRoofRafters, {"Roof Rafters", rafterDepth, kRafterSchedule, itemCode, kRoofRaftersText},
                     FramingFlags(roof));
 }

@@ -29,7 +29,6 @@ RunBuilders EstimateRunBuilders = {};
 namespace {
 
 constexpr uint32_t kLandscapeWall = 128;
-constexpr int16_t kFloorAreaSchedule = 20000;
 constexpr uint32_t kFloorAreaItem = 7050;
 
 struct FloorAreaRow {
@@ -84,7 +83,7 @@ void AddFloorAreaRow(const FloorAreaRow& texts, float area, bool metric)
     values.itemCode = kFloorAreaItem;
     // The name is copied into the row before the description is translated:
     // a translation may hand back one shared buffer.
-    EstimateRow* row = AddEstimateRow(kFloorAreaSchedule, &values);
+    EstimateRow* row = AddEstimateRow(kSquareFootageSchedule, &values);
     if (row)
         CopyRowText(row->description, sizeof row->description,
                     TranslateText(metric ? texts.descriptionMetric : texts.descriptionImperial));

@@ -14,9 +14,6 @@
 #include "estimator/records/schedules.h"
 
 namespace {
-
-constexpr int16_t kDuctSchedule = 20600;
-constexpr int16_t kStrandSchedule = 20100;
 constexpr uint32_t kDuctItem = 7400;
 constexpr uint32_t kStrandItem = 7003;
 

@@ -16,9 +16,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int16_t kFenceSchedule = 20805;
-constexpr int16_t kGateAndPostSchedule = 20806;
 constexpr int32_t kCustomFence = 704;
 
 // Fence sizes, inches.

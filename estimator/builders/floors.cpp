@@ -47,7 +47,8 @@ void EstimateFloorSurface(DesignElement* floor, EstimateSettings* settings)
             char length[128] = "", name[kRowNameSize];
             FormatEstimateLength(thickness, length, settings);
             std::snprintf(name, sizeof name, "%s%s", length, TranslateText(" Thick Concrete Floor Slab"));
-            AddRow(20102, name, volume, "This estimation comes from floors with concrete framing properties.");
+            AddRow(kConcreteSlabSchedule, name, volume,
+                   "This estimation comes from floors with concrete framing properties.");
         }
     } else {
         const uint32_t flags = FramingFlags(floor);
@@ -65,19 +66,19 @@ void EstimateFloorSurface(DesignElement* floor, EstimateSettings* settings)
     char name[kRowNameSize];
     if (floor->subType == kPatio) {
         std::snprintf(name, sizeof name, "%s%s%s)", t, TranslateText(" Thick Patio ("), top);
-        AddRow(20803, name, area,
+        AddRow(kPathwaySchedule, name, area,
                "Patio square footage. Patio areas that have the same materials and thickness are combined into "
                "one estimate entry.");
         return;
     }
     std::snprintf(name, sizeof name, "%s%s%s%s)", t, TranslateText(" Thick Floor ("),
                   TranslateText(described ? "Top: " : "Top "), top);
-    AddRow(20210, name, area, kFloorText);
+    AddRow(kFloorCeilingSchedule, name, area, kFloorText);
     char bottom[kMaterialNameSize] = "";
     NameMaterialSlot(floor, 2, bottom, &described);
     std::snprintf(name, sizeof name, "%s%s%s%s)", t, TranslateText(" Thick Floor ("), TranslateText("Bottom: "),
                   bottom);
-    AddRow(20210, name, area, kFloorText);
+    AddRow(kFloorCeilingSchedule, name, area, kFloorText);
 }
 
 } // namespace

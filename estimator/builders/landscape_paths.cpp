@@ -15,10 +15,6 @@
 
 namespace {
 
-constexpr int16_t kFillSchedule = 20802;
-constexpr int16_t kPathSchedule = 20803;
-constexpr int16_t kEdgingSchedule = 20804;
-
 bool Metric(const EstimateSettings* settings) { return SettingsShort(settings, kUnitSystemAt) == kUnitMetric; }
 
 std::string FirstPointMaterial(const DesignElement* element)
@@ -57,10 +53,11 @@ void EstimatePathways(DesignElement* element, EstimateSettings* settings)
         n = 0.0f;
     if (!(n != 0.0f))
         return;
-    AddLandscapeRow(kPathSchedule,
-                    std::string(TranslateText(element->codeA == 1 ? "Straight Pathway/Driveway (" : "Curved Pathway/Driveway (")) +
-                        FirstPointMaterial(element) + ")",
-                    "Pathway area.", n, 7502);
+    AddLandscapeRow(
+        kPathwaySchedule,
+        std::string(TranslateText(element->codeA == 1 ? "Straight Pathway/Driveway (" : "Curved Pathway/Driveway (")) +
+            FirstPointMaterial(element) + ")",
+        "Pathway area.", n, 7502);
 }
 
 void EstimateEdging(DesignElement* element, EstimateSettings* settings)
@@ -93,6 +90,7 @@ void EstimateFillRegions(DesignElement* element, EstimateSettings* settings)
     const float n = std::trunc(area + 0.5f);
     if (!(n > 0.0f) || !element->firstPoint)
         return;
-    AddLandscapeRow(kFillSchedule, std::string(TranslateText("Fill Region (")) + FirstPointMaterial(element) + ")",
-                    "Fill Region Area", n, 7503);
+    AddLandscapeRow(kGroundFillSchedule,
+                    std::string(TranslateText("Fill Region (")) + FirstPointMaterial(element) + ")", "Fill Region Area",
+                    n, 7503);
 }

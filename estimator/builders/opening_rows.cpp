@@ -20,9 +20,6 @@
 #include "estimator/records/schedules.h"
 
 namespace {
-
-constexpr int16_t kHeaderSchedule = 20204;
-constexpr int16_t kTrimSchedule = 20211;
 constexpr size_t kOpeningTextSize = 128;
 
 // A trim side's paint: its colour with the paint number and category of
@@ -125,8 +122,8 @@ void AddOpeningTrimRows(const OpeningBlock* opening, uint32_t itemCode, const Op
             AppendText(name, sizeof name, TranslateText(texts.trim));
         }
         AppendMaterialText(name, sizeof name, TrimPaint(side));
-        MergeAmount(kTrimSchedule, name, quantity, texts.trimItem ? texts.trimItem : itemCode,
-                 texts.trimDescription);
+        MergeAmount(kOpeningTrimSchedule, name, quantity, texts.trimItem ? texts.trimItem : itemCode,
+                    texts.trimDescription);
     }
 }
 

@@ -53,6 +53,6 @@ void EstimatePerimeterSlab(EstimateFloor* floor)
             TranslateText("This estimation comes from perimeter walls. Slab thickness is taken from Perimeter Properties.");
         values.quantity = volume;
         values.itemCode = 7050;
-        MergeEstimateRow(20102, &values);
+        MergeEstimateRow(kConcreteSlabSchedule, &values);
     }
 }

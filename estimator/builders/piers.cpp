@@ -13,8 +13,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int16_t kPierSchedule = 20101;
 constexpr uint32_t kDeckOnPiers = 0x1000;
 
 // The sum over the design's top-level elements, rounded up once, into one row.

@@ -9,8 +9,6 @@
 #include <string>
 
 namespace {
-
-constexpr int16_t kMiscLandscape = 20808;
 // A description block starts with the common name, 64 bytes.
 constexpr size_t kCommonNameSize = 64;
 
@@ -59,7 +57,7 @@ void EstimateSprinklerHeads(DesignElement* element, EstimateSettings*)
     values.description = values.name;
     values.quantity = 1.0f;
     values.itemCode = 7508;
-    MergeEstimateRow(kMiscLandscape, &values);
+    MergeEstimateRow(kMiscLandscapeSchedule, &values);
 }
 
 void EstimatePlants(DesignElement* element, EstimateSettings*)
@@ -79,7 +77,7 @@ void EstimatePlants(DesignElement* element, EstimateSettings*)
         return;
     const std::string name = type + "   " + CommonName(element->plantInfo) + TranslateText(" (Age:") +
                              std::to_string(element->subStyleCode) + ")";
-    Schedule* schedule = FindSchedule(kPlantScheduleCode);
+    Schedule* schedule = FindSchedule(kPlantSchedule);
     if (!schedule)
         return;
     char cut[kRowNameSize];
@@ -101,5 +99,5 @@ void EstimatePlants(DesignElement* element, EstimateSettings*)
     values.quantity = 1.0f;
     values.itemCode = 7512;
     values.sourceKind = material;
-    AddEstimateRow(kPlantScheduleCode, &values);
+    AddEstimateRow(kPlantSchedule, &values);
 }

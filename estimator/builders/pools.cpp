@@ -14,8 +14,6 @@
 #include <string>
 
 namespace {
-
-constexpr int16_t kPoolSchedule = 20809;
 constexpr uint32_t kPoolWithVolume = 171;
 
 std::string WholeNumber(double value)

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int16_t kLotSchedule = 20800;
-
 // Rounded to the nearest whole unit; false for a measure that is not a
 // number or past 32 bits.
 bool RoundArea(float area, float* rounded)

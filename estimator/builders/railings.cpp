@@ -15,8 +15,6 @@
 #include <string>
 
 namespace {
-
-constexpr int16_t kRailingSchedule = 20215;
 constexpr uint32_t kPostFlag = 0x20;
 // Older files keep rail and balusters in the main set.
 

@@ -43,7 +43,7 @@ void EstimateRoofPanels(DesignElement* panel, EstimateSettings* settings)
         values.quantity = quantity;
         values.itemCode = 7306;
         values.sourceKind = KindRoofPanel;
-        MergeEstimateRow(20500, &values);
+        MergeEstimateRow(kRoofingSchedule, &values);
     }
     AddSkylightRows(panel, settings);
 }

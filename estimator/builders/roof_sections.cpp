@@ -23,9 +23,6 @@
 #include "estimator/records/setup_values.h"
 
 namespace {
-
-constexpr int16_t kRoofingSchedule = 20500;
-constexpr int16_t kSkylightSchedule = 20503;
 constexpr float kDefaultSquareValue = 1200.0f;
 
 const RoofPieceBlock* Skylight(const DesignElement* child)

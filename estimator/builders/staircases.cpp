@@ -39,8 +39,8 @@ struct StaircaseKind {
 
 // By straight flag, then house flag.
 const StaircaseKind kKinds[2][2] = {
-    {{"Deck Curved Staircase ", 3, 20702, 7605}, {"Curved Staircase ", 2, 20214, 7056}},
-    {{"Deck Straight Staircase ", 1, 20702, 7604}, {"Straight Staircase ", 0, 20214, 7055}},
+    {{"Deck Curved Staircase ", 3, kDeckStairsSchedule, 7605}, {"Curved Staircase ", 2, kStairsSchedule, 7056}},
+    {{"Deck Straight Staircase ", 1, kDeckStairsSchedule, 7604}, {"Straight Staircase ", 0, kStairsSchedule, 7055}},
 };
 
 float Du(float inches, const StaircaseWalk* walk) { return ConvertLengthToDrawingUnits(inches, walk->settings); }
@@ -160,7 +160,7 @@ StaircaseRowIndex RowIndexes[2];
 
 StaircaseRowIndex& IndexOf(const Schedule* schedule)
 {
-    StaircaseRowIndex& index = RowIndexes[schedule->code == 20702 ? 1 : 0];
+    StaircaseRowIndex& index = RowIndexes[schedule->code == kDeckStairsSchedule ? 1 : 0];
     if (index.schedule != schedule || index.generation != ScheduleListGeneration ||
         index.rowCount != schedule->rowCount) {
         index.rows.clear();
@@ -182,7 +182,7 @@ std::vector<EstimateRow*> RowsNamed(const Schedule* schedule, const char* name)
 
 void NoteNewRow(const Schedule* schedule, EstimateRow* row)
 {
-    StaircaseRowIndex& index = RowIndexes[schedule->code == 20702 ? 1 : 0];
+    StaircaseRowIndex& index = RowIndexes[schedule->code == kDeckStairsSchedule ? 1 : 0];
     if (index.schedule == schedule && index.generation == ScheduleListGeneration &&
         index.rowCount + 1 == schedule->rowCount) {
         index.rows[FoldedRowName(row->name)].push_back(row);

@@ -18,9 +18,6 @@
 #include "estimator/records/schedules.h"
 
 namespace {
-
-constexpr int16_t kCustomWallSchedule = 20105;
-constexpr int16_t kConcreteWallSchedule = 20103;
 constexpr uint32_t kWallItem = 7050;
 
 void MergeWallRow(int16_t schedule, const char* word, const char* description, float quantity,

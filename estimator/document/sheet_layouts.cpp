@@ -102,14 +102,13 @@ void WriteCategoryBlock(GridSheet& sheet, Schedule* schedule, int16_t category, 
 // The plant schedule is listed apart from the other landscape schedules.
 bool ListedInCategory(const Schedule* s, int16_t category)
 {
-    return s->category == category && s->firstRow &&
-           !(category == CategoryLandscape && s->code == kPlantScheduleCode);
+    return s->category == category && s->firstRow && !(category == CategoryLandscape && s->code == kPlantSchedule);
 }
 
 Schedule* FirstPlantSchedule()
 {
     for (Schedule* s = ScheduleList; s; s = s->next) {
-        if (s->category == CategoryLandscape && s->code == kPlantScheduleCode && s->firstRow)
+        if (s->category == CategoryLandscape && s->code == kPlantSchedule && s->firstRow)
             return s;
     }
     return nullptr;
@@ -289,7 +288,7 @@ void WriteScheduleTotalRow(GridSheet& sheet, const Schedule* schedule, const cha
     GridSetText(sheet, kDescriptionColumn, r, Bounded(label));
     ColourRow(sheet, r, SheetColors.TotalRowColor);
     GridSetNumber(sheet, kTotalCostColumn, r, SumTotalCostAbove(sheet, r, rowsWritten));
-    if (schedule->code != kStairsScheduleCode)
+    if (schedule->code != kStairsSchedule)
         GridSetNumber(sheet, kQuantityColumn, r, SumQuantityAbove(sheet, r, rowsWritten));
 }
 

@@ -100,7 +100,7 @@ void RecordingLotArea(EstimateSettings*, float)
         v.description = "";
         v.quantity = 1.0f;
         v.itemCode = 7059;
-        AddEstimateRow(20000, &v);
+        AddEstimateRow(kSquareFootageSchedule, &v);
     }
 }
 
@@ -238,7 +238,7 @@ TEST_F(EstimateCommandsTest, RecalculationGivesTheSheetsTheNewRowsAndKeepsTheirS
             EXPECT_EQ(GridGetRowCountOf(grid), SheetRowCount);
         rowsOf[ExtraRows == 40] = SheetRowCount;
         // The last seam row has its tool picture on the overview.
-        const Schedule* area = FindSchedule(20000);
+        const Schedule* area = FindSchedule(kSquareFootageSchedule);
         ASSERT_NE(area, nullptr);
         const EstimateRow* last = area->firstRow;
         while (last && last->next)
