@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/filter_text.h"
 #include "base/program_globals.h"
 
 struct HINSTANCE__;  // a module handle (HINSTANCE), opaque here

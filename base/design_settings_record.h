@@ -196,13 +196,3 @@ constexpr uint32_t kOptionDefaultBit = 0x80000;
 constexpr uint32_t kHideCustomObjects = 0x2;
 constexpr uint32_t kHideRoofKinds = 0x8;
 
-// Made, freed and stored by base/design_settings.cpp.
-// A new record with every default; null when memory runs out.
-DesignSettings* NewDesignSettings();
-void FreeDesignSettings(DesignSettings* settings);
-
-// The record as its 1650-byte block and back, field by field.
-void StoreDesignSettingsBlock(const DesignSettings* settings,
-                              uint8_t block[kDesignSettingsBlockSize]);
-void LoadDesignSettingsBlock(const uint8_t block[kDesignSettingsBlockSize],
-                             DesignSettings* settings);

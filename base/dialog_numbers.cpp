@@ -333,7 +333,7 @@ void FormatFeetInches(float length, char* text, const DesignSettings* settings)
     if (settings->unitSystem == kUnitImperial)
         WriteFeetAndInches(ConvertLengthUnitToInches(length, settings), text);
     else {
-        PrintFixedDecimals(text, kMeasureTextSize, static_cast<double>(length / 39.37f), 2);
+        PrintFixedDecimals(text, kMeasureTextSize, static_cast<double>(length / kInchesPerMetre), 2);
         std::strncat(text, " m", kMeasureTextSize - std::strlen(text) - 1);
     }
 }
@@ -359,8 +359,8 @@ void SetCustomExtents(DesignSettings* settings)
     float width = settings->customSheetWidth;
     float height = settings->customSheetHeight;
     if (settings->customSheetUnit == 2) {
-        width = width * 39.37f / 12.0f;
-        height = height * 39.37f / 12.0f;
+        width = width * kInchesPerMetre / 12.0f;
+        height = height * kInchesPerMetre / 12.0f;
     }
     width = std::fabs(std::min(width, 500.0f) * 12.0f);
     height = std::fabs(std::min(height, 500.0f) * 12.0f);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "base/filter_text.h"
+#include "base/program_globals.h"
 #include "base/translation.h"
 
 OPENFILENAMEA FileDialogDescription;

@@ -3,11 +3,11 @@
 #pragma once
 #include <cstdint>
 
-#include "base/translation_table.h"
+#include "base/translation.h"
 
 struct HINSTANCE__;  // a module handle (HINSTANCE), opaque here
 
-// The library and file parts are Windows work, in base/language_resources.cpp;
+// The library and file parts are Windows work, in base/language.cpp;
 // the table and its translations are portable, in base/translation.cpp.
 
 // Returns the module to load every resource from (the caller keeps it as

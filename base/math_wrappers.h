@@ -7,6 +7,13 @@
 // Angles are degrees in the settings and objects, radians inside the geometry.
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr double kPi = 3.141592653589793;
+constexpr double kHalfPi = kPi / 2.0;
+// The same in single precision, for the float geometry.
+constexpr float kRadiansPerDegreeFloat = static_cast<float>(kRadiansPerDegree);
+constexpr float kDegreesPerRadianFloat = static_cast<float>(kDegreesPerRadian);
+constexpr float kPiFloat = static_cast<float>(kPi);
+constexpr float kHalfPiFloat = static_cast<float>(kHalfPi);
 
 float AbsoluteValue(float x);
 // Fraction part of x; the whole part goes through the pointer when it is given.

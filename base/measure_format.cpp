@@ -1,5 +1,7 @@
 #include "base/measure_format.h"
 
+#include "base/length_units.h"
+#include "base/math_wrappers.h"
 #include "base/platform_services.h"
 #include "base/program_globals.h"
 
@@ -281,7 +283,7 @@ void FormatMetricLength(float v, char* text, int16_t code)
         return;
     const char* suffix;
     if (code == 0) {
-        PrintFixedDecimals(text, kMeasureTextSize, static_cast<double>(v / 39.37f), 4);
+        PrintFixedDecimals(text, kMeasureTextSize, static_cast<double>(v / kInchesPerMetre), 4);
         suffix = " m";
     } else if (code == 1) {
         PrintFixedDecimals(text, kMeasureTextSize, static_cast<double>(v / 0.3937f), 2);
@@ -458,7 +460,7 @@ float ConvertAngleToPitch(float degrees)
     LengthFormatCodes codes = {};
     if (!CurrentCodes(&codes) || !(degrees >= 0.0f && degrees <= 89.3125f))
         return 0.0f;
-    float pitch = std::tan(degrees * 0.017453292f) * 12.0f;
+    float pitch = std::tan(degrees * kRadiansPerDegreeFloat) * 12.0f;
     if (codes.unitSystem == kUnitImperial)
         SnapToFractionGrid(&pitch);
     return pitch;
@@ -468,5 +470,5 @@ float ConvertPitchToAngle(float pitch)
 {
     if (!(pitch >= 0.0f && pitch <= 1000.0f))
         return 0.0f;
-    return std::atan(pitch / 12.0f) * 57.29578f;
+    return std::atan(pitch / 12.0f) * kDegreesPerRadianFloat;
 }

@@ -3,16 +3,19 @@
 #pragma once
 #include <cstdint>
 
-#include "base/measure_format_ini.h"
+#include "base/object_kinds.h"
 
 // Program-wide, replaced from rmvsupp.ini each time an exchange file is read.
 extern int16_t ImperialFormat; // flag word, starts 4
 extern int16_t MetricFormat;   // starts 1
 extern int16_t AngleFormat;    // decimals of an angle, starts 2
 
+// Reads AngleFormat, ImperialFormat and MetricFormat from section RMVSupport of
+// ProgramFolder\rmvsupp.ini, each keeping its value when the key is missing;
+// nothing without a program folder.
+void ReadMeasureFormatIni();
+
 constexpr int kMeasureTextSize = 256;
-constexpr int16_t kUnitImperial = 3;
-constexpr int16_t kUnitMetric = 4;
 
 // Bits of the imperial flag word.
 constexpr int16_t kImperialWholeInches = 0x01;

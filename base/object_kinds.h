@@ -122,3 +122,71 @@ enum ObjectKind : int16_t {
     KindHost900 = 900,
     KindLibraryObject = 1000,
 };
+
+// The sub-kind that refines a kind (the estimator's sub-type). A paint region's
+// sub-kind is the shape it was drawn as, kSubKindRectangle to kSubKindShapeLast.
+constexpr int32_t kSubKindRectangle = 1;
+constexpr int32_t kSubKindOval = 2;
+constexpr int32_t kSubKindPolygon = 3;
+constexpr int32_t kSubKindMultigon = 4;
+constexpr int32_t kSubKindTwoPointLine = 6;
+constexpr int32_t kSubKindCurve = 7;
+constexpr int32_t kSubKindShapeLast = 9;
+constexpr int32_t kSubKindHost54 = 54;               // a wall drawn with a second attached outline
+constexpr int32_t kSubKindUnscaled = 89;             // left alone by Scale, picked and sized whole
+constexpr int32_t kSubKindHost111 = 111;
+constexpr int32_t kSubKindSmoothedOutline = 112;
+constexpr int32_t kSubKindGroupWithBlock = 136;      // a library group carrying a 158-byte block
+constexpr int32_t kSubKindHookedFixtureLine = 138;   // a wall-fixture line through a hook
+constexpr int32_t kSubKindUserPlant = 153;           // a plant described by a file of its own
+constexpr int32_t kSubKindPool = 170;                // a library pool, and its coping
+constexpr int32_t kSubKindPoolShell = 171;
+constexpr int32_t kSubKindPoolCutout = 172;
+constexpr int32_t kSubKindPoolDepth = 173;
+constexpr int32_t kSubKindAttachedPointLists = 194;  // a library object with point lists attached
+constexpr int32_t kSubKindNamedEdging = 196;
+constexpr int32_t kSubKindOutdoorKitchenPiece = 213;
+constexpr int32_t kSubKindStraightRailing = 802;
+constexpr int32_t kSubKindHost4021 = 4021;           // the outdoor kitchen's first three containers
+constexpr int32_t kSubKindHost4022 = 4022;
+constexpr int32_t kSubKindHost4027 = 4027;
+
+// Point kinds. Points of PointHost2 and PointPieCentre join their neighbours
+// straight and are left out when a paint region is drawn.
+enum PointKind : int16_t {
+    PointPlain = 1,
+    PointHost2 = 2,
+    PointPieCentre = 4,
+    PointArc = 5,
+    PointGate = 6,              // a fence's gate opening starts here
+};
+
+// Tool palette kinds: each gives its panes' class, size and direction.
+enum PaletteKind : int16_t {
+    PaletteSelect = 1,          // select, zoom and pan
+    PaletteHost3 = 3,
+    PalettePattern = 4,
+    PaletteReadout = 5,
+    PaletteHost7 = 7,
+    PaletteHost10 = 10,
+    PaletteHost11 = 11,
+    PaletteHost12 = 12,
+    PaletteHost13 = 13,
+    PaletteHost14 = 14,
+    PaletteHost15 = 15,
+    PaletteHost16 = 16,
+    PaletteHost17 = 17,
+    PaletteShapeTools = 18,
+    PaletteHost19 = 19,
+    PaletteSpare = 30,
+    PaletteHost31 = 31,
+    PaletteHost32 = 32,
+    PaletteExtraTools = 33,
+    PaletteHost34 = 34,
+    PaletteHost35 = 35,
+    PaletteModeTabs = 36,
+};
+
+// The design settings' unit system.
+constexpr int16_t kUnitImperial = 3;
+constexpr int16_t kUnitMetric = 4;

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "base/filter_text.h"
 
 char* ProgramFolder = nullptr;
 char ProgramCaption[kProgramCaptionSize] = {};

@@ -10,3 +10,7 @@ extern char* ProgramFolder;
 // The caption of the editor's message boxes; translated, cut to fit.
 constexpr size_t kProgramCaptionSize = 256;
 extern char ProgramCaption[kProgramCaptionSize];
+
+// Turns every '|' of a file-dialog filter text into a zero byte, in place, so
+// "A|*.a|" becomes the double-NUL list the file dialogs take; null is ignored.
+void SplitFilterString(char* text);

@@ -11,6 +11,7 @@ struct Rgb16 {
 
 constexpr uint16_t kColorChannelUnset = 0xFFFF;
 constexpr Rgb16 kUnsetColor = {kColorChannelUnset, kColorChannelUnset, kColorChannelUnset};
+constexpr Rgb16 kWhite16 = {65535, 65535, 65535};
 
 inline bool SameColor(const Rgb16& a, const Rgb16& b)
 {

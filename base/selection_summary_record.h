@@ -33,10 +33,3 @@ struct ReadoutSummary {
     uint8_t common;
     float value;
 };
-
-struct DesignSettings;
-
-// Start a summary afresh from the settings' defaults. They are routines of the
-// design settings (base/design_settings.cpp).
-void ResetReadoutSummary(const DesignSettings* settings, ReadoutSummary* summary);
-void ResetAttributeSummary(const DesignSettings* settings, AttributeSummary* summary);

@@ -1,10 +1,10 @@
 #include "base/space_geometry.h"
 
+#include "base/math_wrappers.h"
 #include "base/plane_geometry.h"
 
 namespace {
 
-constexpr double kHalfPi = 1.5707963267948966;
 
 } // namespace
 

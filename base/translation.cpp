@@ -1,4 +1,4 @@
-#include "base/translation_table.h"
+#include "base/translation.h"
 
 #include <cstdlib>
 #include <cstring>

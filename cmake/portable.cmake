@@ -113,3 +113,22 @@ function(add_kind_names_check target)
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS "${stamp}")
 endfunction()
+
+# A target that fails the build when the code or its tests compare a kind,
+# sub-kind or sub-type with a bare number (cmake/check_kind_numbers.cmake).
+function(add_kind_numbers_check target)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS
+       "${CMAKE_SOURCE_DIR}/base/*" "${CMAKE_SOURCE_DIR}/model/*" "${CMAKE_SOURCE_DIR}/framework/*"
+       "${CMAKE_SOURCE_DIR}/editor/*" "${CMAKE_SOURCE_DIR}/render/*" "${CMAKE_SOURCE_DIR}/estimator/*"
+       "${CMAKE_SOURCE_DIR}/programs/*" "${CMAKE_SOURCE_DIR}/tests/*")
+  list(FILTER files INCLUDE REGEX "\\.(h|cpp)$")
+  set(stamp "${CMAKE_BINARY_DIR}/kind_numbers_check.stamp")
+  add_custom_command(
+    OUTPUT "${stamp}"
+    COMMAND "${CMAKE_COMMAND}" "-DROOT=${CMAKE_SOURCE_DIR}" -P "${CMAKE_SOURCE_DIR}/cmake/check_kind_numbers.cmake"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+    DEPENDS ${files} "${CMAKE_SOURCE_DIR}/cmake/check_kind_numbers.cmake"
+    COMMENT "Checking that no kind, sub-kind or sub-type is compared with a bare number"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS "${stamp}")
+endfunction()

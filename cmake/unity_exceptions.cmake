@@ -19,13 +19,13 @@ set(unity_exceptions
   estimator/document/sheet_layouts_test.cpp
   estimator/document/sheet_rows_test.cpp
   estimator/windows/worksheet_window_test.cpp
-  estimator/assembly/auto_floors_test.cpp
+  estimator/builders/auto_floors_test.cpp
   estimator/assembly/board_rows_test.cpp
   estimator/assembly/custom_shapes_test.cpp
-  estimator/assembly/deck_estimate_test.cpp
+  estimator/builders/deck_estimate_test.cpp
   estimator/assembly/estimate_run_test.cpp
   estimator/assembly/estimate_text_test.cpp
-  estimator/assembly/floor_framing_test.cpp
+  estimator/builders/floor_framing_test.cpp
   estimator/assembly/floor_materials_test.cpp
   estimator/exchange/floor_plan_lookups_test.cpp
   estimator/exchange/floor_plan_test.cpp

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr EditorRequests kUnanswered = {
+constexpr EditorRequests kUnansweredEditorRequests = {
     RequestStub<decltype(EditorRequests::DragZoomView)>::Do,
     RequestStub<decltype(EditorRequests::DragCameraHeading)>::Do,
     RequestStub<decltype(EditorRequests::DragCameraPosition)>::Do,
@@ -16,6 +16,6 @@ constexpr EditorRequests kUnanswered = {
 
 } // namespace
 
-EditorRequests EditorAsks = kUnanswered;
+EditorRequests EditorAsks = kUnansweredEditorRequests;
 
-const EditorRequests& UnansweredEditorRequests() { return kUnanswered; }
+const EditorRequests& UnansweredEditorRequests() { return kUnansweredEditorRequests; }

@@ -5,6 +5,7 @@
 
 #include "base/app_globals.h"
 #include "base/language.h"
+#include "base/program_globals.h"
 #include "editor/bitmap_file.h"
 #include "editor/imaging/coder_choice.h"
 #include "editor/imaging/image_kit.h"

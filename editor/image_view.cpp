@@ -10,11 +10,11 @@
 #include "editor/selection_marks.h"
 #include "editor/tool_mouse.h"
 #include "editor/view_drag.h"
-#include "editor/view_redraw.h"
 #include "editor/view_scroll.h"
 #include "framework/frame_commands.h"
 #include "framework/frame_window.h"
 #include "model/draw_utils.h"
+#include "model/edit_state.h"
 #include "model/gdi_wrappers.h"
 #include "model/undo_ring.h"
 
@@ -38,7 +38,6 @@
 #include "model/view_hooks.h"
 #include "model/view_projection.h"
 
-uint8_t ImageViewRepaintPending = 0;
 uint8_t ImageViewMouseCaptured = 0;
 uint8_t SwallowNextViewClick = 0;
 int16_t MouseKeyState = 0;
@@ -174,14 +173,6 @@ LRESULT CALLBACK ImageViewProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-void InvalidateImageView()
-{
-    if (!ActiveImageView)
-        return;
-    InvalidateRect(ActiveImageView, nullptr, FALSE);
-    ImageViewRepaintPending = 1;
-}
-
 namespace {
 
 DocumentRecord* ViewDocument(HWND view)
@@ -209,16 +200,10 @@ CameraMarker CameraMarkerShape(const DesignSettings* settings)
     const float radii[3] = {20.0f, 10.0f, 10.0f};
     for (int i = 0; i < 3; ++i) {
         float u = 0, v = 0;
-        ComputePolarOffset(angles[i] * 0.017453292f, radii[i], &u, &v);
+        ComputePolarOffset(angles[i] * kRadiansPerDegreeFloat, radii[i], &u, &v);
         m.triangle[i] = {static_cast<LONG>(x + u), static_cast<LONG>(y + v)};
     }
     return m;
-}
-
-void SetArrowClassCursor(HWND window)
-{
-    if (window)
-        SetClassLongPtrA(window, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(LoadCursorA(nullptr, IDC_ARROW)));
 }
 
 } // namespace
@@ -242,26 +227,6 @@ void SetCursorVisible(bool visible)
     // At most a few hundred steps: the show count is a small signed counter.
     for (int guard = 0; count != target && guard < 1000; ++guard)
         count = ShowCursor(count < target ? TRUE : FALSE);
-}
-
-void ResetToSelectTool(bool force)
-{
-    if (!force || !CurrentToolButton)
-        return;
-    HWND select = FindSelectButton();
-    if (!select)
-        return;
-    SetArrowClassCursor(ActiveImageView);
-    HWND previous = CurrentToolButton;
-    const int16_t previousTool = CurrentToolId;
-    CurrentToolButton = select;
-    CurrentToolId = ToolSelect;
-    RedrawWindow(previous, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    RedrawWindow(select, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    SetArrowClassCursor(RenderWindow);
-    // The walk-through camera tool draws its marker in the view.
-    if (previousTool == ToolDeselect)
-        InvalidateImageView();
 }
 
 int16_t HitTestCameraMarker(int32_t x, int32_t y)

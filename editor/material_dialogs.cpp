@@ -16,7 +16,7 @@
 namespace {
 
 // Perspective angle, in the Material values after the two offsets.
-constexpr int kAngleValue = 2;
+constexpr int kAngleShapeParam = 2;
 
 // The first selected Material object of the current layer, from its first object on.
 DesignObject* FirstSelectedMaterial()
@@ -103,7 +103,7 @@ void SetSelectedMaterialAngle(float angle)
     LayerRecord* layer = CurrentDocument ? CurrentDocument->currentLayer : nullptr;
     for (DesignObject* object = layer ? layer->firstObject : nullptr; object; object = object->next)
         if (object->paintKind == PaintMaterial && IsObjectSelected(object))
-            object->shapeParams[kAngleValue] = angle;
+            object->shapeParams[kAngleShapeParam] = angle;
 }
 
 bool RunMaterialCommand(HWND frame, uint16_t id)

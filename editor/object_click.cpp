@@ -3,6 +3,7 @@
 #include "base/command_ids.h"
 #include "base/design_settings.h"
 #include "base/language.h"
+#include "base/object_kinds.h"
 #include "base/program_handles.h"
 #include "editor/editor_requests.h"
 #include "editor/image_view.h"
@@ -15,6 +16,8 @@
 #include "framework/tool_palettes.h"
 #include "framework/units_zoom.h"
 #include "model/bounds.h"
+#include "model/design_object.h"
+#include "model/edit_state.h"
 #include "model/layers.h"
 #include "model/list_commands.h"
 #include "model/object_tree.h"
@@ -30,12 +33,6 @@ namespace {
 constexpr UINT kObjectLevelEditing = 10048;
 constexpr UINT kPointLevelEditing = 10049;
 
-bool IsShapedPaintRegion(const DesignObject* object)
-{
-    const int32_t shape = object->subKind;
-    return object->kind == KindPaintRegion && ((shape >= 1 && shape <= 5) || (shape >= 7 && shape <= 9));
-}
-
 void DeselectAll(DocumentRecord* document) { SetSelectionOnAllLayers(document->firstLayer, 2, 1); }
 
 DesignObject* GroupOf(DesignObject* object)
@@ -47,7 +44,8 @@ DesignObject* GroupOf(DesignObject* object)
 // The selection after a point or segment hit, by the object's kind.
 void FollowPointSelection(DesignObject* object, int16_t mode, bool segment)
 {
-    if (IsShapedPaintRegion(object) && !UsesPointLevelEditing(CurrentToolId, object)) {
+    if (IsShapedPaintRegion(object) && object->subKind != kSubKindTwoPointLine &&
+        !UsesPointLevelEditing(CurrentToolId, object)) {
         if (mode == 1)
             SetObjectSelection(object, 1, 1);
     } else if (object->kind == KindRoofPanel) {

@@ -8,6 +8,7 @@
 #include "base/app_globals.h"
 #include "base/command_ids.h"
 #include "base/design_settings.h"
+#include "base/object_kinds.h"
 #include "editor/picking.h"
 #include "editor/selection.h"
 #include "editor/view_drag.h"
@@ -31,7 +32,6 @@ uint8_t CrosshairOption = 0;
 // colour that the design-colour reset makes white.
 namespace {
 
-constexpr int16_t kPlanViewCode = IDM_PLAN_VIEW;
 constexpr float kLineLimit = 30000.0f;
 
 COLORREF ToColorRef(const Rgb16& c) { return RGB(c.red / 257, c.green / 257, c.blue / 257); }
@@ -45,11 +45,6 @@ bool Drawable(float v) { return v > -kLineLimit && v < kLineLimit; }
 // Half up on every side of zero: a whole-pixel scroll moves every vertex by
 // exactly that many pixels, as it moves the photo under the paint.
 int32_t Nearest(float v) { return static_cast<int32_t>(std::floor(v + 0.5f)); }
-
-bool IsShapedPaintRegion(const DesignObject* o)
-{
-    return o->kind == KindPaintRegion && o->subKind >= 1 && o->subKind <= 9;
-}
 
 bool HasTangents(const PointRecord* a, const PointRecord* b)
 {
@@ -151,7 +146,7 @@ HPEN MakeKindPen(const DesignObject* object, const DesignSettings* s, uint32_t f
         break;
     case KindPaintRegion:
         width = 0;
-        style = object->subKind == 112 ? PS_DOT : PS_SOLID;
+        style = object->subKind == kSubKindSmoothedOutline ? PS_DOT : PS_SOLID;
         break;
     case KindPicture:
         width = 3;
@@ -245,7 +240,7 @@ void DrawPaintRegion(HDC dc, DesignObject* object, uint32_t flags, const DragSta
             SetDashPattern(object->penStyle, &dash);
         std::vector<const PointRecord*> points;
         for (const PointRecord* p = object->firstPoint; p; p = p->next)
-            if (p->kind != 2 && p->kind != 4)
+            if (p->kind != PointHost2 && p->kind != PointPieCentre)
                 points.push_back(p);
         const size_t n = points.size();
         for (size_t i = 0; i + 1 < n; ++i)
@@ -325,7 +320,7 @@ void DrawOutlinePass(HDC dc, DesignObject* object, uint32_t flags, const DragSta
 
 void DrawLabelValue(HDC dc, const DesignObject* object)
 {
-    if (GetCurrentViewCode() != kPlanViewCode || object->attachment)
+    if (GetCurrentViewCode() != IDM_PLAN_VIEW || object->attachment)
         return;
     MoveToEx(dc, Nearest(object->viewBounds.left) + 3, Nearest(object->viewBounds.top) - 3, nullptr);
     OutputTextAtPenOnContext(dc, "0.00");
@@ -409,7 +404,7 @@ void DrawOutlineSegment(HDC dc, DesignObject* object, const PointRecord* first, 
     PreviewPair(object, first, second, flags, transform, &a, &b);
     HPEN wide = nullptr;
     HGDIOBJ oldPen = nullptr;
-    if (object->kind == KindFence && first->kind == 6) {
+    if (object->kind == KindFence && first->kind == PointGate) {
         wide = CreatePen(PS_SOLID, 3, DrawingColour(s));
         if (wide)
             oldPen = SelectObject(LineContext(dc), wide);
@@ -483,7 +478,7 @@ void DrawAttachedObjects(HDC dc, DesignObject* object, const RECT* clip, uint32_
     case KindWall: {
         DrawDesignObject(dc, attached, clip, flags, nullptr);
         const DesignSettings* s = CurrentDesignSettings();
-        if (object->subKind == 54 && attached->next && s && (s->displayFilter & 1) &&
+        if (object->subKind == kSubKindHost54 && attached->next && s && (s->displayFilter & 1) &&
             (object->categoryBits & 1))
             DrawDesignObject(dc, attached->next, clip, flags, nullptr);
         break;

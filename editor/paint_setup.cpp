@@ -25,9 +25,9 @@ void SetColourSlots(DesignObject* object, Rgb16 colour)
 
 int32_t MaterialIdForMode(int16_t mode)
 {
-    if (mode == kModeReplicate)
+    if (mode == ModeReplicate)
         return PictureTextureName;
-    if (mode == kModeMaterial)
+    if (mode == ModeMaterial)
         return CurrentMaterial.materialId;
     return 0;
 }
@@ -87,21 +87,21 @@ void InitialisePaintObject(DesignObject* object, int32_t subKind, float lineWidt
     TemporaryObject = object;
     InvalidateObjectArea(object);
     switch (mode) {
-    case kModeColorBlending:
+    case ModeColorBlending:
         object->orientation = 0;
         object->paintKind = PaintColor;
         SetColourSlots(object, CurrentPaintColor);
         break;
-    case kModeFill:
+    case ModeFill:
         object->paintKind = PaintFill;
         SetColourSlots(object, CurrentPaintColor);
         break;
-    case kModeReplicate:
+    case ModeReplicate:
         // The captured pixels, then their place in the picture as fractions.
         CaptureReplicaPixels(object);
         object->paintKind = PaintReplicate;
         break;
-    case kModeMaterial:
+    case ModeMaterial:
         object->shapeParams[0] = object->shapeParams[1] = object->shapeParams[2] = 0.0f;
         object->shapeParams[3] = 1.5f;
         object->horizontalFlip = CustomMaterialChosen;

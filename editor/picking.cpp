@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "base/design_settings.h"
+#include "base/math_wrappers.h"
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "editor/integer_polygon.h"
 #include "editor/selection.h"
@@ -74,7 +76,7 @@ bool IsWholeObjectKind(const DesignObject* object)
     case KindMetafileObject:
         return true;
     default:
-        return object->subKind == 89;
+        return object->subKind == kSubKindUnscaled;
     }
 }
 
@@ -310,7 +312,7 @@ bool PickObject(DesignObject* object, PickResult* pick, uint8_t selectedOnly, co
                 pick->hitX = p->position.x;
                 pick->hitY = p->position.y;
                 pick->hitZ = p->position.z;
-                if (object->subKind == 138) {
+                if (object->subKind == kSubKindHookedFixtureLine) {
                     int32_t near = 0, total = 0;
                     for (const PointRecord* q = p; q; q = q->next, ++total)
                         near += IsNearPoint(q, pick, 0) ? 1 : 0;
@@ -323,8 +325,7 @@ bool PickObject(DesignObject* object, PickResult* pick, uint8_t selectedOnly, co
             }
             if (PickOutline(object, pick))
                 return true;
-            const bool paintRegion = object->kind == KindPaintRegion && object->subKind >= 1 &&
-                                     object->subKind <= 9 && object->paintKind >= PaintMaterial &&
+            const bool paintRegion = IsShapedPaintRegion(object) && object->paintKind >= PaintMaterial &&
                                      object->paintKind <= PaintFill;
             if (paintRegion && !selectedOnly && object->viewOutline &&
                 IsPointInPolygonAt(object->viewOutline, object->viewOutlineCount, pick->clickX, pick->clickY)) {
@@ -370,7 +371,7 @@ bool PickMaterialFrameHandle(DesignObject* object, PickResult* pick)
     const float cu = (left + right) / 2.0f, cv = (top + bottom) / 2.0f;
     const float scale = object->shapeParams[3] != 0.0f ? object->shapeParams[3] : 1.0f;
     const float offset = ApplyZoom(object->shapeParams[0]);
-    const float rotation = object->shapeParams[2] * 0.017453292f;
+    const float rotation = object->shapeParams[2] * kRadiansPerDegreeFloat;
     for (int i = 0; i < 4; ++i) {
         if (i < 2)
             u[i] = cu + (u[i] - cu) / scale;

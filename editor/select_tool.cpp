@@ -9,6 +9,8 @@
 
 #include "base/command_ids.h"
 #include "base/design_settings.h"
+#include "base/math_wrappers.h"
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "editor/editor_requests.h"
 #include "editor/image_view.h"
@@ -40,7 +42,6 @@
 
 namespace {
 
-constexpr int16_t kPlanViewCode = IDM_PLAN_VIEW;
 
 struct EndPointState {
     bool active;
@@ -80,7 +81,7 @@ bool IsPreviewKind(int16_t k) { return k == 14 || (k != 8 && IsOutlineKind(k)); 
 // Paint objects of the shape tools move whole unless edited point by point.
 bool MovesWhole(const DesignObject* o)
 {
-    return o->kind == KindPaintRegion && o->subKind >= 1 && o->subKind <= 9 && o->subKind != 6 &&
+    return IsShapedPaintRegion(o) && o->subKind != kSubKindTwoPointLine &&
            o->pointLevel == 0;
 }
 
@@ -171,7 +172,7 @@ void DrawPreview(const DesignSettings* s, DesignObject* picked, float du, float 
     if (!dc)
         return;
     const int16_t plane = s->viewKind;
-    if (GetCurrentViewCode() == kPlanViewCode && (!IsPreviewKind(picked->kind) || MovesWhole(picked))) {
+    if (GetCurrentViewCode() == IDM_PLAN_VIEW && (!IsPreviewKind(picked->kind) || MovesWhole(picked))) {
         ModelBox moved = Drag.box;
         Vector3 low{moved.minX, moved.minY, moved.minZ}, high{moved.maxX, moved.maxY, moved.maxZ};
         *PlaneU(plane, &low) += du, *PlaneV(plane, &low) += dv;
@@ -202,7 +203,7 @@ void Press(DesignSettings* s, DesignObject* picked)
     Drag.pointDrag = false;
     Drag.endPoint = EndPointState{};
     Drag.forcedPlan = false;
-    if (ControlHeld() && GetCurrentViewCode() != kPlanViewCode) {
+    if (ControlHeld() && GetCurrentViewCode() != IDM_PLAN_VIEW) {
         Drag.savedViewKind = s->viewKind;
         s->viewKind = 1;
         Drag.forcedPlan = true;
@@ -239,7 +240,7 @@ void Press(DesignSettings* s, DesignObject* picked)
             if (!wall)
                 ShowLengthReadout(0.0f);
             const bool both = DragPick.firstPoint && DragPick.secondPoint;
-            if (kind == KindFence && DragPick.firstPoint && DragPick.firstPoint->kind == 6) {
+            if (kind == KindFence && DragPick.firstPoint && DragPick.firstPoint->kind == PointGate) {
                 SetSelectionOnAllLayers(CurrentDocument->firstLayer, kSelectOff, 1);
                 DragPick.firstPoint->selected = 1;
                 if (DragPick.secondPoint)
@@ -355,13 +356,13 @@ void Release(DesignSettings* s, DesignObject* picked)
             ApplyCommandToLayers(CurrentDocument->firstLayer, 1, CommandSnapToGrid, PointerArgument(s));
         SetCursor(old);
         InvalidateSelection(before);
-    } else if (picked->kind == KindPaintRegion && picked->subKind >= 1 && picked->subKind <= 9) {
+    } else if (IsShapedPaintRegion(picked)) {
         InvalidateImageView();
     }
     OutlineOnlyDrawing = 0;
     ImageViewMouseCaptured = 0;
     ReleaseCapture();
-    if (picked->kind == KindPaintRegion && picked->subKind == 112)
+    if (picked->kind == KindPaintRegion && picked->subKind == kSubKindSmoothedOutline)
         SmoothOutline(picked);
     if (Drag.forcedPlan) {
         s->viewKind = Drag.savedViewKind;
@@ -397,7 +398,7 @@ void DrawMarquee(int32_t x, int32_t y, float mx, float my, float mz)
     HGDIOBJ oldPen = pen ? SelectObject(dc, pen) : nullptr;
     POINT corners[4];
     bool draw = true;
-    if (MarqueeViewCode != kPlanViewCode) {
+    if (MarqueeViewCode != IDM_PLAN_VIEW) {
         const int32_t x0 = ToolDragState.pressX, y0 = ToolDragState.pressY;
         corners[0] = {x0, y0}, corners[1] = {x, y0}, corners[2] = {x, y}, corners[3] = {x0, y};
     } else {
@@ -525,7 +526,7 @@ void ResizeFactors(float* fa, float* fb)
         *fa = 1.0f;
 }
 
-bool IsBoxView(int16_t code) { return code == kPlanViewCode || (code >= IDM_ELEVATION_LEFT && code <= IDM_ELEVATION_TOP); }
+bool IsBoxView(int16_t code) { return code == IDM_PLAN_VIEW || (code >= IDM_ELEVATION_LEFT && code <= IDM_ELEVATION_TOP); }
 
 } // namespace
 
@@ -538,7 +539,7 @@ void ResizeSelectionDrag(int32_t, int32_t, float, float, float, int16_t phase)
     const ModelBox box = SelectionBox;
     if (phase == kToolPress) {
         Resize.forcedPlan = false;
-        if (ControlHeld() && GetCurrentViewCode() != kPlanViewCode) {
+        if (ControlHeld() && GetCurrentViewCode() != IDM_PLAN_VIEW) {
             Resize.savedViewKind = s->viewKind;
             s->viewKind = 1;
             Resize.forcedPlan = true;
@@ -614,7 +615,6 @@ float RoundMaterialAngle(float degrees, bool shift)
 
 namespace {
 
-constexpr float kRadiansPerDegree = 0.017453292f;
 
 Vector3 IntoView(float x, float y, float z)
 {
@@ -646,8 +646,8 @@ bool ApplyMaterialHandle(DesignObject* o, int32_t handle)
     const Vector3 c = IntoView((b.minX + b.maxX) / 2.0f, 0.0f, (b.minZ + b.maxZ) / 2.0f);
     const Vector3 cursor = IntoView(ToolDragState.current.x, ToolDragState.current.y, ToolDragState.current.z);
     float* values = o->shapeParams;
-    const float angle = values[2] * kRadiansPerDegree;
-    const float w = (values[2] + 90.0f) * kRadiansPerDegree;
+    const float angle = values[2] * kRadiansPerDegreeFloat;
+    const float w = (values[2] + 90.0f) * kRadiansPerDegreeFloat;
     const float before[4] = {values[0], values[1], values[2], values[3]};
     if (handle == 3 || handle == 4) {
         float bu = c.x, bv = c.y;
@@ -669,7 +669,7 @@ bool ApplyMaterialHandle(DesignObject* o, int32_t handle)
         values[3] = distance > 0.0f ? std::fmin(h / distance, 5.0f) : 5.0f;
     } else if (handle == 5) {
         float distance = 0.0f;
-        const float direction = ComputeDirectionAngle(c.x, c.y, cursor.x, cursor.y, &distance) / kRadiansPerDegree;
+        const float direction = ComputeDirectionAngle(c.x, c.y, cursor.x, cursor.y, &distance) / kRadiansPerDegreeFloat;
         values[2] = RoundMaterialAngle(direction - 90.0f, ShiftHeld());
     }
     for (int i = 0; i < 4; ++i)

@@ -4,14 +4,14 @@
 #include <cstdint>
 
 #include "base/selection_summary_record.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 
 struct DesignObject;
 struct DesignSettings;
 struct LayerRecord;
 struct PointRecord;
 
-// Selection modes as in model/selection_query.h; redraw draws the marks. The
+// Selection modes as in model/selection_records.h; redraw draws the marks. The
 // model asks the first three through ModelAsks.
 void SetSelectionOnAllLayers(LayerRecord* firstLayer, int16_t mode, uint8_t redraw);
 void SetSelectionOnLayer(LayerRecord* layer, int16_t mode, uint8_t redraw);

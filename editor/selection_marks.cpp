@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/math_wrappers.h"
 #include "base/plane_geometry.h"
 #include "editor/picking.h"
 #include "editor/selection.h"
@@ -47,11 +48,6 @@ void HandleBoxAt(HDC dc, float x, float y, float z)
     } else {
         InvertRect(dc, &box);
     }
-}
-
-bool IsShapedPaintRegion(const DesignObject* object)
-{
-    return object->kind == KindPaintRegion && object->subKind >= 1 && object->subKind <= 9;
 }
 
 void ProjectedLine(HDC dc, float x1, float y1, float z1, float x2, float y2, float z2)
@@ -110,7 +106,7 @@ FramePoints MaterialFramePoints(const DesignObject* object)
     f.smaller = std::min(right - left, bottom - top);
     const float scale = object->shapeParams[3] != 0.0f ? object->shapeParams[3] : 1.0f;
     const float offset = ApplyZoom(object->shapeParams[0]);
-    f.rotation = object->shapeParams[2] * 0.017453292f;
+    f.rotation = object->shapeParams[2] * kRadiansPerDegreeFloat;
     for (int i = 0; i < 4; ++i) {
         if (i < 2)
             f.u[i] = f.cu + (f.u[i] - f.cu) / scale;

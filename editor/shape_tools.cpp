@@ -454,7 +454,7 @@ void PolygonToolMouse(int32_t, int32_t, float, float, float, int16_t phase)
                                                 nullptr, n, layer, 1);
         if (made) {
             InitialisePaintObject(made, curve ? 7 : 3, -1.0f);
-            if (CurrentEditingMode == kModeReplicate || CurrentEditingMode == kModeMaterial)
+            if (CurrentEditingMode == ModeReplicate || CurrentEditingMode == ModeMaterial)
                 made->closed = 1;
         }
         DeleteObject(outline);

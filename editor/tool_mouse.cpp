@@ -7,6 +7,7 @@
 
 #include "base/command_ids.h"
 #include "base/design_settings.h"
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "editor/image_view.h"
 #include "editor/object_click.h"
@@ -299,7 +300,7 @@ void DispatchToolMouse(int32_t x, int32_t y, float mx, float my, float mz, int16
         }
         const int16_t k = effective->kind;
         if (DragPick.boxHandleHit && t == ToolSelect && k != KindLine && k != KindPlant && k != 115 && k != 125 &&
-            effective->subKind != 89 && !blockGroup) {
+            effective->subKind != kSubKindUnscaled && !blockGroup) {
             document->temporaryObjectState = 9;
             t = ToolResize;
         }

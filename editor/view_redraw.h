@@ -1,6 +1,5 @@
 // The repaint state of the active image view, and its redraw and select tool,
-// which the model asks through ModelAsks. editor/image_view.cpp carries them
-// out.
+// which the model asks through ModelAsks.
 #pragma once
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #include "model/design_object.h"
 #include "model/layers.h"
 #include "model/model_requests.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/transforms.h"
 
 namespace {

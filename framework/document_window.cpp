@@ -11,6 +11,7 @@
 #include "base/file_replacement.h"
 #include "base/host_messages.h"
 #include "base/language.h"
+#include "base/math_wrappers.h"
 #include "base/message_box.h"
 #include "base/plane_geometry.h"
 #include "base/program_handles.h"
@@ -35,7 +36,7 @@
 #include "model/model_requests.h"
 #include "model/object_commands.h"
 #include "model/refresh_hooks.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/undo_ring.h"
 #include "model/view_hooks.h"
 #include "model/view_projection.h"
@@ -50,7 +51,6 @@ float SavedViewOrigin[2] = {};
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
 
 // The scroll-bar thicknesses and the client area the children are laid out in.
 struct ChildLayout {
@@ -253,7 +253,7 @@ void PlacePreviewCamera(const DesignSettings* settings)
     if (settings->liveViewMode == 1) {
         float ox = 0.0f;
         float oy = 0.0f;
-        ComputePolarOffset((settings->cameraHeading + 90.0f) * kDegreesToRadians, 1000.0f, &ox, &oy);
+        ComputePolarOffset((settings->cameraHeading + 90.0f) * kRadiansPerDegreeFloat, 1000.0f, &ox, &oy);
         FrameAsks.SetCameraTarget(ox, 0.0f, -oy);
         FrameAsks.SetCameraEye(settings->cameraX, CameraEyeHeight, -settings->cameraZ);
     } else {
@@ -261,10 +261,10 @@ void PlacePreviewCamera(const DesignSettings* settings)
             SetClassLongPtrA(RenderWindow, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(chopper));
         float p = 0.0f;
         float q = 0.0f;
-        ComputePolarOffset(settings->orbitTilt * kDegreesToRadians, 2000.0f, &p, &q);
+        ComputePolarOffset(settings->orbitTilt * kRadiansPerDegreeFloat, 2000.0f, &p, &q);
         float u = 0.0f;
         float v = 0.0f;
-        ComputePolarOffset(settings->orbitHeading * kDegreesToRadians, p, &u, &v);
+        ComputePolarOffset(settings->orbitHeading * kRadiansPerDegreeFloat, p, &u, &v);
         FrameAsks.SetCameraEye(-u, -q, -v);
         FrameAsks.SetCameraTarget(u, q, v);
     }

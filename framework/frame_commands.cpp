@@ -12,6 +12,7 @@
 #include "base/host_messages.h"
 #include "base/html_help.h"
 #include "base/language.h"
+#include "base/math_wrappers.h"
 #include "base/message_box.h"
 #include "base/plane_geometry.h"
 #include "base/program_handles.h"
@@ -29,6 +30,7 @@
 #include "framework/view_helpers.h"
 #include "model/color_list_file.h"
 #include "model/design_object.h"
+#include "model/edit_state.h"
 #include "model/exchange_read.h"
 #include "model/exchange_write.h"
 #include "model/layers.h"
@@ -36,7 +38,7 @@
 #include "model/mask_file_dialogs.h"
 #include "model/model_requests.h"
 #include "model/object_commands.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/undo_ring.h"
 #include "model/view_hooks.h"
 #include "model/view_projection.h"
@@ -521,7 +523,7 @@ void AimLookspanCamera()
     const DesignSettings* settings = CurrentDesignSettings();
     if (!settings)
         return;
-    const float angle = static_cast<float>((settings->cameraHeading + 90.0f) * 0.017453292f);
+    const float angle = static_cast<float>((settings->cameraHeading + 90.0f) * kRadiansPerDegreeFloat);
     float a = 0.0f;
     float b = 0.0f;
     ComputePolarOffset(angle, 1000.0f, &a, &b);

@@ -15,10 +15,11 @@
 #include "framework/view_helpers.h"
 #include "model/bounds.h"
 #include "model/copy_buffer.h"
+#include "model/edit_state.h"
 #include "model/list_commands.h"
 #include "model/model_requests.h"
 #include "model/object_commands.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/undo_ring.h"
 
 uint8_t KeepToolSelected = 0;

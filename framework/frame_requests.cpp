@@ -6,7 +6,7 @@ uint8_t SkyBackdropOn = 1;
 
 namespace {
 
-constexpr FrameRequests kUnanswered = {
+constexpr FrameRequests kUnansweredFrameRequests = {
     RequestStub<decltype(FrameRequests::ImageViewProc)>::Do,
     RequestStub<decltype(FrameRequests::LookspanWindowProc)>::Do,
     RequestStub<decltype(FrameRequests::PatternPaneWindowProc)>::Do,
@@ -49,6 +49,6 @@ constexpr FrameRequests kUnanswered = {
 
 } // namespace
 
-FrameRequests FrameAsks = kUnanswered;
+FrameRequests FrameAsks = kUnansweredFrameRequests;
 
-const FrameRequests& UnansweredFrameRequests() { return kUnanswered; }
+const FrameRequests& UnansweredFrameRequests() { return kUnansweredFrameRequests; }

@@ -12,6 +12,7 @@
 #include "base/design_settings.h"
 #include "base/host_messages.h"
 #include "base/language.h"
+#include "base/object_kinds.h"
 #include "base/program_handles.h"
 #include "framework/document.h"
 #include "framework/document_window.h"
@@ -118,18 +119,18 @@ LRESULT OnCreate(HWND frame)
                                     nullptr);
     BringToTop(ToolbarWindow);
 
-    SelectToolPalette = MakePalette(1, ToolSelect, 3, 0, 43, 30, 90, 2, frame);
+    SelectToolPalette = MakePalette(PaletteSelect, ToolSelect, 3, 0, 43, 30, 90, 2, frame);
     ShowAndUpdate(SelectToolPalette, SW_SHOWNA);
-    ModeTabPalette = MakePalette(36, ModeColorBlending, 4, 0, 0, 172, 43, 111, frame);
+    ModeTabPalette = MakePalette(PaletteModeTabs, ModeColorBlending, 4, 0, 0, 172, 43, 111, frame);
     ShowAndUpdate(ModeTabPalette, SW_SHOW);
-    ShapeToolPalette = MakePalette(18, ToolRectangle, 5, 0, 0, 215, 43, 107, frame);
+    ShapeToolPalette = MakePalette(PaletteShapeTools, ToolRectangle, 5, 0, 0, 215, 43, 107, frame);
     ShowAndUpdate(ShapeToolPalette, SW_SHOW);
-    PatternPalette = MakePalette(4, ToolPatternFirst, 10, 10000, 0, 431, 47, 109, frame);
+    PatternPalette = MakePalette(PalettePattern, ToolPatternFirst, 10, 10000, 0, 431, 47, 109, frame);
     BringToTop(PatternPalette);
-    ReadoutPalette = MakePalette(5, ToolReadout, 1, 10000, static_cast<int16_t>(r.bottom - 22), 100, 23, 110, frame);
+    ReadoutPalette = MakePalette(PaletteReadout, ToolReadout, 1, 10000, static_cast<int16_t>(r.bottom - 22), 100, 23, 110, frame);
     BringToTop(ReadoutPalette);
-    ExtraToolPalette = MakePalette(33, ToolDocumentOnly, 4, 30, 10000, 179, 44, 108, frame);
-    SpareToolPalette = MakePalette(30, ToolButton3300, 1, 0, 146, 30, 39, 5, frame);
+    ExtraToolPalette = MakePalette(PaletteExtraTools, ToolDocumentOnly, 4, 30, 10000, 179, 44, 108, frame);
+    SpareToolPalette = MakePalette(PaletteSpare, ToolButton3300, 1, 0, 146, 30, 39, 5, frame);
     ShowAndUpdate(SpareToolPalette, SW_HIDE);
 
     RenderWindow = nullptr;

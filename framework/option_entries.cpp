@@ -14,6 +14,7 @@
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
 #include "framework/toolbar.h"
+#include "model/edit_state.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "model/layers.h"
 #include "model/model_requests.h"
 #include "model/object_commands.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/texture_paths.h"
 #include "model/undo_ring.h"
 
@@ -44,7 +44,7 @@ char StatusPromptText[256] = {};
 
 namespace {
 
-constexpr size_t kPathSize = 512;
+constexpr size_t kSwatchPathSize = 512;
 
 bool RebuildsHeld = false;
 bool RebuildOwed = false;
@@ -290,7 +290,7 @@ void PaintTile(HWND tile)
         if (SwatchListMode == kMaterialLibrary) {
             char relative[HostTextureFolderSize] = "";
             GetTextureImagePath(entry->textureId, relative);
-            char path[kPathSize];
+            char path[kSwatchPathSize];
             const int n = std::snprintf(path, sizeof path, "%s\\TEXTURES\\%s", ProgramFolder ? ProgramFolder : "",
                                         relative);
             // A path that does not fit is not drawn.
@@ -556,12 +556,12 @@ void RebuildCustomSwatchList()
     if (!ProgramFolder || !SwatchBarWindow || DeferRebuild())
         return;
     HWND bar = SwatchBarWindow;
-    char folder[kPathSize];
+    char folder[kSwatchPathSize];
     const int n = std::snprintf(folder, sizeof folder, "%s\\Custom", HostTextureFolder);
     const bool visible = EmptyBar(bar);
     if (!CurrentDocument || !ActiveImageView || n <= 0 || static_cast<size_t>(n) >= sizeof folder)
         return;
-    char pattern[kPathSize];
+    char pattern[kSwatchPathSize];
     int32_t y = -1;
     if (std::snprintf(pattern, sizeof pattern, "%s\\*.QTI", folder) < static_cast<int>(sizeof pattern)) {
         WIN32_FIND_DATAA found;
@@ -569,12 +569,12 @@ void RebuildCustomSwatchList()
         for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileA(search, &found)) {
             if (!found.cFileName[0])
                 continue;
-            char description[kPathSize];
+            char description[kSwatchPathSize];
             const int length = std::snprintf(description, sizeof description, "%s\\%s", folder, found.cFileName);
             // A name that does not fit beside the folder is left out.
             if (length <= 0 || static_cast<size_t>(length) >= sizeof description)
                 continue;
-            char preview[kPathSize] = "";
+            char preview[kSwatchPathSize] = "";
             if (length > 4) {
                 std::memcpy(preview, description, static_cast<size_t>(length) + 1);
                 std::memcpy(preview + length - 3, "QSG", 3);
@@ -673,7 +673,7 @@ void TrackSwatchMouse(intptr_t value, HWND tile, UINT message, LPARAM position)
                       TranslateText("Double-click to edit color or click to apply color"));
     } else {
         StatusHelpId = -1;
-        char description[kPathSize] = "";
+        char description[kSwatchPathSize] = "";
         if (SwatchListMode == kMaterialLibrary) {
             GetTextureInfoPath(static_cast<int32_t>(value), description);
         } else {

@@ -10,6 +10,7 @@
 #include "base/design_settings.h"
 #include "base/language.h"
 #include "base/message_box.h"
+#include "base/object_kinds.h"
 #include "base/program_handles.h"
 #include "framework/document.h"
 #include "framework/editing_keys.h"
@@ -20,8 +21,9 @@
 #include "framework/transform_dialogs.h"
 #include "framework/window_classes.h"
 #include "model/draw_utils.h"
+#include "model/edit_state.h"
 #include "model/model_requests.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/undo_ring.h"
 #include "model/view_hooks.h"
 
@@ -46,32 +48,33 @@ struct PaneLayout {
 bool PaneLayoutOf(int16_t kind, PaneLayout* layout)
 {
     switch (kind) {
-    case 1: case 30:
+    case PaletteSelect: case PaletteSpare:
         *layout = {"ToolPaneClass", 30, 30, 0, true};
         return true;
-    case 3: case 11: case 32:
+    case PaletteHost3: case PaletteHost11: case PaletteHost32:
         *layout = {"ToolPaneClass", 43, 43, 0, true};
         return true;
-    case 10: case 12: case 13: case 14: case 15: case 16: case 17: case 18: case 33: case 36:
-    case 31:
+    case PaletteHost10: case PaletteHost12: case PaletteHost13: case PaletteHost14: case PaletteHost15:
+    case PaletteHost16: case PaletteHost17: case PaletteShapeTools: case PaletteExtraTools: case PaletteModeTabs:
+    case PaletteHost31:
         *layout = {"ToolPaneClass", 43, 43, 0, false};
         return true;
-    case 4:
+    case PalettePattern:
         *layout = {"SnapPaneClass", 43, 43, 4, false};
         return true;
-    case 5:
+    case PaletteReadout:
         *layout = {"ReadoutPaneClass", 483, 23, 1, false};
         return true;
-    case 7:
+    case PaletteHost7:
         *layout = {"PatternPaneClass", 41, 41, 1, false};
         return true;
-    case 19:
+    case PaletteHost19:
         *layout = {"ToolPaneClass", 43, 43, 7, false};
         return true;
-    case 34:
+    case PaletteHost34:
         *layout = {"ToolPaneClass", 20, 23, 1, true};
         return true;
-    case 35:
+    case PaletteHost35:
         *layout = {"ToolPaneClass", 43, 27, 1, false};
         return true;
     default:
@@ -314,7 +317,7 @@ void CreateToolPanes(HWND palette, HINSTANCE instance, const ToolPaletteRecord* 
         const int16_t toolId = static_cast<int16_t>(record->firstToolId + n);
         int width = layout.width;
         int height = layout.height;
-        if (record->kind == 7 && n < 2)
+        if (record->kind == PaletteHost7 && n < 2)
             width = height = 43;
         HWND pane = CreateWindowExA(0, layout.className, "", WS_CHILD | WS_VISIBLE, x, y, width, height,
                                     palette,
@@ -322,17 +325,17 @@ void CreateToolPanes(HWND palette, HINSTANCE instance, const ToolPaletteRecord* 
                                     instance, nullptr);
         if (layout.down)
             y += layout.height;
-        else if (record->kind == 7)
+        else if (record->kind == PaletteHost7)
             x += n < 2 ? 42 : 41;
         else
             x += 43;
         if (!pane)
             continue;
-        if (n == 0 && record->kind == 1) {
+        if (n == 0 && record->kind == PaletteSelect) {
             CurrentToolButton = pane;
             CurrentToolId = ToolSelect;
         }
-        if (n == 0 && record->kind == 4) {
+        if (n == 0 && record->kind == PalettePattern) {
             CurrentPatternPane = pane;
             CurrentPatternId = ToolPatternFirst;
         }
@@ -405,7 +408,8 @@ LRESULT CALLBACK ToolPaneWindowProc(HWND window, UINT message, WPARAM wParam, LP
     switch (message) {
     case WM_LBUTTONDBLCLK: {
         const ToolPaletteRecord* palette = PaletteRecordOf(window);
-        const bool asClick = palette && ((palette->kind >= 10 && palette->kind <= 18) || palette->kind == 36);
+        const bool asClick = palette && ((palette->kind >= PaletteHost10 && palette->kind <= PaletteShapeTools) ||
+                                         palette->kind == PaletteModeTabs);
         if (!asClick) {
             HandlePaneDoubleClick(ButtonRecordOf(window), window, message, lParam);
             return 0;
@@ -476,6 +480,9 @@ namespace {
 const int kTabStep = 64;
 const int kTabDividerGap = 63;
 const int kTabCount = 4;
+// A tab window's long: the strip of the four tabs, or the current mode's tab.
+const LONG kTabStrip = 1;
+const LONG kCurrentModeTab = 2;
 
 // A vertical line in the highlight colour down the whole strip.
 void DrawTabDivider(HDC dc, int x, int height)
@@ -488,9 +495,9 @@ void PaintToolTab(HWND window, HDC dc, LONG kind)
     RECT area;
     GetClientRect(window, &area);
     int picture = 0;
-    if (kind == 1)
+    if (kind == kTabStrip)
         picture = 18000;
-    else if (kind == 2 && CurrentEditingMode >= ModeColorBlending && CurrentEditingMode <= ModeMaterial)
+    else if (kind == kCurrentModeTab && CurrentEditingMode >= ModeColorBlending && CurrentEditingMode <= ModeMaterial)
         picture = 18001 + (CurrentEditingMode - ModeColorBlending);
     if (picture) {
         if (HBITMAP bitmap = LoadBitmapA(ResourceInstance, MAKEINTRESOURCEA(picture))) {
@@ -498,10 +505,10 @@ void PaintToolTab(HWND window, HDC dc, LONG kind)
             DeleteObject(bitmap);
         }
     }
-    if (kind == 1)
+    if (kind == kTabStrip)
         for (int n = 0; n < kTabCount; ++n)
             DrawTabDivider(dc, n * kTabDividerGap, area.bottom);
-    else if (kind == 2)
+    else if (kind == kCurrentModeTab)
         DrawTabDivider(dc, 0, area.bottom);
 }
 
@@ -547,7 +554,7 @@ LRESULT CALLBACK ToolTabWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (kind == 1)
+        if (kind == kTabStrip)
             ClickToolTab(window, static_cast<int16_t>(LOWORD(lParam)));
         return 0;
     case WM_MOUSEMOVE:

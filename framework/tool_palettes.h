@@ -19,9 +19,7 @@ struct ToolButtonRecord {
     HBITMAP bitmap;
 };
 
-extern int16_t CurrentToolId;
 extern HWND CurrentToolButton;
-extern int16_t CurrentEditingMode;
 extern int16_t CurrentPatternId;
 extern HWND CurrentPatternPane;
 extern HWND HoveredPane;

@@ -1,17 +1,18 @@
 #include "model/bounds.h"
 
+#include "base/object_kinds.h"
 #include "model/curve_math.h"
 #include "model/document_record.h"
 #include "model/layers.h"
 #include "model/pen_width.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/view_projection.h"
 
 namespace {
 
 bool HasTangent(const Vector3& v) { return v.x != 0.0f || v.y != 0.0f || v.z != 0.0f; }
 
-bool IsStraighteningKind(int16_t kind) { return kind == 2 || kind == 4; }
+bool IsStraighteningKind(int16_t kind) { return kind == PointHost2 || kind == PointPieCentre; }
 
 // True when the segment from a to b is a Hermite curve.
 bool IsCurvedSegment(const PointRecord* a, const PointRecord* b) {

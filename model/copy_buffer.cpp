@@ -13,7 +13,7 @@
 #include "model/object_commands.h"
 #include "model/object_stream.h"
 #include "model/scene_hooks.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/transforms.h"
 #include "model/view_hooks.h"
 #include "model/view_projection.h"

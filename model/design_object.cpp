@@ -17,7 +17,7 @@
 #include "model/object_copy.h"
 #include "model/refresh_hooks.h"
 #include "model/scene_hooks.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 
 namespace {
 
@@ -293,6 +293,12 @@ bool IsOpeningKind(int16_t kind)
 bool IsTerrainKind(int16_t kind)
 {
     return kind == KindTerrainRegion || kind == KindSlopeLine || kind == KindSlopeBand;
+}
+
+bool IsShapedPaintRegion(const DesignObject* object)
+{
+    return object->kind == KindPaintRegion && object->subKind >= kSubKindRectangle &&
+           object->subKind <= kSubKindShapeLast;
 }
 
 DesignObject* NewDesignObject(int16_t kind, uint8_t closed, uint8_t objectFlag, Rgb16 penColor,

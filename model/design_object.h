@@ -36,9 +36,6 @@ struct ModelBox {
     float maxZ;
 };
 
-// Sub-kind of a LibraryObject that carries an attached 158-byte group block.
-constexpr int32_t kSubKindGroupWithBlock = 136;
-
 enum PaintKind : int32_t {
     PaintNone = 0,
     PaintMaterial = 901,
@@ -186,6 +183,8 @@ void FreePointRecord(PointRecord* point);
 
 bool IsOpeningKind(int16_t kind);       // 16, 17, 53, 56
 bool IsTerrainKind(int16_t kind);       // 30, 62, 133
+// A paint region drawn as a shape (sub-kind 1 to 9).
+bool IsShapedPaintRegion(const DesignObject* object);
 
 DesignObject* NewDesignObject(int16_t kind, uint8_t closed, uint8_t objectFlag, Rgb16 penColor,
                               Rgb16 brushColor, float penWidth, int16_t penStyle,

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "base/design_settings.h"
 #include "base/design_settings_record.h"
 #include "model/layers.h"
 

@@ -9,12 +9,6 @@
 
 struct DesignObject;
 
-// Mode tabs.
-constexpr int16_t kModeColorBlending = ModeColorBlending;
-constexpr int16_t kModeFill = ModeFill;
-constexpr int16_t kModeReplicate = ModeReplicate;
-constexpr int16_t kModeMaterial = ModeMaterial;
-
 // Set by the tool panes (framework/tool_palettes.cpp).
 extern int16_t CurrentToolId;
 extern int16_t CurrentEditingMode;

@@ -2,9 +2,11 @@
 
 #include "base/bounded_read.h"
 #include "base/byte_stream.h"
+#include "base/design_settings.h"
 #include "base/design_settings_record.h"
+#include "base/host_blocks.h"
 #include "base/host_messages.h"
-#include "base/measure_format_ini.h"
+#include "base/measure_format.h"
 #include "base/message_box.h"
 #include "base/translation.h"
 #include "model/design_object.h"
@@ -624,7 +626,7 @@ void ReadExchangeTextBlock(DesignObject* object)
     if (!object)
         return;
     char* text = TakeAllocatedText();
-    uint8_t font[kExchangeFontBlockSize];
+    uint8_t font[kFontBlockSize];
     if (!TakeBytes(font, sizeof font)) {
         std::free(text);
         return;
@@ -643,7 +645,7 @@ void ReadExchangeTextWindowBlock(DesignObject* object)
     char* text = TakeAllocatedText();
     int32_t skip = 0;
     int16_t alignment = 0;
-    uint8_t font[kExchangeFontBlockSize];
+    uint8_t font[kFontBlockSize];
     if (!TakeLength(&skip) || !SkipBytes(skip) || !TakeShort(&alignment) ||
         !TakeBytes(font, sizeof font)) {
         std::free(text);
@@ -815,13 +817,13 @@ void PassOverObject(int16_t kind)
     case KindText:
     case KindText2:
         if (PassOverText())
-            SkipBytes(kExchangeFontBlockSize);
+            SkipBytes(kFontBlockSize);
         break;
     case KindTextBox: {
         int32_t skip = 0;
         int16_t alignment = 0;
         (void)(PassOverText() && TakeLength(&skip) && SkipBytes(skip) && TakeShort(&alignment) &&
-               SkipBytes(kExchangeFontBlockSize));
+               SkipBytes(kFontBlockSize));
         break;
     }
     default:

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/bounded_read.h"
+#include "base/host_blocks.h"
 
 struct DesignObject;
 struct LayerRecord;
@@ -33,8 +34,6 @@ enum ExchangeRecordTag : int16_t {
 };
 
 // Sizes of the fixed blocks on the file.
-constexpr int kExchangeFontBlockSize = 60;     // a LOGFONTA
-constexpr int kFontBlockAllocation = 65;
 constexpr int kAttachedGroupBlockSize = 158;
 constexpr int kAttachedGroupBaseHeightOffset = 154;
 

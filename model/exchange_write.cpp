@@ -3,6 +3,7 @@
 #include "base/byte_stream.h"
 #include "base/design_settings_record.h"
 #include "base/file_replacement.h"
+#include "base/host_blocks.h"
 #include "base/host_messages.h"
 #include "base/message_box.h"
 #include "base/platform_services.h"
@@ -93,8 +94,8 @@ bool PutLongs(const int32_t* values, int count) { return PutEach(values, count, 
 // A 60-byte font block: the object's, or zeros.
 bool PutFontBlock(const void* fontBlock)
 {
-    return fontBlock ? PutBytes(fontBlock, kExchangeFontBlockSize)
-                     : PutZeros(kExchangeFontBlockSize);
+    return fontBlock ? PutBytes(fontBlock, kFontBlockSize)
+                     : PutZeros(kFontBlockSize);
 }
 
 bool PutViewFont(const ViewFontRecord& font)
@@ -145,14 +146,14 @@ bool PutChildEntries(const DesignObject* parent, int16_t childTag)
 // A text box's edit window: its text, no skipped bytes, its alignment and font.
 bool PutTextWindow(const DesignObject* object)
 {
-    static_assert(kExchangeFontBlockSize == kWindowFontBlockSize);
+    static_assert(kFontBlockSize == kWindowFontBlockSize);
     std::string text;
     int16_t alignment = 0;
     uint8_t font[kWindowFontBlockSize] = {};
     if (!ReadTextWindow(static_cast<HWND__*>(object->attachment), &text, &alignment, font))
-        return PutLong(0) && PutLong(0) && PutShort(0) && PutZeros(kExchangeFontBlockSize);
+        return PutLong(0) && PutLong(0) && PutShort(0) && PutZeros(kFontBlockSize);
     return PutText(text.c_str()) && PutLong(0) && PutShort(alignment) &&
-           PutBytes(font, kExchangeFontBlockSize);
+           PutBytes(font, kFontBlockSize);
 }
 
 // Gives the picture a heap copy of ImageFileName as its image path.

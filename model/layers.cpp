@@ -7,7 +7,7 @@
 #include "model/document_record.h"
 #include "model/model_requests.h"
 #include "model/object_tree.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 
 const char kFirstFloorName[] = "First Floor";
 const char kSecondFloorName[] = "Second Floor";

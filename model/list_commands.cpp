@@ -14,7 +14,7 @@
 #include "model/object_copy.h"
 #include "model/object_tree.h"
 #include "model/scene_hooks.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/view_hooks.h"
 
 DesignObject* CurrentGroup = nullptr;

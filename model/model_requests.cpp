@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr ModelRequests kUnanswered = {
+constexpr ModelRequests kUnansweredModelRequests = {
     RequestStub<decltype(ModelRequests::InvalidateImageView)>::Do,
     RequestStub<decltype(ModelRequests::ResetToSelectTool)>::Do,
     RequestStub<decltype(ModelRequests::RebuildSwatchBar)>::Do,
@@ -23,6 +23,6 @@ constexpr ModelRequests kUnanswered = {
 
 } // namespace
 
-ModelRequests ModelAsks = kUnanswered;
+ModelRequests ModelAsks = kUnansweredModelRequests;
 
-const ModelRequests& UnansweredModelRequests() { return kUnanswered; }
+const ModelRequests& UnansweredModelRequests() { return kUnansweredModelRequests; }

@@ -19,7 +19,7 @@ struct ModelRequests {
     void (*RebuildSwatchBar)();
     // Paints the status bar in its background grey before long work.
     void (*ClearStatusBar)();
-    // Selection modes as in model/selection_query.h; redraw draws the marks.
+    // Selection modes as in model/selection_records.h; redraw draws the marks.
     // The frame asks the first two too.
     void (*SetSelectionOnAllLayers)(LayerRecord* firstLayer, int16_t mode, uint8_t redraw);
     void (*SetSelectionOnLayer)(LayerRecord* layer, int16_t mode, uint8_t redraw);

@@ -5,6 +5,8 @@
 
 #include "base/command_ids.h"
 #include "base/design_settings_record.h"
+#include "base/math_wrappers.h"
+#include "base/object_kinds.h"
 #include "model/bounds.h"
 #include "model/design_object.h"
 #include "model/design_placeholders.h"
@@ -20,7 +22,7 @@
 #include "model/outline/smoothing.h"
 #include "model/refresh_hooks.h"
 #include "model/scene_hooks.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/transforms.h"
 #include "model/view_hooks.h"
 #include "model/view_projection.h"
@@ -32,7 +34,6 @@ float MirrorAxis[2] = {0.0f, 0.0f};
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr int32_t kMaxLibraryObjectsInTree = 25;
 
 bool IsFixedOpeningKind(int16_t kind)
@@ -346,7 +347,7 @@ void FlipCommand(DesignObject* object, int32_t code)
         if (kind == KindDoor) {
             const double a = static_cast<double>(opening->swingAngle) * kDegreesPerRadian * -1.0;
             opening->handCode = ((a > -360.0 && a < -180.0) || (a >= 0.0 && a <= 180.0)) ? 4 : 0;
-            opening->swingAngle = static_cast<float>(a * 0.017453292519943295);
+            opening->swingAngle = static_cast<float>(a * kRadiansPerDegree);
         } else {
             opening->side = opening->side == 0 ? 1 : 0;
         }
@@ -484,19 +485,19 @@ bool ApplyCode(DesignObject* object, int32_t code, CommandArgument argument, boo
         *bounds = true;
         return true;
     case CommandSetRegionPenStyle:
-        if (kind == KindPaintRegion && object->subKind >= 1 && object->subKind <= 9)
+        if (IsShapedPaintRegion(object))
             if (const DesignSettings* s = SettingsOf(argument))
                 object->penStyle = s->penStyle;
         return true;
     case CommandSetRegionPenWidth:
-        if (kind == KindPaintRegion && object->subKind >= 1 && object->subKind <= 9 && settings)
+        if (IsShapedPaintRegion(object) && settings)
             object->penWidth = static_cast<float>(settings->penWidth);
         return true;
     case CommandSetPaintColor:
         if (const auto* color = static_cast<const Rgb16*>(argument.pointer)) {
-            if (CurrentEditingMode == kModeColorBlending) {
+            if (CurrentEditingMode == ModeColorBlending) {
                 object->penColor = *color;
-            } else if (CurrentEditingMode == kModeFill) {
+            } else if (CurrentEditingMode == ModeFill) {
                 object->fillMode = 2;
                 object->penColor = *color;
             }
@@ -557,7 +558,7 @@ bool ApplyCode(DesignObject* object, int32_t code, CommandArgument argument, boo
         return true;
     case CommandScale: {
         const TransformRecord* record = TransformOf(argument);
-        if (!record || object->subKind == 89 || kind == KindDoor || kind == KindWindow ||
+        if (!record || object->subKind == kSubKindUnscaled || kind == KindDoor || kind == KindWindow ||
             kind == KindPlant || kind == KindDeckSteps || kind == KindWallFixture || kind == KindHost58 ||
             kind == KindPier || kind == KindSprinkler || kind == KindText)
             return true;

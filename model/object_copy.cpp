@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/host_blocks.h"
 #include "base/platform_services.h"
 #include "model/design_object.h"
 #include "model/document_record.h"
@@ -180,9 +181,9 @@ void CopyObjectAttachment(const DesignObject* source, DesignObject* copy)
             copy->attachment = CopyText(static_cast<const char*>(source->attachment));
             copy->fontBlock = nullptr;
             if (source->fontBlock) {
-                copy->fontBlock = std::calloc(1, kFontBlockSize);
+                copy->fontBlock = std::calloc(1, kFontBlockAllocation);
                 if (copy->fontBlock)
-                    std::memcpy(copy->fontBlock, source->fontBlock, kFontDescriptionSize);
+                    std::memcpy(copy->fontBlock, source->fontBlock, kFontBlockSize);
             }
         } else if (source->kind == KindMetafileObject) {
             copy->attachment =

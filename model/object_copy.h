@@ -1,3 +1,4 @@
+#include "base/host_blocks.h"
 // Deep copy of object trees and the kind-specific attachment blocks.
 #pragma once
 #include <cstdint>
@@ -35,6 +36,3 @@ struct MetafileRecord {
     void* metafile;               // HMETAFILE
 };
 
-constexpr int kGroupBlockSize = 158;
-constexpr int kFontBlockSize = 65;
-constexpr int kFontDescriptionSize = 60;

@@ -9,6 +9,7 @@
 
 #include "base/bounded_read.h"
 #include "base/byte_stream.h"
+#include "base/design_settings.h"
 #include "base/design_settings_record.h"
 #include "base/math_wrappers.h"
 #include "base/platform_services.h"
@@ -22,7 +23,7 @@
 #include "model/object_tree.h"
 #include "model/outline/plane_extents.h"
 #include "model/refresh_hooks.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 
 uint8_t StreamHoldsFileForm = 0;
 bool& ObjectStreamReadFailed = BoundedReadFailed;

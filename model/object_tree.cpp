@@ -4,11 +4,12 @@
 #include <cstring>
 #include <utility>
 
+#include "base/host_blocks.h"
 #include "base/platform_services.h"
 #include "model/bounds.h"
 #include "model/design_object.h"
 #include "model/layers.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/view_fonts.h"
 
 namespace {
@@ -157,8 +158,6 @@ void AppendChildObject(DesignObject* parent, DesignObject* child)
 
 void SetTextObjectText(DesignObject* object, char* text, const uint8_t* font)
 {
-    constexpr size_t kFontBlockAllocation = 65;
-    constexpr size_t kFontBytes = 60;
     std::free(object->attachment);
     std::free(object->fontBlock);
     object->attachment = nullptr;
@@ -167,14 +166,13 @@ void SetTextObjectText(DesignObject* object, char* text, const uint8_t* font)
     if (text) {
         object->attachment = text;
         if (fontBlock)
-            std::memcpy(fontBlock, font, kFontBytes);
+            std::memcpy(fontBlock, font, kFontBlockSize);
         return;
     }
-    static const char kEmpty[] = "(empty)";
-    char* empty = static_cast<char*>(std::calloc(sizeof kEmpty, 1));
+    char* empty = static_cast<char*>(std::calloc(sizeof kEmptyObjectText, 1));
     if (empty)
-        std::memcpy(empty, kEmpty, sizeof kEmpty);
+        std::memcpy(empty, kEmptyObjectText, sizeof kEmptyObjectText);
     object->attachment = empty;
     if (fontBlock)
-        std::memcpy(fontBlock, &ViewFontB, kFontBytes);
+        std::memcpy(fontBlock, &ViewFontB, kFontBlockSize);
 }

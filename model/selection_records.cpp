@@ -1,4 +1,4 @@
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 
 #include <cstring>
 
@@ -106,8 +106,7 @@ void MergeObjectAttributes(const DesignSettings*, AttributeSummary* summary,
         return;
     // The spare byte of the first entry marks that no object is merged yet.
     const bool first = summary->fixedOne.spare != 0;
-    const bool region = object->kind == KindPaintRegion && object->subKind >= 1 &&
-                        object->subKind <= 9;
+    const bool region = IsShapedPaintRegion(object);
     if (region) {
         if (object->closed) {
             MergeEntry(&summary->fixedOne, object->fillMode, first);

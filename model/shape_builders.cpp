@@ -1,4 +1,5 @@
 #include "base/math_wrappers.h"
+#include "base/object_kinds.h"
 #include "model/shape_builders.h"
 
 #include <algorithm>
@@ -14,16 +15,12 @@
 #include "model/outline/plane_extents.h"
 #include "model/outline/smoothing.h"
 #include "model/outline/winding.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/transforms.h"
 
 namespace {
 
 constexpr float kTwoPiSingle = 6.2831855f;
-constexpr Vector3 kZero = {0.0f, 0.0f, 0.0f};
-constexpr int16_t kPlainPoint = 1;
-constexpr int16_t kPieCentrePoint = 4;
-constexpr int16_t kArcPoint = 5;
 constexpr float kMostArcSegments = 32767.0f;
 
 DesignSettings* CurrentSettingsForChange()
@@ -62,7 +59,7 @@ bool AppendShapePoint(DesignObject* object, int16_t kind, uint8_t selected,
                       const Vector3& position, const Vector3& incoming, const Vector3& outgoing)
 {
     PointRecord* point =
-        NewPointRecord(kind, selected, 0, incoming, position, outgoing, kZero, object);
+        NewPointRecord(kind, selected, 0, incoming, position, outgoing, kZeroVector, object);
     if (!point) {
         return false;
     }
@@ -144,15 +141,15 @@ void AppendArcPoints(DesignObject* object, const ArcBox& box, float startAngle, 
     a.Turn(startAngle + sweep - s / 2.0f);
     const Vector3 t0 = {a.t0x, a.t0y, 0.0f};
     const Vector3 t1 = {a.t1x, a.t1y, 0.0f};
-    if (!AppendShapePoint(object, kArcPoint, 1, {a.p0x + box.cx, a.p0y + box.cy, z}, t0, t0) ||
-        !AppendShapePoint(object, kArcPoint, 1, {a.p1x + box.cx, a.p1y + box.cy, z}, t1, t1)) {
+    if (!AppendShapePoint(object, PointArc, 1, {a.p0x + box.cx, a.p0y + box.cy, z}, t0, t0) ||
+        !AppendShapePoint(object, PointArc, 1, {a.p1x + box.cx, a.p1y + box.cy, z}, t1, t1)) {
         return;
     }
     a.Turn(-s);
     for (int32_t i = 1; i < segments; ++i) {
         a.Turn(-s);
         const Vector3 tangent = {a.t0x, a.t0y, 0.0f};
-        if (!AppendShapePoint(object, kArcPoint, 1, {a.p0x + box.cx, a.p0y + box.cy, z}, tangent,
+        if (!AppendShapePoint(object, PointArc, 1, {a.p0x + box.cx, a.p0y + box.cy, z}, tangent,
                               tangent)) {
             return;
         }
@@ -211,7 +208,7 @@ DesignObject* ExtendOutline(DesignObject* object, float x, float y, float z, Lay
         if (!made) {
             return nullptr;
         }
-        AppendShapePoint(made, kPlainPoint, 0, position, kZero, kZero);
+        AppendShapePoint(made, PointPlain, 0, position, kZeroVector, kZeroVector);
         AddObjectToLayer(made, layer);
         made->ringCount = 1;
         const DesignSettings* settings = CurrentDesignSettings();
@@ -224,7 +221,7 @@ DesignObject* ExtendOutline(DesignObject* object, float x, float y, float z, Lay
         if (!object) {
             return nullptr;
         }
-        AppendShapePoint(object, kPlainPoint, 0, position, kZero, kZero);
+        AppendShapePoint(object, PointPlain, 0, position, kZeroVector, kZeroVector);
         RecomputeObjectBounds(object);
         object->ringCount = 1;
         return object;
@@ -267,7 +264,7 @@ DesignObject* BuildOutlineObject(const Vector3* positions, const Vector3* second
         return nullptr;
     }
     for (int32_t i = 0; i < count; ++i) {
-        if (!AppendShapePoint(made, kPlainPoint, 1, positions[i], incoming[i], outgoing[i])) {
+        if (!AppendShapePoint(made, PointPlain, 1, positions[i], incoming[i], outgoing[i])) {
             break;
         }
     }
@@ -275,7 +272,7 @@ DesignObject* BuildOutlineObject(const Vector3* positions, const Vector3* second
     const bool secondRing = secondPositions && secondIncoming && secondOutgoing;
     if (secondRing) {
         for (int32_t i = 0; i < count; ++i) {
-            if (!AppendShapePoint(made, kPlainPoint, 1, secondPositions[i], secondIncoming[i],
+            if (!AppendShapePoint(made, PointPlain, 1, secondPositions[i], secondIncoming[i],
                                   secondOutgoing[i])) {
                 break;
             }
@@ -353,8 +350,8 @@ DesignObject* BuildMultigonObject(float centreX, float centreY, float cornerX, f
         angle += step;
         float du = 0.0f, dv = 0.0f;
         ComputePolarOffset(angle, radius, &du, &dv);
-        if (!AppendShapePoint(made, kPlainPoint, 1, {centreX + du, centreY + dv, z}, kZero,
-                              kZero)) {
+        if (!AppendShapePoint(made, PointPlain, 1, {centreX + du, centreY + dv, z}, kZeroVector,
+                              kZeroVector)) {
             break;
         }
     }
@@ -427,7 +424,7 @@ DesignObject* BuildPieObject(float x1, float y1, float x2, float y2, float start
     if (sweep != 0.0f) {
         AppendArcPoints(made, box, startAngle, sweep, segments, 0.0f);
     }
-    AppendShapePoint(made, kPieCentrePoint, 1, {box.cx, box.cy, 0.0f}, kZero, kZero);
+    AppendShapePoint(made, PointPieCentre, 1, {box.cx, box.cy, 0.0f}, kZeroVector, kZeroVector);
     AddObjectToLayer(made, layer);
     StretchToBox(made, box);
     RecomputeObjectBounds(made);
@@ -443,7 +440,7 @@ DesignObject* BuildRectangleObject(float x1, float y1, float x2, float y2, Layer
     }
     const Vector3 corners[4] = {{x1, y1, 0.0f}, {x2, y1, 0.0f}, {x2, y2, 0.0f}, {x1, y2, 0.0f}};
     for (const Vector3& corner : corners) {
-        AppendShapePoint(made, kPlainPoint, 1, corner, kZero, kZero);
+        AppendShapePoint(made, PointPlain, 1, corner, kZeroVector, kZeroVector);
     }
     AddObjectToLayer(made, layer);
     made->ringCount = 1;
@@ -475,7 +472,7 @@ DesignObject* BuildOvalObject(float x1, float y1, float x2, float y2, LayerRecor
         ScalePointAbout(&end.px, &end.py, 0.0f, 0.0f, fu, fv);
         ScalePointAbout(&end.tx, &end.ty, 0.0f, 0.0f, fu, fv);
         const Vector3 tangent = {end.tx, end.ty, 0.0f};
-        AppendShapePoint(made, kPlainPoint, 1, {end.px + box.cx, end.py + box.cy, 0.0f},
+        AppendShapePoint(made, PointPlain, 1, {end.px + box.cx, end.py + box.cy, 0.0f},
                          tangent, tangent);
     }
     AddObjectToLayer(made, layer);
@@ -490,8 +487,8 @@ DesignObject* BuildLineObject(float x1, float y1, float x2, float y2, LayerRecor
     if (!made) {
         return nullptr;
     }
-    AppendShapePoint(made, kPlainPoint, 1, {x1, y1, 0.0f}, kZero, kZero);
-    AppendShapePoint(made, kPlainPoint, 1, {x2, y2, 0.0f}, kZero, kZero);
+    AppendShapePoint(made, PointPlain, 1, {x1, y1, 0.0f}, kZeroVector, kZeroVector);
+    AppendShapePoint(made, PointPlain, 1, {x2, y2, 0.0f}, kZeroVector, kZeroVector);
     AddObjectToLayer(made, layer);
     return made;
 }

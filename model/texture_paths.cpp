@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/design_settings_record.h"
+#include "base/object_kinds.h"
 #include "base/program_globals.h"
 #include "model/document_record.h"
 
@@ -133,7 +134,7 @@ void WriteTrimPath(int32_t id, const char* extension, char* buffer)
     if (!buffer || !ProgramFolder)
         return;
     const DesignSettings* settings = CurrentDesignSettings();
-    const char* metric = settings && settings->unitSystem == 4 ? "M" : "";
+    const char* metric = settings && settings->unitSystem == kUnitMetric ? "M" : "";
     int n = std::snprintf(buffer, HostTextureFolderSize, "%s\\TEXTURES\\", ProgramFolder);
     for (const LibraryRange& range : kTrims)
         if (n > 0 && id >= range.first && id <= range.last)

@@ -40,6 +40,8 @@ struct DragState {
 };
 
 // Flags of the drag previews.
+constexpr Vector3 kZeroVector = {0.0f, 0.0f, 0.0f};
+
 constexpr uint32_t kPreviewSelectedOnly = 0x100;
 constexpr uint32_t kPreviewConstrain = 0x200;
 

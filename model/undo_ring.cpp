@@ -6,6 +6,7 @@
 
 #include "base/byte_stream.h"
 #include "base/command_ids.h"
+#include "base/design_settings.h"
 #include "base/design_settings_record.h"
 #include "base/message_box.h"
 #include "base/platform_services.h"
@@ -23,7 +24,7 @@
 #include "model/object_commands.h"
 #include "model/object_stream.h"
 #include "model/scene_hooks.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/view_hooks.h"
 #include "model/view_projection.h"
 

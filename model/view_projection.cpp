@@ -20,7 +20,6 @@ PlaneEquation PicturePlane = {1.0f, 1.0f, 1.0f, 1.0f};
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
 
 // The level of the view kind's plane in the reference-plane position.
 float ReferenceLevel(const DesignSettings* settings)
@@ -196,8 +195,8 @@ void SetUpViewCamera(float tilt, float heading, float* cosTilt, float* sinTilt, 
 {
     if (!cosTilt || !sinTilt || !cosHeading || !sinHeading)
         return;
-    const float tiltRadians = tilt * kDegreesToRadians;
-    const float headingRadians = heading * kDegreesToRadians;
+    const float tiltRadians = tilt * kRadiansPerDegreeFloat;
+    const float headingRadians = heading * kRadiansPerDegreeFloat;
     *cosTilt = Cosine(tiltRadians);
     *sinTilt = Sine(tiltRadians);
     *cosHeading = Cosine(headingRadians);

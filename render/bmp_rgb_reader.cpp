@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/file_access.h"
-#include "editor/imaging/bmp_format.h"
+#include "editor/imaging/bmp_codec.h"
 #include "editor/imaging/image_codecs.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "base/bitmap_drawing.h"
 #include "base/byte_order.h"
 #include "base/design_settings.h"
+#include "base/rgb16.h"
 #include "editor/object_drawing.h"
 #include "framework/document.h"
 #include "model/colour_math.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr int32_t kUnscaledPictureSide = 512;
 constexpr int16_t kSolidDrawingFill = 2;
 constexpr int32_t kColorMask = 2;
-constexpr Rgb16 kWhite16 = {65535, 65535, 65535};
 constexpr Rgb16 kBlack16 = {0, 0, 0};
 // The picture's edge texels stay its own: a wrapping texture would blend the
 // first column with the last (GL 1.2, beyond the headers' 1.1).

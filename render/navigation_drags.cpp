@@ -9,6 +9,7 @@
 #include "base/command_ids.h"
 #include "base/design_settings.h"
 #include "base/language.h"
+#include "base/math_wrappers.h"
 #include "base/plane_geometry.h"
 #include "base/program_handles.h"
 #include "editor/image_view.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr int16_t kPlanViewCode = IDM_PLAN_VIEW;
 constexpr float kSmallestZoom = 0.04f;
 constexpr float kLargestZoom = 3.01f;
 
@@ -104,7 +104,7 @@ void DragZoomView(HWND__* view)
     ViewDragActive = 0;
     if (CurrentDocument->horizontalScrollBar && CurrentDocument->verticalScrollBar)
         UpdateScrollBars(CurrentDocument->horizontalScrollBar, CurrentDocument->verticalScrollBar);
-    if (viewCode == kPlanViewCode)
+    if (viewCode == IDM_PLAN_VIEW)
         settings->planZoom = settings->zoom;
     else if (viewCode == IDM_OTHER_VIEW || viewCode == IDM_PERSPECTIVE_VIEW)
         settings->otherViewZoom = settings->zoom;
@@ -208,7 +208,7 @@ void DragCameraHeading()
         float distance = 0.0f;
         const float heading = WrapDegrees(ComputeDirectionAngle(cx, cy, static_cast<float>(cursor.x),
                                                                 static_cast<float>(cursor.y), &distance) *
-                                              57.29578f -
+                                              kDegreesPerRadianFloat -
                                           90.0f);
         MoveCameraMarker(true, [&] { settings->cameraHeading = heading; });
         DrawPreviewStep(settings);
@@ -286,7 +286,7 @@ void DragOrbitView()
                     const float step = dy != 0 ? static_cast<float>(dy / s) : 0.0f;
                     heading = WrapDegrees(heading);
                     float ox = 0.0f, oy = 0.0f;
-                    ComputePolarOffset((heading + 90.0f) * 0.017453292f, 1000.0f, &ox, &oy);
+                    ComputePolarOffset((heading + 90.0f) * kRadiansPerDegreeFloat, 1000.0f, &ox, &oy);
                     if (dy != 0) {
                         cameraX -= ox * step / 1000.0f;
                         cameraY -= oy * step / 1000.0f;

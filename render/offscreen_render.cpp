@@ -21,7 +21,6 @@ HGLRC CurrentRenderContext = nullptr;
 
 namespace {
 
-constexpr double kDepthRange = 30000.0;
 
 int ColorBitsOfFormat(HDC dc, int format)
 {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/design_settings.h"
+#include "base/math_wrappers.h"
 #include "base/plane_geometry.h"
 #include "framework/document.h"
 #include "framework/units_zoom.h"
@@ -182,7 +183,6 @@ std::vector<HolePoint> OpeningHoleOutline(int16_t style, float width, float heig
             p.push_back({cx + rx * std::cos(t), cy + ry * std::sin(t)});
         }
     };
-    constexpr float kPi = 3.14159265f;
     switch (group) {
     case 1:
         p = {{0, 0}, {w, 0}, {w, h}, {0, h}};
@@ -190,14 +190,14 @@ std::vector<HolePoint> OpeningHoleOutline(int16_t style, float width, float heig
     case 2: {   // arch: a half ellipse over the width, as high as the opening allows
         const float rise = std::min(w / 2.0f, h);
         p = {{0, 0}, {w, 0}, {w, h - rise}};
-        arc(w / 2.0f, h - rise, w / 2.0f, rise, 0.0f, kPi, 12);
+        arc(w / 2.0f, h - rise, w / 2.0f, rise, 0.0f, kPiFloat, 12);
         p.push_back({0, h - rise});
         break;
     }
     case 3: {   // quarter arch falling from the high side
         const float rise = std::min(w, h);
         p = {{0, 0}, {w, 0}, {w, h - rise}};
-        arc(0.0f, h - rise, w, rise, 0.0f, kPi / 2.0f, 8);
+        arc(0.0f, h - rise, w, rise, 0.0f, kPiFloat / 2.0f, 8);
         p.push_back({0, h});
         break;
     }
@@ -241,7 +241,7 @@ std::vector<HolePoint> OpeningHoleOutline(int16_t style, float width, float heig
     }
     default:    // circle (an ellipse in a box that is not square)
         p.push_back({w, h / 2.0f});
-        arc(w / 2.0f, h / 2.0f, w / 2.0f, h / 2.0f, 0.0f, 2.0f * kPi, 16);
+        arc(w / 2.0f, h / 2.0f, w / 2.0f, h / 2.0f, 0.0f, 2.0f * kPiFloat, 16);
         break;
     }
     if (mirrored) {

@@ -19,7 +19,6 @@ uint8_t PreviewFrameInTarget = 0;
 
 namespace {
 
-constexpr double kDepthRange = 30000.0;
 
 void RenderWindowSize(int* width, int* height)
 {

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 struct DesignSettings;
+
+// Half the depth of the orthographic views, drawing units.
+constexpr double kDepthRange = 30000.0;
 struct SceneFace;
 
 // The preview's projection display list, 0 when none.

@@ -16,6 +16,7 @@
 #include "framework/tool_palettes.h"
 #include "model/colour_math.h"
 #include "model/draw_utils.h"
+#include "model/edit_state.h"
 #include "model/layers.h"
 #include "model/view_hooks.h"
 #include "model/view_projection.h"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/design_settings.h"
+#include "base/math_wrappers.h"
 #include "base/plane_geometry.h"
 #include "base/point_in_polygon.h"
 #include "framework/document.h"
@@ -19,8 +20,7 @@ float* TerrainGridHeights = nullptr;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr float kDegrees = kPi / 180.0f;
+constexpr float kDegrees = kPiFloat / 180.0f;
 // Heights beyond this are a plane seen edge-on, not terrain.
 constexpr float kSlopeLimit = 10000.0f;
 
@@ -92,7 +92,7 @@ void FillFromSlopeBand(const DesignObject* object, const DesignSettings* s)
                                           p2->position.z, &d);
     float wx = 0.0f;
     float wz = 0.0f;
-    ComputePolarOffset(a + kPi / 2.0f, 12000.0f, &wx, &wz);
+    ComputePolarOffset(a + kPiFloat / 2.0f, 12000.0f, &wx, &wz);
     const PlanePoint band[4] = {{p1->position.x + wx, p1->position.z + wz},
                                 {p1->position.x - wx, p1->position.z - wz},
                                 {p2->position.x - wx, p2->position.z - wz},
@@ -152,7 +152,7 @@ SlopePlane MakeSlopePlane(const DesignObject* object)
     const float slope = p1->segmentHeight * kDegrees;
     float fx = 0.0f, fz = 0.0f, qx = 0.0f, qz = 0.0f;
     ComputePolarOffset(a, 1000.0f, &fx, &fz);
-    ComputePolarOffset(a + kPi / 2.0f, 1000.0f, &qx, &qz);
+    ComputePolarOffset(a + kPiFloat / 2.0f, 1000.0f, &qx, &qz);
     // Points are (plan x, plan z, height), so the depth at (x, z) is the height.
     ComputePlaneFromPoints(p1->position.x, p1->position.z, 0.0f, p1->position.x + fx,
                            p1->position.z + fz, -1000.0f * std::tan(slope), p1->position.x + qx,

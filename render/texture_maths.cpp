@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/math_wrappers.h"
 #include "model/transforms.h"
 
 namespace {
 
 constexpr float kReferenceSpan = 900.0f;
 constexpr float kHalfSpan = kReferenceSpan / 2.0f;
-constexpr float kPi = 3.14159265358979f;
 
 uint8_t AlphaByte(float alpha)
 {
@@ -94,7 +94,7 @@ MaterialMapping MakeMaterialMapping(float minX, float maxX, float minZ, float ma
         return static_cast<float>(percent < 1 ? 1 : percent) / 100.0f;
     };
     return MaterialMapping{(minX + maxX) / 2.0f, (minZ + maxZ) / 2.0f, offsetX, offsetY,
-                           angleDegrees * kPi / 180.0f, perspective, factor(scaleX),
+                           angleDegrees * kPiFloat / 180.0f, perspective, factor(scaleX),
                            factor(scaleY), swapAxes};
 }
 

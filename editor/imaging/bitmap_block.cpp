@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "base/byte_order.h"
-#include "editor/imaging/bmp_format.h"
+#include "editor/imaging/bmp_codec.h"
 
 ImageError PlanBitmapBlock(const uint8_t* file, size_t size, BitmapBlockPlan* plan)
 {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/byte_order.h"
-#include "editor/imaging/bmp_format.h"
+#include "editor/imaging/bmp_codec.h"
 #include "editor/imaging/image_codecs.h"
 
 ImageError ReadBmpHeaders(const uint8_t* data, size_t size, BmpHeaders* h)

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr uint32_t kEnhancedHeader = 1;
 constexpr uint32_t kEnhancedEnd = 14;
 constexpr size_t kEnhancedHeaderBytes = 88;

@@ -8,6 +8,9 @@
 
 #include "editor/imaging/pixel_image.h"
 
+// The first four bytes of a placeable metafile.
+constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
+
 enum class MetafileKind : uint8_t { None, Enhanced, Placeable, Plain };
 
 struct MetafileLayout {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "editor/imaging/image_codecs.h"
+#include "editor/imaging/metafile_records.h"
 
 namespace {
-constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr uint32_t kMetaSetWindowOrg = 0x020B;
 constexpr uint32_t kMetaSetWindowExt = 0x020C;
 constexpr uint32_t kMetaStretchDib = 0x0F43;

@@ -17,11 +17,6 @@
 
 namespace {
 
-constexpr int16_t kFramingSchedule = 20203;
-constexpr int16_t kDeckFramingSchedule = 20701;
-constexpr int16_t kRoofRafterSchedule = 20502;
-constexpr float kDefaultBoardLength = 96.0f;
-
 const char kJoistsText[] =
     "Total number of boards of specified length. It was calculated by using the total board length of the "
     "joists divided by the board length specified in the estimation options for joists under the options menu.";
@@ -62,7 +57,7 @@ void AddBoardRow(const DesignElement* element, BoardKind kind, const BoardRow& r
 
     char size[160] = "";
     char purchaseText[128] = "";
-    if (SettingsShort(settings, kUnitSystemAt) == 4) {
+    if (SettingsShort(settings, kUnitSystemAt) == kUnitMetric) {
         char two[32], sizeText[48];
         FormatRowNumber(2.0 / 0.3937, 2, two, sizeof two);
         FormatRowNumber(row.size / 0.3937, 2, sizeText, sizeof sizeText);
@@ -135,7 +130,6 @@ void AddDeckFlooringBoardRow(const DesignElement* deck)
 void AddRoofRafterBoardRow(const DesignElement* roof, float rafterDepth, uint32_t itemCode)
 {
     if (roof)
-        AddBoardRow(roof, BoardRoofRafters,
-                    {"Roof Rafters", rafterDepth, kRoofRafterSchedule, itemCode, kRoofRaftersText},
+        AddBoardRow(roof, BoardRoofRafters, {"Roof Rafters", rafterDepth, kRafterSchedule, itemCode, kRoofRaftersText},
                     FramingFlags(roof));
 }

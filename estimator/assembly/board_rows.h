@@ -3,6 +3,9 @@
 #pragma once
 #include <cstdint>
 
+// The purchasing length of a board kind left unset, inches.
+constexpr float kDefaultBoardLength = 96.0f;
+
 struct DesignElement;
 
 void AddJoistBoardRow(const DesignElement* element, bool rim);

@@ -1,5 +1,6 @@
 #include "estimator/assembly/custom_shapes.h"
 
+#include "base/object_kinds.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/element_blocks.h"
 
@@ -9,12 +10,10 @@
 
 namespace {
 
-constexpr int16_t kLibraryObject = 1000;
-constexpr uint32_t kCustomShape = 194;
 
 bool HoldsShape(const DesignElement* e)
 {
-    return e && e->kind == kLibraryObject && e->subType == kCustomShape && e->attachment &&
+    return e && e->kind == KindLibraryObject && e->subType == kSubKindAttachedPointLists && e->attachment &&
            e->attachmentType == AttachmentPointLists;
 }
 
@@ -101,7 +100,7 @@ bool IsInCustomShapeObject(const DesignElement* element)
     const DesignElement* outer = element;
     while (outer->parent)
         outer = outer->parent;
-    return outer->kind == kLibraryObject && outer->subType == kCustomShape;
+    return outer->kind == KindLibraryObject && outer->subType == kSubKindAttachedPointLists;
 }
 
 bool IsCustomShapeFileName(const char* name)

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "base/math_wrappers.h"
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "estimator/assembly/board_rows.h"
 #include "estimator/assembly/curve_flattening.h"
@@ -14,7 +16,6 @@
 
 namespace {
 
-constexpr float kRadiansPerDegree = 0.017453292519943295f;
 constexpr float kImperialGap = 0.5f;
 constexpr float kMetricGap = 0.3937007784843445f;  // 1 cm
 
@@ -38,16 +39,16 @@ void AddPerimeter(const DesignElement* deck)
 // Where the board's side meets the outline edge the end lies on.
 void BoardSidePoint(const MemberEnd& end, float flooringAngle, float boardWidth, float* x, float* y)
 {
-    float edgeAngle = end.edgeAngle / kRadiansPerDegree;
+    float edgeAngle = end.edgeAngle / kRadiansPerDegreeFloat;
     if (edgeAngle > 179.9f)
         edgeAngle = edgeAngle < 180.1f ? 0.0f : edgeAngle - 180.0f;
     float ex = 0.0f, ey = 0.0f;
-    ComputePolarOffset(edgeAngle * kRadiansPerDegree, 10.0f, &ex, &ey);
+    ComputePolarOffset(edgeAngle * kRadiansPerDegreeFloat, 10.0f, &ex, &ey);
     float ox = 0.0f, oy = 0.0f;
-    ComputePolarOffset((flooringAngle - 90.0f) * kRadiansPerDegree, boardWidth, &ox, &oy);
+    ComputePolarOffset((flooringAngle - 90.0f) * kRadiansPerDegreeFloat, boardWidth, &ox, &oy);
     const float gx = end.x - ox, gy = end.y - oy;
     float dx = 0.0f, dy = 0.0f;
-    ComputePolarOffset(flooringAngle * kRadiansPerDegree, 100.0f, &dx, &dy);
+    ComputePolarOffset(flooringAngle * kRadiansPerDegreeFloat, 100.0f, &dx, &dy);
     float cx = 0.0f, cy = 0.0f;
     IntersectLines(gx, gy, gx - dx, gy - dy, end.x + ex, end.y + ey, end.x - ex, end.y - ey, &cx, &cy);
     const float box[4] = {end.y - 100.0f, end.x - 100.0f, end.y + 100.0f, end.x + 100.0f};
@@ -87,7 +88,7 @@ void LayOutDeckFraming(const DesignElement* deck)
     AddJoistBoardRow(deck, true);
 
     const float width = FramingFloat(deck, kBoardWidthWord);
-    const float gap = SettingsShort(settings, kUnitSystemAt) == 4 ? kMetricGap : kImperialGap;
+    const float gap = SettingsShort(settings, kUnitSystemAt) == kUnitMetric ? kMetricGap : kImperialGap;
     const float spacing = width + gap;
     const float flooringAngle = FramingFloat(deck, kFlooringAngleWord);
     FramingLengthTotal = 0.0f;
@@ -103,7 +104,7 @@ void LayOutDeckFraming(const DesignElement* deck)
         // The board width is a length like the spacing: offset by its drawing units.
         const float widthUnits = ConvertLengthToDrawingUnits(width, settings);
         float sx = 0.0f, sy = 0.0f;
-        ComputePolarOffset(flooringAngle * kRadiansPerDegree, 2.0f, &sx, &sy);
+        ComputePolarOffset(flooringAngle * kRadiansPerDegreeFloat, 2.0f, &sx, &sy);
         for (int32_t i = 0; i + 1 < endCount; i += 2) {
             float x1, y1, x2, y2;
             BoardSidePoint(ends[i], flooringAngle, widthUnits, &x1, &y1);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "estimator/assembly/estimate_progress_bar.h"
+#include "estimator/assembly/estimate_progress_win32.h"
 #include "estimator/assembly/estimate_run.h"
 
 namespace {

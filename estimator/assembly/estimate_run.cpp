@@ -1,9 +1,10 @@
 #include "estimator/assembly/estimate_run.h"
+#include "base/object_kinds.h"
+#include "estimator/assembly/polygon_area.h"
 #include "estimator/records/material_path.h"
 
 #include "base/language.h"
 #include "estimator/assembly/element_framing.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/exchange/floor_plan.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/drawing_units.h"
@@ -15,11 +16,11 @@
 #include <cstring>
 
 uint8_t EstimateIdle = 1;
-// The run-wide counters of estimate_builders.h, reset by every run.
+int32_t DeckStepsCounter = 0;
 int32_t StaircaseNumbers[4] = {0, 0, 0, 0};
 int32_t PropertyLineCounter = 0;
 
-// Empty until InstallEstimateBuilders (builders/run_tables.h) fills them:
+// Stubs until InstallEstimateBuilders (builders/run_tables.h) fills them:
 // every kind then steps the progress bar and adds nothing.
 KindBuilder ElementKindBuilders[kElementKindBuilderCount] = {};
 KindBuilder WallPartBuilders[kWallPartBuilderCount] = {};
@@ -27,13 +28,8 @@ RunBuilders EstimateRunBuilders = {};
 
 namespace {
 
-constexpr int16_t kWall = 12;
-constexpr int16_t kNeverStepped = 115;
 constexpr uint32_t kLandscapeWall = 128;
-constexpr int16_t kFloorAreaSchedule = 20000;
 constexpr uint32_t kFloorAreaItem = 7050;
-constexpr int16_t kMetric = 4;
-constexpr double kSquareFeetPerSquareMetre = 10.76391044943201;
 
 struct FloorAreaRow {
     const char* floor;
@@ -87,7 +83,7 @@ void AddFloorAreaRow(const FloorAreaRow& texts, float area, bool metric)
     values.itemCode = kFloorAreaItem;
     // The name is copied into the row before the description is translated:
     // a translation may hand back one shared buffer.
-    EstimateRow* row = AddEstimateRow(kFloorAreaSchedule, &values);
+    EstimateRow* row = AddEstimateRow(kSquareFootageSchedule, &values);
     if (row)
         CopyRowText(row->description, sizeof row->description,
                     TranslateText(metric ? texts.descriptionMetric : texts.descriptionImperial));
@@ -121,12 +117,33 @@ const KindBuilder* FindBuilder(const KindBuilder* table, int count, int16_t kind
     return nullptr;
 }
 
+void RunBuilder(const KindBuilder& entry, DesignElement* element, EstimateSettings* settings)
+{
+    switch (entry.form) {
+    case BuilderForm::AddsNothing:
+        break;
+    case BuilderForm::Element:
+        entry.build(element, settings);
+        break;
+    case BuilderForm::ElementOnly:
+        entry.buildElement(element);
+        break;
+    case BuilderForm::FloorFraming: {
+        const float depth = FramingFloat(element, kJoistDepthWord);
+        const uint32_t flags = FramingFlags(element);
+        entry.layOutFraming(element, (flags & kRimJoistsBit) ? 1 : 0, (flags & kJoistsBit) ? 1 : 0,
+                            ConvertLengthToDrawingUnits(depth, settings), 0.0f);
+        break;
+    }
+    }
+}
+
 void RunWallParts(DesignElement* wall, EstimateSettings* settings)
 {
     for (DesignElement* part = wall->firstChild; part; part = part->next) {
         const KindBuilder* entry = FindBuilder(WallPartBuilders, kWallPartBuilderCount, part->kind);
-        if (entry && entry->build)
-            entry->build(part, settings);
+        if (entry)
+            RunBuilder(*entry, part, settings);
     }
 }
 
@@ -134,45 +151,29 @@ void RunWall(DesignElement* wall, EstimateSettings* settings)
 {
     const RunBuilders& b = EstimateRunBuilders;
     if (wall->locationCode == kLandscapeWall) {
-        if (b.retainingWall)
-            b.retainingWall(wall, settings);
+        b.retainingWall(wall, settings);
         RunWallParts(wall, settings);
         return;
     }
     RunWallParts(wall, settings);
-    const ElementBuilder sides[] = {b.wallInsulation, b.dryWall, b.wallArea};
-    for (ElementBuilder build : sides) {
-        if (build)
-            build(wall, settings);
-    }
-    if (b.structuralWalls)
-        b.structuralWalls(wall);
-    const ElementBuilder finishes[] = {b.wallTrim, b.libraryPaneling, b.wainscoting};
-    for (ElementBuilder build : finishes) {
-        if (build)
-            build(wall, settings);
-    }
+    b.wallInsulation(wall, settings);
+    b.dryWall(wall, settings);
+    b.wallArea(wall, settings);
+    b.structuralWalls(wall);
+    b.wallTrim(wall, settings);
+    b.libraryPaneling(wall, settings);
+    b.wainscoting(wall, settings);
 }
 
 void Dispatch(DesignElement* element, EstimateSettings* settings)
 {
-    if (element->kind == kWall) {
+    if (element->kind == KindWall) {
         RunWall(element, settings);
         return;
     }
     const KindBuilder* entry = FindBuilder(ElementKindBuilders, kElementKindBuilderCount, element->kind);
-    if (!entry)
-        return;
-    if (entry->build)
-        entry->build(element, settings);
-    else if (entry->buildElement)
-        entry->buildElement(element);
-    else if (entry->layOutFraming) {
-        const float depth = FramingFloat(element, kJoistDepthWord);
-        const uint32_t flags = FramingFlags(element);
-        entry->layOutFraming(element, (flags & kRimJoistsBit) ? 1 : 0, (flags & kJoistsBit) ? 1 : 0,
-                             ConvertLengthToDrawingUnits(depth, settings), 0.0f);
-    }
+    if (entry)
+        RunBuilder(*entry, element, settings);
 }
 
 } // namespace
@@ -188,7 +189,7 @@ void BuildEstimate()
         return;
     EstimateSettings* settings = document->settings;
     IndexElementKinds();
-    const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
 
     uint32_t topLevel = 0;
     for (const EstimateFloor* floor = document->firstFloor; floor; floor = floor->next) {
@@ -211,27 +212,21 @@ void BuildEstimate()
         AddFloorAreaRow(texts, area, metric);
         Step();
     }
-    if (EstimateRunBuilders.lotArea)
-        EstimateRunBuilders.lotArea(settings, firstFloorArea);
+    EstimateRunBuilders.lotArea(settings, firstFloorArea);
     Step();
 
     for (EstimateFloor* floor = document->firstFloor; floor; floor = floor->next) {
-        if (EstimateRunBuilders.perimeterSlab)
-            EstimateRunBuilders.perimeterSlab(floor);
-        if (EstimateRunBuilders.autoFloors)
-            EstimateRunBuilders.autoFloors(floor, settings);
-        if (EstimateRunBuilders.autoCeilings)
-            EstimateRunBuilders.autoCeilings(floor, settings);
+        EstimateRunBuilders.perimeterSlab(floor);
+        EstimateRunBuilders.autoFloors(floor, settings);
+        EstimateRunBuilders.autoCeilings(floor, settings);
         for (DesignElement* e = floor->firstElement; e; e = e->next) {
-            if (e->kind != kNeverStepped)
+            if (e->kind != KindPier)
                 Step();
             Dispatch(e, settings);
         }
     }
-    if (EstimateRunBuilders.foundationPiers)
-        EstimateRunBuilders.foundationPiers();
-    if (EstimateRunBuilders.deckPiers)
-        EstimateRunBuilders.deckPiers();
+    EstimateRunBuilders.foundationPiers();
+    EstimateRunBuilders.deckPiers();
     EstimateIdle = 1;
     Step();
 }

@@ -1,4 +1,4 @@
-// Floors, patios and cutouts, and the cutout area a floor or deck loses.
+// The cutout area a floor or deck loses, and the names of materials.
 #pragma once
 #include <cstdint>
 

@@ -23,10 +23,7 @@ float WallFramingTally = 0.0f;
 
 namespace {
 
-constexpr int16_t kFramingSchedule = 20203;
 constexpr uint32_t kFramingItem = 7050;
-constexpr int16_t kMetric = 4;
-constexpr float kPlateInches = 2.0f;
 constexpr float kFallbackBoardInches = 96.0f;
 constexpr float kFallbackSpacing = 16.0f;
 constexpr float kSmallestSpacing = 6.0f;
@@ -43,7 +40,7 @@ void StudRowName(char* name, size_t size, const char* word, const DesignElement*
 {
     char number[64];
     CopyRowText(name, size, TranslateText(word));
-    if (SettingsShort(settings, kUnitSystemAt) == kMetric) {
+    if (SettingsShort(settings, kUnitSystemAt) == kUnitMetric) {
         AppendText(name, size, " ");
         FormatRowNumber(ConvertInchesToCentimetres(kPlateInches), 2, number, sizeof number);
         AppendText(name, size, number);

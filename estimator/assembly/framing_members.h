@@ -5,6 +5,9 @@
 #pragma once
 #include <cstdint>
 
+// A wall plate's thickness, inches.
+constexpr float kPlateInches = 2.0f;
+
 struct DesignElement;
 struct ElementPoint;
 struct EstimateSettings;

@@ -5,6 +5,9 @@
 
 #include "estimator/exchange/floor_plan.h"
 
+// Exchange files from this version on give railings slots of their own.
+constexpr int32_t kOwnRailingSlotsVersion = 12000;
+
 struct DesignElement;
 
 // Slots 1 to 4 of the element, 0 its main material; an empty material for

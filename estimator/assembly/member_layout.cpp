@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/cubic.h"
+#include "base/math_wrappers.h"
 #include "base/outline_vertex.h"
 #include "base/plane_geometry.h"
 #include "base/point_in_polygon.h"
@@ -17,7 +18,6 @@ float FramingLengthTotal = 0.0f;
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr float kEdgeBoxMargin = 0.1f;
 // Angles whose tangent is below this lie too close to horizontal for the
 // slope tests of the step: they are swept as horizontal.

@@ -1,5 +1,7 @@
 #include "estimator/assembly/polygon_area.h"
 
+#include "base/length_units.h"
+#include "base/object_kinds.h"
 #include "base/outline_vertex.h"
 #include "estimator/assembly/element_outline.h"
 #include "estimator/records/design_element.h"
@@ -9,8 +11,6 @@
 
 namespace {
 
-constexpr int16_t kMetric = 4;
-constexpr float kInchesPerMetre = 39.37f;
 
 // The shoelace sums, rounded to float at every step; plan x and y are the
 // points' x and z. The stored points: at most the element's count of them.
@@ -38,7 +38,7 @@ float ConvertPlanArea(float area)
     if (!settings)
         return area;
     area = ConvertDrawingUnitsToLength(ConvertDrawingUnitsToLength(area, settings), settings);
-    if (SettingsShort(settings, kUnitSystemAt) == kMetric)
+    if (SettingsShort(settings, kUnitSystemAt) == kUnitMetric)
         return area / kInchesPerMetre / kInchesPerMetre;
     return area / 144.0f;
 }

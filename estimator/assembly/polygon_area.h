@@ -3,6 +3,9 @@
 #pragma once
 #include <cstdint>
 
+constexpr double kSquareFeetPerSquareMetre = 10.76391044943201;
+constexpr float kSquareFeetPerSquareMetreFloat = static_cast<float>(kSquareFeetPerSquareMetre);
+
 struct DesignElement;
 struct EstimateFloor;
 

@@ -16,8 +16,6 @@
 #include "estimator/records/schedules.h"
 
 namespace {
-
-constexpr int16_t kTrussSchedule = 20501;
 constexpr float kLeastTrussSpacing = 6.0f;
 
 struct RoofStyleText {

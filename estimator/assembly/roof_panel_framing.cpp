@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/plane_geometry.h"
+#include "base/math_wrappers.h"
 #include "base/space_geometry.h"
 #include "estimator/assembly/member_layout.h"
 #include "estimator/assembly/roof_layout.h"
@@ -39,7 +40,7 @@ void LayOutRoofPanelFraming(const DesignElement* panel)
     LayOutParallelMembers(outline, count, direction, spacing, spacing, &ends, &endCount);
     std::free(outline);
 
-    const float theta = direction * 0.017453292519943295f;
+    const float theta = direction * kRadiansPerDegreeFloat;
     float ux = 0.0f, uy = 0.0f, vx = 0.0f, vy = 0.0f;
     ComputePolarOffset(theta, 100.0f, &ux, &uy);
     ComputePolarOffset(theta + 1.5707964f, 100.0f, &vx, &vy);

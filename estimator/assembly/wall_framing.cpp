@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr float kPlateInches = 2.0f;
 // Header-side members start this many drawing units off the opening's
 // bottom, whatever the scale.
 constexpr float kHeaderSideOffset = 4.0f;

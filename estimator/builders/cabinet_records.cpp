@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int16_t kCabinetSchedule = 20202;
-
 template <typename T>
 T At(const uint8_t* block, int offset)
 {

@@ -7,8 +7,6 @@
 #include "estimator/records/schedules.h"
 
 namespace {
-
-constexpr int16_t kDoorSchedule = 20201;
 constexpr int16_t kCustomDoor = 512;
 
 struct DoorStyle {

@@ -2,6 +2,7 @@
 
 #include "base/language.h"
 #include "base/length_units.h"
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/wall_records.h"
@@ -13,12 +14,8 @@
 #include "estimator/records/schedules.h"
 
 namespace {
-
-constexpr int16_t kDuctSchedule = 20600;
-constexpr int16_t kStrandSchedule = 20100;
 constexpr uint32_t kDuctItem = 7400;
 constexpr uint32_t kStrandItem = 7003;
-constexpr int16_t kMetric = 4;
 
 // Inches between the first two points; false with fewer than two.
 bool RunLength(const DesignElement* element, const EstimateSettings* settings, float* inches)
@@ -38,7 +35,7 @@ void EstimateDucts(DesignElement* element, EstimateSettings* settings)
     float inches = 0.0f;
     if (!element || !RunLength(element, settings, &inches))
         return;
-    const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
     const float quantity = std::ceil(metric ? ConvertInchesToMetres(inches) : ConvertInchesToFeet(inches));
     // The section width and height are the duct's first two sizes.
     const float width = element->height;

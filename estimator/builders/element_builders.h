@@ -77,3 +77,26 @@ void EstimateRoofSections(DesignElement* element, EstimateSettings* settings);
 
 // roof_panels.cpp: roof panels.
 void EstimateRoofPanels(DesignElement* element, EstimateSettings* settings);
+
+// deck_estimate.cpp: decks.
+void EstimateDeck(DesignElement* element, EstimateSettings* settings);
+
+// floors.cpp: concrete floors, patios and cutouts.
+void EstimateFloorElements(DesignElement* element, EstimateSettings* settings);
+
+// auto_floors.cpp: automatic floors and ceilings.
+void EstimateAutoFloors(EstimateFloor* floor, EstimateSettings* settings);
+void EstimateAutoCeilings(EstimateFloor* floor, EstimateSettings* settings);
+
+// floor_framing.cpp: floor framing elements.
+void LayOutFloorFraming(DesignElement* element, uint8_t rimJoists, uint8_t joists, float joistDepth, float unused);
+
+// support_members.cpp: support beams and columns.
+void EstimateSupportBeams(DesignElement* element);
+void EstimateSupportColumns(DesignElement* element);
+
+// piers.cpp: foundation and deck piers.
+void EstimateFoundationPiers();
+void EstimateDeckPiers();
+// One cylindrical pier's concrete, cubic yards (metric: cubic metres).
+float ComputePierVolume(float diameter, float depth, const EstimateSettings* settings);

@@ -1,4 +1,6 @@
 #include "base/language.h"
+#include "base/length_units.h"
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/material_slots.h"
@@ -14,12 +16,7 @@
 #include <vector>
 
 namespace {
-
-constexpr int16_t kFenceSchedule = 20805;
-constexpr int16_t kGateAndPostSchedule = 20806;
-constexpr int16_t kGatePointKind = 6;
 constexpr int32_t kCustomFence = 704;
-constexpr int16_t kMetric = 4;
 
 // Fence sizes, inches.
 float SpanLength(const DesignElement* e) { return e->height; }
@@ -39,7 +36,7 @@ std::vector<FenceSegment> Segments(const DesignElement* fence, const EstimateSet
     std::vector<FenceSegment> segments;
     for (const ElementPoint* p = fence->firstPoint; p && p->next; p = p->next) {
         const float du = ComputeDistance2D(p->position.x, p->position.z, p->next->position.x, p->next->position.z);
-        segments.push_back({p, ConvertDrawingUnitsToLength(du, settings), p->kind == kGatePointKind});
+        segments.push_back({p, ConvertDrawingUnitsToLength(du, settings), p->kind == PointGate});
     }
     return segments;
 }
@@ -70,7 +67,7 @@ void AddFenceRow(int16_t code, const std::string& name, const char* description,
     MergeEstimateRow(code, &values);
 }
 
-float RunQuantity(float inches, bool metric) { return std::ceil(metric ? inches / 39.37f : inches / 12.0f); }
+float RunQuantity(float inches, bool metric) { return std::ceil(metric ? inches / kInchesPerMetre : inches / 12.0f); }
 
 // Posts of a custom fence: one at each segment's start, one per span along
 // runs, one at the end. False when the spans never use up a run.
@@ -172,7 +169,7 @@ void EstimateFences(DesignElement* fence, EstimateSettings* settings)
 {
     if (!fence || !settings)
         return;
-    const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
     static const FenceStyleTexts kStyles[] = {{"Picket Fence (", "Picket Fence"},
                                               {"Ranch Fence (", "Ranch Fence"},
                                               {"Country Fence (", "Country Fence"},

@@ -58,10 +58,10 @@ void EstimateFramingToolItems()
     for (const FramingToolItem* item = FramingToolItems; item; item = item->next) {
         RowValues values{};
         values.name = item->name ? item->name : "";
-        int16_t schedule = 20203;
+        int16_t schedule = kFramingSchedule;
         switch (item->itemType) {
         case 900:
-            schedule = item->ownerKind == KindDeck ? 20701 : 20203;
+            schedule = item->ownerKind == KindDeck ? kDeckFramingSchedule : kFramingSchedule;
             values.quantity = static_cast<float>(item->boardCount);
             values.itemCode = 7801;
             values.description = TranslateText(kLongText);

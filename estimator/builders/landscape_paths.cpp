@@ -1,4 +1,6 @@
 #include "base/language.h"
+#include "base/length_units.h"
+#include "base/object_kinds.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
 #include "estimator/builders/element_builders.h"
@@ -13,13 +15,7 @@
 
 namespace {
 
-constexpr int16_t kFillSchedule = 20802;
-constexpr int16_t kPathSchedule = 20803;
-constexpr int16_t kEdgingSchedule = 20804;
-constexpr int16_t kMetric = 4;
-constexpr uint32_t kNamedEdging = 196;
-
-bool Metric(const EstimateSettings* settings) { return SettingsShort(settings, kUnitSystemAt) == kMetric; }
+bool Metric(const EstimateSettings* settings) { return SettingsShort(settings, kUnitSystemAt) == kUnitMetric; }
 
 std::string FirstPointMaterial(const DesignElement* element)
 {
@@ -51,16 +47,17 @@ void EstimatePathways(DesignElement* element, EstimateSettings* settings)
         return;
     const float length = ConvertDrawingUnitsToLength(MeasureElementPathLength(element), settings);
     const float width = element->penWidth;
-    const float unit = Metric(settings) ? 39.37f : 12.0f;
+    const float unit = Metric(settings) ? kInchesPerMetre : 12.0f;
     float n = std::ceil(length / unit * (width / unit));
     if (n < 0.0f)
         n = 0.0f;
     if (!(n != 0.0f))
         return;
-    AddLandscapeRow(kPathSchedule,
-                    std::string(TranslateText(element->codeA == 1 ? "Straight Pathway/Driveway (" : "Curved Pathway/Driveway (")) +
-                        FirstPointMaterial(element) + ")",
-                    "Pathway area.", n, 7502);
+    AddLandscapeRow(
+        kPathwaySchedule,
+        std::string(TranslateText(element->codeA == 1 ? "Straight Pathway/Driveway (" : "Curved Pathway/Driveway (")) +
+            FirstPointMaterial(element) + ")",
+        "Pathway area.", n, 7502);
 }
 
 void EstimateEdging(DesignElement* element, EstimateSettings* settings)
@@ -68,11 +65,11 @@ void EstimateEdging(DesignElement* element, EstimateSettings* settings)
     if (!element || !settings)
         return;
     const float length = ConvertDrawingUnitsToLength(MeasureElementPathLength(element), settings);
-    const float n = std::ceil(length / (Metric(settings) ? 39.37f : 12.0f));
+    const float n = std::ceil(length / (Metric(settings) ? kInchesPerMetre : 12.0f));
     std::string name = TranslateText("Edging (");
     if (element->firstPoint) {
         name += FirstPointMaterial(element);
-        if (element->subType == kNamedEdging && element->nameText)
+        if (element->subType == kSubKindNamedEdging && element->nameText)
             name += std::string(" - ") + element->nameText;
         name += ")";
     } else {
@@ -93,6 +90,7 @@ void EstimateFillRegions(DesignElement* element, EstimateSettings* settings)
     const float n = std::trunc(area + 0.5f);
     if (!(n > 0.0f) || !element->firstPoint)
         return;
-    AddLandscapeRow(kFillSchedule, std::string(TranslateText("Fill Region (")) + FirstPointMaterial(element) + ")",
-                    "Fill Region Area", n, 7503);
+    AddLandscapeRow(kGroundFillSchedule,
+                    std::string(TranslateText("Fill Region (")) + FirstPointMaterial(element) + ")", "Fill Region Area",
+                    n, 7503);
 }

@@ -2,15 +2,13 @@
 #include "base/object_kinds.h"
 #include "estimator/builders/cabinet_records.h"
 #include "estimator/builders/element_builders.h"
-#include "estimator/builders/library_rows.h"
+#include "estimator/builders/pools.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/schedules.h"
 
 #include <string>
 
 namespace {
-
-constexpr int16_t kObjectSchedule = 20050;
 constexpr uint32_t kNamedChild = 196;
 
 struct LibraryFixture {
@@ -20,18 +18,28 @@ struct LibraryFixture {
     uint32_t itemCode;
 };
 
-const LibraryFixture kFixtures[] = {
-    {68, "Floor Receptacle (110v)", 20302, 7102},   {69, "Ceiling Receptacle (110v)", 20302, 7102},
-    {71, "Floor Receptacle (220v)", 20302, 7104},   {72, "Ceiling Receptacle (220v)", 20302, 7104},
-    {79, "Std. Light Fixture", 20301, 7109},        {80, "Recessed-Light Fixture", 20301, 7110},
-    {81, "Heat-Vent-Light Fixture", 20301, 7111},   {82, "Vent-Light Fixture", 20301, 7111},
-    {88, "Ceiling Fan", 20301, 7117},               {98, "Water Heater", 20400, 7208},
-    {110, "Floor Drain", 20400, 7211},              {118, "Floor Register", 20601, 7401},
-    {119, "Ceiling Register", 20601, 7402},         {120, "Air Return", 20601, 7403},
-    {121, "Furnace Unit", 20601, 7404},             {122, "Air-Conditioner Unit", 20601, 7405},
-    {123, "Heat-Pump Unit", 20601, 7406},           {146, "Recessed-Light Fixture (UP)", 20301, 7118},
-    {147, "Landscape Light (UP)", 20301, 7119},     {148, "Landscape Light (Down)", 20301, 7120},
-    {149, "Landscape Path Light", 20301, 7121},
+const LibraryFixture kLibraryFixtures[] = {
+    {68, "Floor Receptacle (110v)", kReceptacleSchedule, 7102},
+    {69, "Ceiling Receptacle (110v)", kReceptacleSchedule, 7102},
+    {71, "Floor Receptacle (220v)", kReceptacleSchedule, 7104},
+    {72, "Ceiling Receptacle (220v)", kReceptacleSchedule, 7104},
+    {79, "Std. Light Fixture", kLightingSchedule, 7109},
+    {80, "Recessed-Light Fixture", kLightingSchedule, 7110},
+    {81, "Heat-Vent-Light Fixture", kLightingSchedule, 7111},
+    {82, "Vent-Light Fixture", kLightingSchedule, 7111},
+    {88, "Ceiling Fan", kLightingSchedule, 7117},
+    {98, "Water Heater", kPlumbingSchedule, 7208},
+    {110, "Floor Drain", kPlumbingSchedule, 7211},
+    {118, "Floor Register", kHvacComponentSchedule, 7401},
+    {119, "Ceiling Register", kHvacComponentSchedule, 7402},
+    {120, "Air Return", kHvacComponentSchedule, 7403},
+    {121, "Furnace Unit", kHvacComponentSchedule, 7404},
+    {122, "Air-Conditioner Unit", kHvacComponentSchedule, 7405},
+    {123, "Heat-Pump Unit", kHvacComponentSchedule, 7406},
+    {146, "Recessed-Light Fixture (UP)", kLightingSchedule, 7118},
+    {147, "Landscape Light (UP)", kLightingSchedule, 7119},
+    {148, "Landscape Light (Down)", kLightingSchedule, 7120},
+    {149, "Landscape Path Light", kLightingSchedule, 7121},
 };
 
 // Objects of the shape tools count by name in one row with source 15; the
@@ -40,7 +48,7 @@ void AddObjectRow(const char* name, const char* description)
 {
     if (!name)
         return;
-    AddKeyedRow(kObjectSchedule, name, description, 1.0f, 9000, KindCustomObject);
+    AddKeyedRow(kLibraryObjectSchedule, name, description, 1.0f, 9000, KindCustomObject);
 }
 
 void EstimateLibraryCabinet(const DesignElement* element, const EstimateSettings* settings)
@@ -62,7 +70,7 @@ void EstimateLibraryCabinet(const DesignElement* element, const EstimateSettings
 void EstimateLibraryFixture(const DesignElement* element)
 {
     const int32_t type = static_cast<int32_t>(element->material);
-    for (const LibraryFixture& fixture : kFixtures) {
+    for (const LibraryFixture& fixture : kLibraryFixtures) {
         if (fixture.typeCode != type)
             continue;
         std::string name = TranslateText(fixture.text);
@@ -94,10 +102,10 @@ void EstimateLibraryObjects(DesignElement* element, EstimateSettings* settings)
     if (!element || !settings)
         return;
     switch (element->subType) {
-    case 136: EstimateLibraryCabinet(element, settings); return;
-    case 111: return;
-    case 170: EstimatePool(element, settings); return;
-    case 194: AddObjectRow(element->nameText, "Object created in the Shapewright Voz Gizmoplex."); return;
+    case kSubKindGroupWithBlock: EstimateLibraryCabinet(element, settings); return;
+    case kSubKindHost111: return;
+    case kSubKindPool: EstimatePool(element, settings); return;
+    case kSubKindAttachedPointLists: AddObjectRow(element->nameText, "Object created in the Shapewright Voz Gizmoplex."); return;
     default: break;
     }
     const DesignElement* content = element->firstChild;

@@ -20,11 +20,7 @@
 #include "estimator/records/schedules.h"
 
 namespace {
-
-constexpr int16_t kHeaderSchedule = 20204;
-constexpr int16_t kTrimSchedule = 20211;
-constexpr int16_t kMetric = 4;
-constexpr size_t kTextSize = 128;
+constexpr size_t kOpeningTextSize = 128;
 
 // A trim side's paint: its colour with the paint number and category of
 // its texture-scale pair.
@@ -78,15 +74,15 @@ void AddOpeningHeaderRow(const DesignElement* element, const OpeningBlock* openi
     const float depth = ChooseHeaderDepth(OpeningWidth(opening), (flags & kDoubleTopPlate) ? 1 : 0);
     if (!(depth > 0.0f))
         return;
-    const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
     auto number = [&](float inches, char* text) {
         if (metric)
-            FormatRowValue("%0.2fcm", ConvertInchesToCentimetres(inches), text, kTextSize);
+            FormatRowValue("%0.2fcm", ConvertInchesToCentimetres(inches), text, kOpeningTextSize);
         else
-            FormatRowValue("%0.2f\"", inches, text, kTextSize);
+            FormatRowValue("%0.2f\"", inches, text, kOpeningTextSize);
     };
-    char w[kTextSize];
-    char d[kTextSize];
+    char w[kOpeningTextSize];
+    char d[kOpeningTextSize];
     number(width, w);
     number(depth, d);
     char name[kRowNameSize] = "";
@@ -110,7 +106,7 @@ void AddOpeningTrimRows(const OpeningBlock* opening, uint32_t itemCode, const Op
     const float w = ConvertDrawingUnitsToLength(OpeningWidth(opening), settings);
     const float h = ConvertDrawingUnitsToLength(OpeningHeight(opening), settings);
     float length = texts.threeSides ? (h + h) + w : (w + w) + (h + h);
-    length = SettingsShort(settings, kUnitSystemAt) == kMetric ? ConvertInchesToMetres(length)
+    length = SettingsShort(settings, kUnitSystemAt) == kUnitMetric ? ConvertInchesToMetres(length)
                                                                : ConvertInchesToFeet(length);
     const float quantity = static_cast<float>(static_cast<double>(length) + 0.9);
     for (const TrimSlot& side : opening->trim) {
@@ -126,8 +122,8 @@ void AddOpeningTrimRows(const OpeningBlock* opening, uint32_t itemCode, const Op
             AppendText(name, sizeof name, TranslateText(texts.trim));
         }
         AppendMaterialText(name, sizeof name, TrimPaint(side));
-        MergeAmount(kTrimSchedule, name, quantity, texts.trimItem ? texts.trimItem : itemCode,
-                 texts.trimDescription);
+        MergeAmount(kOpeningTrimSchedule, name, quantity, texts.trimItem ? texts.trimItem : itemCode,
+                    texts.trimDescription);
     }
 }
 

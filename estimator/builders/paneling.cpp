@@ -19,10 +19,14 @@ struct LowerWall {
     const char* description;
 };
 
-const LowerWall kPaneling = {kPanelingBit, 0x80, 3, " Library Paneling (", 20207,
+const LowerWall kPaneling = {kPanelingBit,
+                             0x80,
+                             3,
+                             " Library Paneling (",
+                             kPanelingSchedule,
                              "Total feet or meters of library paneling on walls"};
-const LowerWall kWainscoting = {kWainscotingBit, 0x1000, 4, " Wainscoting (", 20208,
-                                "Total feet or meters of wainscoting on walls"};
+const LowerWall kWainscoting = {
+    kWainscotingBit, 0x1000, 4, " Wainscoting (", kWainscotSchedule, "Total feet or meters of wainscoting on walls"};
 
 struct Walk {
     const LowerWall* kind;

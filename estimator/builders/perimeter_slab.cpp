@@ -2,9 +2,11 @@
 #include <cstdio>
 
 #include "base/language.h"
+#include "base/object_kinds.h"
 #include "estimator/assembly/auto_floor_joists.h"
 #include "estimator/assembly/element_framing.h"
 #include "estimator/assembly/estimate_text.h"
+#include "estimator/assembly/polygon_area.h"
 #include "estimator/builders/element_builders.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
@@ -13,7 +15,6 @@
 
 namespace {
 
-constexpr float kSquareFeetPerSquareMetre = 10.76391044943201f;
 
 } // namespace
 
@@ -23,7 +24,7 @@ void EstimatePerimeterSlab(EstimateFloor* floor)
         !floor->floorPlan->rooms || floor->floorPlan->roomCount <= 0)
         return;
     const EstimateSettings* settings = CurrentEstimate->settings;
-    const bool metric = SettingsShort(settings, kUnitSystemAt) == 4;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
     const FloorPlanGraph* graph = floor->floorPlan;
     // The joist layout covers every automatic-floor room of the floor: it
     // runs once, for the first room without a slab.
@@ -38,7 +39,7 @@ void EstimatePerimeterSlab(EstimateFloor* floor)
             joistsLaid = true;
             continue;
         }
-        const float area = metric ? room.area / kSquareFeetPerSquareMetre : room.area;
+        const float area = metric ? room.area / kSquareFeetPerSquareMetreFloat : room.area;
         const float volume = std::ceil(metric ? AreaThicknessToCubicMetres(area, room.thickness)
                                               : AreaThicknessToCubicYards(area, room.thickness));
         if (!(volume > 0.0f) || !std::isfinite(volume))
@@ -52,6 +53,6 @@ void EstimatePerimeterSlab(EstimateFloor* floor)
             TranslateText("This estimation comes from perimeter walls. Slab thickness is taken from Perimeter Properties.");
         values.quantity = volume;
         values.itemCode = 7050;
-        MergeEstimateRow(20102, &values);
+        MergeEstimateRow(kConcreteSlabSchedule, &values);
     }
 }

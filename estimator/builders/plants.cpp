@@ -1,5 +1,7 @@
 #include "base/language.h"
+#include "base/object_kinds.h"
 #include "estimator/builders/element_builders.h"
+#include "estimator/document/sheet_layouts.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/schedules.h"
 
@@ -7,11 +9,6 @@
 #include <string>
 
 namespace {
-
-constexpr int16_t kPlantSchedule = 20801;
-constexpr int16_t kMiscLandscape = 20808;
-constexpr uint32_t kUserPlant = 153;
-constexpr int32_t kUserPlantMaterial = 13999;
 // A description block starts with the common name, 64 bytes.
 constexpr size_t kCommonNameSize = 64;
 
@@ -60,7 +57,7 @@ void EstimateSprinklerHeads(DesignElement* element, EstimateSettings*)
     values.description = values.name;
     values.quantity = 1.0f;
     values.itemCode = 7508;
-    MergeEstimateRow(kMiscLandscape, &values);
+    MergeEstimateRow(kMiscLandscapeSchedule, &values);
 }
 
 void EstimatePlants(DesignElement* element, EstimateSettings*)
@@ -69,7 +66,7 @@ void EstimatePlants(DesignElement* element, EstimateSettings*)
         return;
     int32_t material = 0;
     std::string type;
-    if (element->subType == kUserPlant) {
+    if (element->subType == kSubKindUserPlant) {
         material = kUserPlantMaterial;
         type = TranslateText("(User)");
     } else if (element->firstPoint) {

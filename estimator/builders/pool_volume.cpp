@@ -17,14 +17,12 @@
 
 namespace {
 
-constexpr int16_t kMetric = 4;
-constexpr uint32_t kCutOut = 172;
 
 // The plan area in square feet whatever the design's units.
 float SquareFeetOf(const DesignElement* element)
 {
     const float area = MeasurePolygonArea(element);
-    if (SettingsShort(CurrentEstimate->settings, kUnitSystemAt) == kMetric)
+    if (SettingsShort(CurrentEstimate->settings, kUnitSystemAt) == kUnitMetric)
         return SquareMetresToSquareFeet(area);
     return area;
 }
@@ -83,7 +81,7 @@ float ComputePoolVolume(const DesignElement* pool, const DesignElement* shell, c
     }
     float cutOuts = 0.0f;
     for (const DesignElement* c = pool->firstChild; c; c = c->next)
-        if (c->serial != 0 && c->kind == KindPoolPart && c->subType == kCutOut && c->offsetDefault == 0.0f)
+        if (c->serial != 0 && c->kind == KindPoolPart && c->subType == kSubKindPoolCutout && c->offsetDefault == 0.0f)
             cutOuts += SquareFeetOf(c);
     const float shellDepth = std::fabs(shell->height);
     if (shellDepth == 0.0f)

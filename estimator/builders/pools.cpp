@@ -3,7 +3,7 @@
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
-#include "estimator/builders/library_rows.h"
+#include "estimator/builders/pools.h"
 #include "estimator/builders/pool_volume.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/estimate_settings.h"
@@ -14,11 +14,7 @@
 #include <string>
 
 namespace {
-
-constexpr int16_t kPoolSchedule = 20809;
 constexpr uint32_t kPoolWithVolume = 171;
-constexpr int16_t kImperial = 3;
-constexpr int16_t kMetric = 4;
 
 std::string WholeNumber(double value)
 {
@@ -79,9 +75,9 @@ void EstimatePool(const DesignElement* pool, const EstimateSettings* settings)
     const DesignElement* shell = nullptr;
     const DesignElement* depth = nullptr;
     for (const DesignElement* c = pool->firstChild; c; c = c->next) {
-        if (c->kind == KindPoolPart && c->subType == 171)
+        if (c->kind == KindPoolPart && c->subType == kSubKindPoolShell)
             shell = c;
-        else if (c->kind == KindHost10 && c->subType == 173)
+        else if (c->kind == KindHost10 && c->subType == kSubKindPoolDepth)
             depth = c;
     }
     const float volume = shell ? ComputePoolVolume(pool, shell, depth) : 0.0f;
@@ -89,20 +85,20 @@ void EstimatePool(const DesignElement* pool, const EstimateSettings* settings)
     if (!(volume > 0.0f) || !std::isfinite(volume))
         return;
     const int16_t units = SettingsShort(settings, kUnitSystemAt);
-    const bool metric = units == kMetric;
+    const bool metric = units == kUnitMetric;
     const float area = RoundedArea(shell);
     std::string areaText;
     if (area > 0.0f)
         areaText = std::string(TranslateText("Surface Area: ")) + WholeNumber(area) +
                    TranslateText(metric ? " sq.m." : " sq.ft.") + ")";
-    const std::string name = (units == kImperial ? WholeNumber(volume) + TranslateText(" Gallon")
+    const std::string name = (units == kUnitImperial ? WholeNumber(volume) + TranslateText(" Gallon")
                                                  : WholeNumber(volume * 3.786) + TranslateText(" Liter")) +
                              TranslateText(" Swimming Pool - (") + areaText;
     AddKeyedRow(kPoolSchedule, name.c_str(), "", 1.0f, 9001, 171);
     for (const DesignElement* c = pool->firstChild; c; c = c->next) {
         if (c->kind == KindLibraryObject && c->nameText)
             AddKeyedRow(kPoolSchedule, c->nameText, "", 1.0f, 9002, 9002);
-        else if (c->kind == KindFloor && c->subType == 170)
+        else if (c->kind == KindFloor && c->subType == kSubKindPool)
             EstimatePoolCoping(c, settings, metric);
     }
 }

@@ -1,9 +1,13 @@
 # The portable files of estimator/builders/ (see model/portable.cmake).
 portable_files(
+  auto_floors.cpp
   cabinet_records.cpp
+  deck_estimate.cpp
   doors.cpp
   ducts.cpp
   fences.cpp
+  floor_framing.cpp
+  floors.cpp
   framing_tool_items.cpp
   landscape_paths.cpp
   library_objects.cpp
@@ -12,6 +16,7 @@ portable_files(
   outdoor_kitchens.cpp
   paneling.cpp
   perimeter_slab.cpp
+  piers.cpp
   plants.cpp
   pool_volume.cpp
   pools.cpp
@@ -25,6 +30,7 @@ portable_files(
   staircase_railings.cpp
   staircases.cpp
   structural_walls.cpp
+  support_members.cpp
   wall_area.cpp
   wall_finishes.cpp
   wall_fixtures.cpp

@@ -1,5 +1,7 @@
 #include "base/language.h"
-#include "estimator/assembly/estimate_builders.h"
+#include "base/length_units.h"
+#include "base/object_kinds.h"
+#include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/polygon_area.h"
 #include "estimator/builders/element_builders.h"
 #include "estimator/records/design_element.h"
@@ -11,9 +13,6 @@
 #include <string>
 
 namespace {
-
-constexpr int16_t kLotSchedule = 20800;
-constexpr int16_t kMetric = 4;
 
 // Rounded to the nearest whole unit; false for a measure that is not a
 // number or past 32 bits.
@@ -36,7 +35,7 @@ void EstimatePropertyLines(DesignElement* element, EstimateSettings* settings)
     float n = 0.0f;
     if (!(area > 0.0f) || !RoundArea(area, &n) || !(n > 0.0f) || !FindSchedule(kLotSchedule))
         return;
-    const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
     const std::string name = std::string(TranslateText("Property Line ")) + std::to_string(PropertyLineCounter + 1) +
                              TranslateText(metric ? " Square Meters (\xB1)" : " Square Footage (\xB1)");
     RowValues values{};
@@ -59,8 +58,8 @@ void EstimateLotArea(EstimateSettings* settings, float)
         SettingsFloat(settings, kDesignExtentsAt + 8) - SettingsFloat(settings, kDesignExtentsAt), settings);
     const float b = ConvertDrawingUnitsToLength(
         SettingsFloat(settings, kDesignExtentsAt + 12) - SettingsFloat(settings, kDesignExtentsAt + 4), settings);
-    const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
-    float area = metric ? a * b / 39.37f / 39.37f : (a / 12.0f) * (b / 12.0f);
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
+    float area = metric ? a * b / kInchesPerMetre / kInchesPerMetre : (a / 12.0f) * (b / 12.0f);
     if (area < 0.0f)
         area = 0.0f;
     float n = 0.0f;

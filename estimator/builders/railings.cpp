@@ -1,5 +1,6 @@
 #include "base/language.h"
 #include "base/length_units.h"
+#include "base/object_kinds.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/builders/element_builders.h"
@@ -14,13 +15,8 @@
 #include <string>
 
 namespace {
-
-constexpr int16_t kRailingSchedule = 20215;
-constexpr uint32_t kStraightRailing = 802;
 constexpr uint32_t kPostFlag = 0x20;
-constexpr int16_t kMetric = 4;
 // Older files keep rail and balusters in the main set.
-constexpr int32_t kOwnRailingSlotsVersion = 12000;
 
 std::string SlotName(const DesignElement* element, int slot)
 {
@@ -50,7 +46,7 @@ void EstimateRailings(DesignElement* element, EstimateSettings* settings)
     // A height that is not a number names no row.
     if (!element || !settings || !std::isfinite(element->height))
         return;
-    const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
     const float length = ConvertDrawingUnitsToLength(MeasureElementPathLength(element), settings);
     const float spacing = element->spacing;
     // A spacing that is not a positive number, or a count past 32 bits, counts
@@ -67,7 +63,7 @@ void EstimateRailings(DesignElement* element, EstimateSettings* settings)
 
     char height[kRowNameSize] = "";
     FormatEstimateLength(element->height, height, settings);
-    const bool straight = element->subType == kStraightRailing;
+    const bool straight = element->subType == kSubKindStraightRailing;
     const float run = metric ? ConvertInchesToMetres(length) : ConvertInchesToFeet(length);
     AddRailingRow(std::string(height) + TranslateText(straight ? " Tall Straight Railing " : " Tall Curved Railing ") +
                       TranslateText(metric ? "m.(\xB1)" : "ft.(\xB1)") + " (" + SlotName(element, 4) + ")",

@@ -15,7 +15,7 @@
 
 void EstimateRetainingWall(DesignElement* element, EstimateSettings* settings)
 {
-    if (!element || !FindSchedule(20807))
+    if (!element || !FindSchedule(kRetainingWallSchedule))
         return;
     const ElementPoint* first = element->firstPoint;
     const ElementPoint* second = first ? first->next : nullptr;
@@ -34,7 +34,7 @@ void EstimateRetainingWall(DesignElement* element, EstimateSettings* settings)
     values.sourceKind = 126;
     values.length = inches;
     values.height = StartHeight(first);
-    AddEstimateRow(20807, &values);
+    AddEstimateRow(kRetainingWallSchedule, &values);
 }
 
 void EstimateWallInsulation(DesignElement* element, EstimateSettings* settings)
@@ -58,7 +58,7 @@ void EstimateWallInsulation(DesignElement* element, EstimateSettings* settings)
         float quantity = RoundedSideArea(element, p, q, settings);
         if (ExcludeOpeningsFromInsulation)
             quantity -= OpeningAreaOn(element, p, settings);
-        MergeAmount(20213, name, quantity, 7050,
+        MergeAmount(kInsulationSchedule, name, quantity, 7050,
                     "For a wall to be included in this insulation estimate it must be specified as an "
                     "insulation wall in Habitry.");
     }

@@ -2,11 +2,12 @@
 #include <cstdio>
 
 #include "base/language.h"
+#include "base/length_units.h"
 #include "base/object_kinds.h"
 #include "estimator/assembly/floor_materials.h"
 #include "estimator/assembly/roof_framing.h"
 #include "estimator/builders/element_builders.h"
-#include "estimator/builders/roof_covering.h"
+#include "estimator/builders/roof_sections.h"
 #include "estimator/records/drawing_units.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/material_path.h"
@@ -24,8 +25,8 @@ void EstimateRoofPanels(DesignElement* panel, EstimateSettings* settings)
     // The plan box, neither the outline's shape nor the slope.
     const float a = hasPoints ? ConvertDrawingUnitsToLength(std::fabs(panel->box[3] - panel->box[0]), settings) : 0.0f;
     const float b = hasPoints ? ConvertDrawingUnitsToLength(std::fabs(panel->box[5] - panel->box[2]), settings) : 0.0f;
-    const bool metric = SettingsShort(settings, kUnitSystemAt) == 4;
-    const float area = metric && !CalculateRoofingSquares ? a * b / 39.37f / 39.37f : a * b / 144.0f;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
+    const float area = metric && !CalculateRoofingSquares ? a * b / kInchesPerMetre / kInchesPerMetre : a * b / 144.0f;
     const float quantity = RoofCoveringQuantity(area, openings, metric);
 
     char covering[kMaterialNameSize];
@@ -42,7 +43,7 @@ void EstimateRoofPanels(DesignElement* panel, EstimateSettings* settings)
         values.quantity = quantity;
         values.itemCode = 7306;
         values.sourceKind = KindRoofPanel;
-        MergeEstimateRow(20500, &values);
+        MergeEstimateRow(kRoofingSchedule, &values);
     }
     AddSkylightRows(panel, settings);
 }

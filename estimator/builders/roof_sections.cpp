@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/language.h"
+#include "base/length_units.h"
 #include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "estimator/assembly/estimate_text.h"
@@ -11,7 +12,7 @@
 #include "estimator/assembly/polygon_area.h"
 #include "estimator/assembly/roof_framing.h"
 #include "estimator/builders/element_builders.h"
-#include "estimator/builders/roof_covering.h"
+#include "estimator/builders/roof_sections.h"
 #include "estimator/records/drawing_units.h"
 #include "estimator/records/element_blocks.h"
 #include "estimator/records/estimate_document.h"
@@ -22,9 +23,6 @@
 #include "estimator/records/setup_values.h"
 
 namespace {
-
-constexpr int16_t kRoofingSchedule = 20500;
-constexpr int16_t kSkylightSchedule = 20503;
 constexpr float kDefaultSquareValue = 1200.0f;
 
 const RoofPieceBlock* Skylight(const DesignElement* child)
@@ -41,11 +39,11 @@ float SkylightSize(const RoofPieceBlock* block, int which)
     return value;
 }
 
-bool IsMetric(const EstimateSettings* settings) { return SettingsShort(settings, kUnitSystemAt) == 4; }
+bool IsMetric(const EstimateSettings* settings) { return SettingsShort(settings, kUnitSystemAt) == kUnitMetric; }
 
 // Drawing units to feet, or to metres.
 float ToFeet(float du, const EstimateSettings* s) { return ConvertDrawingUnitsToLength(du, s) / 12.0f; }
-float ToMetres(float du, const EstimateSettings* s) { return ConvertDrawingUnitsToLength(du, s) / 39.37f; }
+float ToMetres(float du, const EstimateSettings* s) { return ConvertDrawingUnitsToLength(du, s) / kInchesPerMetre; }
 
 const char* ShapeText(int16_t shape)
 {

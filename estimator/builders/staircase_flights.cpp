@@ -1,4 +1,5 @@
 #include "base/language.h"
+#include "base/math_wrappers.h"
 #include "base/plane_geometry.h"
 #include "base/space_geometry.h"
 #include "estimator/builders/staircase_walk.h"
@@ -13,7 +14,6 @@ uint8_t StaircaseFlightsFlag = 0;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 // The riser of steps whose riser height is not above 0, drawing units.
 constexpr float kDefaultRiserUnits = 15.0f;
 
@@ -191,7 +191,7 @@ void AddStaircaseLanding(FlightWalk& f, const Vector3& endA, const Vector3& endB
     const Vector3& innerNext = outerA ? nextB : nextA;
     float ignored = 0.0f;
     const float next = ComputeDirectionAngle(inner.x, inner.z, innerNext.x, innerNext.z, &ignored);
-    const Vector3 outerStart = Along(inner, next + (outerA ? kPi / 2.0f : -kPi / 2.0f), f.widthUnits, inner.y);
+    const Vector3 outerStart = Along(inner, next + (outerA ? kPiFloat / 2.0f : -kPiFloat / 2.0f), f.widthUnits, inner.y);
     *startA = outerA ? outerStart : inner;
     *startB = outerA ? inner : outerStart;
 

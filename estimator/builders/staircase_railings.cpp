@@ -15,7 +15,6 @@
 namespace {
 
 // Older files keep railing, balusters and posts in the first slot.
-constexpr int32_t kOwnRailingSlotsVersion = 12000;
 
 // The point moved 5 drawing units toward another, in plan.
 Vector3 MovedToward(const Vector3& from, const Vector3& to)

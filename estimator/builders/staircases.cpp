@@ -1,7 +1,9 @@
 #include "base/cubic.h"
 #include "base/language.h"
+#include "base/math_wrappers.h"
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
-#include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/material_slots.h"
 #include "estimator/builders/element_builders.h"
@@ -21,8 +23,6 @@
 namespace {
 
 constexpr uint32_t kStraightStaircase = 800;
-constexpr int16_t kMetric = 4;
-constexpr float kPi = 3.14159265358979f;
 
 // Element fields of a staircase.
 float StairWidth(const DesignElement* e) { return e->height; }
@@ -39,8 +39,8 @@ struct StaircaseKind {
 
 // By straight flag, then house flag.
 const StaircaseKind kKinds[2][2] = {
-    {{"Deck Curved Staircase ", 3, 20702, 7605}, {"Curved Staircase ", 2, 20214, 7056}},
-    {{"Deck Straight Staircase ", 1, 20702, 7604}, {"Straight Staircase ", 0, 20214, 7055}},
+    {{"Deck Curved Staircase ", 3, kDeckStairsSchedule, 7605}, {"Curved Staircase ", 2, kStairsSchedule, 7056}},
+    {{"Deck Straight Staircase ", 1, kDeckStairsSchedule, 7604}, {"Straight Staircase ", 0, kStairsSchedule, 7055}},
 };
 
 float Du(float inches, const StaircaseWalk* walk) { return ConvertLengthToDrawingUnits(inches, walk->settings); }
@@ -51,7 +51,7 @@ void AddStaircaseStep(StaircaseWalk* walk, const DesignElement* element, Vector3
     const float half = Du(StairWidth(element), walk) / 2.0f;
     float dx = 0.0f;
     float dz = 0.0f;
-    ComputePolarOffset(angle + kPi / 2.0f, half, &dx, &dz);
+    ComputePolarOffset(angle + kPiFloat / 2.0f, half, &dx, &dz);
     const Vector3 side1{centre.x + dx, centre.y, centre.z + dz};
     const Vector3 side2{centre.x - dx, centre.y, centre.z - dz};
     if (walk->firstEdge) {
@@ -160,7 +160,7 @@ StaircaseRowIndex RowIndexes[2];
 
 StaircaseRowIndex& IndexOf(const Schedule* schedule)
 {
-    StaircaseRowIndex& index = RowIndexes[schedule->code == 20702 ? 1 : 0];
+    StaircaseRowIndex& index = RowIndexes[schedule->code == kDeckStairsSchedule ? 1 : 0];
     if (index.schedule != schedule || index.generation != ScheduleListGeneration ||
         index.rowCount != schedule->rowCount) {
         index.rows.clear();
@@ -182,7 +182,7 @@ std::vector<EstimateRow*> RowsNamed(const Schedule* schedule, const char* name)
 
 void NoteNewRow(const Schedule* schedule, EstimateRow* row)
 {
-    StaircaseRowIndex& index = RowIndexes[schedule->code == 20702 ? 1 : 0];
+    StaircaseRowIndex& index = RowIndexes[schedule->code == kDeckStairsSchedule ? 1 : 0];
     if (index.schedule == schedule && index.generation == ScheduleListGeneration &&
         index.rowCount + 1 == schedule->rowCount) {
         index.rows[FoldedRowName(row->name)].push_back(row);
@@ -253,7 +253,7 @@ bool BeginStaircaseWalk(StaircaseWalk* walk, const DesignElement* element, Estim
     if (!walk || !element || !settings)
         return false;
     walk->settings = settings;
-    walk->metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
+    walk->metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
     walk->openSteps = element->sizeDefault != 1.0f;
     walk->house = element->locationCode != 64 && element->locationCode != 128;
     walk->straight = element->subType == kStraightStaircase;

@@ -3,6 +3,7 @@
 
 #include "base/language.h"
 #include "base/length_units.h"
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "estimator/assembly/row_format.h"
 #include "estimator/assembly/wall_framing.h"
@@ -17,11 +18,7 @@
 #include "estimator/records/schedules.h"
 
 namespace {
-
-constexpr int16_t kCustomWallSchedule = 20105;
-constexpr int16_t kConcreteWallSchedule = 20103;
 constexpr uint32_t kWallItem = 7050;
-constexpr int16_t kMetric = 4;
 
 void MergeWallRow(int16_t schedule, const char* word, const char* description, float quantity,
                   const DesignElement* wall, bool metric)
@@ -55,7 +52,7 @@ void EstimateStructuralWalls(DesignElement* wall)
     if (!settings || !wall)
         return;
     LayOutWallFraming(wall);
-    const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
     for (const ElementPoint* p = wall->firstPoint; p; p = p->next) {
         const ElementPoint* q = SegmentEnd(wall, p);
         if (!q)

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int16_t kDryWallSchedule = 20212;
-constexpr int16_t kCoveringSchedule = 20209;
-
 const char kCoveringDescription[] =
     "Both sides of exterior walls and both sides of interior walls make up this estimated area. You "
     "can choose to remove the area of windows, doors and base trim from this estimation under the "
@@ -74,7 +71,7 @@ void CoveringRow(const MaterialSlot* material, float quantity)
     AppendText(name, sizeof name, " (");
     AppendText(name, sizeof name, text);
     AppendText(name, sizeof name, ")");
-    MergeAmount(kCoveringSchedule, name, quantity, described ? 3400 : 3402, kCoveringDescription);
+    MergeAmount(kWallCoveringSchedule, name, quantity, described ? 3400 : 3402, kCoveringDescription);
 }
 
 void CoveringSegment(const ElementPoint* start, const ElementPoint* end, void* context)

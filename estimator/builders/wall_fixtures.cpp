@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int16_t kCustomSink = 196;
-constexpr int16_t kAccessorySchedule = 20216;
 constexpr uint32_t kAccessoryItem = 9030;
 
 struct Fixture {
@@ -25,33 +24,33 @@ struct Fixture {
 };
 
 const Fixture kFixtures[] = {
-    {55, "Receptacle (110v)", 20302, 7100, false},
-    {65, "GFI Receptacle (110v)", 20302, 7101, false},
-    {66, "Switched Receptacle (110v)", 20302, 7107, false},
-    {67, "Weather-Proof Receptacle (110v)", 20302, 7107, false},
-    {70, "Receptacle (220v)", 20302, 7103, false},
-    {73, "Switch", 20300, 7105, false},
-    {74, "3-Way Switch", 20300, 7106, false},
-    {75, "4-Way Switch", 20300, 7106, false},
-    {76, "5-Way Switch", 20300, 7106, false},
-    {77, "Dimmer Switch", 20300, 7107, false},
-    {78, "Weather-Proof Switch", 20300, 7107, false},
-    {83, "Flood-Light Fixture (Pair)", 20301, 7112, false},
-    {84, "TV/Cable Outlet", 20303, 7113, false},
-    {85, "Phone Outlet", 20303, 7114, false},
-    {86, "Smoke Detector", 20303, 7115, false},
-    {87, "Thermostat", 20303, 7116, false},
-    {90, "Toilet", 20400, 7200, false},
-    {91, "Single Sink", 20400, 7201, false},
-    {92, "Double Sink", 20400, 7202, false},
-    {93, "Triple Sink", 20400, 7203, false},
-    {94, "Oval Sink", 20400, 7204, false},
-    {95, " Tub/Shower", 20400, 7205, true},
-    {96, " Spa Tub", 20400, 7206, true},
-    {97, " Shower", 20400, 7207, true},
-    {99, "Hose Bib", 20400, 7209, false},
-    {109, "Gas Bib", 20400, 7210, false},
-    {124, "Baseboard Heater", 20601, 7407, false},
+    {55, "Receptacle (110v)", kReceptacleSchedule, 7100, false},
+    {65, "GFI Receptacle (110v)", kReceptacleSchedule, 7101, false},
+    {66, "Switched Receptacle (110v)", kReceptacleSchedule, 7107, false},
+    {67, "Weather-Proof Receptacle (110v)", kReceptacleSchedule, 7107, false},
+    {70, "Receptacle (220v)", kReceptacleSchedule, 7103, false},
+    {73, "Switch", kSwitchSchedule, 7105, false},
+    {74, "3-Way Switch", kSwitchSchedule, 7106, false},
+    {75, "4-Way Switch", kSwitchSchedule, 7106, false},
+    {76, "5-Way Switch", kSwitchSchedule, 7106, false},
+    {77, "Dimmer Switch", kSwitchSchedule, 7107, false},
+    {78, "Weather-Proof Switch", kSwitchSchedule, 7107, false},
+    {83, "Flood-Light Fixture (Pair)", kLightingSchedule, 7112, false},
+    {84, "TV/Cable Outlet", kElectricalComponentSchedule, 7113, false},
+    {85, "Phone Outlet", kElectricalComponentSchedule, 7114, false},
+    {86, "Smoke Detector", kElectricalComponentSchedule, 7115, false},
+    {87, "Thermostat", kElectricalComponentSchedule, 7116, false},
+    {90, "Toilet", kPlumbingSchedule, 7200, false},
+    {91, "Single Sink", kPlumbingSchedule, 7201, false},
+    {92, "Double Sink", kPlumbingSchedule, 7202, false},
+    {93, "Triple Sink", kPlumbingSchedule, 7203, false},
+    {94, "Oval Sink", kPlumbingSchedule, 7204, false},
+    {95, " Tub/Shower", kPlumbingSchedule, 7205, true},
+    {96, " Spa Tub", kPlumbingSchedule, 7206, true},
+    {97, " Shower", kPlumbingSchedule, 7207, true},
+    {99, "Hose Bib", kPlumbingSchedule, 7209, false},
+    {109, "Gas Bib", kPlumbingSchedule, 7210, false},
+    {124, "Baseboard Heater", kHvacComponentSchedule, 7407, false},
 };
 
 void MergePiece(int16_t schedule, const char* name, uint32_t item, int32_t sourceKind, float width,

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int16_t kMetric = 4;
 
 bool StandsOn(const DesignElement* part, const ElementPoint* start)
 {
@@ -29,7 +28,7 @@ bool StandsOn(const DesignElement* part, const ElementPoint* start)
 
 bool IsMetric(const EstimateSettings* settings)
 {
-    return SettingsShort(settings, kUnitSystemAt) == kMetric;
+    return SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
 }
 
 float DesignHeight(float inches, float centimetres, const EstimateSettings* settings)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/length_units.h"
+#include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "estimator/assembly/wall_records.h"
 #include "estimator/exchange/floor_plan.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int16_t kMetric = 4;
 
 // Whole drawing units toward zero, in 32 bits; nothing that is not finite
 // is converted.
@@ -106,7 +106,7 @@ float MeasureWallSideArea(const DesignElement* wall, float lengthFeet, int32_t t
 {
     if (!wall || !point)
         return 0.0f;
-    const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
     const float extra = WallExtraHeight(wall);
     float area = 0.0f;
     if (topShape < 1 || topShape > 11) {

@@ -5,6 +5,7 @@
 
 #include "base/area_mask.h"
 #include "base/length_units.h"
+#include "base/object_kinds.h"
 #include "estimator/assembly/polygon_area.h"
 #include "estimator/builders/wall_sides.h"
 #include "estimator/records/drawing_units.h"
@@ -47,7 +48,7 @@ float MeasureWallSideAreaByPixels(const int32_t vertices[12], uint8_t clearFirst
         return 0.0f;
     const float squareInches =
         ConvertDrawingUnitsToLength(ConvertDrawingUnitsToLength(fill, settings), settings);
-    if (SettingsShort(settings, kUnitSystemAt) == 4)
+    if (SettingsShort(settings, kUnitSystemAt) == kUnitMetric)
         return ConvertInchesToMetres(ConvertInchesToMetres(squareInches));
     return squareInches / 144.0f;
 }

@@ -11,8 +11,6 @@
 #include "estimator/records/schedules.h"
 
 namespace {
-
-constexpr int16_t kWallTrimSchedule = 20206;
 constexpr int32_t kCustomOnly = kCustomProfileFlags;
 
 struct Trim {

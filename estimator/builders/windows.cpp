@@ -7,8 +7,6 @@
 #include "estimator/records/schedules.h"
 
 namespace {
-
-constexpr int16_t kWindowSchedule = 20200;
 constexpr int16_t kCustomWindow = 626;
 
 struct WindowStyle {

@@ -102,14 +102,13 @@ void WriteCategoryBlock(GridSheet& sheet, Schedule* schedule, int16_t category, 
 // The plant schedule is listed apart from the other landscape schedules.
 bool ListedInCategory(const Schedule* s, int16_t category)
 {
-    return s->category == category && s->firstRow &&
-           !(category == CategoryLandscape && s->code == kPlantScheduleCode);
+    return s->category == category && s->firstRow && !(category == CategoryLandscape && s->code == kPlantSchedule);
 }
 
 Schedule* FirstPlantSchedule()
 {
     for (Schedule* s = ScheduleList; s; s = s->next) {
-        if (s->category == CategoryLandscape && s->code == kPlantScheduleCode && s->firstRow)
+        if (s->category == CategoryLandscape && s->code == kPlantSchedule && s->firstRow)
             return s;
     }
     return nullptr;
@@ -120,7 +119,6 @@ struct PlantGroup {
     int32_t high;  // excluded
 };
 
-constexpr int32_t kOwnPlants = 13999;
 const PlantGroup kPlantGroups[] = {
     {INT32_MIN, 300}, {300, 400},     {400, 500},     {500, 3700},    {3700, 4000},
     {4000, 4050},     {4050, 5000},   {5000, 6000},   {6000, 7000},   {7000, 8000},
@@ -278,8 +276,8 @@ int32_t WritePlantScheduleBlock(GridSheet& sheet, Schedule* schedule)
     };
     for (const PlantGroup& g : kPlantGroups)
         pass([&](int32_t code) { return code >= g.low && code < g.high; });
-    pass([](int32_t code) { return code != kOwnPlants && !InPlantGroup(code); });
-    pass([](int32_t code) { return code == kOwnPlants; });
+    pass([](int32_t code) { return code != kUserPlantMaterial && !InPlantGroup(code); });
+    pass([](int32_t code) { return code == kUserPlantMaterial; });
     return written;
 }
 
@@ -290,7 +288,7 @@ void WriteScheduleTotalRow(GridSheet& sheet, const Schedule* schedule, const cha
     GridSetText(sheet, kDescriptionColumn, r, Bounded(label));
     ColourRow(sheet, r, SheetColors.TotalRowColor);
     GridSetNumber(sheet, kTotalCostColumn, r, SumTotalCostAbove(sheet, r, rowsWritten));
-    if (schedule->code != kStairsScheduleCode)
+    if (schedule->code != kStairsSchedule)
         GridSetNumber(sheet, kQuantityColumn, r, SumQuantityAbove(sheet, r, rowsWritten));
 }
 

@@ -19,8 +19,8 @@ extern bool SheetLayoutBusy;
 // learn their category-sheet row, else their overview row.
 extern bool CategorySheetMode;
 
-constexpr int16_t kStairsScheduleCode = 20214;
-constexpr int16_t kPlantScheduleCode = 20801;
+// The material code of plants the user described in files of their own.
+constexpr int32_t kUserPlantMaterial = 13999;
 
 constexpr int32_t kToolColumn = 1;
 constexpr int32_t kDescriptionColumn = 2;

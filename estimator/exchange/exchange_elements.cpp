@@ -2,6 +2,8 @@
 
 #include "base/bounded_read.h"
 #include "base/byte_stream.h"
+#include "base/host_blocks.h"
+#include "base/object_kinds.h"
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/catalogues.h"
 #include "estimator/records/design_element.h"
@@ -155,7 +157,7 @@ void GiveOwnTexture(DesignElement* e)
 void TakeTextAndFont(DesignElement* e, char* text, const uint8_t* font)
 {
     std::free(e->fontBlock);
-    e->fontBlock = static_cast<uint8_t*>(std::calloc(kFontBlockSize + 5, 1));
+    e->fontBlock = static_cast<uint8_t*>(std::calloc(kFontBlockAllocation, 1));
     const uint8_t* source = text ? font : DefaultTextFont;
     if (e->fontBlock) {
         std::memcpy(e->fontBlock, source, kFontBlockSize);
@@ -163,10 +165,9 @@ void TakeTextAndFont(DesignElement* e, char* text, const uint8_t* font)
         e->fontBlock[kFontFaceAt + kFontFaceSize - 1] = '\0';
     }
     if (!text) {
-        static const char kEmpty[] = "(empty)";
-        text = static_cast<char*>(std::calloc(sizeof kEmpty, 1));
+        text = static_cast<char*>(std::calloc(sizeof kEmptyObjectText, 1));
         if (text)
-            std::memcpy(text, kEmpty, sizeof kEmpty);
+            std::memcpy(text, kEmptyObjectText, sizeof kEmptyObjectText);
     }
     SetElementAttachment(e, text, AttachmentBlock);
 }
@@ -498,7 +499,7 @@ constexpr uint32_t kPointHeadBytes = 59;     // serial to the fourth vector
 constexpr uint32_t kPointSlotBytes = 10;     // a slot's two scales and colour
 constexpr uint32_t kPointTailBytes = 48;     // texture u to the segment kind
 
-constexpr uint32_t kPointFieldBytes = kPointHeadBytes + 4 + kPointSlotBytes + 4 +
+constexpr uint32_t kExchangePointBytes = kPointHeadBytes + 4 + kPointSlotBytes + 4 +
                                       kPointSlotBytes + kPointTailBytes;
 
 // The fields every version's point record starts with, up to the segment
@@ -524,7 +525,7 @@ bool TakePointFields(ElementPoint* p, bool ids)
     };
     const uint32_t idBytes = ids ? (Since(14100) ? 12 : 8) : 0;
     const uint32_t textureAt[] = {kPointHeadBytes, kPointHeadBytes + 4 + kPointSlotBytes};
-    if (const uint8_t* bytes = TakeRecordOfTextureIds(kPointFieldBytes + idBytes, textureAt)) {
+    if (const uint8_t* bytes = TakeRecordOfTextureIds(kExchangePointBytes + idBytes, textureAt)) {
         RecordFieldSource f(bytes);
         head(f);
         f.U32(&p->material);
@@ -702,15 +703,15 @@ OutdoorKitchenBlock* ReadOutdoorKitchenBlock(DesignElement* owner, EstimateFloor
     EstimateFloor* home = CurrentEstimate ? CurrentEstimate->currentFloor : floor;
     TakeElementList(kTagKitchenListEnd, floor, false, [&](DesignElement* e) {
         int slot = 3;
-        if (e->subType == 4021)
+        if (e->subType == kSubKindHost4021)
             slot = 0;
-        else if (e->subType == 4022)
+        else if (e->subType == kSubKindHost4022)
             slot = 1;
-        else if (e->subType == 4027)
+        else if (e->subType == kSubKindHost4027)
             slot = 2;
         DesignElement*& container = slot < 3 ? b->containers[slot] : fourth;
         if (!container)
-            container = NewKitchenContainer(home, slot < 3 ? 4021u : 213u);
+            container = NewKitchenContainer(home, slot < 3 ? kSubKindHost4021 : kSubKindOutdoorKitchenPiece);
         if (!container) {
             FreeDesignElement(e);
             return;
@@ -836,7 +837,7 @@ void ReadElementKindData(DesignElement* e, EstimateFloor* floor)
             TakeRoofPieces(e);
         break;
     case KindPlant:
-        if (ExchangeFileVersion > 5000 && e->subType == 153) {
+        if (ExchangeFileVersion > 5000 && e->subType == kSubKindUserPlant) {
             char* text = TakeAllocatedText();
             SetElementAttachment(e, text, AttachmentBlock);
             if (!ExchangeReadFailed)
@@ -864,7 +865,7 @@ void ReadElementKindData(DesignElement* e, EstimateFloor* floor)
             TakeKitchenInto(e, floor);
         break;
     case KindLibraryObject:
-        if (e->subType == 194) {
+        if (e->subType == kSubKindAttachedPointLists) {
             AttachedPointLists* lists = ReadAttachedPointLists();
             SetElementAttachment(e, lists, AttachmentPointLists);
         }
@@ -893,7 +894,7 @@ DesignElement* ReadExchangeElement(EstimateFloor* floor, bool addToFloor)
         FreeDesignElement(e);
         return nullptr;
     }
-    if (e->kind == KindPlant && (ExchangeFileVersion == 5000 || e->subType != 153) && e->firstPoint)
+    if (e->kind == KindPlant && (ExchangeFileVersion == 5000 || e->subType != kSubKindUserPlant) && e->firstPoint)
         e->plantInfo = ReadPlantDescriptionForMaterial(static_cast<int32_t>(e->firstPoint->material));
     if (addToFloor)
         AddElementToFloor(e, floor);
@@ -903,7 +904,7 @@ DesignElement* ReadExchangeElement(EstimateFloor* floor, bool addToFloor)
             FreeDesignElement(e);
         return addToFloor ? e : nullptr;
     }
-    if (e->kind == KindPlant && ExchangeFileVersion > 5000 && e->subType == 153 &&
+    if (e->kind == KindPlant && ExchangeFileVersion > 5000 && e->subType == kSubKindUserPlant &&
         e->attachmentType == AttachmentBlock) {
         FreePlantDescription(e->plantInfo);
         e->plantInfo = NewPlantDescriptionFromFile(static_cast<const char*>(e->attachment));

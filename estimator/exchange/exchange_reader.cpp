@@ -6,9 +6,11 @@
 #include "base/byte_stream.h"
 #include "base/file_access.h"
 #include "base/file_block.h"
+#include "base/host_blocks.h"
 #include "base/host_messages.h"
 #include "base/language.h"
 #include "base/message_box.h"
+#include "base/object_kinds.h"
 #include "estimator/exchange/exchange_elements.h"
 #include "estimator/exchange/exchange_host_blocks.h"
 #include "estimator/exchange/exchange_section.h"
@@ -338,7 +340,7 @@ void TakeGroupBlock(DesignElement* group)
         return;
     }
     SetElementAttachment(group, block, AttachmentBlock);
-    group->subType = 136;
+    group->subType = kSubKindGroupWithBlock;
     // The 4 bytes are the float the editor reads as its base height.
     group->offsetDefault = FloatFromBits(LoadLittleEndian32(block + kGroupBlockOffsetAt));
 }

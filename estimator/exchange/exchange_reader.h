@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "base/host_blocks.h"
 #include "estimator/records/estimate_settings.h"
 
 constexpr int kAcceptedVersionCount = 9;
@@ -30,7 +31,6 @@ constexpr int16_t kTagEnd = 500;
 constexpr int16_t kTagFloorPlan = 700;
 
 // Sizes of the attached group block.
-constexpr int kGroupBlockSize = 158;
 constexpr int kGroupBlockOffsetAt = 154;
 
 bool IsAcceptedExchangeVersion(int32_t version);

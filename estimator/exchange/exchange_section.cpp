@@ -4,6 +4,7 @@
 #include "base/byte_stream.h"
 #include "base/language.h"
 #include "base/message_box.h"
+#include "base/request_stub.h"
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/setup_values.h"
@@ -20,20 +21,22 @@ SectionRead LastSectionRead = {};
 
 namespace {
 
-// Without the windows: no grids, no font or colours, no reply written.
-bool PutNoCostRows(const SectionCostRow*, size_t) { return false; }
-bool LoadNoSheet(const uint8_t*, uint32_t) { return false; }
-void StoreNoFont(const uint8_t[kSectionFontSize]) {}
-void StoreNoColors(const Rgb16[kSectionColorCount]) {}
-void NoSectionColors(Rgb16 colors[kSectionColorCount]) { std::memset(colors, 0, kSectionColorCount * sizeof *colors); }
-void NoSheetFont(uint8_t font[kSectionFontSize]) { std::memset(font, 0, kSectionFontSize); }
-std::vector<SectionCostRow> NoCostListRows() { return {}; }
-int WriteNoReply(const char*, const uint8_t*, size_t) { return 1; }
+constexpr SectionPlatform kUnanswered = {
+    RequestStub<decltype(SectionPlatform::PutSectionCostRows)>::Do,
+    RequestStub<decltype(SectionPlatform::LoadSectionSheet)>::Do,
+    RequestStub<decltype(SectionPlatform::StoreSectionFont)>::Do,
+    RequestStub<decltype(SectionPlatform::StoreSectionColors)>::Do,
+    RequestStub<decltype(SectionPlatform::CurrentSectionColors)>::Do,
+    RequestStub<decltype(SectionPlatform::CurrentSheetFontBytes)>::Do,
+    RequestStub<decltype(SectionPlatform::CurrentCostListRows)>::Do,
+    RequestStub<decltype(SectionPlatform::WriteReplyBytes)>::Do,
+};
 
 } // namespace
 
-SectionPlatform SectionSide = {PutNoCostRows, LoadNoSheet,  StoreNoFont,    StoreNoColors,
-                               NoSectionColors, NoSheetFont, NoCostListRows, WriteNoReply};
+SectionPlatform SectionSide = kUnanswered;
+
+const SectionPlatform& UnansweredSectionPlatform() { return kUnanswered; }
 
 namespace {
 
@@ -358,7 +361,7 @@ bool WriteExchangeFile(const char* path)
         return false;
     const std::vector<SectionCostRow> rows = SectionSide.CurrentCostListRows();
     const std::vector<uint8_t> bytes = BuildExchangeReply(rows.data(), rows.size(), CurrentSectionValues());
-    if (SectionSide.WriteReplyBytes(path, bytes.data(), bytes.size()) != 0) {
+    if (!SectionSide.WriteReplyBytes(path, bytes.data(), bytes.size())) {
         ShowTaskModalBox(TranslateText("An error was encountered while attempting to create a Plug-In "
                                        "Exchange file.  This could be caused by unavailable hard disk space."),
                          TranslateText("Plug-In File Error"), kBoxOk | kBoxIconWarning);

@@ -88,7 +88,9 @@ std::vector<uint8_t> BuildExchangeReply(const SectionCostRow* rows, size_t rowCo
 bool WriteExchangeFile(const char* path);
 
 // The platform's part, filled by the windows at start
-// (InstallSectionPlatform); an entry left unfilled does nothing.
+// (InstallSectionPlatform, windows/exchange_section_win32.h). Every entry
+// starts as a stub that does nothing and answers false or nothing: no grids,
+// no font or colours, no reply written.
 struct SectionPlatform {
     // Puts the rows of one read into the section's cost grid from row 1;
     // false without the grid.
@@ -103,8 +105,9 @@ struct SectionPlatform {
     // The priced rows of the cost list from row 1.
     std::vector<SectionCostRow> (*CurrentCostListRows)();
     // Writes bytes at the start of path (exclusive, not shortened; created
-    // when it cannot be opened): 0 written, 1 neither opened nor created, 2
-    // short write.
-    int (*WriteReplyBytes)(const char* path, const uint8_t* bytes, size_t size);
+    // when it cannot be opened); true when they were written whole.
+    bool (*WriteReplyBytes)(const char* path, const uint8_t* bytes, size_t size);
 };
 extern SectionPlatform SectionSide;
+// The table as it starts, every entry its stub.
+const SectionPlatform& UnansweredSectionPlatform();

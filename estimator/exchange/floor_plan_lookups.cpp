@@ -1,5 +1,6 @@
 #include "estimator/exchange/floor_plan_lookups.h"
 
+#include "base/math_wrappers.h"
 #include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "estimator/exchange/floor_plan.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr float kSameAreaTolerance = 0.005f;
 constexpr float kProbeDistance = 0.05f;
-constexpr double kQuarterTurn = 1.5707963267948966;
 
 bool HasPolygon(const FloorPlanGraph* graph, const FloorPlanRoom* room)
 {
@@ -229,7 +229,7 @@ void LinkRoomParents(FloorPlanGraph* graph)
                 const float angle = ComputeDirectionAngle(a.x, a.y, b.x, b.y, &distance);
                 float dx = 0.0f;
                 float dy = 0.0f;
-                ComputePolarOffset(static_cast<float>(angle + kQuarterTurn), kProbeDistance, &dx, &dy);
+                ComputePolarOffset(static_cast<float>(angle + kHalfPi), kProbeDistance, &dx, &dy);
                 if (IsPointInRoom(a.x + dx, a.y + dy, graph, &room) ||
                     IsPointInRoom(a.x - dx, a.y - dy, graph, &room)) {
                     outline.parent = j;

@@ -227,7 +227,7 @@ GridFileResult ReadGridSheetFile(const uint8_t* data, size_t size, GridSheet* sh
         if (flags & kHasType) {
             GridCellType& t = cell->type;
             const uint32_t kind = r.U8();
-            if (kind > 3) {
+            if (kind > static_cast<uint32_t>(GridCellKind::Picture)) {
                 return GridFileResult::Damaged;
             }
             cell->hasType = true;

@@ -319,6 +319,14 @@ ElementPoint* ElementPointAt(DesignElement* e, int32_t index)
     return p && index >= 0 ? p : e->firstPoint;
 }
 
+uint32_t CountElementPoints(const DesignElement* e)
+{
+    uint32_t count = 0;
+    for (const ElementPoint* p = e->firstPoint; p; p = p->next)
+        ++count;
+    return count;
+}
+
 void AppendChildElement(DesignElement* parent, DesignElement* child)
 {
     if (!parent || !child)

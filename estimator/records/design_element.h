@@ -177,6 +177,7 @@ void AppendElementToList(DesignElement** head, DesignElement* element);
 void AppendChildElement(DesignElement* parent, DesignElement* child);
 // The list's point at index (from 0), or its first point when there is none.
 ElementPoint* ElementPointAt(DesignElement* element, int32_t index);
+uint32_t CountElementPoints(const DesignElement* element);
 
 void SetEmptyViewBounds(float bounds[4]);
 void SetEmptyBox(float box[6]);

@@ -1,6 +1,7 @@
 #include "estimator/records/estimate_settings.h"
 
 #include "base/design_settings.h"
+#include "base/host_blocks.h"
 
 #include <cstdlib>
 #include <cstring>

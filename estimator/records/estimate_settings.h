@@ -1,3 +1,4 @@
+#include "base/host_blocks.h"
 // The estimate's settings: one block of bytes that estimate documents store
 // raw, so its layout is a file format. Values are reached by byte position,
 // little-endian; the first part follows the design settings block of the
@@ -33,7 +34,6 @@ constexpr int kMetricFormatAt = 3508;
 constexpr int kAngleFormatAt = 3510;
 
 // A font as the exchange file and the LOGFONT block lay it out.
-constexpr int kFontBlockSize = 60;
 constexpr int kFontHeightAt = 0;
 constexpr int kFontWeightAt = 16;
 constexpr int kFontItalicAt = 20;

@@ -1,5 +1,6 @@
 #include "estimator/records/estimator_units.h"
 
+#include "base/length_units.h"
 #include "base/measure_format.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr float kInchesPerMetre = 39.37f;
 
 float FlagStep(int16_t flags)
 {

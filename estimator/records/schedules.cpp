@@ -1,6 +1,7 @@
 #include "estimator/records/schedules.h"
 
 #include "base/language.h"
+#include "base/object_kinds.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/setup_values.h"
@@ -14,9 +15,6 @@
 Schedule* ScheduleList = nullptr;
 
 namespace {
-
-constexpr int16_t kRoofingMaterials = 20500;
-constexpr int16_t kMetric = 4;
 
 #define AREA "sq.ft.(\xB1)", "per sq.ft.", "sq.m.(\xB1)", "per sq.m."
 #define VOLUME "cu.yd.(\xB1)", "per cu.yd.", "cu.m.(\xB1)", "per cu.m."
@@ -36,58 +34,58 @@ void CopyLabel(char* field, const char* label)
 } // namespace
 
 const ScheduleTableEntry ScheduleTable[kScheduleCount] = {
-    {"Construction Square Footage Cost", 20000, CategoryGeneral, AREA},
-    {"Foundation Pier Schedule", 20101, CategoryFoundation, VOLUME},
-    {"Post-Tension Strand Cost", 20100, CategoryFoundation, COUNT},
-    {"Concrete Slab Schedule", 20102, CategoryFoundation, VOLUME},
-    {"Concrete Wall Schedule", 20103, CategoryFoundation, VOLUME},
-    {"Shapewright Schedule", 20050, CategoryFloor, COUNT},
-    {"Accessories Schedule", 20216, CategoryFloor, COUNT},
-    {"Fireplace Schedule", 20218, CategoryFloor, COUNT},
-    {"Window Schedule", 20200, CategoryFloor, COUNT},
-    {"Door Schedule", 20201, CategoryFloor, COUNT},
-    {"Cabinet Schedule", 20202, CategoryFloor, COUNT},
-    {"Framing Schedule", 20203, CategoryFloor, BOARDS},
-    {"Window/Door Header Schedule", 20204, CategoryFloor, COUNT},
-    {"Custom Wall Schedule", 20105, CategoryFloor, AREA},
-    {"Wall Trim Schedule", 20206, CategoryFloor, RUN},
-    {"Library Paneling Schedule", 20207, CategoryFloor, RUN},
-    {"Wainscot Schedule", 20208, CategoryFloor, RUN},
-    {"Wall Covering Schedule", 20209, CategoryFloor, AREA},
-    {"Floor/Ceiling Material Schedule", 20210, CategoryFloor, AREA},
-    {"Window/Door Trim Schedule", 20211, CategoryFloor, RUN},
-    {"Dry Wall Schedule", 20212, CategoryFloor, AREA},
-    {"Insulation Schedule", 20213, CategoryFloor, AREA},
-    {"Stairs Schedule", 20214, CategoryFloor, SPACES},
-    {"Railing Schedule", 20215, CategoryFloor, SPACES},
-    {"Electrical Switch Schedule", 20300, CategoryElectrical, COUNT},
-    {"Lighting Schedule", 20301, CategoryElectrical, COUNT},
-    {"Electrical Receptacle Schedule", 20302, CategoryElectrical, COUNT},
-    {"Electrical Components Schedule", 20303, CategoryElectrical, COUNT},
-    {"Plumbing Schedule", 20400, CategoryPlumbing, COUNT},
-    {"Roofing Materials Schedule", kRoofingMaterials, CategoryRoofing, AREA},
-    {"Roof Truss Schedule", 20501, CategoryRoofing, COUNT},
-    {"Roof Rafter Schedule", 20502, CategoryRoofing, BOARDS},
-    {"SkyLight Schedule", 20503, CategoryRoofing, COUNT},
-    {"Duct Schedule", 20600, CategoryHvac, RUN},
-    {"HVAC Component Schedule", 20601, CategoryHvac, COUNT},
-    {"Deck Schedule", 20700, CategoryDeck, AREA},
-    {"Deck Framing Schedule", 20701, CategoryDeck, BOARDS},
-    {"Deck Stairs Schedule", 20702, CategoryDeck, COUNT},
-    {"Deck Railing Schedule", 20704, CategoryDeck, RUN},
-    {"Deck Skirt Trim Schedule", 20705, CategoryDeck, AREA},
-    {"Deck Baluster Schedule", 20703, CategoryDeck, COUNT},
-    {"Deck Steps Schedule", 20706, CategoryDeck, COUNT},
-    {"Landscape Lot Cost", 20800, CategoryLandscape, AREA},
-    {"Landscape Plant Schedule", 20801, CategoryLandscape, COUNT},
-    {"Ground Fill Schedule", 20802, CategoryLandscape, AREA},
-    {"Pathways/Driveways Schedule", 20803, CategoryLandscape, AREA},
-    {"Edging Schedule", 20804, CategoryLandscape, RUN},
-    {"Fence Schedule", 20805, CategoryLandscape, RUN},
-    {"Gate And Fence Post Schedule", 20806, CategoryLandscape, COUNT},
-    {"Misc Landscape", 20808, CategoryLandscape, COUNT},
-    {"Swimming Pool Schedule", 20809, CategoryLandscape, COUNT},
-    {"Retaining Walls Schedule", 20807, CategoryLandscape, RUN},
+    {"Construction Square Footage Cost", kSquareFootageSchedule, CategoryGeneral, AREA},
+    {"Foundation Pier Schedule", kPierSchedule, CategoryFoundation, VOLUME},
+    {"Post-Tension Strand Cost", kStrandSchedule, CategoryFoundation, COUNT},
+    {"Concrete Slab Schedule", kConcreteSlabSchedule, CategoryFoundation, VOLUME},
+    {"Concrete Wall Schedule", kConcreteWallSchedule, CategoryFoundation, VOLUME},
+    {"Shapewright Schedule", kLibraryObjectSchedule, CategoryFloor, COUNT},
+    {"Accessories Schedule", kAccessorySchedule, CategoryFloor, COUNT},
+    {"Fireplace Schedule", kFireplaceSchedule, CategoryFloor, COUNT},
+    {"Window Schedule", kWindowSchedule, CategoryFloor, COUNT},
+    {"Door Schedule", kDoorSchedule, CategoryFloor, COUNT},
+    {"Cabinet Schedule", kCabinetSchedule, CategoryFloor, COUNT},
+    {"Framing Schedule", kFramingSchedule, CategoryFloor, BOARDS},
+    {"Window/Door Header Schedule", kHeaderSchedule, CategoryFloor, COUNT},
+    {"Custom Wall Schedule", kCustomWallSchedule, CategoryFloor, AREA},
+    {"Wall Trim Schedule", kWallTrimSchedule, CategoryFloor, RUN},
+    {"Library Paneling Schedule", kPanelingSchedule, CategoryFloor, RUN},
+    {"Wainscot Schedule", kWainscotSchedule, CategoryFloor, RUN},
+    {"Wall Covering Schedule", kWallCoveringSchedule, CategoryFloor, AREA},
+    {"Floor/Ceiling Material Schedule", kFloorCeilingSchedule, CategoryFloor, AREA},
+    {"Window/Door Trim Schedule", kOpeningTrimSchedule, CategoryFloor, RUN},
+    {"Dry Wall Schedule", kDryWallSchedule, CategoryFloor, AREA},
+    {"Insulation Schedule", kInsulationSchedule, CategoryFloor, AREA},
+    {"Stairs Schedule", kStairsSchedule, CategoryFloor, SPACES},
+    {"Railing Schedule", kRailingSchedule, CategoryFloor, SPACES},
+    {"Electrical Switch Schedule", kSwitchSchedule, CategoryElectrical, COUNT},
+    {"Lighting Schedule", kLightingSchedule, CategoryElectrical, COUNT},
+    {"Electrical Receptacle Schedule", kReceptacleSchedule, CategoryElectrical, COUNT},
+    {"Electrical Components Schedule", kElectricalComponentSchedule, CategoryElectrical, COUNT},
+    {"Plumbing Schedule", kPlumbingSchedule, CategoryPlumbing, COUNT},
+    {"Roofing Materials Schedule", kRoofingSchedule, CategoryRoofing, AREA},
+    {"Roof Truss Schedule", kTrussSchedule, CategoryRoofing, COUNT},
+    {"Roof Rafter Schedule", kRafterSchedule, CategoryRoofing, BOARDS},
+    {"SkyLight Schedule", kSkylightSchedule, CategoryRoofing, COUNT},
+    {"Duct Schedule", kDuctSchedule, CategoryHvac, RUN},
+    {"HVAC Component Schedule", kHvacComponentSchedule, CategoryHvac, COUNT},
+    {"Deck Schedule", kDeckSchedule, CategoryDeck, AREA},
+    {"Deck Framing Schedule", kDeckFramingSchedule, CategoryDeck, BOARDS},
+    {"Deck Stairs Schedule", kDeckStairsSchedule, CategoryDeck, COUNT},
+    {"Deck Railing Schedule", kDeckRailingSchedule, CategoryDeck, RUN},
+    {"Deck Skirt Trim Schedule", kDeckSkirtSchedule, CategoryDeck, AREA},
+    {"Deck Baluster Schedule", kDeckBalusterSchedule, CategoryDeck, COUNT},
+    {"Deck Steps Schedule", kDeckStepsSchedule, CategoryDeck, COUNT},
+    {"Landscape Lot Cost", kLotSchedule, CategoryLandscape, AREA},
+    {"Landscape Plant Schedule", kPlantSchedule, CategoryLandscape, COUNT},
+    {"Ground Fill Schedule", kGroundFillSchedule, CategoryLandscape, AREA},
+    {"Pathways/Driveways Schedule", kPathwaySchedule, CategoryLandscape, AREA},
+    {"Edging Schedule", kEdgingSchedule, CategoryLandscape, RUN},
+    {"Fence Schedule", kFenceSchedule, CategoryLandscape, RUN},
+    {"Gate And Fence Post Schedule", kGateAndPostSchedule, CategoryLandscape, COUNT},
+    {"Misc Landscape", kMiscLandscapeSchedule, CategoryLandscape, COUNT},
+    {"Swimming Pool Schedule", kPoolSchedule, CategoryLandscape, COUNT},
+    {"Retaining Walls Schedule", kRetainingWallSchedule, CategoryLandscape, RUN},
 };
 
 #undef AREA
@@ -122,7 +120,7 @@ void BuildScheduleList()
     FreeSchedules();
     // The list is built with or without a progress bar: a run without one
     // still gives its rows.
-    const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
     for (const ScheduleTableEntry& entry : ScheduleTable) {
         Schedule* schedule = NewSchedule();
         if (!schedule)
@@ -134,7 +132,7 @@ void BuildScheduleList()
             unit = entry.unitMetric;
             perUnit = entry.perUnitMetric;
         }
-        if (entry.code == kRoofingMaterials && CalculateRoofingSquares) {
+        if (entry.code == kRoofingSchedule && CalculateRoofingSquares) {
             unit = "";
             perUnit = "per square";
         }

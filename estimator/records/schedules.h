@@ -69,6 +69,59 @@ struct ScheduleTableEntry {
 };
 
 constexpr int kScheduleCount = 52;
+// The schedules' codes (ScheduleCode), in the table's order; no other value names a schedule.
+constexpr int16_t kSquareFootageSchedule = 20000;       // Construction Square Footage Cost
+constexpr int16_t kPierSchedule = 20101;                // Foundation Pier Schedule
+constexpr int16_t kStrandSchedule = 20100;              // Post-Tension Strand Cost
+constexpr int16_t kConcreteSlabSchedule = 20102;        // Concrete Slab Schedule
+constexpr int16_t kConcreteWallSchedule = 20103;        // Concrete Wall Schedule
+constexpr int16_t kLibraryObjectSchedule = 20050;       // Shapewright Schedule
+constexpr int16_t kAccessorySchedule = 20216;           // Accessories Schedule
+constexpr int16_t kFireplaceSchedule = 20218;           // Fireplace Schedule
+constexpr int16_t kWindowSchedule = 20200;              // Window Schedule
+constexpr int16_t kDoorSchedule = 20201;                // Door Schedule
+constexpr int16_t kCabinetSchedule = 20202;             // Cabinet Schedule
+constexpr int16_t kFramingSchedule = 20203;             // Framing Schedule
+constexpr int16_t kHeaderSchedule = 20204;              // Window/Door Header Schedule
+constexpr int16_t kCustomWallSchedule = 20105;          // Custom Wall Schedule
+constexpr int16_t kWallTrimSchedule = 20206;            // Wall Trim Schedule
+constexpr int16_t kPanelingSchedule = 20207;            // Library Paneling Schedule
+constexpr int16_t kWainscotSchedule = 20208;            // Wainscot Schedule
+constexpr int16_t kWallCoveringSchedule = 20209;        // Wall Covering Schedule
+constexpr int16_t kFloorCeilingSchedule = 20210;        // Floor/Ceiling Material Schedule
+constexpr int16_t kOpeningTrimSchedule = 20211;         // Window/Door Trim Schedule
+constexpr int16_t kDryWallSchedule = 20212;             // Dry Wall Schedule
+constexpr int16_t kInsulationSchedule = 20213;          // Insulation Schedule
+constexpr int16_t kStairsSchedule = 20214;              // Stairs Schedule
+constexpr int16_t kRailingSchedule = 20215;             // Railing Schedule
+constexpr int16_t kSwitchSchedule = 20300;              // Electrical Switch Schedule
+constexpr int16_t kLightingSchedule = 20301;            // Lighting Schedule
+constexpr int16_t kReceptacleSchedule = 20302;          // Electrical Receptacle Schedule
+constexpr int16_t kElectricalComponentSchedule = 20303; // Electrical Components Schedule
+constexpr int16_t kPlumbingSchedule = 20400;            // Plumbing Schedule
+constexpr int16_t kRoofingSchedule = 20500;             // Roofing Materials Schedule
+constexpr int16_t kTrussSchedule = 20501;               // Roof Truss Schedule
+constexpr int16_t kRafterSchedule = 20502;              // Roof Rafter Schedule
+constexpr int16_t kSkylightSchedule = 20503;            // SkyLight Schedule
+constexpr int16_t kDuctSchedule = 20600;                // Duct Schedule
+constexpr int16_t kHvacComponentSchedule = 20601;       // HVAC Component Schedule
+constexpr int16_t kDeckSchedule = 20700;                // Deck Schedule
+constexpr int16_t kDeckFramingSchedule = 20701;         // Deck Framing Schedule
+constexpr int16_t kDeckStairsSchedule = 20702;          // Deck Stairs Schedule
+constexpr int16_t kDeckRailingSchedule = 20704;         // Deck Railing Schedule
+constexpr int16_t kDeckSkirtSchedule = 20705;           // Deck Skirt Trim Schedule
+constexpr int16_t kDeckBalusterSchedule = 20703;        // Deck Baluster Schedule
+constexpr int16_t kDeckStepsSchedule = 20706;           // Deck Steps Schedule
+constexpr int16_t kLotSchedule = 20800;                 // Landscape Lot Cost
+constexpr int16_t kPlantSchedule = 20801;               // Landscape Plant Schedule
+constexpr int16_t kGroundFillSchedule = 20802;          // Ground Fill Schedule
+constexpr int16_t kPathwaySchedule = 20803;             // Pathways/Driveways Schedule
+constexpr int16_t kEdgingSchedule = 20804;              // Edging Schedule
+constexpr int16_t kFenceSchedule = 20805;               // Fence Schedule
+constexpr int16_t kGateAndPostSchedule = 20806;         // Gate And Fence Post Schedule
+constexpr int16_t kMiscLandscapeSchedule = 20808;       // Misc Landscape
+constexpr int16_t kPoolSchedule = 20809;                // Swimming Pool Schedule
+constexpr int16_t kRetainingWallSchedule = 20807;       // Retaining Walls Schedule
 extern const ScheduleTableEntry ScheduleTable[kScheduleCount];
 
 extern Schedule* ScheduleList;

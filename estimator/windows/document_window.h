@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "estimator/assembly/estimate_progress_bar.h"
+#include "estimator/assembly/estimate_progress_win32.h"
 #include "estimator/grid/grid_control.h"
 
 extern HWND PreparingDataWindow;

@@ -9,7 +9,7 @@
 #include "base/language.h"
 #include "base/measure_format.h"
 #include "base/program_handles.h"
-#include "estimator/document/estimate_file.h"
+#include "estimator/document/estimate_file_read.h"
 #include "estimator/exchange/command_line.h"
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/exchange/exchange_section.h"

@@ -30,9 +30,6 @@ extern HWND DocumentWindow;
 // cost lists alone.
 extern bool StartupReadFailed;
 
-// Fills the exchange section's platform part (SectionSide) with the grids,
-// the sheet font and the reply file.
-void InstallSectionPlatform();
 int RunEstimator(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int show);
 bool RegisterEstimatorClasses(HINSTANCE instance);
 // Creates FrameWindow at its start-up place; null when it cannot be made.

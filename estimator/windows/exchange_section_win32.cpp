@@ -1,5 +1,6 @@
 // The platform side of the estimator's section: the cost grids, the sheet
 // font and the reply file.
+#include "estimator/windows/exchange_section_win32.h"
 #include "estimator/exchange/exchange_section.h"
 
 #include <windows.h>
@@ -126,15 +127,15 @@ std::vector<SectionCostRow> CurrentCostListRows()
     return rows;
 }
 
-int WriteReplyBytes(const char* path, const uint8_t* bytes, size_t size)
+bool WriteReplyBytes(const char* path, const uint8_t* bytes, size_t size)
 {
     // Over the start of a copy of the old file (not shortened: the host's
     // bytes after the reply stay), which then replaces it; made new when
     // there is none.
     FileReplacement reply;
     if (!BeginFileReplacement(&reply, path, ReplacementStart::CopyOfTarget))
-        return 1;
-    return FinishFileReplacement(&reply, WriteReplacementBytes(&reply, bytes, size)) ? 0 : 2;
+        return false;
+    return FinishFileReplacement(&reply, WriteReplacementBytes(&reply, bytes, size));
 }
 
 } // namespace

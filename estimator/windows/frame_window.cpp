@@ -72,7 +72,7 @@ void OnSize(int width, int height)
 {
     if (!DocumentWindow)
         return;
-    MoveWindow(DocumentWindow, kSideBandWidth, kTopBandHeight, width - 2 * kSideBandWidth,
+    MoveWindow(DocumentWindow, kSideBandWidth, kTabBandHeight, width - 2 * kSideBandWidth,
                height - 40, TRUE);
     ShowWindow(DocumentWindow, SW_SHOW);
 }
@@ -86,9 +86,9 @@ void OnPaint(HWND frame)
     const int w = client.right;
     const int h = client.bottom;
     const int sideHeight = h - 40;
-    DrawStretchedResource(dc, "TABBACKGRADIENT", 0, 0, w, kTopBandHeight);
-    DrawStretchedResource(dc, "VERT_GRADIENT", 0, kTopBandHeight, kSideBandWidth, sideHeight);
-    DrawStretchedResource(dc, "VERT_GRADIENT", w - kSideBandWidth, kTopBandHeight, kSideBandWidth,
+    DrawStretchedResource(dc, "TABBACKGRADIENT", 0, 0, w, kTabBandHeight);
+    DrawStretchedResource(dc, "VERT_GRADIENT", 0, kTabBandHeight, kSideBandWidth, sideHeight);
+    DrawStretchedResource(dc, "VERT_GRADIENT", w - kSideBandWidth, kTabBandHeight, kSideBandWidth,
                           sideHeight);
     DrawStretchedResource(dc, "TABBACKGRADIENT_BOTTOM", 0, h - kBottomBandHeight, w,
                           kBottomBandHeight);

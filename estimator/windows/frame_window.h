@@ -15,7 +15,7 @@ extern bool HostCloseRequested;
 extern bool FrameTornDown;
 
 // Client-area geometry.
-constexpr int kTopBandHeight = 23;
+constexpr int kTabBandHeight = 23;
 constexpr int kSideBandWidth = 8;
 constexpr int kBottomBandHeight = 20;
 constexpr int kTabPictureX = 7;

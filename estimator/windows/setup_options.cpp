@@ -1,4 +1,5 @@
 #include "estimator/windows/estimator_ids.h"
+#include "estimator/assembly/board_rows.h"
 #include "estimator/windows/setup_options.h"
 
 #include <cmath>
@@ -20,7 +21,6 @@ bool StartupOptionsDialog = false;
 
 namespace {
 
-constexpr float kDefaultBoardLength = 96.0f;
 
 // Each exclusion pair: the first button includes (0), the second excludes (1).
 struct ExclusionPair {

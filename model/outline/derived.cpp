@@ -16,11 +16,9 @@
 
 namespace {
 
-constexpr double kHalfPi = 1.5707963267948966;
 // Corners are accepted this far outside the design extents.
 constexpr float kCornerMargin = 100.0f;
 constexpr double kMostRevolveSteps = 32766.0;
-constexpr Vector3 kZero = {0.0f, 0.0f, 0.0f};
 
 struct CornerLimits {
     float lowX, highX, lowZ, highZ;
@@ -60,7 +58,7 @@ Vector3 OffsetCorner(const Vector3& q, const Vector3& p, const Vector3& r, float
 
 bool AppendPlainPoint(DesignObject* object, const Vector3& position)
 {
-    PointRecord* point = NewPointRecord(1, 1, 0, kZero, position, kZero, kZero, object);
+    PointRecord* point = NewPointRecord(1, 1, 0, kZeroVector, position, kZeroVector, kZeroVector, object);
     if (!point) {
         return false;
     }

@@ -7,7 +7,7 @@
 #include "model/document_record.h"
 #include "model/model_requests.h"
 #include "model/outline/view_plane.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/design_settings_record.h"
+#include "base/math_wrappers.h"
 #include "base/plane_geometry.h"
 #include "base/platform_services.h"
 #include "model/design_object.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr float kHalfPi = 1.5707963267948966f;
 // Distance of the test point from the middle of the first segment.
 constexpr float kWindingTestDistance = 2.0f;
 
@@ -78,7 +78,7 @@ int16_t GetOutlineWinding(const DesignObject* object) {
     const float x1 = PlaneHorizontal(p1->position, viewKind);
     const float y1 = PlaneVertical(p1->position, viewKind);
     float distance = 0.0f;
-    const float angle = ComputeDirectionAngle(x0, y0, x1, y1, &distance) + kHalfPi;
+    const float angle = ComputeDirectionAngle(x0, y0, x1, y1, &distance) + kHalfPiFloat;
     float du = 0.0f;
     float dv = 0.0f;
     ComputePolarOffset(angle, kWindingTestDistance, &du, &dv);

@@ -1,5 +1,6 @@
 #include "estimator/builders/run_tables.h"
 #include "estimator/windows/estimator_startup.h"
+#include "estimator/windows/exchange_section_win32.h"
 
 #include <windows.h>
 

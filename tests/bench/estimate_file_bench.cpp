@@ -9,8 +9,11 @@
 #include <string>
 
 #include "base/file_access.h"
+#include "base/object_kinds.h"
 #include "bench_ratio.h"
 #include "estimator/document/estimate_file.h"
+#include "estimator/document/estimate_file_read.h"
+#include "estimator/document/estimate_file_write.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/texture_registry.h"
@@ -20,6 +23,7 @@
 #ifdef _WIN32
 #include "cold_run.h"
 #include "estimator/windows/estimator_startup.h"
+#include "estimator/windows/exchange_section_win32.h"
 #endif
 
 namespace {
@@ -40,16 +44,16 @@ std::string ElementDocument(int64_t elements)
     for (int f = 0; f < 3; ++f) {
         PutFloor(d, floors[f], 1, f == 0 ? 1 : 0, 96.0f);
         for (int64_t i = f; i < elements; i += 3) {
-            const int kind = static_cast<int>(i % 3);
+            const int shape = static_cast<int>(i % 3);
             d.u16(200);
-            PutFields(d, {static_cast<int16_t>(kind == 0 ? 12 : kind == 1 ? 13 : 28)});
-            if (kind == 0)
+            PutFields(d, {static_cast<int16_t>(shape == 0 ? KindWall : shape == 1 ? KindFloor : KindPlant)});
+            if (shape == 0)
                 PutPoints(d, {{0, 0}, {12, 0}, {24, 0}});
-            else if (kind == 1)
+            else if (shape == 1)
                 PutPoints(d, {{0, 0}, {12, 0}, {12, 12}, {0, 12}});
             else
                 PutPoints(d, {{6, 6}});
-            if (kind == 0)
+            if (shape == 0)
                 d.u32(0);
         }
     }

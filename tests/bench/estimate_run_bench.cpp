@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "base/plane_geometry.h"
+#include "base/object_kinds.h"
 #include "bench_ratio.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/roof_framing.h"
@@ -39,7 +40,7 @@ void ShapeRoof(DesignElement* e, int64_t n)
     e->material = static_cast<uint32_t>(1 + n % 6);
     e->penWidth = 6.0f;  // the pitch
     // The flags word, then rafter depth, rafter spacing and truss spacing.
-    e->framingValues[2] = e->kind == 57 || (n / 6) % 2 ? 0x104u : 0x4u;
+    e->framingValues[2] = e->kind == KindRoofPanel || (n / 6) % 2 ? 0x104u : 0x4u;
     const float words[3] = {8.0f, 16.0f, 24.0f};
     std::memcpy(&e->framingValues[3], words, sizeof words);
 }
@@ -67,9 +68,9 @@ EstimateDocument* Design(int64_t elements)
         DesignElement* e = NewDesignElement(kind, 0, 1, {}, {}, 1, 0, 0, nullptr, nullptr, nullptr,
                                             nullptr, floor, nullptr);
         AddElementToFloor(e, floor);
-        if (kind == 14 || kind == 57)
-            ShapeRoof(e, kind == 14 ? sections++ : 0);
-        if (kind == 12) {
+        if (kind == KindRoof || kind == KindRoofPanel)
+            ShapeRoof(e, kind == KindRoof ? sections++ : 0);
+        if (kind == KindWall) {
             for (int16_t part : {16, 17, 56}) {
                 DesignElement* c = NewDesignElement(part, 0, 1, {}, {}, 1, 0, 0, nullptr, nullptr,
                                                     nullptr, e, floor, nullptr);
@@ -117,7 +118,7 @@ void ForEachRoof(EstimateDocument* document, Each each)
 {
     for (const EstimateFloor* f = document->firstFloor; f; f = f->next)
         for (DesignElement* e = f->firstElement; e; e = e->next)
-            if (e->kind == 14 || e->kind == 57)
+            if (e->kind == KindRoof || e->kind == KindRoofPanel)
                 each(e);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/file_access.h"
+#include "base/object_kinds.h"
 #include "bench_ratio.h"
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/estimate_document.h"
@@ -20,6 +21,7 @@
 #ifdef _WIN32
 #include "cold_run.h"
 #include "estimator/windows/estimator_startup.h"
+#include "estimator/windows/exchange_section_win32.h"
 #endif
 
 namespace {
@@ -43,16 +45,16 @@ std::string ElementDesign(int64_t elements)
         for (int64_t i = f; i < elements; i += 3) {
             EstimatorElement e;
             e.serial = static_cast<int32_t>(i);
-            const int kind = static_cast<int>(i % 3);
-            e.kind = kind == 0 ? 12 : kind == 1 ? 13 : 28;
-            for (int p = 0; p < (kind == 0 ? 3 : kind == 1 ? 4 : 1); ++p) {
+            const int shape = static_cast<int>(i % 3);
+            e.kind = shape == 0 ? KindWall : shape == 1 ? KindFloor : KindPlant;
+            for (int p = 0; p < (shape == 0 ? 3 : shape == 1 ? 4 : 1); ++p) {
                 EstimatorPoint point;
                 point.position[0] = static_cast<float>(p * 12);
                 e.points.push_back(point);
             }
             b.i16(300);
             AppendElementStart(b, 14200, e);
-            if (e.kind == 12)
+            if (e.kind == KindWall)
                 b.i32(0);
         }
     }

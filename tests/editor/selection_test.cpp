@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "editor/selection.h"
+#include "base/design_settings.h"
 #include "support/records_fixture.h"
 
 using SelectionTest = RecordsTest;

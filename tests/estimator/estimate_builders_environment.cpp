@@ -3,7 +3,7 @@
 // section's platform part filled by the windows.
 #include "estimator/builders/run_tables.h"
 #ifdef _WIN32
-#include "estimator/windows/estimator_startup.h"
+#include "estimator/windows/exchange_section_win32.h"
 #endif
 
 #include <gtest/gtest.h>

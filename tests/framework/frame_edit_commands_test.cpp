@@ -12,7 +12,7 @@
 #include "framework/tool_palettes.h"
 #include "model/design_object.h"
 #include "model/layers.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/undo_ring.h"
 #include "support/edit_fixture.h"
 #include "support/model_description.h"

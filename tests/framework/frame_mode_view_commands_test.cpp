@@ -18,7 +18,7 @@
 #include "model/design_object.h"
 #include "model/edit_state.h"
 #include "model/layers.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/undo_ring.h"
 #include "model/view_projection.h"
 #include "support/edit_fixture.h"

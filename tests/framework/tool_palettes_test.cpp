@@ -15,6 +15,7 @@
 #include "framework/swatch_bar.h"
 #include "framework/tool_palettes.h"
 #include "framework/toolbar.h"
+#include "model/edit_state.h"
 #include "model/layers.h"
 #include "support/current_design.h"
 

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "base/message_box.h"
-#include "estimator/document/estimate_file.h"
+#include "estimator/document/estimate_file_read.h"
+#include "estimator/document/estimate_file_write.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
 #include "estimator/records/texture_registry.h"

@@ -8,7 +8,7 @@
 #include "model/copy_buffer_fixture.h"
 #include "model/design_object.h"
 #include "model/layers.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/view_projection.h"
 #include "support/edit_fixture.h"
 #include "support/model_description.h"

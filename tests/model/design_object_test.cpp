@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "base/message_box.h"
+#include "base/design_settings.h"
 #include "base/record_pool.h"
 #include "model/design_object_fixture.h"
 #include "model/exchange_read.h"
 #include "model/object_copy.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "support/records_fixture.h"
 
 using Floats = std::vector<float>;

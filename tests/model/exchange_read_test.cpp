@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/host_messages.h"
+#include "base/object_kinds.h"
 #include "base/platform_services.h"
 #include "model/texture_paths.h"
 #include "model/view_projection.h"
@@ -222,7 +223,7 @@ std::vector<CarriedBlockCase> CarriedBlockCases()
                                           {51, 304, "a deck's part"}}) {
         ExchangeBytes b;
         b.i32(2).i16(tag);
-        const HandObject part = child(kind == 12 ? 17 : 8, 64);
+        const HandObject part = child(kind == KindWall ? 17 : 8, 64);
         AppendAttributes(b, part);
         AppendPointList(b, part);
         b.raw(TagFilled(60)).i16(999);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/design_settings.h"
 #include "base/host_messages.h"
 #include "base/platform_services.h"
 #include "model/exchange_write.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "support/records_fixture.h"
 
 using LayersTest = RecordsTest;

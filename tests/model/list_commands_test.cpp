@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "model/design_object.h"
+#include "base/design_settings.h"
 #include "model/exchange_read.h"
 #include "model/layers.h"
 #include "model/list_commands.h"
 #include "model/list_commands_fixture.h"
 #include "model/object_commands.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "support/edit_fixture.h"
 
 TEST_F(ListCommandsTest, ReorderedObjectJoinsTheCurrentLayer)

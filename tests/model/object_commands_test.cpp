@@ -17,7 +17,7 @@ constexpr double kPi = 3.14159265358979323846;
 #include "model/object_commands_fixture.h"
 #include "model/object_copy.h"
 #include "model/object_tree.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/transforms.h"
 #include "model/units.h"
 #include "support/edit_fixture.h"
@@ -245,7 +245,7 @@ TEST_F(ObjectCommandsTest, PaintColourFollowsTheModeTab)
         int32_t mode;
         uint16_t red;
         int16_t fill;
-    } const cases[] = {{kModeColorBlending, 1, 0}, {kModeFill, 1, 2}, {kModeMaterial, 11, 0}};
+    } const cases[] = {{ModeColorBlending, 1, 0}, {ModeFill, 1, 2}, {ModeMaterial, 11, 0}};
     for (const Case& c : cases) {
         CurrentEditingMode = c.mode;
         DesignObject* o = Paint(PaintColor);
@@ -255,7 +255,7 @@ TEST_F(ObjectCommandsTest, PaintColourFollowsTheModeTab)
         EXPECT_EQ(o->fillMode, c.fill);
         DeleteObject(o);
     }
-    CurrentEditingMode = kModeColorBlending;
+    CurrentEditingMode = ModeColorBlending;
 }
 
 TEST_F(ObjectCommandsTest, MirrorTurnsSelectedPointsAboutTheAxis)

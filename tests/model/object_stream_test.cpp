@@ -8,6 +8,7 @@
 
 #include "base/byte_stream.h"
 #include "base/design_settings.h"
+#include "base/object_kinds.h"
 #include "model/design_object.h"
 #include "model/document_record.h"
 #include "model/exchange_read.h"
@@ -15,7 +16,7 @@
 #include "model/object_stream.h"
 #include "model/object_tree.h"
 #include "model/refresh_hooks.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "support/edit_fixture.h"
 #include "support/model_description.h"
 #include "support/stream_records.h"
@@ -292,10 +293,10 @@ TEST_F(ObjectStreamTest, OlderVersionsAreReadInStepAndFilledIn)
         StreamBuilder b;
         AppendHeader(b, c.version, DefaultSettingsBlock());
         AppendLayer(b, "First Floor", 1, 1, 96.0f);
-        if (c.kind == 51)
+        if (c.kind == KindDeck)
             hand.closed = 0;   // no deck point links to restore
         AppendObject(b, c.version, hand);
-        if (c.kind == 51 && c.version != 10300 && c.version != 10350)
+        if (c.kind == KindDeck && c.version != 10300 && c.version != 10350)
             b.Long(0);
         AppendObject(b, c.version, after);
         b.Short(400);

@@ -14,7 +14,7 @@
 #include "model/layers.h"
 #include "model/object_commands.h"
 #include "model/refresh_hooks.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/transforms.h"
 #include "model/undo_ring.h"
 #include "support/edit_fixture.h"

@@ -103,15 +103,15 @@ void CurrentSheetFontBytes(uint8_t font[kSectionFontSize]) { std::memcpy(font, S
 
 std::vector<SectionCostRow> CurrentCostListRows() { return {}; }
 
-int WriteReplyBytes(const char* path, const uint8_t* bytes, size_t size)
+bool WriteReplyBytes(const char* path, const uint8_t* bytes, size_t size)
 {
     FILE* f = std::fopen(path, "r+b");
     if (!f)
         f = std::fopen(path, "wb");
     if (!f)
-        return 1;
+        return false;
     const size_t written = std::fwrite(bytes, 1, size, f);
-    return std::fclose(f) == 0 && written == size ? 0 : 2;
+    return std::fclose(f) == 0 && written == size;
 }
 
 const bool kSectionSideFilled =

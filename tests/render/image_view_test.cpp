@@ -19,6 +19,7 @@
 #include "framework/tool_palettes.h"
 #include "framework/window_classes.h"
 #include "model/design_object.h"
+#include "model/edit_state.h"
 #include "model/layers.h"
 #include "model/object_tree.h"
 #include "model/view_projection.h"

@@ -7,7 +7,7 @@
 #include "model/design_object.h"
 #include "model/design_object_fixture.h"
 #include "model/layers.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/transform_fixture.h"
 #include "render/scene.h"
 #include "render/terrain_grid.h"

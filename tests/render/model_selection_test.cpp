@@ -9,7 +9,7 @@
 #include "model/copy_buffer_fixture.h"
 #include "model/layers.h"
 #include "model/list_commands_fixture.h"
-#include "model/selection_query.h"
+#include "model/selection_records.h"
 #include "model/view_projection.h"
 #include "support/model_description.h"
 #include "support/stream_records.h"

@@ -16,6 +16,7 @@
 #include "editor/selection.h"
 #include "editor/view_drag.h"
 #include "model/design_object.h"
+#include "model/edit_state.h"
 #include "render/offscreen_render.h"
 #include "render/preview_frames.h"
 #include "render/render_window.h"

@@ -225,9 +225,9 @@ TEST_F(PointerDragTest, ARightClickEndsTheOutlineKeepingEveryVertex)
         POINT end;
         uint8_t closed;
     } cases[] = {
-        {kModeColorBlending, {-56, -36}, 1},   // near the start: closed, the last vertex kept
-        {kModeColorBlending, {0, 80}, 0},      // away from it: open
-        {kModeReplicate, {0, 80}, 1},          // open, but a Replicate object is closed
+        {ModeColorBlending, {-56, -36}, 1},   // near the start: closed, the last vertex kept
+        {ModeColorBlending, {0, 80}, 0},      // away from it: open
+        {ModeReplicate, {0, 80}, 1},          // open, but a Replicate object is closed
     };
     for (const auto& c : cases) {
         while (layer->firstObject)
@@ -247,7 +247,7 @@ TEST_F(PointerDragTest, ARightClickEndsTheOutlineKeepingEveryVertex)
             ++points;
         EXPECT_EQ(points, 3) << c.end.x << " mode " << c.mode;
     }
-    CurrentEditingMode = kModeColorBlending;
+    CurrentEditingMode = ModeColorBlending;
 }
 
 TEST_F(PointerDragTest, PolygonAndCurveOutlinesEndByKeyRightClickOrNearTheGrid)
@@ -560,7 +560,7 @@ TEST_F(PointerDragTest, TheFiveMaterialHandlesOfASelectedMaterialObjectFollowThe
     DesignSettings* s = document->settings;
     s->snapOn = 0;
     s->viewKind = 2;
-    CurrentEditingMode = kModeMaterial;
+    CurrentEditingMode = ModeMaterial;
     CurrentToolId = 7700;
     ASSERT_TRUE(DragPointer(ScreenPointOf(-100, -60), ScreenPointOf(100, 60)));
     DesignObject* material = layer->firstObject;
@@ -617,7 +617,7 @@ TEST_F(PointerDragTest, TheFiveMaterialHandlesOfASelectedMaterialObjectFollowThe
         EXPECT_NEAR(values[2], angle + 30, 1e-4f);
         EXPECT_TRUE(IsObjectSelected(material));
     }
-    CurrentEditingMode = kModeColorBlending;
+    CurrentEditingMode = ModeColorBlending;
 }
 
 } // namespace

@@ -44,7 +44,7 @@ protected:
                                    ProgramInstance, nullptr);
         SelectToolPalette = pane;
         CurrentToolButton = toolButton;
-        CurrentEditingMode = kModeColorBlending;
+        CurrentEditingMode = ModeColorBlending;
         CurrentPaintColor = {0x1111, 0x2222, 0x3333};
         KeepToolSelected = 0;
         ResetUndoRing();
@@ -58,7 +58,7 @@ protected:
         SelectToolPalette = nullptr;
         CurrentToolButton = nullptr;
         CurrentToolId = 200;
-        CurrentEditingMode = kModeColorBlending;
+        CurrentEditingMode = ModeColorBlending;
         TemporaryObject = nullptr;
         ImageViewTest::TearDown();
     }
@@ -330,10 +330,10 @@ TEST_F(ToolDragTest, PaintSetUpFollowsTheEditingMode)
         int32_t material;
         int32_t flipWord;
     } cases[] = {
-        {kModeColorBlending, PaintColor, CurrentPaintColor, 0, 0},
-        {kModeFill, PaintFill, CurrentPaintColor, 0, 1},
-        {kModeReplicate, PaintReplicate, none, 14007, 0},
-        {kModeMaterial, PaintMaterial, CurrentMaterial.color, 1300, 0},
+        {ModeColorBlending, PaintColor, CurrentPaintColor, 0, 0},
+        {ModeFill, PaintFill, CurrentPaintColor, 0, 1},
+        {ModeReplicate, PaintReplicate, none, 14007, 0},
+        {ModeMaterial, PaintMaterial, CurrentMaterial.color, 1300, 0},
     };
     for (const auto& c : cases) {
         CurrentEditingMode = c.mode;
@@ -354,13 +354,13 @@ TEST_F(ToolDragTest, PaintSetUpFollowsTheEditingMode)
             EXPECT_EQ(p->texture2, c.material) << c.mode;
             EXPECT_EQ(p->scales[2], 80) << c.mode;
         }
-        if (c.mode == kModeMaterial) {
+        if (c.mode == ModeMaterial) {
             EXPECT_FLOAT_EQ(o->shapeParams[0], 0.0f);
             EXPECT_FLOAT_EQ(o->shapeParams[2], 0.0f);
             EXPECT_FLOAT_EQ(o->shapeParams[3], 1.5f);
             EXPECT_EQ(o->horizontalFlip, 1);
         }
-        if (c.mode == kModeReplicate) {
+        if (c.mode == ModeReplicate) {
             // The box's corners as fractions of the picture's screen box.
             for (int i = 0; i < 4; ++i) {
                 EXPECT_GE(o->shapeParams[i], 0.0f) << i;
@@ -856,10 +856,10 @@ TEST_F(ToolDragTest, ADesignPaintedWithTheToolsInEachEditingMode)
         POINT from, to;
         int16_t pattern;
     } shapes[] = {
-        {kModeColorBlending, 7700, {-200, -150}, {-60, -40}, 2},
-        {kModeFill, 7701, {40, -140}, {160, -140}, 5},
-        {kModeReplicate, 7703, {-130, 90}, {-60, 60}, 6},
-        {kModeMaterial, 7700, {20, 10}, {200, 150}, 1},
+        {ModeColorBlending, 7700, {-200, -150}, {-60, -40}, 2},
+        {ModeFill, 7701, {40, -140}, {160, -140}, 5},
+        {ModeReplicate, 7703, {-130, 90}, {-60, 60}, 6},
+        {ModeMaterial, 7700, {20, 10}, {200, 150}, 1},
     };
     std::vector<DesignObject*> made;
     for (const auto& c : shapes) {

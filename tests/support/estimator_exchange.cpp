@@ -1,3 +1,4 @@
+#include "base/object_kinds.h"
 #include "support/estimator_exchange.h"
 
 #include <cstring>
@@ -314,7 +315,7 @@ void AppendElementStart(ExchangeBytes& b, int32_t version, const EstimatorElemen
     if (version >= 14000)
         b.text(e.nameText2);
     if (version >= 9000)
-        b.i32(e.kind == 1000 ? e.libraryValue : 0x7777);
+        b.i32(e.kind == KindLibraryObject ? e.libraryValue : 0x7777);
     if (version >= 12000)
         b.u8(e.extFlag).i32(e.extValues[0]).i32(e.extValues[1]);
     if (version >= 14000)

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "base/object_kinds.h"
 #include "support/floor_plan_bytes.h"
 
 namespace {
@@ -112,7 +113,7 @@ namespace {
 void AppendLastKindsWithoutPlants(ExchangeBytes& b, int32_t version)
 {
     for (const EstimatorElement& e : LastKinds())
-        if (e.kind != 28)
+        if (e.kind != KindPlant)
             AppendElementStart(b.i16(300), version, e);
 }
 

@@ -148,7 +148,7 @@ protected:
         Client = nullptr;
         ViewOrigin = {0.0f, -96.0f, 0.0f};
         // The mode a case chose stays with that case.
-        CurrentEditingMode = kModeColorBlending;
+        CurrentEditingMode = ModeColorBlending;
     }
 
     // A colour paint region (rectangle shape) through the picture-plane

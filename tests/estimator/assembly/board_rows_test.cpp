@@ -33,8 +33,9 @@ TEST_F(BoardRowsTest, TotalsBecomeWholeBoardsWithTheAllowance)
         FramingLengthTotal = c.total;
         AddJoistBoardRow(floor, false);
         EXPECT_FLOAT_EQ(FramingLengthTotal, c.boards) << c.why;
-        EXPECT_EQ(Rows({20203}),
-                  (std::vector<RowSeen>{{20203, std::string("Floor Joists") + kSizeTen + " (Wood)", c.boards, 7059}}))
+        EXPECT_EQ(Rows({kFramingSchedule}),
+                  (std::vector<RowSeen>{
+                      {kFramingSchedule, std::string("Floor Joists") + kSizeTen + " (Wood)", c.boards, 7059}}))
             << c.why;
     }
     FreeSchedules();
@@ -43,7 +44,7 @@ TEST_F(BoardRowsTest, TotalsBecomeWholeBoardsWithTheAllowance)
     AddJoistBoardRow(floor, true);
     FramingLengthTotal = -5.0f;
     AddJoistBoardRow(floor, true);
-    EXPECT_TRUE(Rows({20203}).empty());
+    EXPECT_TRUE(Rows({kFramingSchedule}).empty());
 }
 
 TEST_F(BoardRowsTest, NamesByKindMaterialAndUnits)
@@ -79,16 +80,17 @@ TEST_F(BoardRowsTest, NamesByKindMaterialAndUnits)
     AddAutoFloorJoistBoardRow(deckCutout, false, 12.0f);
     FramingLengthTotal = 1920.0f;
     AddDeckFlooringBoardRow(deck);
-    EXPECT_EQ(Rows({20203, 20701}),
+    EXPECT_EQ(Rows({kFramingSchedule, kDeckFramingSchedule}),
               (std::vector<RowSeen>{
-                  {20203, std::string("Floor Cutout Header Joists") + kSizeTen + " (Wood)", 10, 7060},
-                  {20203, "Floor Rim Joists 2 X 8 - Length:96.00\" (Steel)", 10, 7801},
-                  {20203, "Auto-Floor Joists 2 X 12 - Length:96.00\" (Unknown Material)", 11, 7051},
-                  {20701, std::string("Deck Joists") + kSizeTen + " (Wood)", 20, 7600},
-                  {20701, std::string("Deck Joists") + kSizeTen + " (Steel)", 10, 7600},
-                  {20701, std::string("Deck Rim Joists") + kSizeTen + " (Wood)", 10, 7600},
-                  {20701, std::string("Deck Cutout Header Joists") + kSizeTen + " (Unknown Material)", 10, 7600},
-                  {20701, "Deck Flooring 2 X 6 - Length:96.00\" (Wood)", 10, 7600},
+                  {kFramingSchedule, std::string("Floor Cutout Header Joists") + kSizeTen + " (Wood)", 10, 7060},
+                  {kFramingSchedule, "Floor Rim Joists 2 X 8 - Length:96.00\" (Steel)", 10, 7801},
+                  {kFramingSchedule, "Auto-Floor Joists 2 X 12 - Length:96.00\" (Unknown Material)", 11, 7051},
+                  {kDeckFramingSchedule, std::string("Deck Joists") + kSizeTen + " (Wood)", 20, 7600},
+                  {kDeckFramingSchedule, std::string("Deck Joists") + kSizeTen + " (Steel)", 10, 7600},
+                  {kDeckFramingSchedule, std::string("Deck Rim Joists") + kSizeTen + " (Wood)", 10, 7600},
+                  {kDeckFramingSchedule, std::string("Deck Cutout Header Joists") + kSizeTen + " (Unknown Material)",
+                   10, 7600},
+                  {kDeckFramingSchedule, "Deck Flooring 2 X 6 - Length:96.00\" (Wood)", 10, 7600},
               }));
 
     // Metric: 2 in and 10 in as centimetres, the bought length as the design shows it.
@@ -98,9 +100,10 @@ TEST_F(BoardRowsTest, NamesByKindMaterialAndUnits)
     char length[128] = "";
     FormatEstimateLength(96.0f, length, document->settings);
     add(deck, false);
-    EXPECT_EQ(Rows({20701}),
-              (std::vector<RowSeen>{{20701, std::string("Deck Joists 5.08 X 25.40cm - Length:") + length + " (Wood)",
-                                     10, 7600}}));
+    EXPECT_EQ(
+        Rows({kDeckFramingSchedule}),
+        (std::vector<RowSeen>{{kDeckFramingSchedule,
+                               std::string("Deck Joists 5.08 X 25.40cm - Length:") + length + " (Wood)", 10, 7600}}));
 }
 
 TEST_F(BoardRowsTest, NoBoardLengthCountsAsTheDefault)
@@ -113,8 +116,9 @@ TEST_F(BoardRowsTest, NoBoardLengthCountsAsTheDefault)
         BoardPurchasingLengths[BoardJoists] = bought;
         FramingLengthTotal = 1920.0f;
         AddJoistBoardRow(deck, false);
-        EXPECT_EQ(Rows({20701}),
-                  (std::vector<RowSeen>{{20701, std::string("Deck Joists") + kSizeTen + " (Unknown Material)", 10, 7600}}))
+        EXPECT_EQ(Rows({kDeckFramingSchedule}),
+                  (std::vector<RowSeen>{
+                      {kDeckFramingSchedule, std::string("Deck Joists") + kSizeTen + " (Unknown Material)", 10, 7600}}))
             << bought;
     }
 }

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "estimator/assembly/estimate_run.h"
+#include "base/object_kinds.h"
 #include "estimator/estimate_fixture.h"
 #include "estimator/records/schedules.h"
 #include "estimator/windows/document_window.h"
@@ -34,7 +35,7 @@ protected:
         DesignElement* e = NewDesignElement(kind, 0, 1, {}, {}, 1, 0, 0, nullptr, nullptr, nullptr,
                                             nullptr, floor, nullptr);
         AddElementToFloor(e, floor);
-        if (kind == 12) {
+        if (kind == KindWall) {
             DesignElement* window = NewDesignElement(17, 0, 1, {}, {}, 1, 0, 0, nullptr, nullptr,
                                                      nullptr, e, floor, nullptr);
             AppendChildElement(e, window);

@@ -1,7 +1,8 @@
 #include "estimator/estimate_fixture.h"
 
-#include "estimator/assembly/estimate_builders.h"
+#include "base/object_kinds.h"
 #include "estimator/assembly/estimate_run.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/exchange/floor_plan.h"
 #include "estimator/records/schedules.h"
 #include "support/element_words.h"
@@ -142,7 +143,7 @@ protected:
     std::vector<const EstimateRow*> FloorRows()
     {
         std::vector<const EstimateRow*> rows;
-        for (const EstimateRow* r = FindSchedule(20000)->firstRow; r; r = r->next)
+        for (const EstimateRow* r = FindSchedule(kSquareFootageSchedule)->firstRow; r; r = r->next)
             rows.push_back(r);
         return rows;
     }
@@ -152,13 +153,16 @@ protected:
     RunBuilders savedRun;
 };
 
+// A kind no builder answers.
+constexpr int16_t kUnknownKind = 999;
+
 TEST_F(EstimateRunTest, EveryKindReachesItsBuilderInOrder)
 {
     Record();
     EstimateFloor* first = Floor("First Floor");
     uint32_t serial = 1;
     const int16_t kinds[] = {13, 48, 14, 160, 166, 15, 21, 22, 24, 25, 26, 27, 28, 38, 45, 51,
-                             57, 114, 115, 116, 117, 125, 211, 221, 222, 1000, 999};
+                             57, 114, 115, 116, 117, 125, 211, 221, 222, 1000, kUnknownKind};
     for (int16_t kind : kinds)
         Add(first, kind, serial++);
     EstimateFloor* second = Floor("Second Floor");
@@ -189,9 +193,9 @@ TEST_F(EstimateRunTest, EveryKindReachesItsBuilderInOrder)
             serial = 1;
             for (int16_t kind : kinds) {
                 const uint32_t s = serial++;
-                if (kind == 114 || kind == 115 || kind == 999)
+                if (kind == KindHost114 || kind == KindPier || kind == kUnknownKind)
                     continue;
-                const char* how = kind == 221 || kind == 222 ? "element-only" : "element";
+                const char* how = kind == KindSupportBeam || kind == KindSupportColumn ? "element-only" : "element";
                 expected.push_back(std::string(how) + " " + std::to_string(kind) + "#" + std::to_string(s));
             }
         }
@@ -254,14 +258,14 @@ TEST_F(EstimateRunTest, EachFloorItsRowHalvesUpAndNothingForNoArea)
     Rooms(Floor("First Floor"), {{0.0f, 1}});      // exactly 0: no row, lot 0
     Rooms(Floor("Second Floor"), {{12.5f, 1}});    // halves go up
     Rooms(Floor("Third Floor"), {{0.4f, 1}, {0.3f, 0}});
-    for (int16_t unitSystem : {3, 4}) {
+    for (int16_t unitSystem : {kUnitImperial, kUnitMetric}) {
         SetSettingsShort(document->settings, kUnitSystemAt, unitSystem);
         BuildScheduleList();
         Calls().clear();
         BuildEstimate();
         const auto rows = FloorRows();
         ASSERT_EQ(rows.size(), 2u);
-        if (unitSystem == 3) {
+        if (unitSystem == kUnitImperial) {
             EXPECT_STREQ(rows[0]->name, "Second Floor Square Footage (\xB1)");
             EXPECT_FLOAT_EQ(rows[0]->quantity, 13);
             EXPECT_STREQ(rows[0]->description,
@@ -391,14 +395,16 @@ TEST_F(EstimateRunTest, TwoRunsGiveTheSameSchedulesAndLeaveTheDesign)
     EXPECT_EQ(Fingerprint(document), design);
     // Stairs, railings, fences, gates, sprinklers, lot and landscape,
     // framing, piers and objects all made rows.
-    for (int16_t code : {20214, 20215, 20805, 20806, 20808, 20800, 20802, 20803, 20804, 20203, 20101, 20050})
+    for (int16_t code : {kStairsSchedule, kRailingSchedule, kFenceSchedule, kGateAndPostSchedule,
+                         kMiscLandscapeSchedule, kLotSchedule, kGroundFillSchedule, kPathwaySchedule, kEdgingSchedule,
+                         kFramingSchedule, kPierSchedule, kLibraryObjectSchedule})
         EXPECT_NE(FindSchedule(code)->firstRow, nullptr) << code;
 
     // The first floor's rooms in use: 480 and 240 du squares at the file's scale.
     const float scale = SettingsFloat(document->settings, kDrawingScaleAt);
     auto feet = [&](float du) { return du / 72.0f * scale / 12.0f; };
     const float area = feet(480) * feet(480) + feet(240) * feet(240);
-    const bool metric = SettingsShort(document->settings, kUnitSystemAt) == 4;
+    const bool metric = SettingsShort(document->settings, kUnitSystemAt) == kUnitMetric;
     const auto rows = FloorRows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_STREQ(rows[0]->name, metric ? "First Floor Square Meters (\xB1)" : "First Floor Square Footage (\xB1)");

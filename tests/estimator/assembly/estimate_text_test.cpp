@@ -42,10 +42,10 @@ TEST_F(EstimateTextTest, OverviewCountsHeadingsRowsAndGaps)
     };
     const Case cases[] = {
         {"no rows", {}, 1},
-        {"floor rows and dry wall", {{20000, 3}, {20212, 1}}, 16},
-        {"landscape alone has no gap after it", {{20800, 1}, {20805, 2}}, 1 + 4 + 5},
-        {"two schedules of one category share the heading", {{20200, 1}, {20201, 1}}, 1 + 4 + 4 + 2},
-        {"a category after empty ones", {{20601, 2}}, 1 + 5 + 2},
+        {"floor rows and dry wall", {{kSquareFootageSchedule, 3}, {kDryWallSchedule, 1}}, 16},
+        {"landscape alone has no gap after it", {{kLotSchedule, 1}, {kFenceSchedule, 2}}, 1 + 4 + 5},
+        {"two schedules of one category share the heading", {{kWindowSchedule, 1}, {kDoorSchedule, 1}}, 1 + 4 + 4 + 2},
+        {"a category after empty ones", {{kHvacComponentSchedule, 2}}, 1 + 5 + 2},
     };
     for (const Case& c : cases) {
         BuildScheduleList();

@@ -39,11 +39,11 @@ TEST_F(FloorMaterialsTest, ConcreteSlabAndItsSurfaceRows)
     Floor200(kConcreteRoomBit);
     BuildEstimate();
     // 200 · 144 / 1296 · 4 / 36 = 2.469 -> 3 cubic yards.
-    EXPECT_EQ(Rows({20102, 20210}),
+    EXPECT_EQ(Rows({kConcreteSlabSchedule, kFloorCeilingSchedule}),
               (std::vector<RowSeen>{
-                  {20102, T() + " Thick Concrete Floor Slab", 3, 7059},
-                  {20210, T() + " Thick Floor (Top: Oak Plank)", 200, 7059},
-                  {20210, T() + " Thick Floor (Bottom: Painted)", 200, 7059},
+                  {kConcreteSlabSchedule, T() + " Thick Concrete Floor Slab", 3, 7059},
+                  {kFloorCeilingSchedule, T() + " Thick Floor (Top: Oak Plank)", 200, 7059},
+                  {kFloorCeilingSchedule, T() + " Thick Floor (Bottom: Painted)", 200, 7059},
               }));
 
     // Metric: 28800 in² = 18.58 m², 0.0747 m³ a square metre 4 in thick -> 2 m³.
@@ -51,11 +51,11 @@ TEST_F(FloorMaterialsTest, ConcreteSlabAndItsSurfaceRows)
     BuildScheduleList();
     SetSettingsShort(document->settings, kUnitSystemAt, 4);
     BuildEstimate();
-    EXPECT_EQ(Rows({20102, 20210}),
+    EXPECT_EQ(Rows({kConcreteSlabSchedule, kFloorCeilingSchedule}),
               (std::vector<RowSeen>{
-                  {20102, T() + " Thick Concrete Floor Slab", 2, 7059},
-                  {20210, T() + " Thick Floor (Top: Oak Plank)", 19, 7059},
-                  {20210, T() + " Thick Floor (Bottom: Painted)", 19, 7059},
+                  {kConcreteSlabSchedule, T() + " Thick Concrete Floor Slab", 2, 7059},
+                  {kFloorCeilingSchedule, T() + " Thick Floor (Top: Oak Plank)", 19, 7059},
+                  {kFloorCeilingSchedule, T() + " Thick Floor (Bottom: Painted)", 19, 7059},
               }));
 }
 
@@ -68,11 +68,11 @@ TEST_F(FloorMaterialsTest, PatiosMergeByThicknessAndMaterial)
     DesignElement* painted = Floor200(0, 226);
     painted->material2 = 0;
     BuildEstimate();
-    EXPECT_EQ(Rows({20803}), (std::vector<RowSeen>{
-                                 {20803, T() + " Thick Patio (Oak Plank)", 400, 7059},
-                                 {20803, Length(6) + " Thick Patio (Oak Plank)", 200, 7059},
-                                 {20803, T() + " Thick Patio (Painted)", 200, 7059},
-                             }));
+    EXPECT_EQ(Rows({kPathwaySchedule}), (std::vector<RowSeen>{
+                                            {kPathwaySchedule, T() + " Thick Patio (Oak Plank)", 400, 7059},
+                                            {kPathwaySchedule, Length(6) + " Thick Patio (Oak Plank)", 200, 7059},
+                                            {kPathwaySchedule, T() + " Thick Patio (Painted)", 200, 7059},
+                                        }));
 }
 
 TEST_F(FloorMaterialsTest, CutoutsTakenOffAndFramed)
@@ -96,12 +96,12 @@ TEST_F(FloorMaterialsTest, CutoutsTakenOffAndFramed)
     // Joists: y = 32 .. 224, 7 lines of 480 du = 1680 in -> 18 boards. The
     // cutout's header: 4 x 120 + 4 x 2 du = 244 in -> 3 boards.
     // Area: 200 - 25 - 25 - 400 / 144 = 147.2 -> 147.
-    EXPECT_EQ(Rows({20203, 20210}),
+    EXPECT_EQ(Rows({kFramingSchedule, kFloorCeilingSchedule}),
               (std::vector<RowSeen>{
-                  {20203, "Floor Joists 2 X 4 - Length:96.00\" (Wood)", 18, 7059},
-                  {20203, "Floor Cutout Header Joists 2 X 4 - Length:96.00\" (Unknown Material)", 3, 7060},
-                  {20210, T() + " Thick Floor (Top: Oak Plank)", 147, 7059},
-                  {20210, T() + " Thick Floor (Bottom: Painted)", 147, 7059},
+                  {kFramingSchedule, "Floor Joists 2 X 4 - Length:96.00\" (Wood)", 18, 7059},
+                  {kFramingSchedule, "Floor Cutout Header Joists 2 X 4 - Length:96.00\" (Unknown Material)", 3, 7060},
+                  {kFloorCeilingSchedule, T() + " Thick Floor (Top: Oak Plank)", 147, 7059},
+                  {kFloorCeilingSchedule, T() + " Thick Floor (Bottom: Painted)", 147, 7059},
               }));
     const float both[6] = {0, 0, 0, 10, 0, 10};
     const float touching[6] = {10, 0, 10, 20, 0, 20};
@@ -116,7 +116,7 @@ TEST_F(FloorMaterialsTest, LongMaterialNamesAreCutToTheRowName)
     Floor200(0, 226);
     Floor200(0, 226);
     BuildEstimate();
-    const std::vector<RowSeen> rows = Rows({20803});
+    const std::vector<RowSeen> rows = Rows({kPathwaySchedule});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].name.size(), kRowNameSize - 1);
     EXPECT_EQ(rows[0].name.rfind(T() + " Thick Patio (MMM", 0), 0u);

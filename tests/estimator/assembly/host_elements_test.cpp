@@ -6,6 +6,7 @@
 #include "framing_rows_fixture.h"
 
 #include "base/measure_format.h"
+#include "base/object_kinds.h"
 #include "support/estimator_exchange.h"
 
 namespace {
@@ -198,7 +199,11 @@ protected:
         return size + std::string(length);
     }
     // The piers, framing, floor, roofing, truss, rafter, deck and deck framing schedules.
-    std::vector<RowSeen> Seen() { return Rows({20101, 20203, 20210, 20500, 20501, 20502, 20700, 20701}); }
+    std::vector<RowSeen> Seen()
+    {
+        return Rows({kPierSchedule, kFramingSchedule, kFloorCeilingSchedule, kRoofingSchedule, kTrussSchedule,
+                     kRafterSchedule, kDeckSchedule, kDeckFramingSchedule});
+    }
 };
 
 // Imperial, 1 du = 2/3 in:
@@ -224,27 +229,27 @@ protected:
 TEST_F(HostElementsTest, ImperialRows)
 {
     Estimate(3);
-    EXPECT_EQ(Seen(),
-              (std::vector<RowSeen>{
-                  {20101, "Foundation Pier(s) (Concrete)", 1, 7002},
-                  {20101, "Deck Foundation Pier(s) (Concrete)", 1, 7600},
-                  {20203, "Floor Joists 2 X 10 - Length:96.00\" (Wood)", 24, 7059},
-                  {20203, "Floor Rim Joists 2 X 10 - Length:96.00\" (Wood)", 10, 7059},
-                  {20203, "Floor Cutout Header Joists 2 X 10 - Length:96.00\" (Wood)", 3, 7060},
-                  {20203, "Support Column (Dia:4.00\", Height:96.00\") (Steel)", 1, 7802},
-                  {20203, "Support Beam (Height:11\", Width:3\", Length:144\") (Solid Wood)", 1, 7800},
-                  {20210, Length(10) + " Thick Floor (Top Painted)", 272, 7059},
-                  {20210, Length(10) + " Thick Floor (Bottom: Painted)", 272, 7059},
-                  {20500, "Hip Roof Section, Square Count (Painted)", 4, 7301},
-                  {20500, "Gable Roof Section, Square Count (Painted)", 4, 7300},
-                  {20501, "Hip Roof Section Common Trusses-(" + Length(144) + " Span, 9:12 Pitch)  (Wood)", 7,
-                   7301},
-                  {20502, "Roof Rafters 2 X 10 - Length:96.00\" (Wood)", 34, 7300},
-                  {20700, "Deck Surface Area (Painted)", 128, 7600},
-                  {20701, "Deck Joists 2 X 8 - Length:96.00\" (Wood)", 10, 7600},
-                  {20701, "Deck Rim Joists 2 X 8 - Length:96.00\" (Wood)", 6, 7600},
-                  {20701, "Deck Flooring 2 X 6 - Length:96.00\" (Wood)", 30, 7600},
-              }));
+    EXPECT_EQ(
+        Seen(),
+        (std::vector<RowSeen>{
+            {kPierSchedule, "Foundation Pier(s) (Concrete)", 1, 7002},
+            {kPierSchedule, "Deck Foundation Pier(s) (Concrete)", 1, 7600},
+            {kFramingSchedule, "Floor Joists 2 X 10 - Length:96.00\" (Wood)", 24, 7059},
+            {kFramingSchedule, "Floor Rim Joists 2 X 10 - Length:96.00\" (Wood)", 10, 7059},
+            {kFramingSchedule, "Floor Cutout Header Joists 2 X 10 - Length:96.00\" (Wood)", 3, 7060},
+            {kFramingSchedule, "Support Column (Dia:4.00\", Height:96.00\") (Steel)", 1, 7802},
+            {kFramingSchedule, "Support Beam (Height:11\", Width:3\", Length:144\") (Solid Wood)", 1, 7800},
+            {kFloorCeilingSchedule, Length(10) + " Thick Floor (Top Painted)", 272, 7059},
+            {kFloorCeilingSchedule, Length(10) + " Thick Floor (Bottom: Painted)", 272, 7059},
+            {kRoofingSchedule, "Hip Roof Section, Square Count (Painted)", 4, 7301},
+            {kRoofingSchedule, "Gable Roof Section, Square Count (Painted)", 4, 7300},
+            {kTrussSchedule, "Hip Roof Section Common Trusses-(" + Length(144) + " Span, 9:12 Pitch)  (Wood)", 7, 7301},
+            {kRafterSchedule, "Roof Rafters 2 X 10 - Length:96.00\" (Wood)", 34, 7300},
+            {kDeckSchedule, "Deck Surface Area (Painted)", 128, 7600},
+            {kDeckFramingSchedule, "Deck Joists 2 X 8 - Length:96.00\" (Wood)", 10, 7600},
+            {kDeckFramingSchedule, "Deck Rim Joists 2 X 8 - Length:96.00\" (Wood)", 6, 7600},
+            {kDeckFramingSchedule, "Deck Flooring 2 X 6 - Length:96.00\" (Wood)", 30, 7600},
+        }));
 }
 
 // Metric: the same counts but for the flooring, whose boards lie 5 1/2 in
@@ -256,27 +261,27 @@ TEST_F(HostElementsTest, ImperialRows)
 TEST_F(HostElementsTest, MetricRows)
 {
     Estimate(4);
-    EXPECT_EQ(Seen(),
-              (std::vector<RowSeen>{
-                  {20101, "Foundation Pier(s) (Concrete)", 1, 7002},
-                  {20101, "Deck Foundation Pier(s) (Concrete)", 1, 7600},
-                  {20203, "Floor Joists" + Metric(10) + " (Wood)", 24, 7059},
-                  {20203, "Floor Rim Joists" + Metric(10) + " (Wood)", 10, 7059},
-                  {20203, "Floor Cutout Header Joists" + Metric(10) + " (Wood)", 3, 7060},
-                  {20203, "Support Column (Dia:10.16cm, Height:243.84cm) (Steel)", 1, 7802},
-                  {20203, "Support Beam (Height:30.16cm, Width:8.89cm, Length:365.76cm) (Solid Wood)", 1, 7800},
-                  {20210, Length(10) + " Thick Floor (Top Painted)", 25, 7059},
-                  {20210, Length(10) + " Thick Floor (Bottom: Painted)", 25, 7059},
-                  {20500, "Hip Roof Section, Square Count (Painted)", 4, 7301},
-                  {20500, "Gable Roof Section, Square Count (Painted)", 4, 7300},
-                  {20501, "Hip Roof Section Common Trusses-(" + Length(144) + " Span, 9:12 Pitch)  (Wood)", 7,
-                   7301},
-                  {20502, "Roof Rafters" + Metric(10) + " (Wood)", 34, 7300},
-                  {20700, "Deck Surface Area (Painted)", 12, 7600},
-                  {20701, "Deck Joists" + Metric(8) + " (Wood)", 10, 7600},
-                  {20701, "Deck Rim Joists" + Metric(8) + " (Wood)", 6, 7600},
-                  {20701, "Deck Flooring" + Metric(5.5f) + " (Wood)", 32, 7600},
-              }));
+    EXPECT_EQ(
+        Seen(),
+        (std::vector<RowSeen>{
+            {kPierSchedule, "Foundation Pier(s) (Concrete)", 1, 7002},
+            {kPierSchedule, "Deck Foundation Pier(s) (Concrete)", 1, 7600},
+            {kFramingSchedule, "Floor Joists" + Metric(10) + " (Wood)", 24, 7059},
+            {kFramingSchedule, "Floor Rim Joists" + Metric(10) + " (Wood)", 10, 7059},
+            {kFramingSchedule, "Floor Cutout Header Joists" + Metric(10) + " (Wood)", 3, 7060},
+            {kFramingSchedule, "Support Column (Dia:10.16cm, Height:243.84cm) (Steel)", 1, 7802},
+            {kFramingSchedule, "Support Beam (Height:30.16cm, Width:8.89cm, Length:365.76cm) (Solid Wood)", 1, 7800},
+            {kFloorCeilingSchedule, Length(10) + " Thick Floor (Top Painted)", 25, 7059},
+            {kFloorCeilingSchedule, Length(10) + " Thick Floor (Bottom: Painted)", 25, 7059},
+            {kRoofingSchedule, "Hip Roof Section, Square Count (Painted)", 4, 7301},
+            {kRoofingSchedule, "Gable Roof Section, Square Count (Painted)", 4, 7300},
+            {kTrussSchedule, "Hip Roof Section Common Trusses-(" + Length(144) + " Span, 9:12 Pitch)  (Wood)", 7, 7301},
+            {kRafterSchedule, "Roof Rafters" + Metric(10) + " (Wood)", 34, 7300},
+            {kDeckSchedule, "Deck Surface Area (Painted)", 12, 7600},
+            {kDeckFramingSchedule, "Deck Joists" + Metric(8) + " (Wood)", 10, 7600},
+            {kDeckFramingSchedule, "Deck Rim Joists" + Metric(8) + " (Wood)", 6, 7600},
+            {kDeckFramingSchedule, "Deck Flooring" + Metric(5.5f) + " (Wood)", 32, 7600},
+        }));
 }
 
 // L = 288 in, W = 144 in, t = 24 in: Hip (L - W) / t + 1.5 -> 7;
@@ -293,7 +298,7 @@ TEST_F(HostElementsTest, TrussesOfEveryStyle)
         {1, "Hip ", 7, 7301},          {2, "Gable ", 13, 7300},          {3, "Hip/Gable ", 10, 7302},
         {4, "Gable Connector ", 13, 7303}, {5, "Hip Connector ", 10, 7304}, {6, "Cross Connector ", 13, 7305},
     };
-    for (int16_t units : {3, 4}) {
+    for (int16_t units : {kUnitImperial, kUnitMetric}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.label);
             ASSERT_TRUE(Read(HandTrussRoof(c.style)));
@@ -301,8 +306,8 @@ TEST_F(HostElementsTest, TrussesOfEveryStyle)
             FreeSchedules();
             BuildScheduleList();
             BuildEstimate();
-            EXPECT_EQ(Rows({20501, 20502}),
-                      (std::vector<RowSeen>{{20501,
+            EXPECT_EQ(Rows({kTrussSchedule, kRafterSchedule}),
+                      (std::vector<RowSeen>{{kTrussSchedule,
                                              std::string(c.label) + "Roof Section Common Trusses-(" + Length(144) +
                                                  " Span, 9:12 Pitch)  (Wood)",
                                              c.trusses, c.itemCode}}));
@@ -353,17 +358,18 @@ TEST_F(HostElementsTest, RaftersOfEveryStyle)
         {5, "Hip Connector", 56, 7304},
         {6, "Cross Connector", 50, 7305},
     };
-    for (int16_t units : {3, 4}) {
+    for (int16_t units : {kUnitImperial, kUnitMetric}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.label);
             ASSERT_TRUE(Read(HandRafterRoof(c.style)));
             SetSettingsShort(document->settings, kUnitSystemAt, units);
-            const std::string name = units == 4 ? "Roof Rafters" + Metric(10) + " (Wood)"
-                                                : "Roof Rafters 2 X 10 - Length:96.00\" (Wood)";
+            const std::string name = units == kUnitMetric ? "Roof Rafters" + Metric(10) + " (Wood)"
+                                                          : "Roof Rafters 2 X 10 - Length:96.00\" (Wood)";
             FreeSchedules();
             BuildScheduleList();
             BuildEstimate();
-            EXPECT_EQ(Rows({20501, 20502}), (std::vector<RowSeen>{{20502, name, c.boards, c.itemCode}}));
+            EXPECT_EQ(Rows({kTrussSchedule, kRafterSchedule}),
+                      (std::vector<RowSeen>{{kRafterSchedule, name, c.boards, c.itemCode}}));
         }
     }
 }

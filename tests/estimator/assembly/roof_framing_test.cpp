@@ -70,7 +70,7 @@ protected:
             ++c[static_cast<int>(m.kind)];
         return c;
     }
-    static std::vector<RowSeen> FramingRows() { return Rows({20501, 20502}); }
+    static std::vector<RowSeen> FramingRows() { return Rows({kTrussSchedule, kRafterSchedule}); }
 };
 
 struct StyleCase {
@@ -144,7 +144,7 @@ TEST_F(RoofFramingTest, MembersOfEveryStyleInRafterAndTrussMode)
         EstimateRoofFramingBoards(roof);
         const std::vector<RowSeen> rows = FramingRows();
         ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(rows[0].schedule, c.truss ? 20501 : 20502);
+        EXPECT_EQ(rows[0].schedule, c.truss ? kTrussSchedule : kRafterSchedule);
         EXPECT_EQ(rows[0].quantity, c.quantity);
     }
 }
@@ -284,7 +284,7 @@ TEST_F(RoofFramingTest, RafterDepthZeroNamedTenAndKept)
     SetFraming(roof, kRafterDepthWord, 0.0f);
     EstimateRoofFramingBoards(roof);
     EXPECT_EQ(FramingRows(), (std::vector<RowSeen>{
-                                 {20502, "Roof Rafters 2 X 10 - Length:96.00\" (Wood)", 79, 7300},
+                                 {kRafterSchedule, "Roof Rafters 2 X 10 - Length:96.00\" (Wood)", 79, 7300},
                              }));
     EXPECT_EQ(RoofFramingFloat(roof, kRafterDepthWord), 0.0f);
 

@@ -12,10 +12,6 @@
 #include <functional>
 
 namespace {
-
-constexpr int16_t kCabinets = 20202;
-constexpr int16_t kObjects = 20050;
-constexpr int16_t kLights = 20301;
 const char* const kShort = "W = Width, H = Height, D = Depth.";
 const char* const kLong = "W = Width, H = Height, D = Depth. Cabinets created in Cabinator Gizmoplex";
 
@@ -92,24 +88,27 @@ TEST_F(CabinetTest, LibraryCabinetsByTypeApplianceAndSize)
     Sizes wider;
     wider.width = 25;
     const std::vector<BuildCase> cases = {
-        {"equal cabinets share a row; height is base plus added", [&] {
+        {"equal cabinets share a row; height is base plus added",
+         [&] {
              Library(LibraryCabinet(4000, 4010));
              Library(LibraryCabinet(4000, 4010));
              Library(LibraryCabinet(4000, 4010, wider));
          },
-         {{kCabinets, "Base Cabinet w/Oven - W:24\", H:36\", D:24\"", 2, 7900},
-          {kCabinets, "Base Cabinet w/Oven - W:25\", H:36\", D:24\"", 1, 7900}},
+         {{kCabinetSchedule, "Base Cabinet w/Oven - W:24\", H:36\", D:24\"", 2, 7900},
+          {kCabinetSchedule, "Base Cabinet w/Oven - W:25\", H:36\", D:24\"", 1, 7900}},
          {kLong, kLong}},
-        {"4002 adds a top row that merges with top cabinets; 4001 by its top sizes", [&] {
+        {"4002 adds a top row that merges with top cabinets; 4001 by its top sizes",
+         [&] {
              Library(LibraryCabinet(4002, 0));
              Library(LibraryCabinet(4001, 0));
              Library(LibraryCabinet(4001, 4009));
          },
-         {{kCabinets, "Base Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
-          {kCabinets, "Top Cabinet - W:24\", H:30\", D:12\"", 2, 7900},
-          {kCabinets, "Top Cabinet w/Microwave - W:24\", H:30\", D:12\"", 1, 7900}},
+         {{kCabinetSchedule, "Base Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
+          {kCabinetSchedule, "Top Cabinet - W:24\", H:30\", D:12\"", 2, 7900},
+          {kCabinetSchedule, "Top Cabinet w/Microwave - W:24\", H:30\", D:12\"", 1, 7900}},
          {kLong, kLong, kLong}},
-        {"every type by appliance; 4008, 4019 and no record add nothing", [&] {
+        {"every type by appliance; 4008, 4019 and no record add nothing",
+         [&] {
              const int32_t pairs[][2] = {{4000, 4011}, {4000, 4017}, {4000, 4008}, {4003, 0},    {4004, 4012},
                                          {4004, 0},    {4005, 4015}, {4005, 0},    {4006, 4006}, {4006, 0},
                                          {4007, 4006}, {4008, 0},    {4019, 0}};
@@ -122,77 +121,87 @@ TEST_F(CabinetTest, LibraryCabinetsByTypeApplianceAndSize)
              unknown.width = std::nanf("");
              Library(LibraryCabinet(4000, 0, unknown));
          },
-         {{kCabinets, "Base Cabinet w/Range - W:24\", H:36\", D:24\"", 1, 7900},
-          {kCabinets, "Base Cabinet w/Dishwasher - W:24\", H:36\", D:24\"", 1, 7900},
-          {kCabinets, "Base Cabinet w/Oven and Range - W:24\", H:36\", D:24\"", 1, 7900},
-          {kCabinets, "Corner Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
-          {kCabinets, "Island Cabinet w/Range - W:24\", H:36\", D:24\"", 1, 7900},
-          {kCabinets, "Island Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
-          {kCabinets, "Stacked Refrigerator Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
-          {kCabinets, "Side by Side Refrigerator Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
-          {kCabinets, "Double Oven Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
-          {kCabinets, "Single Oven Cabinet - W:24\", H:36\", D:24\"", 2, 7900}},
+         {{kCabinetSchedule, "Base Cabinet w/Range - W:24\", H:36\", D:24\"", 1, 7900},
+          {kCabinetSchedule, "Base Cabinet w/Dishwasher - W:24\", H:36\", D:24\"", 1, 7900},
+          {kCabinetSchedule, "Base Cabinet w/Oven and Range - W:24\", H:36\", D:24\"", 1, 7900},
+          {kCabinetSchedule, "Corner Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
+          {kCabinetSchedule, "Island Cabinet w/Range - W:24\", H:36\", D:24\"", 1, 7900},
+          {kCabinetSchedule, "Island Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
+          {kCabinetSchedule, "Stacked Refrigerator Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
+          {kCabinetSchedule, "Side by Side Refrigerator Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
+          {kCabinetSchedule, "Double Oven Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
+          {kCabinetSchedule, "Single Oven Cabinet - W:24\", H:36\", D:24\"", 2, 7900}},
          {}},
     };
-    RunBuildCases(cases, {kCabinets});
+    RunBuildCases(cases, {kCabinetSchedule});
 }
 
 TEST_F(CabinetTest, IslandOutdoorKitchenAndWallCabinets)
 {
     const std::vector<BuildCase> cases = {
-        {"outdoor kitchen by appliance, corner by type", [&] {
+        {"outdoor kitchen by appliance, corner by type",
+         [&] {
              Kitchen(KitchenCabinet(211, 227, 4003, 4030));
              Kitchen(KitchenCabinet(211, 227, 4000, 4030));
              Kitchen(KitchenCabinet(211, 227, 4003, 4040));
              Kitchen(KitchenCabinet(211, 227, 4000, 4031));
              Kitchen(KitchenCabinet(211, 227, 4000, 4039));
          },
-         {{kCabinets, "Outdoor Kitchen Corner Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
-          {kCabinets, "Outdoor Kitchen Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
-          {kCabinets, "Outdoor Kitchen 45\xB0 Corner Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
-          {kCabinets, "Outdoor Kitchen Cabinet w/2 Burner Gas Grill - W:24\", H:36\", D:24\"", 1, 7900},
-          {kCabinets, "Outdoor Kitchen Cabinet w/Sink - W:24\", H:36\", D:24\"", 1, 7900}},
+         {{kCabinetSchedule, "Outdoor Kitchen Corner Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
+          {kCabinetSchedule, "Outdoor Kitchen Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
+          {kCabinetSchedule, "Outdoor Kitchen 45\xB0 Corner Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
+          {kCabinetSchedule, "Outdoor Kitchen Cabinet w/2 Burner Gas Grill - W:24\", H:36\", D:24\"", 1, 7900},
+          {kCabinetSchedule, "Outdoor Kitchen Cabinet w/Sink - W:24\", H:36\", D:24\"", 1, 7900}},
          {kShort}},
-        {"any other style is an island cabinet whatever its type", [&] {
+        {"any other style is an island cabinet whatever its type",
+         [&] {
              Kitchen(KitchenCabinet(211, 0, 4005, 0));
              Kitchen(KitchenCabinet(211, 226, 4001, 4012));
          },
-         {{kCabinets, "Island Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
-          {kCabinets, "Island Cabinet w/Range - W:24\", H:36\", D:24\"", 1, 7900}},
+         {{kCabinetSchedule, "Island Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
+          {kCabinetSchedule, "Island Cabinet w/Range - W:24\", H:36\", D:24\"", 1, 7900}},
          {kShort, kShort}},
-        {"a wall cabinet and a library cabinet share a row, first description kept", [&] {
+        {"a wall cabinet and a library cabinet share a row, first description kept",
+         [&] {
              Kitchen(KitchenCabinet(213, 0, 4000, 4010));
              Library(LibraryCabinet(4000, 4010));
          },
-         {{kCabinets, "Base Cabinet w/Oven - W:24\", H:36\", D:24\"", 2, 7900}}, {kShort}},
-        {"the library cabinet first", [&] {
+         {{kCabinetSchedule, "Base Cabinet w/Oven - W:24\", H:36\", D:24\"", 2, 7900}},
+         {kShort}},
+        {"the library cabinet first",
+         [&] {
              Library(LibraryCabinet(4000, 4010));
              Kitchen(KitchenCabinet(213, 0, 4000, 4010));
          },
-         {{kCabinets, "Base Cabinet w/Oven - W:24\", H:36\", D:24\"", 2, 7900}}, {kLong}},
-        {"wall 4002: base row short, top row long; wall 4001 by top sizes", [&] {
+         {{kCabinetSchedule, "Base Cabinet w/Oven - W:24\", H:36\", D:24\"", 2, 7900}},
+         {kLong}},
+        {"wall 4002: base row short, top row long; wall 4001 by top sizes",
+         [&] {
              Kitchen(KitchenCabinet(213, 0, 4002, 0));
              Kitchen(KitchenCabinet(213, 0, 4001, 4009));
          },
-         {{kCabinets, "Base Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
-          {kCabinets, "Top Cabinet - W:24\", H:30\", D:12\"", 1, 7900},
-          {kCabinets, "Top Cabinet w/Microwave - W:24\", H:30\", D:12\"", 1, 7900}},
+         {{kCabinetSchedule, "Base Cabinet - W:24\", H:36\", D:24\"", 1, 7900},
+          {kCabinetSchedule, "Top Cabinet - W:24\", H:30\", D:12\"", 1, 7900},
+          {kCabinetSchedule, "Top Cabinet w/Microwave - W:24\", H:30\", D:12\"", 1, 7900}},
          {kShort, kLong, kShort}},
-        {"wall 4004 nothing, 4019 a bookshelf; other kinds and no block nothing", [&] {
+        {"wall 4004 nothing, 4019 a bookshelf; other kinds and no block nothing",
+         [&] {
              Kitchen(KitchenCabinet(213, 0, 4004, 0));
              Kitchen(KitchenCabinet(213, 0, 4019, 0));
              Kitchen(KitchenCabinet(212, 0, 4000, 0));
              Kitchen(Element(211));
          },
-         {{kCabinets, "Bookshelf - W:24\", H:36\", D:24\"", 1, 7900}}, {kShort}},
+         {{kCabinetSchedule, "Bookshelf - W:24\", H:36\", D:24\"", 1, 7900}},
+         {kShort}},
     };
-    RunBuildCases(cases, {kCabinets});
+    RunBuildCases(cases, {kCabinetSchedule});
 }
 
 TEST_F(CabinetTest, FixturesAndObjectsOfTheShapeTools)
 {
     const std::vector<BuildCase> cases = {
-        {"a fixture named by its first child of sub-type 196", [&] {
+        {"a fixture named by its first child of sub-type 196",
+         [&] {
              DesignElement* light = Element(1000);
              light->material = 80;
              Child(light, 5, 196, "Kitchen");
@@ -206,11 +215,12 @@ TEST_F(CabinetTest, FixturesAndObjectsOfTheShapeTools)
              Child(fan, 5);
              Library(fan);
          },
-         {{kLights, "Recessed-Light Fixture: Kitchen", 1, 7110},
-          {kLights, "Recessed-Light Fixture", 1, 7110},
-          {kLights, "Ceiling Fan", 1, 7117}},
+         {{kLightingSchedule, "Recessed-Light Fixture: Kitchen", 1, 7110},
+          {kLightingSchedule, "Recessed-Light Fixture", 1, 7110},
+          {kLightingSchedule, "Ceiling Fan", 1, 7117}},
          {"", "", ""}},
-        {"sub-type 111, a code outside the table, no content: nothing", [&] {
+        {"sub-type 111, a code outside the table, no content: nothing",
+         [&] {
              DesignElement* ignored = Element(1000);
              ignored->subType = 111;
              ignored->material = 80;
@@ -224,8 +234,10 @@ TEST_F(CabinetTest, FixturesAndObjectsOfTheShapeTools)
              empty->material = 80;
              Library(empty);
          },
-         {}, {}},
-        {"a custom object and a library object of custom content share a row", [&] {
+         {},
+         {}},
+        {"a custom object and a library object of custom content share a row",
+         [&] {
              EstimateCustomObjects(Named(Element(15), "Gazebo"), document->settings);
              DesignElement* object = Named(Element(1000), "gazebo");
              DesignElement* inner = Child(object, 1000);
@@ -233,16 +245,20 @@ TEST_F(CabinetTest, FixturesAndObjectsOfTheShapeTools)
              Library(object);
              EstimateCustomObjects(Element(15), document->settings);
          },
-         {{kObjects, "Gazebo", 2, 9000}}, {""}},
-        {"the library object first gives the description", [&] {
+         {{kLibraryObjectSchedule, "Gazebo", 2, 9000}},
+         {""}},
+        {"the library object first gives the description",
+         [&] {
              DesignElement* object = Named(Element(1000), "Gazebo");
              Child(object, 1000);
              Child(object, 15);
              Library(object);
              EstimateCustomObjects(Named(Element(15), "GAZEBO"), document->settings);
          },
-         {{kObjects, "Gazebo", 2, 9000}}, {"Object created in the Shapewright Gizmoplex."}},
-        {"sub-type 194 by name; without a name nothing", [&] {
+         {{kLibraryObjectSchedule, "Gazebo", 2, 9000}},
+         {"Object created in the Shapewright Gizmoplex."}},
+        {"sub-type 194 by name; without a name nothing",
+         [&] {
              DesignElement* shape = Named(Element(1000), "Arbor");
              shape->subType = 194;
              Library(shape);
@@ -250,18 +266,19 @@ TEST_F(CabinetTest, FixturesAndObjectsOfTheShapeTools)
              unnamed->subType = 194;
              Library(unnamed);
          },
-         {{kObjects, "Arbor", 1, 9000}}, {"Object created in the Shapewright Voz Gizmoplex."}},
+         {{kLibraryObjectSchedule, "Arbor", 1, 9000}},
+         {"Object created in the Shapewright Voz Gizmoplex."}},
     };
-    RunBuildCases(cases, {kObjects, kLights});
+    RunBuildCases(cases, {kLibraryObjectSchedule, kLightingSchedule});
     BuildScheduleList();
     DesignElement* light = Element(1000);
     light->material = 80;
     Child(light, 5);
     Library(light);
-    ASSERT_EQ(Rows(kLights).size(), 1u);
-    EXPECT_EQ(Rows(kLights)[0]->sourceKind, 80);
+    ASSERT_EQ(Rows(kLightingSchedule).size(), 1u);
+    EXPECT_EQ(Rows(kLightingSchedule)[0]->sourceKind, 80);
     EstimateCustomObjects(Named(Element(15), "Bench"), document->settings);
-    EXPECT_EQ(Rows(kObjects)[0]->sourceKind, 15);
+    EXPECT_EQ(Rows(kLibraryObjectSchedule)[0]->sourceKind, 15);
 }
 
 TEST_F(CabinetTest, TheRunReachesLibraryIslandAndWallCabinets)
@@ -278,8 +295,8 @@ TEST_F(CabinetTest, TheRunReachesLibraryIslandAndWallCabinets)
     onWall->floor = wall->floor;
     AppendChildElement(wall, onWall);
     BuildEstimate();
-    ExpectRows({kCabinets}, {{kCabinets, "Base Cabinet w/Oven - W:24\", H:36\", D:24\"", 2, 7900},
-                             {kCabinets, "Island Cabinet - W:24\", H:36\", D:24\"", 1, 7900}});
+    ExpectRows({kCabinetSchedule}, {{kCabinetSchedule, "Base Cabinet w/Oven - W:24\", H:36\", D:24\"", 2, 7900},
+                                    {kCabinetSchedule, "Island Cabinet - W:24\", H:36\", D:24\"", 1, 7900}});
 }
 
 } // namespace

@@ -22,11 +22,11 @@ TEST_F(FramingToolItemTest, ItemsByTypeAndOwner)
     AddFramingToolItem(902, 51, 40, "Post");
     AddFramingToolItem(903, 13, 40, "Nothing");
     EstimateFramingToolItems();
-    ExpectRows({20203, 20701}, {{20203, "2x10 Joists", 20, 7801},
-                                {20203, "LVL Beam", 1, 7800},
-                                {20203, "Post", 1, 7802},
-                                {20701, "2x8 Deck Joists", 6, 7801}});
-    const std::vector<const EstimateRow*> rows = Rows(20203);
+    ExpectRows({kFramingSchedule, kDeckFramingSchedule}, {{kFramingSchedule, "2x10 Joists", 20, 7801},
+                                                          {kFramingSchedule, "LVL Beam", 1, 7800},
+                                                          {kFramingSchedule, "Post", 1, 7802},
+                                                          {kDeckFramingSchedule, "2x8 Deck Joists", 6, 7801}});
+    const std::vector<const EstimateRow*> rows = Rows(kFramingSchedule);
     EXPECT_EQ(std::string(rows[0]->description).rfind("This Item was generated in the Joistry Gizmoplex. Total", 0), 0u);
     EXPECT_STREQ(rows[1]->description, "This Item was generated in the Joistry Gizmoplex.");
     EXPECT_EQ(FramingToolItems->next->previous, FramingToolItems);

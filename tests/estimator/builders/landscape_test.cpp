@@ -1,7 +1,6 @@
 #include "builder_fixture.h"
 
 #include "base/app_globals.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/element_builders.h"
 #include "estimator/records/element_names.h"
@@ -14,11 +13,6 @@
 #include <limits>
 
 namespace {
-
-constexpr int16_t kLot = 20800;
-constexpr int16_t kFill = 20802;
-constexpr int16_t kPaths = 20803;
-constexpr int16_t kEdging = 20804;
 const char* const kLineName1 = "Property Line 1 Square Footage (\xB1)";
 const char* const kLineName2 = "Property Line 2 Square Footage (\xB1)";
 
@@ -62,12 +56,12 @@ TEST_F(LandscapeTest, PropertyLinesNumberedAcrossFloorsAndRunsWithTheLot)
         BuildScheduleList();
         BuildEstimate();
         // The default lot: 4800 drawing units a side, 200 ft.
-        ExpectRows({kLot}, {{kLot, "Lot Square Footage (\xB1)", 40000, 0},
-                            {kLot, kLineName1, 120, 7500},
-                            {kLot, kLineName2, 81, 7500}});
+        ExpectRows({kLotSchedule}, {{kLotSchedule, "Lot Square Footage (\xB1)", 40000, 0},
+                                    {kLotSchedule, kLineName1, 120, 7500},
+                                    {kLotSchedule, kLineName2, 81, 7500}});
         EXPECT_EQ(PropertyLineCounter, 2);
     }
-    const std::vector<const EstimateRow*> rows = Rows(kLot);
+    const std::vector<const EstimateRow*> rows = Rows(kLotSchedule);
     EXPECT_STREQ(rows[1]->description,
                  "The area covered by the house, deck, driveways, etc. is not subtracted out of the property line "
                  "area. Each property line region defined is listed separately.");
@@ -78,12 +72,12 @@ TEST_F(LandscapeTest, PropertyLinesNeverMerge)
     PropertyLineCounter = 0;
     EstimatePropertyLines(Region(21, 240, 240), document->settings);
     EstimatePropertyLines(Region(21, 240, 240), document->settings);
-    ExpectRows({kLot}, {{kLot, kLineName1, 100, 7500}, {kLot, kLineName2, 100, 7500}});
+    ExpectRows({kLotSchedule}, {{kLotSchedule, kLineName1, 100, 7500}, {kLotSchedule, kLineName2, 100, 7500}});
     Metric();
     PropertyLineCounter = 0;
     EstimatePropertyLines(Region(21, 240, 240), document->settings);
     // 14400 sq in / 39.37^2 = 9.29
-    ExpectRows({kLot}, {{kLot, "Property Line 1 Square Meters (\xB1)", 9, 7500}});
+    ExpectRows({kLotSchedule}, {{kLotSchedule, "Property Line 1 Square Meters (\xB1)", 9, 7500}});
 }
 
 TEST_F(LandscapeTest, LotAreaFromTheDesignExtents)
@@ -96,9 +90,9 @@ TEST_F(LandscapeTest, LotAreaFromTheDesignExtents)
         std::vector<ExpectedRow> rows;
     };
     const Case cases[] = {
-        {"120 by 240 in.", 0, 0, 240, 480, false, {{kLot, "Lot Square Footage (\xB1)", 200, 0}}},
-        {"metric: 18.58 square metres", 0, 0, 240, 480, true, {{kLot, "Lot Square Meters (\xB1)", 19, 0}}},
-        {"0.3 square feet: a row of 0", 0, 0, 24, 7.2f, false, {{kLot, "Lot Square Footage (\xB1)", 0, 0}}},
+        {"120 by 240 in.", 0, 0, 240, 480, false, {{kLotSchedule, "Lot Square Footage (\xB1)", 200, 0}}},
+        {"metric: 18.58 square metres", 0, 0, 240, 480, true, {{kLotSchedule, "Lot Square Meters (\xB1)", 19, 0}}},
+        {"0.3 square feet: a row of 0", 0, 0, 24, 7.2f, false, {{kLotSchedule, "Lot Square Footage (\xB1)", 0, 0}}},
         {"0.05 square feet: none", 0, 0, 24, 1.2f, false, {}},
         {"corners crossed on one axis: none", 240, 0, 0, 480, false, {}},
         {"not a number: none", 0, 0, nan, 480, false, {}},
@@ -109,7 +103,7 @@ TEST_F(LandscapeTest, LotAreaFromTheDesignExtents)
         BuildScheduleList();
         Extents(c.x1, c.y1, c.x2, c.y2);
         EstimateLotArea(document->settings, 1234.0f);
-        ExpectRows({kLot}, c.rows);
+        ExpectRows({kLotSchedule}, c.rows);
     }
 }
 
@@ -129,15 +123,17 @@ TEST_F(LandscapeTest, PathwaysEdgingAndFillRegionsRoundEachElement)
         EstimateEdging(e, document->settings);
     };
     const std::vector<BuildCase> cases = {
-        {"two straight paths of 20.2 by 4 ft: 81 + 81", [&] {
+        {"two straight paths of 20.2 by 4 ft: 81 + 81",
+         [&] {
              path(242.4f, 48, 1);
              path(242.4f, 48, 1);
              path(242.4f, 48, 2);
          },
-         {{kPaths, "Straight Pathway/Driveway (Painted)", 162, 7502},
-          {kPaths, "Curved Pathway/Driveway (Painted)", 81, 7502}}},
+         {{kPathwaySchedule, "Straight Pathway/Driveway (Painted)", 162, 7502},
+          {kPathwaySchedule, "Curved Pathway/Driveway (Painted)", 81, 7502}}},
         {"a path of no width adds nothing", [&] { path(242.4f, 0, 1); }, {}},
-        {"edging 0.2 ft is 1 ft; a named edging of sub-type 196 only", [&] {
+        {"edging 0.2 ft is 1 ft; a named edging of sub-type 196 only",
+         [&] {
              edging(2.4f, 0, nullptr);
              edging(30, 196, "Border");
              edging(30, 195, "Border");
@@ -145,22 +141,23 @@ TEST_F(LandscapeTest, PathwaysEdgingAndFillRegionsRoundEachElement)
              DesignElement* bare = Element(24);
              EstimateEdging(bare, document->settings);
          },
-         {{kEdging, "Edging (Painted)", 4, 7504}, {kEdging, "Edging (Painted - Border)", 3, 7504}}},
-        {"fill regions: 0.4 nothing, 0.6 one, kinds 26 and 27 share", [&] {
+         {{kEdgingSchedule, "Edging (Painted)", 4, 7504}, {kEdgingSchedule, "Edging (Painted - Border)", 3, 7504}}},
+        {"fill regions: 0.4 nothing, 0.6 one, kinds 26 and 27 share",
+         [&] {
              EstimateFillRegions(Region(26, 12, 19.2f), document->settings);
              EstimateFillRegions(Region(26, 18, 19.2f), document->settings);
              EstimateFillRegions(Region(27, 240, 240), document->settings);
          },
-         {{kFill, "Fill Region (Painted)", 101, 7503}}},
+         {{kGroundFillSchedule, "Fill Region (Painted)", 101, 7503}}},
     };
-    RunBuildCases(cases, {kFill, kPaths, kEdging});
+    RunBuildCases(cases, {kGroundFillSchedule, kPathwaySchedule, kEdgingSchedule});
     BuildScheduleList();
     path(242.4f, 48, 1);
     edging(30, 0, nullptr);
     EstimateFillRegions(Region(26, 240, 240), document->settings);
-    EXPECT_STREQ(Rows(kPaths)[0]->description, "Pathway area.");
-    EXPECT_STREQ(Rows(kEdging)[0]->description, "Edging length");
-    EXPECT_STREQ(Rows(kFill)[0]->description, "Fill Region Area");
+    EXPECT_STREQ(Rows(kPathwaySchedule)[0]->description, "Pathway area.");
+    EXPECT_STREQ(Rows(kEdgingSchedule)[0]->description, "Edging length");
+    EXPECT_STREQ(Rows(kGroundFillSchedule)[0]->description, "Fill Region Area");
 }
 
 TEST_F(LandscapeTest, MaterialNamesAndMetricThroughTheRun)
@@ -184,9 +181,10 @@ TEST_F(LandscapeTest, MaterialNamesAndMetricThroughTheRun)
     OnFloor(fill);
     BuildEstimate();
     // 6.157 m x 1.219 m = 7.51 up to 8; 2.54 m up to 3; 9.29 to 9
-    ExpectRows({kFill, kPaths, kEdging}, {{kFill, "Fill Region (Brick Pavers)", 9, 7503},
-                                          {kPaths, "Straight Pathway/Driveway (Brick Pavers)", 8, 7502},
-                                          {kEdging, "Edging (Painted)", 3, 7504}});
+    ExpectRows({kGroundFillSchedule, kPathwaySchedule, kEdgingSchedule},
+               {{kGroundFillSchedule, "Fill Region (Brick Pavers)", 9, 7503},
+                {kPathwaySchedule, "Straight Pathway/Driveway (Brick Pavers)", 8, 7502},
+                {kEdgingSchedule, "Edging (Painted)", 3, 7504}});
     std::free(ProgramFolder);
     ProgramFolder = nullptr;
 }

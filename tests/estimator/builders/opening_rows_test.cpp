@@ -89,16 +89,16 @@ TEST_F(OpeningRowsTest, WindowsByStyleWithHeadersAndTrim)
         {s24 + " (Painted)", 1, 0},
         {Size(36, 18) + " Half Round (Painted)", 1, 302},
     };
-    EXPECT_EQ(Rows(20200), windows);
+    EXPECT_EQ(Rows(kWindowSchedule), windows);
     // 36 wide without a double plate: 4 deep; 24 wide: 4. Not in the block wall.
     const std::vector<WallRowSeen> headers = {
         {"Window Header (Width:36.00\", Height:4.00\") (Wall Material:Wood)", 4, 300},
         {"Window Header (Width:24.00\", Height:4.00\") (Wall Material:Wood)", 4, 9010},
     };
-    EXPECT_EQ(Rows(20204), headers);
+    EXPECT_EQ(Rows(kHeaderSchedule), headers);
     // 168 / 12 + 0.9 a side, two sides of two windows.
     const float side = static_cast<float>(168.0f / 12.0f + 0.9);
-    const auto trim = Rows(20211);
+    const auto trim = Rows(kOpeningTrimSchedule);
     ASSERT_EQ(trim.size(), 1u);
     EXPECT_EQ(trim[0].name, Length(3.5f) + " Window Trim (Oak)");
     EXPECT_NEAR(trim[0].quantity, 4 * side, 1e-4f);
@@ -124,15 +124,15 @@ TEST_F(OpeningRowsTest, DoorsCountHeadAndTrimThreeSides)
         {Size(96, 84) + " Garage Overhead (Painted)", 1, 342},
         {Size(30, 80) + "Custom Door (Painted)", 1, 9020},
     };
-    EXPECT_EQ(Rows(20201), doors);
+    EXPECT_EQ(Rows(kDoorSchedule), doors);
     // Double top plate: 36 wide is 6 deep, 96 wide 14, 30 wide 6.
     const std::vector<WallRowSeen> headers = {
         {"Door Header (Width:36.00\", Height:6.00\") (Wall Material:Wood)", 2, 334},
         {"Door Header (Width:96.00\", Height:14.00\") (Wall Material:Wood)", 1, 342},
         {"Door Header (Width:30.00\", Height:6.00\") (Wall Material:Wood)", 1, 9020},
     };
-    EXPECT_EQ(Rows(20204), headers);
-    const auto trim = Rows(20211);
+    EXPECT_EQ(Rows(kHeaderSchedule), headers);
+    const auto trim = Rows(kOpeningTrimSchedule);
     ASSERT_EQ(trim.size(), 3u);
     EXPECT_EQ(trim[0].name, Length(2) + " Door Trim (Oak)");
     EXPECT_NEAR(trim[0].quantity, 4 * static_cast<float>(196.0f / 12.0f + 0.9), 1e-4f);
@@ -150,7 +150,7 @@ TEST_F(OpeningRowsTest, LongNamesAreCutBeforeTheyMerge)
     Opening(wall, 17, 626, 36, 48, 0, 0, bay.c_str());
     Opening(wall, 17, 626, 36, 48, 0, 0, (bay + "C").c_str());
     Run();
-    const auto rows = Rows(20200);
+    const auto rows = Rows(kWindowSchedule);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].name.size(), kRowNameSize - 1);
     EXPECT_EQ(rows[0].quantity, 2);
@@ -162,7 +162,7 @@ TEST_F(OpeningRowsTest, MetricHeaderNamesInCentimetres)
     DesignElement* wood = Wall({{0, 0, kWood}, {200, 0, kWood}});
     Opening(wood, 17, 600, 36, 48);
     Run();
-    const auto headers = Rows(20204);
+    const auto headers = Rows(kHeaderSchedule);
     ASSERT_EQ(headers.size(), 1u);
     EXPECT_EQ(headers[0].name, "Window Header (Width:91.44cm, Height:10.16cm) (Wall Material:Wood)");
 }
@@ -194,21 +194,21 @@ TEST_F(OpeningRowsTest, WallFixturesAndAccessories)
     Part(wall, 157, 0, 50, 12, 4, 40);
     Run();
 
-    EXPECT_EQ(Rows(20300), (std::vector<WallRowSeen>{{"Switch", 3, 7105}}));
+    EXPECT_EQ(Rows(kSwitchSchedule), (std::vector<WallRowSeen>{{"Switch", 3, 7105}}));
     const std::vector<WallRowSeen> plumbing = {
         {Size(60, 32) + " Tub/Shower", 2, 7205},
         {Size(72, 36) + " Tub/Shower", 1, 7205},
         {"Sink: Farmhouse", 1, 7201},
         {"Custom Sink", 1, 7201},
     };
-    EXPECT_EQ(Rows(20400), plumbing);
-    EXPECT_EQ(Rows(20601), (std::vector<WallRowSeen>{{"Baseboard Heater", 1, 7407}}));
+    EXPECT_EQ(Rows(kPlumbingSchedule), plumbing);
+    EXPECT_EQ(Rows(kHvacComponentSchedule), (std::vector<WallRowSeen>{{"Baseboard Heater", 1, 7407}}));
     const std::vector<WallRowSeen> accessories = {
         {Size(24, 4) + " Wall Accessory (Towel Bar)", 1, 9030},
         {Size(24, 4) + " Wall Accessory (Oak)", 1, 9030},
         {Size(12, 4) + " Wall Accessory (Unknown Accessory)", 1, 9030},
     };
-    EXPECT_EQ(Rows(20216), accessories);
+    EXPECT_EQ(Rows(kAccessorySchedule), accessories);
 }
 
 TEST_F(OpeningRowsTest, DuctsByLengthStrandsByCount)
@@ -233,19 +233,19 @@ TEST_F(OpeningRowsTest, DuctsByLengthStrandsByCount)
     run(116, {0});                  // no length, no row
     Run();
     const std::vector<WallRowSeen> ducts = {{Size(8, 12) + " Duct", 16, 7400}, {Size(6, 6) + " Duct", 2, 7400}};
-    EXPECT_EQ(Rows(20600), ducts);
+    EXPECT_EQ(Rows(kDuctSchedule), ducts);
     const std::vector<WallRowSeen> strands = {
         {"Post-Tension Strand (" + Length(120) + ")", 3, 7003},
         {"Post-Tension Strand (" + Length(121) + ")", 1, 7003},
     };
-    EXPECT_EQ(Rows(20100), strands);
+    EXPECT_EQ(Rows(kStrandSchedule), strands);
 
     FreshFloor();
     Metric();
     run(117, {0, 250});
     Run();
-    ASSERT_EQ(Rows(20600).size(), 1u);
-    EXPECT_EQ(Rows(20600)[0].quantity, 7);
+    ASSERT_EQ(Rows(kDuctSchedule).size(), 1u);
+    EXPECT_EQ(Rows(kDuctSchedule)[0].quantity, 7);
 }
 
 } // namespace

@@ -151,32 +151,32 @@ TEST_F(PaintNamesTest, EveryMaterialRowNamesItsCataloguePaint)
         int16_t schedule;
         std::vector<std::string> paints;
     } cases[] = {
-        {"base trim, then crown mold", 20206, {kRed, kRed, kBlue, kBlue}},
-        {"library paneling", 20207, pair},
-        {"wainscoting", 20208, pair},
-        {"wall covering", 20209, pair},
-        {"windows", 20200, pair},
-        {"doors", 20201, pair},
-        {"window trim, then door trim", 20211, {kRed, kBlue, kRed, kBlue}},
-        {"roof sections", 20500, pair},
+        {"base trim, then crown mold", kWallTrimSchedule, {kRed, kRed, kBlue, kBlue}},
+        {"library paneling", kPanelingSchedule, pair},
+        {"wainscoting", kWainscotSchedule, pair},
+        {"wall covering", kWallCoveringSchedule, pair},
+        {"windows", kWindowSchedule, pair},
+        {"doors", kDoorSchedule, pair},
+        {"window trim, then door trim", kOpeningTrimSchedule, {kRed, kBlue, kRed, kBlue}},
+        {"roof sections", kRoofingSchedule, pair},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Paints(c.schedule), c.paints);
     }
     // Trim rows differ by kind as well as paint.
-    const std::vector<WallRowSeen> trim = Rows(20206);
+    const std::vector<WallRowSeen> trim = Rows(kWallTrimSchedule);
     ASSERT_EQ(trim.size(), 4u);
     EXPECT_NE(trim[0].name.find("Base Wall Trim"), std::string::npos) << trim[0].name;
     EXPECT_NE(trim[1].name.find("Crown Ceiling Mold"), std::string::npos) << trim[1].name;
     // Painted coverings carry the paint's item code.
-    for (const WallRowSeen& r : Rows(20209))
+    for (const WallRowSeen& r : Rows(kWallCoveringSchedule))
         EXPECT_EQ(r.itemCode, 3402u) << r.name;
 
     // The automatic floors and ceilings: a row of each per paint, with the
     // dry wall and insulation rows shared.
     std::vector<std::string> auto20210;
-    for (const WallRowSeen& r : Rows(20210))
+    for (const WallRowSeen& r : Rows(kFloorCeilingSchedule))
         if (r.name.find(" Auto ") != std::string::npos)
             auto20210.push_back(r.name);
     ASSERT_EQ(auto20210.size(), 4u);
@@ -192,8 +192,8 @@ TEST_F(PaintNamesTest, EveryMaterialRowNamesItsCataloguePaint)
     }
     EXPECT_EQ(floors, 2);
     EXPECT_EQ(ceilings, 2);
-    ASSERT_EQ(Rows(20212).size(), 2u);  // the wall's dry wall and the ceilings'
-    EXPECT_EQ(Rows(20213).size(), 1u);
+    ASSERT_EQ(Rows(kDryWallSchedule).size(), 2u); // the wall's dry wall and the ceilings'
+    EXPECT_EQ(Rows(kInsulationSchedule).size(), 1u);
 }
 
 // A colour the category does not hold is the prefix alone; a paint of no
@@ -208,7 +208,7 @@ TEST_F(PaintNamesTest, PaintsTheCatalogueDoesNotNameKeepTheFallback)
     Roof(otherCategory);
     Roof(notCatalogue);
     Run();
-    EXPECT_EQ(Paints(20500), (std::vector<std::string>{"(Paint: )", "(Painted)", "(Painted)"}));
+    EXPECT_EQ(Paints(kRoofingSchedule), (std::vector<std::string>{"(Paint: )", "(Painted)", "(Painted)"}));
 }
 
 } // namespace

@@ -188,24 +188,25 @@ TEST_F(PaintedDesignTest, EachCataloguePaintNamesItsOwnRow)
         int16_t schedule;
         RowNames names;
     } cases[] = {
-        {"pathways", 20803,
+        {"pathways",
+         kPathwaySchedule,
          {"Straight Pathway/Driveway (Paint: Barn Red)", "Straight Pathway/Driveway (Paint: Navy)"}},
-        {"edging", 20804, {"Edging (Paint: Barn Red)", "Edging (Paint: Navy)"}},
-        {"fill regions", 20802, {"Fill Region (Paint: Barn Red)", "Fill Region (Paint: Navy)"}},
-        {"fences", 20805, {"Country Fence (Paint: Barn Red)", "Country Fence (Paint: Navy)"}},
+        {"edging", kEdgingSchedule, {"Edging (Paint: Barn Red)", "Edging (Paint: Navy)"}},
+        {"fill regions", kGroundFillSchedule, {"Fill Region (Paint: Barn Red)", "Fill Region (Paint: Navy)"}},
+        {"fences", kFenceSchedule, {"Country Fence (Paint: Barn Red)", "Country Fence (Paint: Navy)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Names(c.schedule), c.names);
     }
     // The gate is named by the paint of the point it starts at.
-    const RowNames gates = Names(20806);
+    const RowNames gates = Names(kGateAndPostSchedule);
     ASSERT_EQ(gates.size(), 1u);
     EXPECT_NE(gates[0].find(" Wide Country Fence Gate (Paint: Barn Red)"), std::string::npos) << gates[0];
 
     // Door and window trim: a row for each side's paint, after the trim's
     // width.
-    const RowNames trim = Names(20211);
+    const RowNames trim = Names(kOpeningTrimSchedule);
     ASSERT_EQ(trim.size(), 4u);
     const char* const ends[] = {" Door Trim (Paint: Barn Red)", " Door Trim (Paint: Navy)",
                                 " Window Trim (Paint: Barn Red)", " Window Trim (Paint: Navy)"};

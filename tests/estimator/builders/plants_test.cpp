@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int16_t kPlants = 20801;
-constexpr int16_t kMisc = 20808;
-
 class PlantTest : public BuilderTest {
 protected:
     void TearDown() override
@@ -70,14 +67,14 @@ TEST_F(PlantTest, PlantRowsByTypeNameAndAge)
     FreeElementPoints(pointless);
     EstimatePlants(pointless, document->settings);
 
-    std::vector<ExpectedRow> expected = {{kPlants, "(Tree)   Red Maple (Age:5)", 2, 7512},
-                                         {kPlants, "(Tree)   Red Maple (Age:7)", 1, 7512}};
+    std::vector<ExpectedRow> expected = {{kPlantSchedule, "(Tree)   Red Maple (Age:5)", 2, 7512},
+                                         {kPlantSchedule, "(Tree)   Red Maple (Age:7)", 1, 7512}};
     for (const Case& t : types)
-        expected.push_back({kPlants, t.name, 1, 7512});
-    expected.push_back({kPlants, "(User)   Mine (Age:-2)", 1, 7512});
-    expected.push_back({kPlants, "   Loose (Age:3)", 1, 7512});
-    ExpectRows({kPlants}, expected);
-    const std::vector<const EstimateRow*> rows = Rows(kPlants);
+        expected.push_back({kPlantSchedule, t.name, 1, 7512});
+    expected.push_back({kPlantSchedule, "(User)   Mine (Age:-2)", 1, 7512});
+    expected.push_back({kPlantSchedule, "   Loose (Age:3)", 1, 7512});
+    ExpectRows({kPlantSchedule}, expected);
+    const std::vector<const EstimateRow*> rows = Rows(kPlantSchedule);
     EXPECT_EQ(rows[0]->sourceKind, 3415);
     EXPECT_STREQ(rows[0]->description, "(Plant Type) Plant Common Name (Plant Age)");
     for (size_t i = 0; i < std::size(types); ++i)
@@ -91,8 +88,8 @@ TEST_F(PlantTest, MatchingRowsTakeTheLatestMaterial)
     // Names fold case only, so two materials of one type share a row.
     EstimatePlants(Plant(3415, "Oak", 5), document->settings);
     EstimatePlants(Plant(3420, "oak", 5), document->settings);
-    ExpectRows({kPlants}, {{kPlants, "(Tree)   Oak (Age:5)", 2, 7512}});
-    EXPECT_EQ(Rows(kPlants)[0]->sourceKind, 3420);
+    ExpectRows({kPlantSchedule}, {{kPlantSchedule, "(Tree)   Oak (Age:5)", 2, 7512}});
+    EXPECT_EQ(Rows(kPlantSchedule)[0]->sourceKind, 3420);
 }
 
 TEST_F(PlantTest, TheRunCountsSprinklerHeadsAndPlantsOfEveryFloor)
@@ -103,9 +100,9 @@ TEST_F(PlantTest, TheRunCountsSprinklerHeadsAndPlantsOfEveryFloor)
         OnFloor(Plant(3415, "Red Maple", 5), f);
     }
     BuildEstimate();
-    ExpectRows({kPlants, kMisc}, {{kPlants, "(Tree)   Red Maple (Age:5)", 3, 7512},
-                                  {kMisc, "Sprinkler Head", 3, 7508}});
-    EXPECT_STREQ(Rows(kMisc)[0]->description, "Sprinkler Head");
+    ExpectRows({kPlantSchedule, kMiscLandscapeSchedule}, {{kPlantSchedule, "(Tree)   Red Maple (Age:5)", 3, 7512},
+                                                          {kMiscLandscapeSchedule, "Sprinkler Head", 3, 7508}});
+    EXPECT_STREQ(Rows(kMiscLandscapeSchedule)[0]->description, "Sprinkler Head");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "builder_fixture.h"
 
+#include "base/object_kinds.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/element_builders.h"
 #include "estimator/builders/pool_volume.h"
@@ -10,8 +11,6 @@
 #include <functional>
 
 namespace {
-
-constexpr int16_t kPools = 20809;
 
 class PoolTest : public BuilderTest {
 protected:
@@ -55,9 +54,9 @@ protected:
         const DesignElement* s = nullptr;
         const DesignElement* d = nullptr;
         for (const DesignElement* c = pool->firstChild; c; c = c->next) {
-            if (c->kind == 170 && c->subType == 171)
+            if (c->kind == KindPoolPart && c->subType == kSubKindPoolShell)
                 s = c;
-            if (c->kind == 10)
+            if (c->kind == KindHost10)
                 d = c;
         }
         return ComputePoolVolume(pool, s, d);
@@ -167,20 +166,26 @@ TEST_F(PoolTest, PoolRowsNameGallonsAreaCopingAndAccessories)
         return c;
     };
     const std::vector<Case> cases = {
-        {"20 by 40 ft, average depth 5 ft", 3, [&] {
+        {"20 by 40 ft, average depth 5 ft",
+         3,
+         [&] {
              DesignElement* p = Pool(20, 40);
              Depths(p, {{{10, 10, 60}}, {{200, 500, 60}}});
              return p;
          },
-         {{kPools, "29920 Gallon Swimming Pool - (Surface Area: 800 sq.ft.)", 1, 9001}}},
-        {"metric: litres and square metres", 4, [&] {
+         {{kPoolSchedule, "29920 Gallon Swimming Pool - (Surface Area: 800 sq.ft.)", 1, 9001}}},
+        {"metric: litres and square metres",
+         4,
+         [&] {
              DesignElement* p = Pool(4, 5);
              Depths(p, {{{10, 10, 60}}});
              return p;
          },
          // 748 x 3.786 = 2831.9; 20 sq ft = 1.86 sq m
-         {{kPools, "2832 Liter Swimming Pool - (Surface Area: 2 sq.m.)", 1, 9001}}},
-        {"coping 63.6 sq ft counts 64; accessories by name", 3, [&] {
+         {{kPoolSchedule, "2832 Liter Swimming Pool - (Surface Area: 2 sq.m.)", 1, 9001}}},
+        {"coping 63.6 sq ft counts 64; accessories by name",
+         3,
+         [&] {
              DesignElement* p = Pool(4, 5, -60);
              DesignElement* coping = Child(p, 13, 170);
              coping->height = 4;
@@ -189,10 +194,12 @@ TEST_F(PoolTest, PoolRowsNameGallonsAreaCopingAndAccessories)
              named(p, 1000, 0, "diving board");
              return p;
          },
-         {{kPools, "749 Gallon Swimming Pool - (Surface Area: 20 sq.ft.)", 1, 9001},
-          {kPools, "4\" Thick Pool Coping (Painted)  Estimated in sq.ft.", 64, 9001},
-          {kPools, "Diving Board", 2, 9002}}},
-        {"a pool of no volume adds neither pool, coping nor accessory", 3, [&] {
+         {{kPoolSchedule, "749 Gallon Swimming Pool - (Surface Area: 20 sq.ft.)", 1, 9001},
+          {kPoolSchedule, "4\" Thick Pool Coping (Painted)  Estimated in sq.ft.", 64, 9001},
+          {kPoolSchedule, "Diving Board", 2, 9002}}},
+        {"a pool of no volume adds neither pool, coping nor accessory",
+         3,
+         [&] {
              DesignElement* p = Pool(4, 5, 0);
              DesignElement* coping = Child(p, 13, 170);
              Rectangle(coping, 0, 0, 240, 240);
@@ -200,20 +207,22 @@ TEST_F(PoolTest, PoolRowsNameGallonsAreaCopingAndAccessories)
              return p;
          },
          {}},
-        {"a pool without a volume code counts by name", 3, [&] {
+        {"a pool without a volume code counts by name",
+         3,
+         [&] {
              DesignElement* p = Element(1000);
              p->subType = 170;
              SetElementName(&p->nameText, "Spa");
              return p;
          },
-         {{kPools, "Spa", 1, 9002}}},
+         {{kPoolSchedule, "Spa", 1, 9002}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetSettingsShort(document->settings, kUnitSystemAt, c.units);
         BuildScheduleList();
         EstimateLibraryObjects(c.build(), document->settings);
-        ExpectRows({kPools}, c.rows);
+        ExpectRows({kPoolSchedule}, c.rows);
     }
     // Keys: the pool row 171, coping 170, accessories 9002.
     SetSettingsShort(document->settings, kUnitSystemAt, 3);
@@ -223,7 +232,7 @@ TEST_F(PoolTest, PoolRowsNameGallonsAreaCopingAndAccessories)
     named(p, 1000, 0, "Ladder");
     OnFloor(p);
     BuildEstimate();
-    const std::vector<const EstimateRow*> rows = Rows(kPools);
+    const std::vector<const EstimateRow*> rows = Rows(kPoolSchedule);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->sourceKind, 171);
     EXPECT_EQ(rows[1]->sourceKind, 170);

@@ -1,8 +1,11 @@
 # The tests of the portable estimate builders: natively and under Wine.
 portable_test_files(
   ../estimate_builders_environment.cpp
+  auto_floors_test.cpp
   cabinets_test.cpp
+  deck_estimate_test.cpp
   fences_test.cpp
+  floor_framing_test.cpp
   framing_tool_items_test.cpp
   landscape_test.cpp
   material_slots_test.cpp
@@ -11,9 +14,11 @@ portable_test_files(
   pools_test.cpp
   railings_test.cpp
   roof_estimate_test.cpp
+  run_tables_test.cpp
   staircase_flights_test.cpp
   staircases_test.cpp
   structural_walls_test.cpp
+  support_members_test.cpp
   wall_finishes_test.cpp
   wall_framing_test.cpp
   wall_sides_test.cpp

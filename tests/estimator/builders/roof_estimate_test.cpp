@@ -92,11 +92,12 @@ TEST_F(RoofEstimateTest, GableSectionRowsImperialAndMetric)
     Roof(2, 20, 30);
     Run();
     // 2 r L = 2 · 11.18 · 30 = 670.8 sq ft: 7 squares of 100.
-    EXPECT_EQ(Rows({20500, 20501, 20502}), (std::vector<RowSeen>{
-                                               {20500, "Gable Roof Section, Square Count (Cedar Shake)", 7, 7300},
-                                               {20502, kRafters8, 79, 7300},
-                                           }));
-    const EstimateRow* row = FindSchedule(20500)->firstRow;
+    EXPECT_EQ(Rows({kRoofingSchedule, kTrussSchedule, kRafterSchedule}),
+              (std::vector<RowSeen>{
+                  {kRoofingSchedule, "Gable Roof Section, Square Count (Cedar Shake)", 7, 7300},
+                  {kRafterSchedule, kRafters8, 79, 7300},
+              }));
+    const EstimateRow* row = FindSchedule(kRoofingSchedule)->firstRow;
     EXPECT_EQ(row->styleCode, 2);
     EXPECT_FLOAT_EQ(row->length, 30.0f);
     EXPECT_FLOAT_EQ(row->width, 20.0f);
@@ -105,22 +106,23 @@ TEST_F(RoofEstimateTest, GableSectionRowsImperialAndMetric)
 
     CalculateRoofingSquares = 0;
     Run();
-    EXPECT_EQ(Rows({20500}), (std::vector<RowSeen>{{20500, "Gable Roof Section (Cedar Shake)", 671, 7300}}));
-    EXPECT_STREQ(FindSchedule(20500)->firstRow->description, "Square feet or square meters of roof area");
+    EXPECT_EQ(Rows({kRoofingSchedule}),
+              (std::vector<RowSeen>{{kRoofingSchedule, "Gable Roof Section (Cedar Shake)", 671, 7300}}));
+    EXPECT_STREQ(FindSchedule(kRoofingSchedule)->firstRow->description, "Square feet or square meters of roof area");
 
     // Metric: 2 · 3.408 · 9.144 = 62.3 m², spans in metres; squares from the same square feet.
     Run(true);
-    EXPECT_EQ(Rows({20500, 20502}),
+    EXPECT_EQ(Rows({kRoofingSchedule, kRafterSchedule}),
               (std::vector<RowSeen>{
-                  {20500, "Gable Roof Section (Cedar Shake)", 63, 7300},
-                  {20502, "Roof Rafters 5.08 X 20.32cm - Length:" + Length(96) + " (Wood)", 79, 7300},
+                  {kRoofingSchedule, "Gable Roof Section (Cedar Shake)", 63, 7300},
+                  {kRafterSchedule, "Roof Rafters 5.08 X 20.32cm - Length:" + Length(96) + " (Wood)", 79, 7300},
               }));
-    EXPECT_NEAR(FindSchedule(20500)->firstRow->length, 9.144f, 1e-3f);
+    EXPECT_NEAR(FindSchedule(kRoofingSchedule)->firstRow->length, 9.144f, 1e-3f);
     CalculateRoofingSquares = 1;
     Run(true);
-    EXPECT_EQ(Rows({20500}),
-              (std::vector<RowSeen>{{20500, "Gable Roof Section, Square Count (Cedar Shake)", 7, 7300}}));
-    EXPECT_FLOAT_EQ(FindSchedule(20500)->firstRow->length, 30.0f);
+    EXPECT_EQ(Rows({kRoofingSchedule}),
+              (std::vector<RowSeen>{{kRoofingSchedule, "Gable Roof Section, Square Count (Cedar Shake)", 7, 7300}}));
+    EXPECT_FLOAT_EQ(FindSchedule(kRoofingSchedule)->firstRow->length, 30.0f);
 }
 
 TEST_F(RoofEstimateTest, RaftersMergeAcrossRoofsSectionsAndTrussesNever)
@@ -137,25 +139,27 @@ TEST_F(RoofEstimateTest, RaftersMergeAcrossRoofsSectionsAndTrussesNever)
     CalculateRoofingSquares = 0;
     Run();
     const std::string span = Length(240);
-    EXPECT_EQ(Rows({20500, 20501, 20502}),
-              (std::vector<RowSeen>{
-                  {20500, "Gable Roof Section (Cedar Shake)", 671, 7300},
-                  {20500, "Gable Roof Section (Cedar Shake)", 671, 7300},
-                  {20500, "Hip Roof Section (Painted)", 1074, 7301},
-                  {20500, "Gable Roof Section (Cedar Shake)", 671, 7300},
-                  {20500, "Gable Roof Section (Cedar Shake)", 671, 7300},
-                  {20500, "Gable Roof Section (Cedar Shake)", 688, 7300},
-                  // trunc(360 / 24 + 1.5) = 16 trusses each.
-                  {20501, "Gable Roof Section Common Trusses-(" + span + " Span, 6:12 Pitch)  (Wood)", 16, 7300},
-                  {20501, "Gable Roof Section Common Trusses-(" + span + " Span, 6:12 Pitch)  (Unknown Material)",
-                   16, 7300},
-                  {20501, "Gable Roof Section Common Trusses-(" + span + " Span, 6:12 Pitch)  (Wood)", 16, 7300},
-                  // 79 + 79 + 95, the first row's item code kept.
-                  {20502, kRafters8, 253, 7300},
-              }));
-    EXPECT_FLOAT_EQ(FindSchedule(20501)->firstRow->pitch, 6.0f);
-    EXPECT_EQ(FindSchedule(20501)->firstRow->styleCode, 2);
-    EXPECT_STREQ(FindSchedule(20501)->firstRow->description, "Estimate does not include Hip or Hip Girder Trusses.");
+    EXPECT_EQ(
+        Rows({kRoofingSchedule, kTrussSchedule, kRafterSchedule}),
+        (std::vector<RowSeen>{
+            {kRoofingSchedule, "Gable Roof Section (Cedar Shake)", 671, 7300},
+            {kRoofingSchedule, "Gable Roof Section (Cedar Shake)", 671, 7300},
+            {kRoofingSchedule, "Hip Roof Section (Painted)", 1074, 7301},
+            {kRoofingSchedule, "Gable Roof Section (Cedar Shake)", 671, 7300},
+            {kRoofingSchedule, "Gable Roof Section (Cedar Shake)", 671, 7300},
+            {kRoofingSchedule, "Gable Roof Section (Cedar Shake)", 688, 7300},
+            // trunc(360 / 24 + 1.5) = 16 trusses each.
+            {kTrussSchedule, "Gable Roof Section Common Trusses-(" + span + " Span, 6:12 Pitch)  (Wood)", 16, 7300},
+            {kTrussSchedule, "Gable Roof Section Common Trusses-(" + span + " Span, 6:12 Pitch)  (Unknown Material)",
+             16, 7300},
+            {kTrussSchedule, "Gable Roof Section Common Trusses-(" + span + " Span, 6:12 Pitch)  (Wood)", 16, 7300},
+            // 79 + 79 + 95, the first row's item code kept.
+            {kRafterSchedule, kRafters8, 253, 7300},
+        }));
+    EXPECT_FLOAT_EQ(FindSchedule(kTrussSchedule)->firstRow->pitch, 6.0f);
+    EXPECT_EQ(FindSchedule(kTrussSchedule)->firstRow->styleCode, 2);
+    EXPECT_STREQ(FindSchedule(kTrussSchedule)->firstRow->description,
+                 "Estimate does not include Hip or Hip Girder Trusses.");
 }
 
 TEST_F(RoofEstimateTest, AreasByStyleOpeningsAndSkylights)
@@ -175,19 +179,19 @@ TEST_F(RoofEstimateTest, AreasByStyleOpeningsAndSkylights)
     Skylight(covered, 806, 30, 20);
     Run();
     const std::string size = "Width: " + Length(24) + ", Height: " + Length(48);
-    EXPECT_EQ(Rows({20500, 20503}),
+    EXPECT_EQ(Rows({kRoofingSchedule, kSkylightSchedule}),
               (std::vector<RowSeen>{
-                  {20500, "Gable Roof Section (Cedar Shake)", 216, 7300},
-                  {20500, "Cross Connector Roof Section (Cedar Shake)", 280, 7305},
-                  {20500, "Hip Roof Section (Cedar Shake)", 199, 7301},
-                  {20500, "Hip/Gable Roof Section (Cedar Shake)", 200, 7302},
+                  {kRoofingSchedule, "Gable Roof Section (Cedar Shake)", 216, 7300},
+                  {kRoofingSchedule, "Cross Connector Roof Section (Cedar Shake)", 280, 7305},
+                  {kRoofingSchedule, "Hip Roof Section (Cedar Shake)", 199, 7301},
+                  {kRoofingSchedule, "Hip/Gable Roof Section (Cedar Shake)", 200, 7302},
                   // Openings larger than the roof leave 0.
-                  {20500, "Gable Roof Section (Cedar Shake)", 0, 7300},
-                  {20503, "Rectangular Skylight - " + size, 2, 9003},
-                  {20503, "Octagon Skylight - " + size, 1, 9003},
-                  {20503, "Custom Skylight - Width: " + Length(360) + ", Height: " + Length(240), 1, 9003},
+                  {kRoofingSchedule, "Gable Roof Section (Cedar Shake)", 0, 7300},
+                  {kSkylightSchedule, "Rectangular Skylight - " + size, 2, 9003},
+                  {kSkylightSchedule, "Octagon Skylight - " + size, 1, 9003},
+                  {kSkylightSchedule, "Custom Skylight - Width: " + Length(360) + ", Height: " + Length(240), 1, 9003},
               }));
-    EXPECT_STREQ(FindSchedule(20503)->firstRow->description, "");
+    EXPECT_STREQ(FindSchedule(kSkylightSchedule)->firstRow->description, "");
 }
 
 TEST_F(RoofEstimateTest, RoofingSquaresTheSameInEitherSystem)
@@ -206,7 +210,7 @@ TEST_F(RoofEstimateTest, RoofingSquaresTheSameInEitherSystem)
         AreaPerRoofingSquare = c.stored;
         for (bool metric : {false, true}) {
             Run(metric);
-            const std::vector<RowSeen> rows = Rows({20500});
+            const std::vector<RowSeen> rows = Rows({kRoofingSchedule});
             ASSERT_EQ(rows.size(), 2u);
             EXPECT_EQ(rows[0].quantity, c.squares) << metric;
             EXPECT_EQ(rows[1].quantity, c.squares) << metric;
@@ -229,16 +233,17 @@ TEST_F(RoofEstimateTest, ElementsWithoutARoofAndOddSettings)
     Roof(2, 20, 30);
     SetFraming(Roof(2, 20, 30, false), kTrussSpacingWord, 0.0f);
     Run();
-    EXPECT_EQ(Rows({20500, 20501, 20502, 20503}),
-              (std::vector<RowSeen>{
-                  {20500, "Roof Section, Square Count (Painted)", 0, 7306},
-                  {20500, "Gable Roof Section, Square Count (Cedar Shake)", 7, 7300},
-                  {20500, "Gable Roof Section, Square Count (Cedar Shake)", 7, 7300},
-                  {20501, "Gable Roof Section Common Trusses-(" + Length(240) + " Span, 6:12 Pitch)  (Wood)", 61,
-                   7300},
-                  {20502, kRafters8, 79, 7300},
-                  {20503, "Half Circle Skylight - Width: " + Length(24) + ", Height: " + Length(24), 1, 9003},
-              }));
+    EXPECT_EQ(
+        Rows({kRoofingSchedule, kTrussSchedule, kRafterSchedule, kSkylightSchedule}),
+        (std::vector<RowSeen>{
+            {kRoofingSchedule, "Roof Section, Square Count (Painted)", 0, 7306},
+            {kRoofingSchedule, "Gable Roof Section, Square Count (Cedar Shake)", 7, 7300},
+            {kRoofingSchedule, "Gable Roof Section, Square Count (Cedar Shake)", 7, 7300},
+            {kTrussSchedule, "Gable Roof Section Common Trusses-(" + Length(240) + " Span, 6:12 Pitch)  (Wood)", 61,
+             7300},
+            {kRafterSchedule, kRafters8, 79, 7300},
+            {kSkylightSchedule, "Half Circle Skylight - Width: " + Length(24) + ", Height: " + Length(24), 1, 9003},
+        }));
 }
 
 TEST_F(RoofEstimateTest, PanelsByTheirPlanBoxMergedByCovering)
@@ -254,18 +259,20 @@ TEST_F(RoofEstimateTest, PanelsByTheirPlanBoxMergedByCovering)
     SetFlagsWord(trussed, kWoodBit);
     trussed->material2 = 852;
     Run();
-    EXPECT_EQ(Rows({20500, 20501, 20502, 20503}),
-              (std::vector<RowSeen>{
-                  // 200 + ceil(150 - 8 - 1).
-                  {20500, "Roof Panel Section (Slate Tile)", 341, 7306},
-                  {20500, "Roof Panel Section (Painted)", 100, 7306},
-                  {20501, "Roof Section Common Trusses-(" + Length(120) + " Span, 6:12 Pitch)  (Wood)", 2, 7306},
-                  // 3124.0 du = 16.27 boards and 4110.8 du = 21.41: 17 + 22.
-                  {20502, kRafters8, 39, 7306},
-                  {20503, "Rectangular Skylight - Width: " + Length(24) + ", Height: " + Length(48), 1, 9003},
-              }));
-    EXPECT_EQ(FindSchedule(20500)->firstRow->sourceKind, 57);
-    EXPECT_STREQ(FindSchedule(20500)->firstRow->description, "Square feet or square meters of freehand roof");
+    EXPECT_EQ(
+        Rows({kRoofingSchedule, kTrussSchedule, kRafterSchedule, kSkylightSchedule}),
+        (std::vector<RowSeen>{
+            // 200 + ceil(150 - 8 - 1).
+            {kRoofingSchedule, "Roof Panel Section (Slate Tile)", 341, 7306},
+            {kRoofingSchedule, "Roof Panel Section (Painted)", 100, 7306},
+            {kTrussSchedule, "Roof Section Common Trusses-(" + Length(120) + " Span, 6:12 Pitch)  (Wood)", 2, 7306},
+            // 3124.0 du = 16.27 boards and 4110.8 du = 21.41: 17 + 22.
+            {kRafterSchedule, kRafters8, 39, 7306},
+            {kSkylightSchedule, "Rectangular Skylight - Width: " + Length(24) + ", Height: " + Length(48), 1, 9003},
+        }));
+    EXPECT_EQ(FindSchedule(kRoofingSchedule)->firstRow->sourceKind, 57);
+    EXPECT_STREQ(FindSchedule(kRoofingSchedule)->firstRow->description,
+                 "Square feet or square meters of freehand roof");
 }
 
 TEST_F(RoofEstimateTest, PanelsRoundedUpEachBeforeTheyMerge)
@@ -275,13 +282,16 @@ TEST_F(RoofEstimateTest, PanelsRoundedUpEachBeforeTheyMerge)
     Panel({{0, 0}, {15, 0}, {15, 10}, {0, 10}});
     CalculateRoofingSquares = 1;
     Run();
-    EXPECT_EQ(Rows({20500}), (std::vector<RowSeen>{{20500, "Roof Panel Section, Square Count (Slate Tile)", 4, 7306}}));
+    EXPECT_EQ(Rows({kRoofingSchedule}),
+              (std::vector<RowSeen>{{kRoofingSchedule, "Roof Panel Section, Square Count (Slate Tile)", 4, 7306}}));
     Run(true);
-    EXPECT_EQ(Rows({20500}), (std::vector<RowSeen>{{20500, "Roof Panel Section, Square Count (Slate Tile)", 4, 7306}}));
+    EXPECT_EQ(Rows({kRoofingSchedule}),
+              (std::vector<RowSeen>{{kRoofingSchedule, "Roof Panel Section, Square Count (Slate Tile)", 4, 7306}}));
     // Metric area: 150 sq ft = 13.94 m², rounded up each.
     CalculateRoofingSquares = 0;
     Run(true);
-    EXPECT_EQ(Rows({20500}), (std::vector<RowSeen>{{20500, "Roof Panel Section (Slate Tile)", 28, 7306}}));
+    EXPECT_EQ(Rows({kRoofingSchedule}),
+              (std::vector<RowSeen>{{kRoofingSchedule, "Roof Panel Section (Slate Tile)", 28, 7306}}));
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 #pragma once
 #include "builder_fixture.h"
 
-#include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/estimate_run.h"
+#include "estimator/builders/element_builders.h"
 
 #include <utility>
 #include <vector>

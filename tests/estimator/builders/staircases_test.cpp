@@ -1,7 +1,6 @@
 #include "staircase_fixture.h"
 
 #include "base/app_globals.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/element_builders.h"
 #include "support/temp_dir.h"
@@ -13,9 +12,6 @@
 #include <limits>
 
 namespace {
-
-constexpr int16_t kStairs = 20214;
-constexpr int16_t kDeckStairs = 20702;
 
 class StaircaseTest : public StaircaseFixture {
 protected:
@@ -61,68 +57,101 @@ TEST_F(StaircaseTest, StraightStairRowsByCase)
         std::vector<ExpectedRow> rows;
     };
     const std::vector<Case> cases = {
-        {"risers: 14 steps, the rise stops the walk", 150, [](DesignElement*) {},
+        {"risers: 14 steps, the rise stops the walk",
+         150,
+         [](DesignElement*) {},
          // 14 x (7.724 + 10) x 36 / 144
-         {{kStairs, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7055},
-          {kStairs, kCount14, 14, 7055}}},
-        {"open steps", 150, [](DesignElement* e) { e->sizeDefault = 18.0f; },
+         {{kStairsSchedule, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7055},
+          {kStairsSchedule, kCount14, 14, 7055}}},
+        {"open steps",
+         150,
+         [](DesignElement* e) { e->sizeDefault = 18.0f; },
          // 14 x (10 + 1) x 36 / 144
-         {{kStairs, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 38.5f, 7055},
-          {kStairs, kCount14, 14, 7055}}},
-        {"skirting", 150, [](DesignElement* e) { e->auxFlag = 1; },
+         {{kStairsSchedule, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 38.5f, 7055},
+          {kStairsSchedule, kCount14, 14, 7055}}},
+        {"skirting",
+         150,
+         [](DesignElement* e) { e->auxFlag = 1; },
          // 2 x 7.724 x 10 x (1 + ... + 14) / 144
-         {{kStairs, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7055},
-          {kStairs, kCount14, 14, 7055},
-          {kStairs, "Straight Staircase 1 Skirting Dry Wall (Sq.Ft.)", 112.65f, 7055}}},
-        {"path ends first: 12 steps", 125, [](DesignElement*) {},
-         {{kStairs, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 53.172f, 7055},
-          {kStairs, kCount14, 12, 7055}}},
-        {"railings on both sides", 150, [](DesignElement* e) { e->codeA = e->codeB = 1; },
+         {{kStairsSchedule, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7055},
+          {kStairsSchedule, kCount14, 14, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Skirting Dry Wall (Sq.Ft.)", 112.65f, 7055}}},
+        {"path ends first: 12 steps",
+         125,
+         [](DesignElement*) {},
+         {{kStairsSchedule, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 53.172f, 7055},
+          {kStairsSchedule, kCount14, 12, 7055}}},
+        {"railings on both sides",
+         150,
+         [](DesignElement* e) { e->codeA = e->codeB = 1; },
          // 2 x 14 x 10 / 12
-         {{kStairs, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7055},
-          {kStairs, kCount14, 14, 7055},
-          {kStairs, "Straight Staircase 1 Railing (length in Ft.) (Painted)", 23.333f, 7055},
-          {kStairs, "Straight Staircase 1 Baluster Count (Painted)", 56, 7055},
-          {kStairs, "Straight Staircase 1 Post Count (Painted)", 4, 7055}}},
-        {"railing on side 2 only", 150, [](DesignElement* e) { e->codeB = 1; },
-         {{kStairs, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7055},
-          {kStairs, kCount14, 14, 7055},
-          {kStairs, "Straight Staircase 1 Railing (length in Ft.) (Painted)", 11.667f, 7055},
-          {kStairs, "Straight Staircase 1 Baluster Count (Painted)", 28, 7055},
-          {kStairs, "Straight Staircase 1 Post Count (Painted)", 2, 7055}}},
-        {"short of the rise: starting posts only", 125, [](DesignElement* e) { e->codeA = e->codeB = 1; },
-         {{kStairs, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 53.172f, 7055},
-          {kStairs, kCount14, 12, 7055},
-          {kStairs, "Straight Staircase 1 Railing (length in Ft.) (Painted)", 20.0f, 7055},
-          {kStairs, "Straight Staircase 1 Baluster Count (Painted)", 48, 7055},
-          {kStairs, "Straight Staircase 1 Post Count (Painted)", 2, 7055}}},
-        {"one step: starting posts only", 10.5f, [](DesignElement* e) { e->codeA = e->codeB = 1; },
+         {{kStairsSchedule, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7055},
+          {kStairsSchedule, kCount14, 14, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Railing (length in Ft.) (Painted)", 23.333f, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Baluster Count (Painted)", 56, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Post Count (Painted)", 4, 7055}}},
+        {"railing on side 2 only",
+         150,
+         [](DesignElement* e) { e->codeB = 1; },
+         {{kStairsSchedule, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7055},
+          {kStairsSchedule, kCount14, 14, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Railing (length in Ft.) (Painted)", 11.667f, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Baluster Count (Painted)", 28, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Post Count (Painted)", 2, 7055}}},
+        {"short of the rise: starting posts only",
+         125,
+         [](DesignElement* e) { e->codeA = e->codeB = 1; },
+         {{kStairsSchedule, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 53.172f, 7055},
+          {kStairsSchedule, kCount14, 12, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Railing (length in Ft.) (Painted)", 20.0f, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Baluster Count (Painted)", 48, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Post Count (Painted)", 2, 7055}}},
+        {"one step: starting posts only",
+         10.5f,
+         [](DesignElement* e) { e->codeA = e->codeB = 1; },
          // 17.724 x 36 / 144
-         {{kStairs, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 4.431f, 7055},
-          {kStairs, kCount14, 1, 7055},
-          {kStairs, "Straight Staircase 1 Railing (length in Ft.) (Painted)", 1.667f, 7055},
-          {kStairs, "Straight Staircase 1 Baluster Count (Painted)", 4, 7055},
-          {kStairs, "Straight Staircase 1 Post Count (Painted)", 2, 7055}}},
-        {"railing flag 2 is no railing", 150, [](DesignElement* e) { e->codeA = e->codeB = 2; },
-         {{kStairs, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7055},
-          {kStairs, kCount14, 14, 7055}}},
-        {"deck stair by placement 64", 150, [](DesignElement* e) { e->locationCode = 64; },
-         {{kDeckStairs, "Deck Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7604},
-          {kDeckStairs, "Deck Straight Staircase 1 Step Count (width:36\", height:7.75\", depth:10\")", 14, 7604}}},
-        {"curved deck stair by placement 128", 150, [](DesignElement* e) { e->locationCode = 128; e->subType = 801; },
-         {{kDeckStairs, "Deck Curved Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7605},
-          {kDeckStairs, "Deck Curved Staircase 1 Step Count (width:36\", height:7.75\", depth:10\")", 14, 7605}}},
-        {"curved house stair", 150, [](DesignElement* e) { e->subType = 0; },
-         {{kStairs, "Curved Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7056},
-          {kStairs, "Curved Staircase 1 Step Count (width:36\", height:7.75\", depth:10\")", 14, 7056}}},
-        {"a rise below one riser is one step", 150, [](DesignElement* e) { e->measureC = 5.0f; },
+         {{kStairsSchedule, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 4.431f, 7055},
+          {kStairsSchedule, kCount14, 1, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Railing (length in Ft.) (Painted)", 1.667f, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Baluster Count (Painted)", 4, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Post Count (Painted)", 2, 7055}}},
+        {"railing flag 2 is no railing",
+         150,
+         [](DesignElement* e) { e->codeA = e->codeB = 2; },
+         {{kStairsSchedule, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7055},
+          {kStairsSchedule, kCount14, 14, 7055}}},
+        {"deck stair by placement 64",
+         150,
+         [](DesignElement* e) { e->locationCode = 64; },
+         {{kDeckStairsSchedule, "Deck Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7604},
+          {kDeckStairsSchedule, "Deck Straight Staircase 1 Step Count (width:36\", height:7.75\", depth:10\")", 14,
+           7604}}},
+        {"curved deck stair by placement 128",
+         150,
+         [](DesignElement* e) {
+             e->locationCode = 128;
+             e->subType = 801;
+         },
+         {{kDeckStairsSchedule, "Deck Curved Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7605},
+          {kDeckStairsSchedule, "Deck Curved Staircase 1 Step Count (width:36\", height:7.75\", depth:10\")", 14,
+           7605}}},
+        {"curved house stair",
+         150,
+         [](DesignElement* e) { e->subType = 0; },
+         {{kStairsSchedule, "Curved Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7056},
+          {kStairsSchedule, "Curved Staircase 1 Step Count (width:36\", height:7.75\", depth:10\")", 14, 7056}}},
+        {"a rise below one riser is one step",
+         150,
+         [](DesignElement* e) { e->measureC = 5.0f; },
          // (5.01 + 10) x 36 / 144
-         {{kStairs, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 3.7525f, 7055},
-          {kStairs, "Straight Staircase 1 Step Count (width:36\", height:5\", depth:10\")", 1, 7055}}},
-        {"no tread: every step in place", 150, [](DesignElement* e) { e->measureA = 0.0f; },
+         {{kStairsSchedule, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 3.7525f, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Step Count (width:36\", height:5\", depth:10\")", 1, 7055}}},
+        {"no tread: every step in place",
+         150,
+         [](DesignElement* e) { e->measureA = 0.0f; },
          // 14 x 7.724 x 36 / 144
-         {{kStairs, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 27.035f, 7055},
-          {kStairs, "Straight Staircase 1 Step Count (width:36\", height:7.75\", depth:0\")", 14, 7055}}},
+         {{kStairsSchedule, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 27.035f, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Step Count (width:36\", height:7.75\", depth:0\")", 14, 7055}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,7 +160,7 @@ TEST_F(StaircaseTest, StraightStairRowsByCase)
         DesignElement* e = Stair(c.run);
         c.set(e);
         EstimateStaircase(e, document->settings);
-        ExpectRows({kStairs, kDeckStairs}, c.rows);
+        ExpectRows({kStairsSchedule, kDeckStairsSchedule}, c.rows);
     }
 }
 
@@ -160,7 +189,7 @@ TEST_F(StaircaseTest, SizesThatGiveNoStaircaseStillTakeTheirNumber)
         DesignElement* e = Stair(150);
         c.second(e);
         EstimateStaircase(e, document->settings);
-        EXPECT_TRUE(Rows(kStairs).empty());
+        EXPECT_TRUE(Rows(kStairsSchedule).empty());
         EXPECT_EQ(StaircaseNumbers[0], ++number);
     }
 }
@@ -174,17 +203,17 @@ TEST_F(StaircaseTest, SlotsNameStepsRailingBalustersAndPostsByFileVersion)
     };
     const Case cases[] = {
         {12000,
-         {{kStairs, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Oak Tread)", 62.035f, 7055},
-          {kStairs, kCount14, 14, 7055},
-          {kStairs, "Straight Staircase 1 Railing (length in Ft.) (Painted)", 23.333f, 7055},
-          {kStairs, "Straight Staircase 1 Baluster Count (Painted)", 56, 7055},
-          {kStairs, "Straight Staircase 1 Post Count (Cedar Post)", 4, 7055}}},
+         {{kStairsSchedule, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Oak Tread)", 62.035f, 7055},
+          {kStairsSchedule, kCount14, 14, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Railing (length in Ft.) (Painted)", 23.333f, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Baluster Count (Painted)", 56, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Post Count (Cedar Post)", 4, 7055}}},
         {11999,
-         {{kStairs, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Oak Tread)", 62.035f, 7055},
-          {kStairs, kCount14, 14, 7055},
-          {kStairs, "Straight Staircase 1 Railing (length in Ft.) (Cedar Post)", 23.333f, 7055},
-          {kStairs, "Straight Staircase 1 Baluster Count (Cedar Post)", 56, 7055},
-          {kStairs, "Straight Staircase 1 Post Count (Cedar Post)", 4, 7055}}},
+         {{kStairsSchedule, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Oak Tread)", 62.035f, 7055},
+          {kStairsSchedule, kCount14, 14, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Railing (length in Ft.) (Cedar Post)", 23.333f, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Baluster Count (Cedar Post)", 56, 7055},
+          {kStairsSchedule, "Straight Staircase 1 Post Count (Cedar Post)", 4, 7055}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
@@ -195,7 +224,7 @@ TEST_F(StaircaseTest, SlotsNameStepsRailingBalustersAndPostsByFileVersion)
         Slots(e);
         e->codeA = e->codeB = 1;
         EstimateStaircase(e, document->settings);
-        ExpectRows({kStairs}, c.rows);
+        ExpectRows({kStairsSchedule}, c.rows);
     }
 }
 
@@ -212,14 +241,14 @@ TEST_F(StaircaseTest, MetricDesignCountsSquareMetresAndMetres)
     FormatLength(10.0f, tread);
     const std::string count = std::string("Straight Staircase 1 Step Count (width:") + width + ", height:" + riser +
                               ", depth:" + tread + ")";
-    ExpectRows({kStairs},
-               {{kStairs, "Straight Staircase 1 Step Material Area (Sq.m.) (Painted)", 5.7633f, 7055},
-                {kStairs, count.c_str(), 14, 7055},
-                {kStairs, "Straight Staircase 1 Skirting Dry Wall (Sq.m.)", 10.4651f, 7055},
+    ExpectRows({kStairsSchedule},
+               {{kStairsSchedule, "Straight Staircase 1 Step Material Area (Sq.m.) (Painted)", 5.7633f, 7055},
+                {kStairsSchedule, count.c_str(), 14, 7055},
+                {kStairsSchedule, "Straight Staircase 1 Skirting Dry Wall (Sq.m.)", 10.4651f, 7055},
                 // 23.333 ft x 12 / 39.37
-                {kStairs, "Straight Staircase 1 Railing (length in m.) (Painted)", 7.112f, 7055},
-                {kStairs, "Straight Staircase 1 Baluster Count (Painted)", 56, 7055},
-                {kStairs, "Straight Staircase 1 Post Count (Painted)", 4, 7055}},
+                {kStairsSchedule, "Straight Staircase 1 Railing (length in m.) (Painted)", 7.112f, 7055},
+                {kStairsSchedule, "Straight Staircase 1 Baluster Count (Painted)", 56, 7055},
+                {kStairsSchedule, "Straight Staircase 1 Post Count (Painted)", 4, 7055}},
                0.002f);
     EXPECT_EQ(std::string(width).find('"'), std::string::npos) << width;
 }
@@ -232,9 +261,9 @@ TEST_F(StaircaseTest, CurveStepCountsBelowOneWalkAsOne)
         StaircaseNumbers[0] = 0;
         SetSettingsShort(document->settings, kCurveStepCountAt, steps);
         EstimateStaircase(Stair(150), document->settings);
-        ExpectRows({kStairs},
-                   {{kStairs, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7055},
-                    {kStairs, kCount14, 14, 7055}});
+        ExpectRows({kStairsSchedule},
+                   {{kStairsSchedule, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7055},
+                    {kStairsSchedule, kCount14, 14, 7055}});
     }
 }
 
@@ -262,7 +291,7 @@ TEST_F(StaircaseTest, QuarterCircleOuterSideRunsLongerThanTheInner)
     };
     stair(1, 0);
     stair(0, 1);
-    const std::vector<const EstimateRow*> rows = Rows(kStairs);
+    const std::vector<const EstimateRow*> rows = Rows(kStairsSchedule);
     auto quantity = [&](const std::string& name) {
         for (const EstimateRow* row : rows)
             if (name == row->name)
@@ -291,18 +320,19 @@ TEST_F(StaircaseTest, RowsMadeElsewhereMergeByFoldedName)
     before.name = "STRAIGHT STAIRCASE 1 STEP COUNT (WIDTH:36\", HEIGHT:7.75\", DEPTH:10\")";
     before.description = "";
     before.quantity = 100;
-    AddEstimateRow(kStairs, &before);
+    AddEstimateRow(kStairsSchedule, &before);
     EstimateStaircase(Stair(150), document->settings);
     RowValues between{};
     between.name = "straight staircase 2 step count (width:36\", height:7.75\", depth:10\")";
     between.description = "";
     between.quantity = 50;
-    AddEstimateRow(kStairs, &between);
+    AddEstimateRow(kStairsSchedule, &between);
     EstimateStaircase(Stair(10.5f), document->settings);
-    ExpectRows({kStairs}, {{kStairs, before.name, 114, 0},
-                           {kStairs, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7055},
-                           {kStairs, between.name, 51, 0},
-                           {kStairs, "Straight Staircase 2 Step Material Area (Sq.Ft.) (Painted)", 4.431f, 7055}});
+    ExpectRows({kStairsSchedule},
+               {{kStairsSchedule, before.name, 114, 0},
+                {kStairsSchedule, "Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 62.035f, 7055},
+                {kStairsSchedule, between.name, 51, 0},
+                {kStairsSchedule, "Straight Staircase 2 Step Material Area (Sq.Ft.) (Painted)", 4.431f, 7055}});
 }
 
 // Through the run: staircases of every floor in order, numbered per kind
@@ -321,23 +351,23 @@ TEST_F(StaircaseTest, TheRunNumbersStaircasesByKindAndTwoRunsAgree)
     for (DesignElement* e : {ringed, first, curved, deck, last})
         OnFloor(e);
     const std::vector<ExpectedRow> expected = {
-        {kStairs, "Straight Staircase 2 Step Material Area (Sq.Ft.) (Painted)", 4.431f, 7055},
-        {kStairs, "Straight Staircase 2 Step Count (width:36\", height:7.75\", depth:10\")", 1, 7055},
-        {kStairs, "Curved Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 4.431f, 7056},
-        {kStairs, "Curved Staircase 1 Step Count (width:36\", height:7.75\", depth:10\")", 1, 7056},
-        {kStairs, "Straight Staircase 3 Step Material Area (Sq.Ft.) (Painted)", 4.431f, 7055},
-        {kStairs, "Straight Staircase 3 Step Count (width:36\", height:7.75\", depth:10\")", 1, 7055},
-        {kStairs, "Straight Staircase 3 Railing (length in Ft.) (Painted)", 0.833f, 7055},
-        {kStairs, "Straight Staircase 3 Baluster Count (Painted)", 2, 7055},
-        {kStairs, "Straight Staircase 3 Post Count (Painted)", 1, 7055},
-        {kDeckStairs, "Deck Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 4.431f, 7604},
-        {kDeckStairs, "Deck Straight Staircase 1 Step Count (width:36\", height:7.75\", depth:10\")", 1, 7604},
+        {kStairsSchedule, "Straight Staircase 2 Step Material Area (Sq.Ft.) (Painted)", 4.431f, 7055},
+        {kStairsSchedule, "Straight Staircase 2 Step Count (width:36\", height:7.75\", depth:10\")", 1, 7055},
+        {kStairsSchedule, "Curved Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 4.431f, 7056},
+        {kStairsSchedule, "Curved Staircase 1 Step Count (width:36\", height:7.75\", depth:10\")", 1, 7056},
+        {kStairsSchedule, "Straight Staircase 3 Step Material Area (Sq.Ft.) (Painted)", 4.431f, 7055},
+        {kStairsSchedule, "Straight Staircase 3 Step Count (width:36\", height:7.75\", depth:10\")", 1, 7055},
+        {kStairsSchedule, "Straight Staircase 3 Railing (length in Ft.) (Painted)", 0.833f, 7055},
+        {kStairsSchedule, "Straight Staircase 3 Baluster Count (Painted)", 2, 7055},
+        {kStairsSchedule, "Straight Staircase 3 Post Count (Painted)", 1, 7055},
+        {kDeckStairsSchedule, "Deck Straight Staircase 1 Step Material Area (Sq.Ft.) (Painted)", 4.431f, 7604},
+        {kDeckStairsSchedule, "Deck Straight Staircase 1 Step Count (width:36\", height:7.75\", depth:10\")", 1, 7604},
     };
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         BuildScheduleList();
         BuildEstimate();
-        ExpectRows({kStairs, kDeckStairs}, expected);
+        ExpectRows({kStairsSchedule, kDeckStairsSchedule}, expected);
         EXPECT_EQ(StaircaseNumbers[0], 3);
         EXPECT_EQ(StaircaseNumbers[1], 1);
         EXPECT_EQ(StaircaseNumbers[2], 1);

@@ -24,10 +24,10 @@ TEST_F(StructuralWallsTest, ConcreteByVolumePerWallBlockAndFoamByArea)
         {"Concrete Block Wall - Thickness:8.00\"", 80 + 80 + 80 + 80 + 113, 7050},
         {"Framing Foam Wall - Thickness:8.00\"", 80, 7050},
     };
-    EXPECT_EQ(Rows(20105), custom);
+    EXPECT_EQ(Rows(kCustomWallSchedule), custom);
     // 160 sq ft: 3.95, so 4; then 1 and 1 for the small walls.
-    EXPECT_EQ(Rows(20103), (std::vector<WallRowSeen>{{"Concrete Wall - Thickness:8.00\"", 6, 7050}}));
-    EXPECT_TRUE(Rows(20203).empty());
+    EXPECT_EQ(Rows(kConcreteWallSchedule), (std::vector<WallRowSeen>{{"Concrete Wall - Thickness:8.00\"", 6, 7050}}));
+    EXPECT_TRUE(Rows(kFramingSchedule).empty());
 }
 
 TEST_F(StructuralWallsTest, MetricThicknessInCentimetresAndCubicMetres)
@@ -37,9 +37,10 @@ TEST_F(StructuralWallsTest, MetricThicknessInCentimetresAndCubicMetres)
     Wall({{0, 0, 0x20}, {120, 0, 0}}, false, 4.125f);
     Run();
     // 7.43 sq m rounds to 7; 7 x 8 / 39.37 = 1.42, so 2.
-    EXPECT_EQ(Rows(20103), (std::vector<WallRowSeen>{{"Concrete Wall - Thickness:20.32 cm", 2, 7050}}));
+    EXPECT_EQ(Rows(kConcreteWallSchedule), (std::vector<WallRowSeen>{{"Concrete Wall - Thickness:20.32 cm", 2, 7050}}));
     // 4.125 in is 10.4775 cm, named with two decimals.
-    EXPECT_EQ(Rows(20105), (std::vector<WallRowSeen>{{"Concrete Block Wall - Thickness:10.48 cm", 7, 7050}}));
+    EXPECT_EQ(Rows(kCustomWallSchedule),
+              (std::vector<WallRowSeen>{{"Concrete Block Wall - Thickness:10.48 cm", 7, 7050}}));
 }
 
 } // namespace

@@ -127,7 +127,7 @@ TEST_F(WallFinishesTest, TrimBySideSectionAndSize)
         {Length(4) + " x " + Length(1) + " Custom Base Wall Trim - Cove (Painted)", 12, 3404},
         {Length(6) + " Base Wall Trim (Painted)", 12, 3404},
     };
-    EXPECT_EQ(Rows(20206), expected);
+    EXPECT_EQ(Rows(kWallTrimSchedule), expected);
 }
 
 TEST_F(WallFinishesTest, PanelingAndWainscotingByHeight)
@@ -140,9 +140,9 @@ TEST_F(WallFinishesTest, PanelingAndWainscotingByHeight)
     Run();
     // 10 ft less a 3 ft door a side; no paneling height bit is 42, two bits
     // take the first (36).
-    EXPECT_EQ(Rows(20207), (std::vector<WallRowSeen>{{Length(42) + " Library Paneling (Oak)", 7, 3403},
-                                                 {Length(36) + " Library Paneling (Oak)", 7, 3403}}));
-    EXPECT_EQ(Rows(20208), (std::vector<WallRowSeen>{{Length(42) + " Wainscoting (Oak)", 7, 3403}}));
+    EXPECT_EQ(Rows(kPanelingSchedule), (std::vector<WallRowSeen>{{Length(42) + " Library Paneling (Oak)", 7, 3403},
+                                                                 {Length(36) + " Library Paneling (Oak)", 7, 3403}}));
+    EXPECT_EQ(Rows(kWainscotSchedule), (std::vector<WallRowSeen>{{Length(42) + " Wainscoting (Oak)", 7, 3403}}));
 }
 
 TEST_F(WallFinishesTest, DryWallBothFacesOfInteriorWallsOpeningsOnce)
@@ -152,18 +152,18 @@ TEST_F(WallFinishesTest, DryWallBothFacesOfInteriorWallsOpeningsOnce)
     DesignElement* wall = Wall({{0, 0, kWood}, {120, 0, kWood}, {300, 0, kWood}});
     Part(wall, 16, 0, 40, 36, 84, 0);
     Run();
-    EXPECT_EQ(Rows(20212), (std::vector<WallRowSeen>{{"Dry Wall", 2 * 200 - 21, 7050}}));
+    EXPECT_EQ(Rows(kDryWallSchedule), (std::vector<WallRowSeen>{{"Dry Wall", 2 * 200 - 21, 7050}}));
     wall->subType = 1;
     Run();
-    EXPECT_EQ(Rows(20212)[0].quantity, 200 - 21);
+    EXPECT_EQ(Rows(kDryWallSchedule)[0].quantity, 200 - 21);
     ExcludeOpeningsFromDryWall = 0;
     Run();
-    EXPECT_EQ(Rows(20212)[0].quantity, 200);
+    EXPECT_EQ(Rows(kDryWallSchedule)[0].quantity, 200);
     // A wall without area still makes the row.
     FreshFloor();
     Wall({{0, 0, kWood}, {0, 0, kWood}});
     Run();
-    EXPECT_EQ(Rows(20212), (std::vector<WallRowSeen>{{"Dry Wall", 0, 7050}}));
+    EXPECT_EQ(Rows(kDryWallSchedule), (std::vector<WallRowSeen>{{"Dry Wall", 0, 7050}}));
 }
 
 TEST_F(WallFinishesTest, WallCoveringLessStripsOnSideOne)
@@ -182,12 +182,12 @@ TEST_F(WallFinishesTest, WallCoveringLessStripsOnSideOne)
     Named(Wall({{0, 0, kWood, 0, 12}, {24, 0, kWood}}), 3);
     Run();
     // 80 - 10 x 3.5 = 45; base trim stays while the option is clear.
-    EXPECT_EQ(Rows(20209), (std::vector<WallRowSeen>{{"Wall Area (Oak)", 45 + 80, 3400},
-                                                 {"Wall Area (Painted)", 80 + 80 + 2, 3402}}));
+    EXPECT_EQ(Rows(kWallCoveringSchedule), (std::vector<WallRowSeen>{{"Wall Area (Oak)", 45 + 80, 3400},
+                                                                     {"Wall Area (Painted)", 80 + 80 + 2, 3402}}));
     ExcludeBaseTrimFromWallMaterial = 1;
     Run();
-    EXPECT_EQ(Rows(20209)[0].quantity, 45 + 80 - 10 * 0.25f);
-    EXPECT_EQ(Rows(20209)[1].quantity, 162);
+    EXPECT_EQ(Rows(kWallCoveringSchedule)[0].quantity, 45 + 80 - 10 * 0.25f);
+    EXPECT_EQ(Rows(kWallCoveringSchedule)[1].quantity, 162);
 }
 
 TEST_F(WallFinishesTest, PieceSectionsShareTheAreaAndLoseTheirOwnStrip)
@@ -199,8 +199,9 @@ TEST_F(WallFinishesTest, PieceSectionsShareTheAreaAndLoseTheirOwnStrip)
     w[0].pieces[0].side1Material.material = 0;
     Named(Wall({{0, 0, kWood}, {120, 0, kWood}}), 1);
     Run();
-    EXPECT_EQ(Rows(20209), (std::vector<WallRowSeen>{{"Wall Area (Oak)", 40, 3400},
-                                                 {"Wall Area (Painted)", 40 - 5 * 3.5f + 80, 3402}}));
+    EXPECT_EQ(
+        Rows(kWallCoveringSchedule),
+        (std::vector<WallRowSeen>{{"Wall Area (Oak)", 40, 3400}, {"Wall Area (Painted)", 40 - 5 * 3.5f + 80, 3402}}));
 }
 
 TEST_F(WallFinishesTest, RetainingWallsAndInsulation)
@@ -214,11 +215,11 @@ TEST_F(WallFinishesTest, RetainingWallsAndInsulation)
     Part(c, 17, 0, 60, 24, 24, 40);  // 4 sq ft on the first segment
     Part(c, 17, 1, 60, 24, 24, 40);  // on a segment without insulation
     Run();
-    EXPECT_EQ(Rows(20807), (std::vector<WallRowSeen>{{"8.00\" Thick, 36.00\" Tall", 20, 7507},
-                                                 {"8.00\" Thick, 36.00\" Tall", 20, 7507}}));
-    EXPECT_EQ(Rows(20213), (std::vector<WallRowSeen>{{"4.00\" Wall Insulation", 76 + 80, 7050}}));
-    EXPECT_TRUE(Rows(20203).size() > 0);  // the insulated wall is still framed
-    EXPECT_TRUE(Rows(20212).size() == 1u); // landscape walls get no dry wall
+    EXPECT_EQ(Rows(kRetainingWallSchedule), (std::vector<WallRowSeen>{{"8.00\" Thick, 36.00\" Tall", 20, 7507},
+                                                                      {"8.00\" Thick, 36.00\" Tall", 20, 7507}}));
+    EXPECT_EQ(Rows(kInsulationSchedule), (std::vector<WallRowSeen>{{"4.00\" Wall Insulation", 76 + 80, 7050}}));
+    EXPECT_TRUE(Rows(kFramingSchedule).size() > 0);   // the insulated wall is still framed
+    EXPECT_TRUE(Rows(kDryWallSchedule).size() == 1u); // landscape walls get no dry wall
 }
 
 TEST_F(WallFinishesTest, TranslatedFormatsOnlyWithTheOriginalsConversions)
@@ -241,8 +242,8 @@ TEST_F(WallFinishesTest, TranslatedFormatsOnlyWithTheOriginalsConversions)
         FreshFloor();
         Wall({{0, 0, 0, 0, 36}, {240, 0, 0}}, false, 8)->locationCode = 128;
         Run();
-        ASSERT_EQ(Rows(20807).size(), 1u);
-        EXPECT_EQ(Rows(20807)[0].name, c.name);
+        ASSERT_EQ(Rows(kRetainingWallSchedule).size(), 1u);
+        EXPECT_EQ(Rows(kRetainingWallSchedule)[0].name, c.name);
         ClearTranslationTable();
     }
     LanguageId = language;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr uint32_t kWood = 0x4;
 constexpr uint32_t kDouble = 0x1;
-constexpr int16_t kFramingSchedule = 20203;
 
 // One member laid by hand: where it stands and its two ends (drawing units,
 // heights above the base line), or a plate's length.

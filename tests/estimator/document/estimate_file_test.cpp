@@ -1,4 +1,6 @@
 #include "estimator/document/estimate_file.h"
+#include "estimator/document/estimate_file_read.h"
+#include "estimator/document/estimate_file_write.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,6 +9,7 @@
 #include <set>
 
 #include "base/file_access.h"
+#include "base/object_kinds.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/estimate_fixture.h"
 #include "estimator/exchange/exchange_section.h"
@@ -229,7 +232,7 @@ TEST_F(EstimateFileTest, WriterMakesTheHandBuiltFile)
     ASSERT_TRUE(ReadDoc(built));
     // A text's codeB is a memory block of the run: written as 0.
     DesignElement* text = Floor("First Floor")->firstElement;
-    while (text->kind != 144)
+    while (text->kind != KindText)
         text = text->next;
     text->codeB = 0xDEADBEEF;
     // Reading advances the counters and sets the view kind: write the settings as built.
@@ -269,7 +272,7 @@ TEST_F(EstimateFileTest, TheBlockAfterEndCarriesWhatTheRecordsDoNot)
 
     auto roofOf = [&](const char* floor) {
         DesignElement* e = Floor(floor)->firstElement;
-        while (e && e->kind != 14)
+        while (e && e->kind != KindRoof)
             e = e->next;
         return e;
     };
@@ -347,7 +350,7 @@ TEST_F(EstimateFileTest, TheSecondBlockIsTakenWholeOrNotAtAll)
     auto wall = [&] { return Floor("First Floor")->firstElement; };
     auto lastMember = [&] {
         DesignElement* group = wall();
-        while (group && group->kind != 1000)
+        while (group && group->kind != KindLibraryObject)
             group = group->next;
         return group ? group->firstChild->next : nullptr;
     };
@@ -444,7 +447,7 @@ void ExpectSameElement(const DesignElement* a, const DesignElement* b)
     EXPECT_EQ(std::memcmp(a->textureExtent, b->textureExtent, sizeof a->textureExtent), 0);
     EXPECT_EQ(a->sizeDefault, b->sizeDefault);
     EXPECT_EQ(a->subType, b->subType);
-    const bool picture = a->kind == 130;  // takes a fresh texture number on each read
+    const bool picture = a->kind == KindPicture;  // takes a fresh texture number on each read
     if (!picture) {
         EXPECT_EQ(a->material2, b->material2);
     }
@@ -454,7 +457,7 @@ void ExpectSameElement(const DesignElement* a, const DesignElement* b)
     EXPECT_EQ(a->height, b->height);
     EXPECT_EQ(a->spacing, b->spacing);
     EXPECT_EQ(a->measureC, b->measureC);
-    if (a->kind != 144 && a->kind != 145) {
+    if (a->kind != KindText && a->kind != KindText2) {
         EXPECT_EQ(a->codeB, b->codeB);
     }
     const ElementPoint* q = b->firstPoint;
@@ -472,7 +475,7 @@ void ExpectSameElement(const DesignElement* a, const DesignElement* b)
         EXPECT_EQ(p->textureScales[3], q->textureScales[3]);
     }
     EXPECT_EQ(q, nullptr);
-    if (a->kind == 130 && a->picturePath) {
+    if (a->kind == KindPicture && a->picturePath) {
         EXPECT_STREQ(a->picturePath, b->picturePath);
     }
     if (a->attachmentType == AttachmentOpening) {
@@ -490,15 +493,15 @@ void ExpectSameElement(const DesignElement* a, const DesignElement* b)
 void ExpectSameElements(const DesignElement* a, const DesignElement* b)
 {
     for (; a; a = a->next) {
-        if (a->kind == 201)
+        if (a->kind == KindLabel)
             continue;
-        while (b && b->kind == 201)
+        while (b && b->kind == KindLabel)
             b = b->next;
         ASSERT_NE(b, nullptr);
         ExpectSameElement(a, b);
         b = b->next;
     }
-    while (b && b->kind == 201)
+    while (b && b->kind == KindLabel)
         b = b->next;
     EXPECT_EQ(b, nullptr);
 }
@@ -508,7 +511,7 @@ TEST_F(EstimateFileTest, ExchangeDesignSavedAndReopenedIsTheSame)
     ASSERT_TRUE(Read(EstimatorSampleDesign(3, std::end(kAcceptedExchangeVersions)[-1])));
     // Nest a group in the library group to see that nesting survives.
     DesignElement* group = Floor("First Floor")->firstElement;
-    while (group && group->kind != 1000)
+    while (group && group->kind != KindLibraryObject)
         group = group->next;
     ASSERT_NE(group, nullptr);
     DesignElement* member = group->firstChild->next;

@@ -8,7 +8,8 @@
 
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/builders/builder_fixture.h"
-#include "estimator/document/estimate_file.h"
+#include "estimator/document/estimate_file_read.h"
+#include "estimator/document/estimate_file_write.h"
 #include "estimator/records/estimator_units.h"
 #include "estimator/records/schedules.h"
 #include "support/estimator_exchange.h"

@@ -70,13 +70,13 @@ protected:
 
 TEST_F(SheetLayoutsTest, CategorySheetWritesHeadingBlocksTotalsAndBlankRows)
 {
-    Schedule* walls = AddSchedule(CategoryFloor, 20200, "Walls Schedule");
+    Schedule* walls = AddSchedule(CategoryFloor, kWindowSchedule, "Walls Schedule");
     EstimateRow* a = AddRow(walls, "Studs", 2.9f, 3.5);
     EstimateRow* b = AddRow(walls, "Plates", 0.5f, 100.0);
-    AddSchedule(CategoryFloor, 20201, "Empty Schedule");
-    AddSchedule(CategoryElectrical, 20300, "Outlets");
+    AddSchedule(CategoryFloor, kDoorSchedule, "Empty Schedule");
+    AddSchedule(CategoryElectrical, kSwitchSchedule, "Outlets");
     AddRow(ScheduleList->next->next, "Outlet", 4.0f, 1.0);
-    Schedule* floors = AddSchedule(CategoryFloor, 20210, "Floors Schedule");
+    Schedule* floors = AddSchedule(CategoryFloor, kFloorCeilingSchedule, "Floors Schedule");
     AddRow(floors, "Carpet", 10.0f, 2.25);
     AddRow(floors, "Tile", 3.0f, 1.0);
     EstimateRow* c = AddRow(floors, "Oak", 1.0f);
@@ -140,7 +140,7 @@ TEST_F(SheetLayoutsTest, CategorySheetWritesHeadingBlocksTotalsAndBlankRows)
 
 TEST_F(SheetLayoutsTest, AUnitCostWrittenIntoTheSheetMovesItsTotals)
 {
-    Schedule* s = AddSchedule(CategoryFloor, 20200, "Walls Schedule");
+    Schedule* s = AddSchedule(CategoryFloor, kWindowSchedule, "Walls Schedule");
     AddRow(s, "Studs", 12.0f, 1.0);
     LayOutCategorySheet(sheet, CategoryFloor);
     GridSetText(sheet, 3, 3, "2.50");
@@ -171,7 +171,7 @@ TEST_F(SheetLayoutsTest, QuantitiesAreTruncatedAndNeverCastWhenNotNumbers)
 
 TEST_F(SheetLayoutsTest, StairsTotalHasNoQuantityAndSumsStopAtRowOne)
 {
-    Schedule* stairs = AddSchedule(CategoryFloor, kStairsScheduleCode, "Stairs Schedule");
+    Schedule* stairs = AddSchedule(CategoryFloor, kStairsSchedule, "Stairs Schedule");
     AddRow(stairs, "Treads", 14.0f, 2.0);
     LayOutCategorySheet(sheet, CategoryFloor);
     EXPECT_EQ(Text(2, 4), "Total Cost");
@@ -186,14 +186,14 @@ TEST_F(SheetLayoutsTest, StairsTotalHasNoQuantityAndSumsStopAtRowOne)
 
 TEST_F(SheetLayoutsTest, PlantRowsGoByTypeGroupAndThePlantScheduleComesLast)
 {
-    Schedule* plants = AddSchedule(CategoryLandscape, kPlantScheduleCode, "Plant Schedule");
+    Schedule* plants = AddSchedule(CategoryLandscape, kPlantSchedule, "Plant Schedule");
     AddRow(plants, "Own rose", 1.0f, 1.0, 13999);
     EstimateRow* odd = AddRow(plants, "Odd", 1.0f, 1.0, 13500);
     AddRow(plants, "Shrub", 1.0f, 1.0, 3150);
     AddRow(plants, "Custom", 1.0f, 1.0, 50000);
     AddRow(plants, "Fern", 1.0f, 1.0, 250);
     AddRow(plants, "Vine", 1.0f, 1.0, 13032);
-    Schedule* fences = AddSchedule(CategoryLandscape, 20805, "Fence Schedule");
+    Schedule* fences = AddSchedule(CategoryLandscape, kFenceSchedule, "Fence Schedule");
     AddRow(fences, "Fence", 10.0f, 1.0);
 
     LayOutCategorySheet(sheet, CategoryLandscape);
@@ -209,17 +209,17 @@ TEST_F(SheetLayoutsTest, PlantRowsGoByTypeGroupAndThePlantScheduleComesLast)
 
 TEST_F(SheetLayoutsTest, OverviewSeparatesCategoriesAndEndsWithPlants)
 {
-    Schedule* plants = AddSchedule(CategoryLandscape, kPlantScheduleCode, "Plant Schedule");
+    Schedule* plants = AddSchedule(CategoryLandscape, kPlantSchedule, "Plant Schedule");
     AddRow(plants, "Fern", 1.0f, 1.0, 250);
-    Schedule* general = AddSchedule(CategoryGeneral, 20000, "Square Footage");
+    Schedule* general = AddSchedule(CategoryGeneral, kSquareFootageSchedule, "Square Footage");
     EstimateRow* area = AddRow(general, "First Floor", 150.0f);
-    Schedule* footings = AddSchedule(CategoryFoundation, 20100, "Footings");
+    Schedule* footings = AddSchedule(CategoryFoundation, kStrandSchedule, "Footings");
     AddRow(footings, "Footing", 3.0f, 10.0);
-    Schedule* deck = AddSchedule(CategoryDeck, 20700, "Deck Schedule");
+    Schedule* deck = AddSchedule(CategoryDeck, kDeckSchedule, "Deck Schedule");
     EstimateRow* boards = AddRow(deck, "Boards", 40.0f, 2.0);
-    Schedule* later = AddSchedule(CategoryLandscape, 20805, "Fence Schedule");
+    Schedule* later = AddSchedule(CategoryLandscape, kFenceSchedule, "Fence Schedule");
     AddRow(later, "Fence", 10.0f);
-    AddSchedule(CategoryLandscape, kPlantScheduleCode, "Second Plant Schedule");
+    AddSchedule(CategoryLandscape, kPlantSchedule, "Second Plant Schedule");
     AddRow(ScheduleList->next->next->next->next->next, "Never", 1.0f);
 
     LayOutOverviewSheet(sheet);
@@ -238,13 +238,13 @@ TEST_F(SheetLayoutsTest, OverviewSeparatesCategoriesAndEndsWithPlants)
 
 TEST_F(SheetLayoutsTest, TotalsSheetSumsSectionsAndThePlan)
 {
-    Schedule* a = AddSchedule(CategoryFoundation, 20100, "Footings");
+    Schedule* a = AddSchedule(CategoryFoundation, kStrandSchedule, "Footings");
     AddRow(a, "Footing", 10.0f, 10.0);
-    Schedule* b = AddSchedule(CategoryFoundation, 20101, "Piers");
+    Schedule* b = AddSchedule(CategoryFoundation, kPierSchedule, "Piers");
     AddRow(b, "Pier", 3.7f, 10.0);
     AddRow(b, "Cap", 0.9f, 10.0);
     AddRow(b, "Post", 2.0f, 10.0);
-    AddRow(AddSchedule(CategoryGeneral, 20000, "Square Footage"), "Area", 99.0f, 1.0);
+    AddRow(AddSchedule(CategoryGeneral, kSquareFootageSchedule, "Square Footage"), "Area", 99.0f, 1.0);
 
     CategorySheetMode = true;
     LayOutTotalsSheet(sheet);
@@ -267,7 +267,7 @@ TEST_F(SheetLayoutsTest, TotalsSheetSumsSectionsAndThePlan)
 
 TEST_F(SheetLayoutsTest, TotalsKeepTheirCentsOnLargeCosts)
 {
-    Schedule* s = AddSchedule(CategoryRoofing, 20500, "Roofing");
+    Schedule* s = AddSchedule(CategoryRoofing, kRoofingSchedule, "Roofing");
     AddRow(s, "Shingles", 1.0f, 16777216.03);
     AddRow(s, "Felt", 3.0f, 131072.01);
     LayOutTotalsSheet(sheet);
@@ -277,7 +277,7 @@ TEST_F(SheetLayoutsTest, TotalsKeepTheirCentsOnLargeCosts)
 
 TEST_F(SheetLayoutsTest, TotalsWithoutSectionsShowThePlanOnRowTwo)
 {
-    AddRow(AddSchedule(CategoryGeneral, 20000, "Square Footage"), "Area", 99.0f, 1.0);
+    AddRow(AddSchedule(CategoryGeneral, kSquareFootageSchedule, "Square Footage"), "Area", 99.0f, 1.0);
     LayOutTotalsSheet(sheet);
     EXPECT_EQ(Text(2, 2), "TOTAL PLAN COST:");
     EXPECT_EQ(Number(5, 2), 0.0);
@@ -290,14 +290,14 @@ TEST_F(SheetLayoutsTest, TotalsWithoutSectionsShowThePlanOnRowTwo)
 
 TEST_F(SheetLayoutsTest, FormattingEmptiesTheRowsOfAnEarlierRun)
 {
-    Schedule* s = AddSchedule(CategoryFloor, 20200, "Walls Schedule");
+    Schedule* s = AddSchedule(CategoryFloor, kWindowSchedule, "Walls Schedule");
     for (int i = 0; i < 6; ++i)
         AddRow(s, "Stud", 1.0f, 1.0);
     LayOutCategorySheet(sheet, CategoryFloor);
     GridSetRowHeight(sheet, 4, 25);
     // The next run has one row: nothing of the longer sheet stays.
     FreeSchedules();
-    s = AddSchedule(CategoryFloor, 20200, "Walls Schedule");
+    s = AddSchedule(CategoryFloor, kWindowSchedule, "Walls Schedule");
     AddRow(s, "Stud", 1.0f, 1.0);
     FormatWorksheetRows(sheet, 4, kMoney);
     LayOutCategorySheet(sheet, CategoryFloor);

@@ -1,5 +1,6 @@
 #include "estimator/estimate_fixture.h"
 
+#include "base/object_kinds.h"
 #include "estimator/exchange/exchange_elements.h"
 #include "estimator/records/element_blocks.h"
 #include "support/element_words.h"
@@ -286,7 +287,7 @@ TEST_F(ExchangeElementTest, PlantsAndPicturesTakeTheNextOwnTextureId)
         e.points = {EstimatorPoint{}, EstimatorPoint{}};
         ExchangeBytes b;
         AppendElementStart(b, c.version, e);
-        if (c.kind == 130 || (c.version > 5000 && c.subType == 153))
+        if (c.kind == KindPicture || (c.version > 5000 && c.subType == kSubKindUserPlant))
             b.text(c.text);
         DesignElement* read = ReadOne(b, c.version);
         ASSERT_NE(read, nullptr);
@@ -313,7 +314,7 @@ TEST_F(ExchangeElementTest, TextElementsTakeTheirFontOrTheDefault)
             ExchangeBytes b;
             AppendElementStart(b, 9000, e);
             b.text(withText ? "Kitchen" : "");
-            if (kind == 200)
+            if (kind == KindTextBox)
                 b.i32(3).raw("abc").i16(-1);
             ExchangeBytes font;
             font.i32(-33).zeros(24).raw("Georgia").zeros(25);
@@ -321,13 +322,13 @@ TEST_F(ExchangeElementTest, TextElementsTakeTheirFontOrTheDefault)
             DesignElement* read = ReadOne(b, 9000);
             ASSERT_NE(read, nullptr);
             EXPECT_EQ(left, 0u);
-            EXPECT_EQ(read->kind, kind == 200 ? 145 : 144);
+            EXPECT_EQ(read->kind, kind == KindTextBox ? 145 : 144);
             EXPECT_STREQ(static_cast<const char*>(read->attachment), withText ? "Kitchen" : "(empty)");
             ASSERT_NE(read->fontBlock, nullptr);
             int32_t height = 0;
             std::memcpy(&height, read->fontBlock, 4);
             EXPECT_EQ(height, withText ? -33 : defaultHeight);
-            if (kind == 200) {
+            if (kind == KindTextBox) {
                 EXPECT_EQ(read->codeA, 2u);
             }
         }

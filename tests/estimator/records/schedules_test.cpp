@@ -214,10 +214,10 @@ TEST_F(SchedulesTest, RowsMergeByNameFoldingOnlyAToZ)
 
     BuildScheduleList();
     RowValues first = Values("Oak Trim", 2.5f);
-    EXPECT_NE(MergeEstimateRow(20206, &first), nullptr);
+    EXPECT_NE(MergeEstimateRow(kWallTrimSchedule, &first), nullptr);
     RowValues second = Values("OAK trim", 1.5f);
-    EXPECT_EQ(MergeEstimateRow(20206, &second), nullptr);
-    const Schedule* s = FindSchedule(20206);
+    EXPECT_EQ(MergeEstimateRow(kWallTrimSchedule, &second), nullptr);
+    const Schedule* s = FindSchedule(kWallTrimSchedule);
     ASSERT_EQ(s->rowCount, 1);
     EXPECT_FLOAT_EQ(s->firstRow->quantity, 4.0f);
     EXPECT_STREQ(s->firstRow->name, "Oak Trim");
@@ -227,11 +227,11 @@ TEST_F(SchedulesTest, RowsMergeByNameFoldingOnlyAToZ)
     auto sameSource = [](const EstimateRow* row, const RowValues* v) { return row->sourceKind == v->sourceKind; };
     RowValues other = Values("Oak Trim");
     other.sourceKind = 16;
-    EXPECT_NE(MergeEstimateRow(20206, &other, sameSource), nullptr);
-    EXPECT_EQ(FindSchedule(20206)->rowCount, 2);
+    EXPECT_NE(MergeEstimateRow(kWallTrimSchedule, &other, sameSource), nullptr);
+    EXPECT_EQ(FindSchedule(kWallTrimSchedule)->rowCount, 2);
     // Unmerged rows always append; an unknown code adds nothing.
-    EXPECT_NE(AddEstimateRow(20206, &first), nullptr);
-    EXPECT_EQ(FindSchedule(20206)->rowCount, 3);
+    EXPECT_NE(AddEstimateRow(kWallTrimSchedule, &first), nullptr);
+    EXPECT_EQ(FindSchedule(kWallTrimSchedule)->rowCount, 3);
     EXPECT_EQ(MergeEstimateRow(20999, &first), nullptr);
     EXPECT_EQ(AddEstimateRow(20999, &first), nullptr);
 }
@@ -243,13 +243,13 @@ TEST_F(SchedulesTest, OverlongTextsAreCutAndMergeOnTheCutName)
     const std::string longText(700, 'd');
     RowValues v = Values(longName.c_str());
     v.description = longText.c_str();
-    EstimateRow* row = MergeEstimateRow(20200, &v);
+    EstimateRow* row = MergeEstimateRow(kWindowSchedule, &v);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(std::strlen(row->name), kRowNameSize - 1);
     EXPECT_EQ(std::strlen(row->description), kRowDescriptionSize - 1);
     const std::string otherTail = std::string(255, 'N') + "XYZ";
     RowValues w = Values(otherTail.c_str());
-    EXPECT_EQ(MergeEstimateRow(20200, &w), nullptr);
+    EXPECT_EQ(MergeEstimateRow(kWindowSchedule, &w), nullptr);
     EXPECT_FLOAT_EQ(row->quantity, 2.0f);
     char field[4];
     CopyRowText(field, sizeof field, "abcdef");

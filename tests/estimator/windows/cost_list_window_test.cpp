@@ -178,12 +178,15 @@ protected:
     void BuildEstimate()
     {
         FreeSchedules();
-        Schedule* footings = AddSchedule(CategoryFoundation, 20100, "Footings Schedule", "count(\xB1)", "per cu.yd.");
+        Schedule* footings =
+            AddSchedule(CategoryFoundation, kStrandSchedule, "Footings Schedule", "count(\xB1)", "per cu.yd.");
         concrete = AddRow(footings, "8\" Thick Concrete Footing", 12.6f, 0.0, 7059);
         rebar = AddRow(footings, "Rebar #4", 420.0f, 0.0, 7059);
-        Schedule* floors = AddSchedule(CategoryFloor, 20210, "Floor Covering Schedule", "count(\xB1)", "per sq.ft.");
+        Schedule* floors =
+            AddSchedule(CategoryFloor, kFloorCeilingSchedule, "Floor Covering Schedule", "count(\xB1)", "per sq.ft.");
         AddRow(floors, "Oak Hardwood Flooring", 640.0f, 0.0, 7059);
-        Schedule* outlets = AddSchedule(CategoryElectrical, 20300, "Electrical Schedule", "count(\xB1)", "each");
+        Schedule* outlets =
+            AddSchedule(CategoryElectrical, kSwitchSchedule, "Electrical Schedule", "count(\xB1)", "each");
         outlet = AddRow(outlets, "Duplex Outlet", 24.0f, 0.0, 7059);
     }
     // A list of an earlier design at path: its concrete priced, a deck
@@ -191,11 +194,12 @@ protected:
     void WriteEarlierList(const std::string& path, double concretePrice)
     {
         FreeSchedules();
-        Schedule* footings = AddSchedule(CategoryFoundation, 20100, "Footings Schedule", "count(\xB1)", "per cu.yd.");
+        Schedule* footings =
+            AddSchedule(CategoryFoundation, kStrandSchedule, "Footings Schedule", "count(\xB1)", "per cu.yd.");
         AddRow(footings, "8\" Thick Concrete Footing", 1.0f, concretePrice, 7059);
-        Schedule* deck = AddSchedule(CategoryDeck, 20600, "Deck Schedule", "count(\xB1)", "per sq.ft.");
+        Schedule* deck = AddSchedule(CategoryDeck, kDuctSchedule, "Deck Schedule", "count(\xB1)", "per sq.ft.");
         AddRow(deck, "Cedar Decking", 1.0f, 4.25, 7059);
-        AddSchedule(CategoryElectrical, 20300, "Electrical Schedule", "count(\xB1)", "each");
+        AddSchedule(CategoryElectrical, kSwitchSchedule, "Electrical Schedule", "count(\xB1)", "each");
         RebuildCostList();
         ASSERT_TRUE(SaveCostListFile(CostListGrid, path.c_str()));
         FreeSchedules();

@@ -13,7 +13,7 @@
 #include "base/program_handles.h"
 #include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/estimate_text.h"
-#include "estimator/document/estimate_file.h"
+#include "estimator/document/estimate_file_write.h"
 #include "estimator/document/sheet_colors.h"
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/exchange/exchange_section.h"
@@ -102,7 +102,7 @@ void RecordingLotArea(EstimateSettings*, float)
         v.description = "";
         v.quantity = 1.0f;
         v.itemCode = 7059;
-        AddEstimateRow(20000, &v);
+        AddEstimateRow(kSquareFootageSchedule, &v);
     }
 }
 
@@ -240,7 +240,7 @@ TEST_F(EstimateCommandsTest, RecalculationGivesTheSheetsTheNewRowsAndKeepsTheirS
             EXPECT_EQ(GridGetRowCountOf(grid), SheetRowCount);
         rowsOf[ExtraRows == 40] = SheetRowCount;
         // The last seam row has its tool picture on the overview.
-        const Schedule* area = FindSchedule(20000);
+        const Schedule* area = FindSchedule(kSquareFootageSchedule);
         ASSERT_NE(area, nullptr);
         const EstimateRow* last = area->firstRow;
         while (last && last->next)

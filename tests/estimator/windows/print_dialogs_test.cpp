@@ -103,7 +103,7 @@ protected:
         Boxes.clear();
         MessageBoxRecorder = NoteBox;
         FreeSchedules();
-        const int16_t codes[] = {20100, 20210, 20300};
+        const int16_t codes[] = {kStrandSchedule, kFloorCeilingSchedule, kSwitchSchedule};
         const int16_t categories[] = {CategoryFoundation, CategoryFloor, CategoryElectrical};
         for (int i = 0; i < 3; ++i) {
             Schedule* s = AddSchedule(categories[i], codes[i], "Schedule", "each", "each");
@@ -315,10 +315,12 @@ TEST_F(PrintDialogsTest, AFullScreenOverviewPrintsReadablyInPortrait)
     ShowWindow(FrameWindow, SW_MAXIMIZE);
     Pump();
     FreeSchedules();
-    Schedule* footings = AddSchedule(CategoryFoundation, 20100, "Footings Schedule", "cu.yd.(\xB1)", "per cu.yd.");
+    Schedule* footings =
+        AddSchedule(CategoryFoundation, kStrandSchedule, "Footings Schedule", "cu.yd.(\xB1)", "per cu.yd.");
     AddRow(footings, "8\" Thick Concrete Footing", 12.6f, 118.5, 7059);
     AddRow(footings, "Rebar #4", 420.0f, 0.65, 7059);
-    Schedule* walls = AddSchedule(CategoryFloor, 20210, "Wall Finish Schedule", "sq.ft.(\xB1)", "per sq.ft.");
+    Schedule* walls =
+        AddSchedule(CategoryFloor, kFloorCeilingSchedule, "Wall Finish Schedule", "sq.ft.(\xB1)", "per sq.ft.");
     AddRow(walls, "Exterior Siding: Cedar Bevel 1/2\" x 8\" Clear Grade, Stained Two Coats, Back-Primed and "
                   "Nailed With Stainless Ring-Shank Nails",
            1516.4f, 3.25, 7050);

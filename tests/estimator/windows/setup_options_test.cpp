@@ -473,11 +473,11 @@ TEST_F(SetupOptionsDialogTest, TheHouseEstimateFollowsTheDialog)
                   1);
         BuildScheduleList();
         BuildEstimate();
-        const auto covering = RowsNamed(20500, "Gable Roof Section");
+        const auto covering = RowsNamed(kRoofingSchedule, "Gable Roof Section");
         ASSERT_EQ(covering.size(), 1u);
         EXPECT_EQ(std::string(covering[0]->name).rfind(c.covering, 0), 0u) << covering[0]->name;
         EXPECT_EQ(covering[0]->quantity, c.quantity);
-        const auto rafters = RowsNamed(20502, "Roof Rafters");
+        const auto rafters = RowsNamed(kRafterSchedule, "Roof Rafters");
         ASSERT_EQ(rafters.size(), 1u);
         EXPECT_NE(std::string(rafters[0]->name).find(c.rafterLength), std::string::npos) << rafters[0]->name;
         if (!rafters96)
@@ -551,7 +551,7 @@ TEST_F(SetupOptionsDialogTest, OkWithoutAChangeKeepsTheRoofingSquares)
         Metric(metric);
         Store(kStartValues);
         const std::vector<std::string> unseen = EstimateRows();
-        const auto covering = RowsNamed(20500, "Hip Roof Section, Square Count");
+        const auto covering = RowsNamed(kRoofingSchedule, "Hip Roof Section, Square Count");
         ASSERT_EQ(covering.size(), 1u);
         EXPECT_EQ(covering[0]->quantity, 9.0f);
         EXPECT_EQ(Run([](HWND dialog) { Click(dialog, IDOK); }), 1);
@@ -564,7 +564,7 @@ TEST_F(SetupOptionsDialogTest, OkWithoutAChangeKeepsTheRoofingSquares)
                   }),
                   1);
         EstimateRows();
-        const auto changed = RowsNamed(20500, "Hip Roof Section, Square Count");
+        const auto changed = RowsNamed(kRoofingSchedule, "Hip Roof Section, Square Count");
         ASSERT_EQ(changed.size(), 1u);
         EXPECT_EQ(changed[0]->quantity, metric ? 11.0f : 10.0f);
     }

@@ -63,29 +63,36 @@ protected:
     void BuildSampleEstimate()
     {
         FreeSchedules();
-        Schedule* area = AddSchedule(CategoryGeneral, 20000, "Construction Square Footage", "sq.ft.(\xB1)", "per sq.ft.");
+        Schedule* area = AddSchedule(CategoryGeneral, kSquareFootageSchedule, "Construction Square Footage",
+                                     "sq.ft.(\xB1)", "per sq.ft.");
         AddRow(area, "First Floor Square Footage (\xB1)", 1516.4f, 0.0, 7050);
         AddRow(area, "Second Floor Square Footage (\xB1)", 840.0f, 0.0, 7050);
-        Schedule* footings = AddSchedule(CategoryFoundation, 20100, "Footings Schedule", "cu.yd.(\xB1)", "per cu.yd.");
+        Schedule* footings =
+            AddSchedule(CategoryFoundation, kStrandSchedule, "Footings Schedule", "cu.yd.(\xB1)", "per cu.yd.");
         AddRow(footings, "8\" Thick Concrete Footing", 12.6f, 118.5, 7059);
         AddRow(footings, "Rebar #4", 420.0f, 0.65, 7059);
-        Schedule* floors = AddSchedule(CategoryFloor, 20210, "Floor Covering Schedule", "sq.ft.(\xB1)", "per sq.ft.");
+        Schedule* floors =
+            AddSchedule(CategoryFloor, kFloorCeilingSchedule, "Floor Covering Schedule", "sq.ft.(\xB1)", "per sq.ft.");
         joists = AddRow(floors, "Oak Hardwood Flooring", 640.0f, 6.25, 7050);
         carpet = AddRow(floors, "Carpet (Berber)", 488.7f, 3.1, 7050);
-        Schedule* framing = AddSchedule(CategoryFloor, 20211, "Floor Framing Schedule", "boards(\xB1)", "per board");
+        Schedule* framing =
+            AddSchedule(CategoryFloor, kOpeningTrimSchedule, "Floor Framing Schedule", "boards(\xB1)", "per board");
         AddRow(framing, "2x10 Floor Joist 16' Long", 38.0f, 21.4, 7059);
         AddRow(framing, "3/4\" Plywood Subfloor Sheets", 41.0f, 28.75, 7059);
-        Schedule* stairs = AddSchedule(CategoryFloor, kStairsScheduleCode, "Stairs Schedule", "steps(\xB1)", "per step");
+        Schedule* stairs = AddSchedule(CategoryFloor, kStairsSchedule, "Stairs Schedule", "steps(\xB1)", "per step");
         AddRow(stairs, "Straight Staircase 14 Treads", 1.0f, 950.0, 7400);
-        Schedule* outlets = AddSchedule(CategoryElectrical, 20300, "Electrical Schedule", "count(\xB1)", "each");
+        Schedule* outlets =
+            AddSchedule(CategoryElectrical, kSwitchSchedule, "Electrical Schedule", "count(\xB1)", "each");
         AddRow(outlets, "Duplex Outlet", 24.0f, 4.5, 7500);
         AddRow(outlets, "Ceiling Light", 9.0f, 38.0, 7500);
-        Schedule* roof = AddSchedule(CategoryRoofing, 20500, "Roof Covering Schedule", "squares(\xB1)", "per square");
+        Schedule* roof =
+            AddSchedule(CategoryRoofing, kRoofingSchedule, "Roof Covering Schedule", "squares(\xB1)", "per square");
         AddRow(roof, "Asphalt Shingles", 23.0f, 96.0, 7300);
-        Schedule* plants = AddSchedule(CategoryLandscape, kPlantScheduleCode, "Landscape Plant Schedule", "count(\xB1)", "each");
+        Schedule* plants =
+            AddSchedule(CategoryLandscape, kPlantSchedule, "Landscape Plant Schedule", "count(\xB1)", "each");
         AddRow(plants, "Red Maple", 2.0f, 145.0, 3403, 3150);
         AddRow(plants, "Boxwood", 12.0f, 18.0, 3403, 250);
-        Schedule* fences = AddSchedule(CategoryLandscape, 20805, "Fence Schedule", "ft.(\xB1)", "per ft.");
+        Schedule* fences = AddSchedule(CategoryLandscape, kFenceSchedule, "Fence Schedule", "ft.(\xB1)", "per ft.");
         AddRow(fences, "Cedar Privacy Fence 6' Tall", 180.0f, 22.0, 7900);
     }
     void Show(int viewCommand)

@@ -1,4 +1,4 @@
-#include "framing_rows_fixture.h"
+#include "estimator/assembly/framing_rows_fixture.h"
 
 #include "estimator/assembly/element_framing.h"
 #include "estimator/exchange/floor_plan.h"
@@ -43,16 +43,16 @@ TEST_F(AutoFloorsTest, FloorAndCeilingRowsPerLevel)
     AutoOutline(Floor(kSecondFloor), 80.0f);
     BuildEstimate();
     const std::string t = Length(0.75f);
-    EXPECT_EQ(Rows({20210, 20212, 20213}),
+    EXPECT_EQ(Rows({kFloorCeilingSchedule, kDryWallSchedule, kInsulationSchedule}),
               (std::vector<RowSeen>{
-                  {20210, t + " Thick, First Floor Auto Flooring - (Carpet)", 120, 7050},
-                  {20210, "First Floor Auto Ceiling - (Plaster)", 120, 7050},
-                  {20210, t + " Thick, Second Floor Auto Flooring - (Carpet)", 80, 7050},
-                  {20210, "Second Floor Auto Ceiling - (Plaster)", 80, 7050},
-                  {20212, "First Floor Auto Ceiling Dry Wall", 120, 7050},
-                  {20212, "Second Floor Auto Ceiling Dry Wall", 80, 7050},
-                  {20213, "First Floor Auto Ceiling Insulation", 120, 7050},
-                  {20213, "Second Floor Auto Ceiling Insulation", 80, 7050},
+                  {kFloorCeilingSchedule, t + " Thick, First Floor Auto Flooring - (Carpet)", 120, 7050},
+                  {kFloorCeilingSchedule, "First Floor Auto Ceiling - (Plaster)", 120, 7050},
+                  {kFloorCeilingSchedule, t + " Thick, Second Floor Auto Flooring - (Carpet)", 80, 7050},
+                  {kFloorCeilingSchedule, "Second Floor Auto Ceiling - (Plaster)", 80, 7050},
+                  {kDryWallSchedule, "First Floor Auto Ceiling Dry Wall", 120, 7050},
+                  {kDryWallSchedule, "Second Floor Auto Ceiling Dry Wall", 80, 7050},
+                  {kInsulationSchedule, "First Floor Auto Ceiling Insulation", 120, 7050},
+                  {kInsulationSchedule, "Second Floor Auto Ceiling Insulation", 80, 7050},
               }));
 
     // Metric areas are square metres, not rounded.
@@ -62,7 +62,8 @@ TEST_F(AutoFloorsTest, FloorAndCeilingRowsPerLevel)
     First()->floorPlan->outlines[0].netArea = 107.6391044943201f;
     Floor(kSecondFloor)->floorPlan->outlines[0].netArea = 0.0f;
     BuildEstimate();
-    EXPECT_EQ(Rows({20212}), (std::vector<RowSeen>{{20212, "First Floor Auto Ceiling Dry Wall", 10, 7050}}));
+    EXPECT_EQ(Rows({kDryWallSchedule}),
+              (std::vector<RowSeen>{{kDryWallSchedule, "First Floor Auto Ceiling Dry Wall", 10, 7050}}));
 }
 
 TEST_F(AutoFloorsTest, NoThirdFloorNoAutomaticRows)
@@ -72,7 +73,7 @@ TEST_F(AutoFloorsTest, NoThirdFloorNoAutomaticRows)
     ASSERT_NE(third, nullptr);
     std::strcpy(third->name, "Attic");
     BuildEstimate();
-    EXPECT_TRUE(Rows({20210, 20212, 20213}).empty());
+    EXPECT_TRUE(Rows({kFloorCeilingSchedule, kDryWallSchedule, kInsulationSchedule}).empty());
     std::strcpy(third->name, kThirdFloor);
 }
 
@@ -117,12 +118,12 @@ TEST_F(AutoFloorsTest, SlabRoomsAndAutomaticFloorJoists)
     // 4 x 100 + 4 x 2 du = 204 in -> 3. Both in-use plain rooms start the
     // layout, which runs once for the floor. The read sorted the rooms.
     const std::vector<RowSeen> want = {
-        {20102, Length(6) + " Thick Concrete Slab", 3, 7050},
-        {20102, Length(4) + " Thick Concrete Slab", 4, 7050},
-        {20203, "Auto-Floor Joists 2 X 10 - Length:96.00\" (Wood)", 2, 7051},
-        {20203, "Auto-Floor Rim Joists 2 X 10 - Length:96.00\" (Wood)", 3, 7051},
+        {kConcreteSlabSchedule, Length(6) + " Thick Concrete Slab", 3, 7050},
+        {kConcreteSlabSchedule, Length(4) + " Thick Concrete Slab", 4, 7050},
+        {kFramingSchedule, "Auto-Floor Joists 2 X 10 - Length:96.00\" (Wood)", 2, 7051},
+        {kFramingSchedule, "Auto-Floor Rim Joists 2 X 10 - Length:96.00\" (Wood)", 3, 7051},
     };
-    EXPECT_EQ(Rows({20102, 20203}), want);
+    EXPECT_EQ(Rows({kConcreteSlabSchedule, kFramingSchedule}), want);
     for (uint32_t word : wall->framingValues)
         EXPECT_EQ(word, 0u) << "the wall keeps its own framing words";
 
@@ -132,8 +133,9 @@ TEST_F(AutoFloorsTest, SlabRoomsAndAutomaticFloorJoists)
     BuildScheduleList();
     SetSettingsShort(document->settings, kUnitSystemAt, 4);
     BuildEstimate();
-    EXPECT_EQ(Rows({20102}), (std::vector<RowSeen>{{20102, Length(6) + " Thick Concrete Slab", 3, 7050},
-                                                  {20102, Length(4) + " Thick Concrete Slab", 3, 7050}}));
+    EXPECT_EQ(Rows({kConcreteSlabSchedule}),
+              (std::vector<RowSeen>{{kConcreteSlabSchedule, Length(6) + " Thick Concrete Slab", 3, 7050},
+                                    {kConcreteSlabSchedule, Length(4) + " Thick Concrete Slab", 3, 7050}}));
 }
 
 } // namespace

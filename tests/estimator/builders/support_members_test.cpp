@@ -1,16 +1,13 @@
 #include "estimator/builders/builder_fixture.h"
 
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_run.h"
+#include "estimator/builders/element_builders.h"
 
 #include <cstring>
 #include <functional>
 #include <limits>
 
 namespace {
-
-constexpr int16_t kFraming = 20203;
-constexpr int16_t kPiers = 20101;
 
 class StructureTest : public BuilderTest {
 protected:
@@ -58,38 +55,43 @@ TEST_F(StructureTest, ColumnAndBeamRowsBySizeAndMaterial)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const std::vector<BuildCase> cases = {
-        {"two steel columns share a row", [&] {
+        {"two steel columns share a row",
+         [&] {
              EstimateSupportColumns(Column(4, 96, 1u << 13));
              EstimateSupportColumns(Column(4, 96, 1u << 13));
          },
-         {{kFraming, "Support Column (Dia:4.00\", Height:96.00\") (Steel)", 2, 7802}}},
-        {"wood, unknown; steel before wood", [&] {
+         {{kFramingSchedule, "Support Column (Dia:4.00\", Height:96.00\") (Steel)", 2, 7802}}},
+        {"wood, unknown; steel before wood",
+         [&] {
              EstimateSupportColumns(Column(3.5f, 90.125f, 1u << 14));
              EstimateSupportColumns(Column(3.5f, 90.125f, 0));
              EstimateSupportColumns(Column(3.5f, 90.125f, (1u << 14) | (1u << 13)));
          },
-         {{kFraming, "Support Column (Dia:3.50\", Height:90.13\") (Wood)", 1, 7802},
-          {kFraming, "Support Column (Dia:3.50\", Height:90.13\") (Unknown Type)", 1, 7802},
-          {kFraming, "Support Column (Dia:3.50\", Height:90.13\") (Steel)", 1, 7802}}},
-        {"beams in whole inches, lengths of the first two points", [&] {
+         {{kFramingSchedule, "Support Column (Dia:3.50\", Height:90.13\") (Wood)", 1, 7802},
+          {kFramingSchedule, "Support Column (Dia:3.50\", Height:90.13\") (Unknown Type)", 1, 7802},
+          {kFramingSchedule, "Support Column (Dia:3.50\", Height:90.13\") (Steel)", 1, 7802}}},
+        {"beams in whole inches, lengths of the first two points",
+         [&] {
              EstimateSupportBeams(Beam(11.875f, 3.5f, 143.9f, (1u << 16) | (1u << 15)));
              EstimateSupportBeams(Beam(11.875f, 3.5f, 143.2f, 1u << 16));
              EstimateSupportBeams(Beam(11.875f, 3.5f, 144.2f, 1u << 16));
          },
-         {{kFraming, "Support Beam (Height:11\", Width:3\", Length:143\") (Steel)", 2, 7800},
-          {kFraming, "Support Beam (Height:11\", Width:3\", Length:144\") (Steel)", 1, 7800}}},
-        {"beam materials by bit", [&] {
+         {{kFramingSchedule, "Support Beam (Height:11\", Width:3\", Length:143\") (Steel)", 2, 7800},
+          {kFramingSchedule, "Support Beam (Height:11\", Width:3\", Length:144\") (Steel)", 1, 7800}}},
+        {"beam materials by bit",
+         [&] {
              const uint32_t bits[] = {1u << 15, 1u << 17, 1u << 18, 1u << 19, 1u << 20, 0};
              for (uint32_t b : bits)
                  EstimateSupportBeams(Beam(12, 4, 120, b));
          },
-         {{kFraming, "Support Beam (Height:12\", Width:4\", Length:120\") (Built-up Wood)", 1, 7800},
-          {kFraming, "Support Beam (Height:12\", Width:4\", Length:120\") (Solid Wood)", 1, 7800},
-          {kFraming, "Support Beam (Height:12\", Width:4\", Length:120\") (Laminated Wood)", 1, 7800},
-          {kFraming, "Support Beam (Height:12\", Width:4\", Length:120\") (Laminated Veneer Lumber)", 1, 7800},
-          {kFraming, "Support Beam (Height:12\", Width:4\", Length:120\") (Parellel Strand Lumber)", 1, 7800},
-          {kFraming, "Support Beam (Height:12\", Width:4\", Length:120\") (Unknown Type)", 1, 7800}}},
-        {"no row: a single point, another kind, sizes not numbers or past 32 bits", [&] {
+         {{kFramingSchedule, "Support Beam (Height:12\", Width:4\", Length:120\") (Built-up Wood)", 1, 7800},
+          {kFramingSchedule, "Support Beam (Height:12\", Width:4\", Length:120\") (Solid Wood)", 1, 7800},
+          {kFramingSchedule, "Support Beam (Height:12\", Width:4\", Length:120\") (Laminated Wood)", 1, 7800},
+          {kFramingSchedule, "Support Beam (Height:12\", Width:4\", Length:120\") (Laminated Veneer Lumber)", 1, 7800},
+          {kFramingSchedule, "Support Beam (Height:12\", Width:4\", Length:120\") (Parellel Strand Lumber)", 1, 7800},
+          {kFramingSchedule, "Support Beam (Height:12\", Width:4\", Length:120\") (Unknown Type)", 1, 7800}}},
+        {"no row: a single point, another kind, sizes not numbers or past 32 bits",
+         [&] {
              DesignElement* single = Beam(12, 4, 120, 0);
              FreeElementPoints(single);
              Point(single, 0, 0);
@@ -105,7 +107,7 @@ TEST_F(StructureTest, ColumnAndBeamRowsBySizeAndMaterial)
          },
          {}},
     };
-    RunBuildCases(cases, {kFraming});
+    RunBuildCases(cases, {kFramingSchedule});
 }
 
 TEST_F(StructureTest, MetricSizesInCentimetres)
@@ -113,8 +115,10 @@ TEST_F(StructureTest, MetricSizesInCentimetres)
     Metric();
     EstimateSupportColumns(Column(4, 96, 1u << 13));
     EstimateSupportBeams(Beam(11.875f, 3.5f, 143.9f, 0));
-    ExpectRows({kFraming}, {{kFraming, "Support Column (Dia:10.16cm, Height:243.84cm) (Steel)", 1, 7802},
-                            {kFraming, "Support Beam (Height:30.16cm, Width:8.89cm, Length:365.51cm) (Unknown Type)", 1, 7800}});
+    ExpectRows(
+        {kFramingSchedule},
+        {{kFramingSchedule, "Support Column (Dia:10.16cm, Height:243.84cm) (Steel)", 1, 7802},
+         {kFramingSchedule, "Support Beam (Height:30.16cm, Width:8.89cm, Length:365.51cm) (Unknown Type)", 1, 7800}});
 }
 
 TEST_F(StructureTest, PierVolumeOfOnePier)
@@ -137,18 +141,20 @@ TEST_F(StructureTest, PiersOfEveryFloorRoundedOnceThroughTheRun)
     const char* const kPierName = "Foundation Pier(s) (Concrete)";
     const char* const kDeckName = "Deck Foundation Pier(s) (Concrete)";
     const std::vector<Case> cases = {
-        {"one pier: 0.1164 up to 1", [&] { Pier("First Floor", 12, 48); }, {{kPiers, kPierName, 1, 7002}}},
-        {"ten piers over three floors: 1.164 up to 2, not 10", [&] {
+        {"one pier: 0.1164 up to 1", [&] { Pier("First Floor", 12, 48); }, {{kPierSchedule, kPierName, 1, 7002}}},
+        {"ten piers over three floors: 1.164 up to 2, not 10",
+         [&] {
              for (const char* f : {"First Floor", "Second Floor", "Third Floor"})
                  for (int i = 0; i < (f[0] == 'F' ? 4 : 3); ++i)
                      Pier(f, 12, 48);
          },
-         {{kPiers, kPierName, 2, 7002}}},
-        {"a deck on piers: 6 x 0.1164 up to 1; a deck without the flag nothing", [&] {
+         {{kPierSchedule, kPierName, 2, 7002}}},
+        {"a deck on piers: 6 x 0.1164 up to 1; a deck without the flag nothing",
+         [&] {
              Deck(12, 48, 0x1000, 6);
              Deck(12, 48, 0, 6);
          },
-         {{kPiers, kDeckName, 1, 7600}}},
+         {{kPierSchedule, kDeckName, 1, 7600}}},
         {"no piers: no row", [&] { Deck(12, 48, 0, 6); }, {}},
     };
     for (const Case& c : cases) {
@@ -157,7 +163,7 @@ TEST_F(StructureTest, PiersOfEveryFloorRoundedOnceThroughTheRun)
         c.build();
         BuildScheduleList();
         BuildEstimate();
-        ExpectRows({kPiers}, c.rows);
+        ExpectRows({kPierSchedule}, c.rows);
     }
 }
 

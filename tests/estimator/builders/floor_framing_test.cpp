@@ -1,4 +1,4 @@
-#include "framing_rows_fixture.h"
+#include "estimator/assembly/framing_rows_fixture.h"
 
 #include "estimator/assembly/element_framing.h"
 
@@ -21,13 +21,15 @@ TEST_F(FloorFramingTest, JoistsAndRimOfAFramingElement)
     const Case cases[] = {
         // Lines y = 32, 64, 96 of 240 du: 720 du = 360 in, 3.75 + 0.95 -> 4.
         // Rim: 240 + 120 + 240 + 120 + 4 · 2 = 728 du = 364 in -> 4.
-        {16, kWoodBit | kJoistsBit | kRimJoistsBit, {{20203, kJoists, 4, 7801}, {20203, kRim, 4, 7801}},
+        {16,
+         kWoodBit | kJoistsBit | kRimJoistsBit,
+         {{kFramingSchedule, kJoists, 4, 7801}, {kFramingSchedule, kRim, 4, 7801}},
          "both switches"},
         // 6 in = 12 du is kept: y = 12 .. 108, 9 lines, 1080 in -> 12.
-        {6, kWoodBit | kJoistsBit, {{20203, kJoists, 12, 7801}}, "exactly 6 is kept"},
+        {6, kWoodBit | kJoistsBit, {{kFramingSchedule, kJoists, 12, 7801}}, "exactly 6 is kept"},
         // Below 6 the default 16 is laid.
-        {4, kWoodBit | kJoistsBit, {{20203, kJoists, 4, 7801}}, "4 takes the default"},
-        {16, kWoodBit | kRimJoistsBit, {{20203, kRim, 4, 7801}}, "rim only"},
+        {4, kWoodBit | kJoistsBit, {{kFramingSchedule, kJoists, 4, 7801}}, "4 takes the default"},
+        {16, kWoodBit | kRimJoistsBit, {{kFramingSchedule, kRim, 4, 7801}}, "rim only"},
         {16, kWoodBit, {}, "no switches"},
     };
     for (const Case& c : cases) {
@@ -38,7 +40,7 @@ TEST_F(FloorFramingTest, JoistsAndRimOfAFramingElement)
         SetFraming(e, kJoistSpacingWord, c.spacing);
         SetFraming(e, kJoistDepthWord, 10.0f);
         BuildEstimate();
-        EXPECT_EQ(Rows({20203}), c.rows) << c.why;
+        EXPECT_EQ(Rows({kFramingSchedule}), c.rows) << c.why;
         EXPECT_FLOAT_EQ(FramingFloat(e, kJoistSpacingWord), c.spacing) << c.why << ": the design keeps its spacing";
         FreeDesignElement(e);
     }
@@ -51,7 +53,7 @@ TEST_F(FloorFramingTest, NoPointsNoRowsAndCurvedRimPieces)
     SetFraming(empty, kJoistSpacingWord, 16.0f);
     SetFraming(empty, kJoistDepthWord, 10.0f);
     BuildEstimate();
-    EXPECT_TRUE(Rows({20203}).empty());
+    EXPECT_TRUE(Rows({kFramingSchedule}).empty());
 
     // A bulge sampled into 8 pieces adds 8 · 2 du on top of its pieces.
     FreeSchedules();
@@ -70,7 +72,7 @@ TEST_F(FloorFramingTest, NoPointsNoRowsAndCurvedRimPieces)
     }
     const double du = curve + 120 + 240 + 120 + 11 * 2.0;
     const float boards = static_cast<float>(std::trunc(du / 2.0 / 96.0 + 0.95));
-    EXPECT_EQ(Rows({20203}), (std::vector<RowSeen>{{20203, kRim, boards, 7801}}));
+    EXPECT_EQ(Rows({kFramingSchedule}), (std::vector<RowSeen>{{kFramingSchedule, kRim, boards, 7801}}));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-#include "framing_rows_fixture.h"
+#include "estimator/assembly/framing_rows_fixture.h"
 
 #include "estimator/assembly/element_framing.h"
-#include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/estimate_run.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/element_blocks.h"
 
@@ -72,33 +73,37 @@ TEST_F(DeckEstimateTest, TheDeckExample)
     const std::string steps = "Deck Steps 1";
     const std::vector<RowSeen> want = {
         // 144 x 120 in.
-        {20700, "Deck Surface Area (Cedar)", 120, 7600},
+        {kDeckSchedule, "Deck Surface Area (Cedar)", 120, 7600},
         // y = 32 .. 224: 7 x 288 du = 1008 in, 10.5 + 0.95 -> 11; rim 1056 du = 528 in -> 6.
-        {20701, "Deck Joists 2 X 10 - Length:96.00\" (Wood)", 11, 7600},
-        {20701, "Deck Rim Joists 2 X 10 - Length:96.00\" (Wood)", 6, 7600},
+        {kDeckFramingSchedule, "Deck Joists 2 X 10 - Length:96.00\" (Wood)", 11, 7600},
+        {kDeckFramingSchedule, "Deck Rim Joists 2 X 10 - Length:96.00\" (Wood)", 6, 7600},
         // Edges of 144, 120 - 36 and 144 in: 36 + 21 + 36 balusters.
-        {20703, Length(36) + " Tall, Deck Baluster Count (Spindle)", 93, 7602},
-        {20703, Length(60) + " Tall 4X4 Post Count (Newel)", 4, 7602},
+        {kDeckBalusterSchedule, Length(36) + " Tall, Deck Baluster Count (Spindle)", 93, 7602},
+        {kDeckBalusterSchedule, Length(60) + " Tall 4X4 Post Count (Newel)", 4, 7602},
         // 12 + 7 + 12 ft.
-        {20704, Length(36) + " Tall, Deck Railing (Handrail)", 31, 7602},
+        {kDeckRailingSchedule, Length(36) + " Tall, Deck Railing (Handrail)", 31, 7602},
         // 12 x 2 + 7 x 2 + 12 x 2 + 10 x 2 sq ft; the main material has no name.
-        {20705, "Deck Skirting (Painted)", 82, 7600},
+        {kDeckSkirtSchedule, "Deck Skirting (Painted)", 82, 7600},
         // 24 / 7 + 0.5 -> 3 steps of 8 in; 3 x 36 x 18 = 1944 in² = 13.5 sq ft;
         // skirting 80 + 160 + 240 = 480 in², /12 -> 40, /12 -> 3, both sides 6.
-        {20706,
+        {kDeckStepsSchedule,
          steps + " Count (Width: " + Length(36) + " , Tread Depth: " + Length(10) + " , Tread Height: " + Length(8) +
              ")",
          3, 7600},
-        {20706, steps + " Area (Sq.Ft.) (Cedar)", 13.5f, 7600},
-        {20706, steps + " Skirting (Sq.Ft.)", 6, 7600},
+        {kDeckStepsSchedule, steps + " Area (Sq.Ft.) (Cedar)", 13.5f, 7600},
+        {kDeckStepsSchedule, steps + " Skirting (Sq.Ft.)", 6, 7600},
     };
     BuildEstimate();
-    EXPECT_EQ(Rows({20700, 20701, 20703, 20704, 20705, 20706}), want);
+    EXPECT_EQ(Rows({kDeckSchedule, kDeckFramingSchedule, kDeckBalusterSchedule, kDeckRailingSchedule,
+                    kDeckSkirtSchedule, kDeckStepsSchedule}),
+              want);
     // A second run numbers the steps from 1 again and leaves the design as read.
     FreeSchedules();
     BuildScheduleList();
     BuildEstimate();
-    EXPECT_EQ(Rows({20700, 20701, 20703, 20704, 20705, 20706}), want);
+    EXPECT_EQ(Rows({kDeckSchedule, kDeckFramingSchedule, kDeckBalusterSchedule, kDeckRailingSchedule,
+                    kDeckSkirtSchedule, kDeckStepsSchedule}),
+              want);
     EXPECT_FLOAT_EQ(Point(deck, 0)->pointHeight, 36.0f);
     EXPECT_EQ(deck->pointCount, 4u);
 }
@@ -120,26 +125,26 @@ TEST_F(DeckEstimateTest, StepsRailingsOlderSlotsAndGuards)
     DeckStepsCounter = 0;
     EstimateDeck(deck, document->settings);
     const std::string one = "Deck Steps 1", two = "Deck Steps 2";
-    EXPECT_EQ(Rows({20703, 20704, 20706}),
+    EXPECT_EQ(Rows({kDeckBalusterSchedule, kDeckRailingSchedule, kDeckStepsSchedule}),
               (std::vector<RowSeen>{
                   // (144 - 36) / 4 -> 27, 0, 144 / 4 -> 36.
-                  {20703, Length(36) + " Tall, Deck Baluster Count (Spindle)", 63, 7602},
-                  {20703, Length(60) + " Tall 4X4 Post Count (Spindle)", 3, 7602},
+                  {kDeckBalusterSchedule, Length(36) + " Tall, Deck Baluster Count (Spindle)", 63, 7602},
+                  {kDeckBalusterSchedule, Length(60) + " Tall 4X4 Post Count (Spindle)", 3, 7602},
                   // 9 + 0 + 12 ft, named after the second slot before version 12000.
-                  {20704, Length(36) + " Tall, Deck Railing (Spindle)", 21, 7602},
-                  {20706,
-                   one + " Count (Width: " + Length(36) + " , Tread Depth: " + Length(10) + " , Tread Height: " +
-                       Length(3) + ")",
+                  {kDeckRailingSchedule, Length(36) + " Tall, Deck Railing (Spindle)", 21, 7602},
+                  {kDeckStepsSchedule,
+                   one + " Count (Width: " + Length(36) + " , Tread Depth: " + Length(10) +
+                       " , Tread Height: " + Length(3) + ")",
                    1, 7600},
-                  {20706, one + " Area (Sq.Ft.) (Cedar)", 36.0f * 13.0f / 144.0f, 7600},
-                  {20706, one + " Railing (Length in Feet)", 4, 7600},
-                  {20706, one + " Baluster Count (" + Length(36) + " Tall)", 12, 7600},
+                  {kDeckStepsSchedule, one + " Area (Sq.Ft.) (Cedar)", 36.0f * 13.0f / 144.0f, 7600},
+                  {kDeckStepsSchedule, one + " Railing (Length in Feet)", 4, 7600},
+                  {kDeckStepsSchedule, one + " Baluster Count (" + Length(36) + " Tall)", 12, 7600},
                   // A rise above the deck is cut to its 24 in: 3 steps of 8.
-                  {20706,
-                   two + " Count (Width: " + Length(130) + " , Tread Depth: " + Length(10) + " , Tread Height: " +
-                       Length(8) + ")",
+                  {kDeckStepsSchedule,
+                   two + " Count (Width: " + Length(130) + " , Tread Depth: " + Length(10) +
+                       " , Tread Height: " + Length(8) + ")",
                    3, 7600},
-                  {20706, two + " Area (Sq.Ft.) (Cedar)", 3.0f * 130.0f * 18.0f / 144.0f, 7600},
+                  {kDeckStepsSchedule, two + " Area (Sq.Ft.) (Cedar)", 3.0f * 130.0f * 18.0f / 144.0f, 7600},
               }));
 
     // No baluster spacing: no baluster rows at all.
@@ -147,7 +152,7 @@ TEST_F(DeckEstimateTest, StepsRailingsOlderSlotsAndGuards)
     BuildScheduleList();
     deck->spacing = 0.0f;
     EstimateDeck(deck, document->settings);
-    for (const RowSeen& row : Rows({20703, 20706}))
+    for (const RowSeen& row : Rows({kDeckBalusterSchedule, kDeckStepsSchedule}))
         EXPECT_EQ(row.name.find("Baluster"), std::string::npos) << row.name;
 }
 
@@ -168,10 +173,11 @@ TEST_F(DeckEstimateTest, FlooringBoardsAndDeckCutouts)
     SetThickness(floorCut, 4.0f);
     ExcludeDeckCutouts = 1;
     EstimateDeck(deck, document->settings);
-    EXPECT_EQ(Rows({20700, 20701}), (std::vector<RowSeen>{
-                                        {20700, "Deck Surface Area (Cedar)", 95, 7600},
-                                        {20701, "Deck Flooring 2 X 6 - Length:96.00\" (Wood)", 29, 7600},
-                                    }));
+    EXPECT_EQ(Rows({kDeckSchedule, kDeckFramingSchedule}),
+              (std::vector<RowSeen>{
+                  {kDeckSchedule, "Deck Surface Area (Cedar)", 95, 7600},
+                  {kDeckFramingSchedule, "Deck Flooring 2 X 6 - Length:96.00\" (Wood)", 29, 7600},
+              }));
 }
 
 } // namespace

@@ -4,13 +4,16 @@
 #include <string>
 
 #include "base/language.h"
+#include "base/length_units.h"
 #include "base/object_kinds.h"
 #include "estimator/assembly/deck_framing.h"
 #include "estimator/assembly/element_geometry.h"
-#include "estimator/assembly/estimate_builders.h"
+#include "estimator/assembly/estimate_run.h"
 #include "estimator/assembly/estimate_text.h"
 #include "estimator/assembly/floor_materials.h"
+#include "estimator/assembly/material_slots.h"
 #include "estimator/assembly/polygon_area.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/exchange/exchange_reader.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/drawing_units.h"
@@ -21,9 +24,6 @@
 #include "estimator/records/schedules.h"
 #include "estimator/records/setup_values.h"
 
-// Numbers the deck steps rows; reset by every run.
-int32_t DeckStepsCounter = 0;
-
 namespace {
 
 constexpr uint32_t kRailingEdge = 0x1;
@@ -31,8 +31,6 @@ constexpr uint32_t kSkirtingEdge = 0x4;
 constexpr uint32_t kPostEdge = 0x20;
 constexpr float kTreadDepth = 10.0f;
 constexpr float kRiserTarget = 7.0f;
-constexpr float kInchesPerMetre = 39.37f;
-constexpr int32_t kOwnRailingSlotsVersion = 12000;
 
 struct DeckRun {
     DesignElement* deck;
@@ -74,7 +72,7 @@ void Row(int16_t schedule, const std::string& name, float quantity, const char* 
     values.name = name.c_str();
     values.description = description ? TranslateText(description) : "";
     values.quantity = quantity;
-    values.itemCode = schedule == 20703 || schedule == 20704 ? 7602 : 7600;
+    values.itemCode = schedule == kDeckBalusterSchedule || schedule == kDeckRailingSchedule ? 7602 : 7600;
     if (merge)
         MergeEstimateRow(schedule, &values);
     else
@@ -95,19 +93,19 @@ void EstimateSteps(const DeckRun& run, const ElementPoint* host, const OpeningBl
     if (count < 1.0f)
         count = 1.0f;
     const float tread = rise / count;
-    if (!FindSchedule(20706))
+    if (!FindSchedule(kDeckStepsSchedule))
         return;
-    Row(20706,
+    Row(kDeckStepsSchedule,
         prefix + TranslateText(" Count") + TranslateText(" (Width: ") + Length(width, run.settings) +
-            TranslateText(" , Tread Depth: ") + Length(kTreadDepth, run.settings) +
-            TranslateText(" , Tread Height: ") + Length(tread, run.settings) + ")",
+            TranslateText(" , Tread Depth: ") + Length(kTreadDepth, run.settings) + TranslateText(" , Tread Height: ") +
+            Length(tread, run.settings) + ")",
         count, nullptr, false);
     const float area = count * width * (tread + kTreadDepth);
     if (run.metric)
-        Row(20706, prefix + TranslateText(" Area (Sq.m.) (") + SlotName(run.deck, 1) + ")",
+        Row(kDeckStepsSchedule, prefix + TranslateText(" Area (Sq.m.) (") + SlotName(run.deck, 1) + ")",
             std::ceil(area / kInchesPerMetre / kInchesPerMetre), nullptr, false);
     else
-        Row(20706, prefix + TranslateText(" Area (Sq.Ft.) (") + SlotName(run.deck, 1) + ")", area / 144.0f,
+        Row(kDeckStepsSchedule, prefix + TranslateText(" Area (Sq.Ft.) (") + SlotName(run.deck, 1) + ")", area / 144.0f,
             nullptr, false);
     const bool left = steps->words[0] != 0, right = steps->words[1] != 0;
     if (left || right) {
@@ -120,13 +118,13 @@ void EstimateSteps(const DeckRun& run, const ElementPoint* host, const OpeningBl
             balusterCount *= 2.0f;
         }
         if (run.metric)
-            Row(20706, prefix + TranslateText(" Railing (Length in m.)"), std::ceil(railing / kInchesPerMetre),
-                nullptr, false);
+            Row(kDeckStepsSchedule, prefix + TranslateText(" Railing (Length in m.)"),
+                std::ceil(railing / kInchesPerMetre), nullptr, false);
         else
-            Row(20706, prefix + TranslateText(" Railing (Length in Feet)"), std::ceil(railing / 12.0f), nullptr,
-                false);
+            Row(kDeckStepsSchedule, prefix + TranslateText(" Railing (Length in Feet)"), std::ceil(railing / 12.0f),
+                nullptr, false);
         if (balusters)
-            Row(20706,
+            Row(kDeckStepsSchedule,
                 prefix + TranslateText(" Baluster Count (") + Length(host->pointHeight, run.settings) +
                     TranslateText(" Tall)"),
                 balusterCount, nullptr, false);
@@ -137,7 +135,7 @@ void EstimateSteps(const DeckRun& run, const ElementPoint* host, const OpeningBl
             side += k * tread * kTreadDepth;
         const double per = run.metric ? kInchesPerMetre : 12.0;
         const double quantity = std::ceil(std::trunc(std::trunc(side / per) / per) * 2.0);
-        Row(20706, prefix + TranslateText(run.metric ? " Skirting (Sq.m)" : " Skirting (Sq.Ft.)"),
+        Row(kDeckStepsSchedule, prefix + TranslateText(run.metric ? " Skirting (Sq.m)" : " Skirting (Sq.Ft.)"),
             static_cast<float>(quantity), nullptr, false);
     }
 }
@@ -161,25 +159,24 @@ void EstimateEdge(const DeckRun& run, const ElementPoint* p, const ElementPoint*
     const float h = p->pointHeight;
     if ((p->segmentKind & kRailingEdge)) {
         if (run.balusterSpacing > 0.0f)
-            Row(20703,
-                Length(h, run.settings) + TranslateText(" Tall, Deck Baluster Count (") + SlotName(run.deck, 2) +
-                    ")",
+            Row(kDeckBalusterSchedule,
+                Length(h, run.settings) + TranslateText(" Tall, Deck Baluster Count (") + SlotName(run.deck, 2) + ")",
                 std::trunc(length / run.balusterSpacing + 0.5f), nullptr, true);
         const float feet = std::trunc(length / 12.0f + 0.5f);
-        Row(20704,
-            Length(h, run.settings) + TranslateText(" Tall, Deck Railing (") +
-                SlotName(run.deck, ownSlots ? 4 : 2) + ")",
+        Row(kDeckRailingSchedule,
+            Length(h, run.settings) + TranslateText(" Tall, Deck Railing (") + SlotName(run.deck, ownSlots ? 4 : 2) +
+                ")",
             run.metric ? feet * 12.0f / kInchesPerMetre : feet, nullptr, true);
     }
     if (p->segmentKind & kPostEdge)
-        Row(20703,
+        Row(kDeckBalusterSchedule,
             Length(h + run.height, run.settings) +
                 TranslateText(run.metric ? " Tall Post Count (" : " Tall 4X4 Post Count (") +
                 SlotName(run.deck, ownSlots ? 3 : 2) + ")",
             1.0f, nullptr, true);
     if (p->segmentKind & kSkirtingEdge) {
         const float per = run.metric ? kInchesPerMetre : 12.0f;
-        Row(20705, std::string(TranslateText("Deck Skirting (")) + SlotName(run.deck, 0) + ")",
+        Row(kDeckSkirtSchedule, std::string(TranslateText("Deck Skirting (")) + SlotName(run.deck, 0) + ")",
             std::ceil((length / per) * (run.height / per)), nullptr, true);
     }
 }
@@ -190,12 +187,12 @@ void EstimateDeck(DesignElement* deck, EstimateSettings* settings)
 {
     if (!deck || !settings)
         return;
-    const DeckRun run{deck, settings, SettingsShort(settings, kUnitSystemAt) == 4, deck->height, deck->spacing};
+    const DeckRun run{deck, settings, SettingsShort(settings, kUnitSystemAt) == kUnitMetric, deck->height, deck->spacing};
     const float cutouts = ExcludeDeckCutouts ? MeasureCutoutArea(deck) : 0.0f;
     LayOutDeckFraming(deck);
     const float area = std::trunc(MeasurePolygonArea(deck) - cutouts + 0.5f);
     if (area > 0.0f)
-        Row(20700, std::string(TranslateText("Deck Surface Area (")) + SlotName(deck, 1) + ")", area,
+        Row(kDeckSchedule, std::string(TranslateText("Deck Surface Area (")) + SlotName(deck, 1) + ")", area,
             "Surface area of the deck in square feet or square meters.", true);
     const ElementPoint* first = deck->firstPoint;
     const ElementPoint* last = first;

@@ -2,8 +2,8 @@
 
 #include "estimator/assembly/board_rows.h"
 #include "estimator/assembly/element_framing.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/member_layout.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
 

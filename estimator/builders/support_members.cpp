@@ -3,8 +3,8 @@
 #include "base/object_kinds.h"
 #include "base/plane_geometry.h"
 #include "estimator/assembly/element_framing.h"
-#include "estimator/assembly/estimate_builders.h"
 #include "estimator/assembly/estimate_text.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/drawing_units.h"
 #include "estimator/records/estimate_document.h"
@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int16_t kFramingSchedule = 20203;
-constexpr int16_t kMetric = 4;
 
 struct MaterialBit {
     int bit;
@@ -84,7 +82,7 @@ void EstimateSupportColumns(DesignElement* element)
     EstimateSettings* settings = CurrentEstimateSettings();
     if (!settings || !element || element->kind != KindSupportColumn)
         return;
-    const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
     const float diameter = FramingFloat(element, kColumnDiameterWord);
     const float height = FramingFloat(element, kColumnHeightWord);
     // A size that is not a number makes no row.
@@ -102,7 +100,7 @@ void EstimateSupportBeams(DesignElement* element)
     if (!settings || !element || element->kind != KindSupportBeam || !element->firstPoint ||
         !element->firstPoint->next)
         return;
-    const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
     const ElementPoint* a = element->firstPoint;
     const ElementPoint* b = a->next;
     const float length =

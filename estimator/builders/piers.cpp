@@ -1,7 +1,9 @@
 #include "base/language.h"
+#include "base/length_units.h"
+#include "base/math_wrappers.h"
 #include "base/object_kinds.h"
 #include "estimator/assembly/element_framing.h"
-#include "estimator/assembly/estimate_builders.h"
+#include "estimator/builders/element_builders.h"
 #include "estimator/records/design_element.h"
 #include "estimator/records/estimate_document.h"
 #include "estimator/records/estimate_settings.h"
@@ -11,9 +13,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int16_t kPierSchedule = 20101;
-constexpr int16_t kMetric = 4;
 constexpr uint32_t kDeckOnPiers = 0x1000;
 
 // The sum over the design's top-level elements, rounded up once, into one row.
@@ -44,9 +43,9 @@ float ComputePierVolume(float diameter, float depth, const EstimateSettings* set
 {
     if (!settings)
         return 0.0f;
-    const bool metric = SettingsShort(settings, kUnitSystemAt) == kMetric;
-    const float r = diameter / 2.0f / (metric ? 39.37f : 12.0f);
-    const float a = static_cast<float>(r * r * 3.141592653589793);
+    const bool metric = SettingsShort(settings, kUnitSystemAt) == kUnitMetric;
+    const float r = diameter / 2.0f / (metric ? kInchesPerMetre : 12.0f);
+    const float a = static_cast<float>(r * r * kPi);
     return metric ? AreaThicknessToCubicMetres(a, depth) : AreaThicknessToCubicYards(a, depth);
 }
 
