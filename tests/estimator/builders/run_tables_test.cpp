@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "estimator/assembly/estimate_run.h"
-#include "estimator/stub_entries.h"
+#include "support/stub_entries.h"
 
 namespace {
 

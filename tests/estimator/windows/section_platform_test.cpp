@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "estimator/exchange/exchange_section.h"
-#include "estimator/stub_entries.h"
+#include "support/stub_entries.h"
 
 namespace {
 
