@@ -12,6 +12,17 @@ struct Watch {
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+void RunDetached(const char* command)
+{
+    std::string line = command;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+}
 
 // When events of the script went to another program's window, a tool's own
 // loop would wait for them for ever: some time after the script has ended,
@@ -33,7 +44,7 @@ DWORD WINAPI WatchForStuckLoop(LPVOID parameter)
             Sleep(200);
         }
         if (!watch->done)
-            StartXdotool("click 1 sleep 0.2 click 3");
+            RunDetached("Z:\\usr\\bin\\xdotool click 1 sleep 0.2 click 3");
         ended = GetTickCount();
     }
     return 0;
@@ -79,16 +90,4 @@ bool RunXPointer(const std::string& actions, const std::function<void()>& pump, 
     CloseHandle(process.hProcess);
     DeleteFileA(watch.markerPath.c_str());
     return done;
-}
-
-void StartXdotool(const std::string& actions)
-{
-    std::string command = "Z:\\usr\\bin\\xdotool " + actions;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    }
 }

@@ -15,7 +15,3 @@ std::string XMoveTo(POINT p);
 // A tool loop still running well after the script (its events went to another
 // program's window) is ended by right clicks posted to stuck, when given.
 bool RunXPointer(const std::string& actions, const std::function<void()>& pump, HWND stuck = nullptr);
-// Starts xdotool with the actions on the test display and returns at once:
-// the loop running then (a dialog's or a menu's own, or the test's) takes
-// the events.
-void StartXdotool(const std::string& actions);

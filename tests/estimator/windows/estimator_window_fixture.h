@@ -57,6 +57,21 @@ inline bool PumpUntil(const std::function<bool()>& done)
     return true;
 }
 
+// Starts xdotool with the actions on the test display, as the user's hand
+// moves, clicks and types, and returns at once: the loop running then, a
+// dialog's or a menu's own or PumpUntil, takes the events.
+inline void StartXdotool(const std::string& actions)
+{
+    std::string command = "Z:\\usr\\bin\\xdotool " + actions;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+}
+
 // The keys by xdotool's names ("ctrl+Home Down").
 inline void StartXKeys(const std::string& keys) { StartXdotool("key --delay 40 " + keys); }
 
