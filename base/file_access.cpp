@@ -166,11 +166,22 @@ bool FileNameTaken(const char* path)
     return path && GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
 }
 
-bool IsHiddenFile(const char* path)
+std::vector<std::string> HiddenFileNamesMatching(const char* pattern)
 {
-    const DWORD attributes = path ? GetFileAttributesA(path) : INVALID_FILE_ATTRIBUTES;
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN) &&
-           !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found{};
+    const HANDLE search = pattern ? FindFirstFileExA(pattern, FindExInfoBasic, &found, FindExSearchNameMatch,
+                                                     nullptr, 0)
+                                  : INVALID_HANDLE_VALUE;
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        const DWORD a = found.dwFileAttributes;
+        if ((a & FILE_ATTRIBUTE_HIDDEN) && !(a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
+            names.emplace_back(found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
 }
 
 size_t FileNameStart(const char* path)

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A file handle as the handle calls take it; -1 is invalid.
 using StreamHandle = int32_t;
@@ -42,8 +43,10 @@ void RemoveFileAt(const char* path);
 bool IsReadOnlyFile(const char* path);
 // True when anything, file or folder, has that name.
 bool FileNameTaken(const char* path);
-// True when path names a file (not a folder) whose hidden attribute is set.
-bool IsHiddenFile(const char* path);
+// The names, without their folder, of the hidden files (not folders, not
+// read-only) that match pattern's last part, whose * and ? are wildcards,
+// in pattern's folder: one look at the folder.
+std::vector<std::string> HiddenFileNamesMatching(const char* pattern);
 // The byte of path where its last part, the file's name, starts: after the
 // last backslash, slash or colon, where a backslash byte that ends a
 // double-byte character of the code page is no separator.

@@ -106,13 +106,21 @@ std::string NameBeside(const char* target, int attempt)
 
 void RemoveLeftoversBeside(const char* target)
 {
+    const std::string whole = target ? target : "";
+    const size_t base = FileNameStart(whole.c_str());
+    // Only a hidden file of one of this very target's names is ours; one
+    // still open in a save under way is refused by the platform.
+    const std::vector<std::string> hidden =
+        HiddenFileNamesMatching((whole.substr(0, base) + kTemporaryPrefix + "*").c_str());
+    if (hidden.empty())
+        return;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const std::string candidate = NameBeside(target, attempt);
         if (candidate.empty())
             return;
-        // Only a hidden file of this very name is one of ours; one still
-        // open in a save under way is refused by the platform.
-        if (!SameName(candidate, target) && IsHiddenFile(candidate.c_str()) && !IsReadOnlyFile(candidate.c_str()))
+        const std::string name = candidate.substr(base);
+        if (!SameName(candidate, target) &&
+            std::any_of(hidden.begin(), hidden.end(), [&name](const std::string& h) { return SameName(h, name); }))
             RemoveFileAt(candidate.c_str());
     }
 }

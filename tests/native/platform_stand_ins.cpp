@@ -2,7 +2,9 @@
 // file handles, and windows, boxes, cursors and display lists that do
 // nothing. Tests whose outcome rests on the real services stay in the
 // Windows build.
+#include <dirent.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/file_access.h"
 #include "base/measure_format.h"
@@ -105,11 +108,26 @@ bool FileNameTaken(const char* path)
     return path && stat(path, &status) == 0;
 }
 
-bool IsHiddenFile(const char* path)
+std::vector<std::string> HiddenFileNamesMatching(const char* pattern)
 {
-    struct stat status = {};
-    const size_t start = FileNameStart(path);
-    return path && path[start] == '.' && stat(path, &status) == 0 && S_ISREG(status.st_mode);
+    std::vector<std::string> names;
+    const std::string whole = pattern ? pattern : "";
+    const size_t start = FileNameStart(whole.c_str());
+    const std::string folder = start ? whole.substr(0, start) : "./";
+    const std::string last = whole.substr(start);
+    DIR* listing = opendir(folder.c_str());
+    if (!listing)
+        return names;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string name = entry->d_name;
+        const std::string path = folder + name;
+        struct stat status = {};
+        if (name[0] == '.' && fnmatch(last.c_str(), name.c_str(), FNM_CASEFOLD) == 0 &&
+            stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && access(path.c_str(), W_OK) == 0)
+            names.push_back(name);
+    }
+    closedir(listing);
+    return names;
 }
 
 size_t FileNameStart(const char* path)
