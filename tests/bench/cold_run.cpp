@@ -120,7 +120,14 @@ void RunCold(benchmark::State& state, const char* name, const std::string& path)
     for (auto _ : state) {
         std::string output;
         ColdResult result;
-        if (!RunChild(commandLine, &output) ||
+        // Wine now and then loses a new process before it runs (it ends at
+        // once, having said nothing): such a start is made again.
+        bool reported = RunChild(commandLine, &output);
+        for (int again = 0; again < 2 && !reported && output.empty(); ++again) {
+            std::fprintf(stderr, "cold run: the fresh process said nothing; starting it again\n");
+            reported = RunChild(commandLine, &output);
+        }
+        if (!reported ||
             std::sscanf(output.c_str(), "%lf %lf", &result.seconds, &result.bytesKept) != 2) {
             state.SkipWithError("the fresh process did not report");
             break;
